@@ -1,0 +1,7 @@
+#include "core/ConfigurationImage.h"
+
+namespace core {
+
+ImageMemory g_imageMemory{};
+
+} // namespace core

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Configures and builds into build/ (or $VELTRIX_BUILD_DIR). Extra arguments
+# are build targets.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${VELTRIX_BUILD_DIR:-$root/build}
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${VELTRIX_BUILD_TYPE:-RelWithDebInfo} \
+      -DVELTRIX_WERROR=${VELTRIX_WERROR:-ON} >/dev/null
+cmake --build "$build" ${@:+--target "$@"}
