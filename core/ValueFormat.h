@@ -1,0 +1,54 @@
+#pragma once
+// Display texts of image values and the parsers that turn edited texts back
+// into field values. Texts are CP1252. Nothing here validates: the edits that
+// feed the parsers only admit the expected characters, and the formatters
+// show whatever a field holds. A text shorter than what a parser reads is
+// taken as if padded with blanks, the way a masked edit shows unfilled
+// positions.
+
+#include "core/ValueTypes.h"
+#include "platform/sys/Cp1252.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace core {
+
+using platform::AnsiString;
+
+// Quarter seconds counted from 0: (a + 1) x 25 hundredths, "0,25 s", "1,0 s".
+AnsiString FormatQuarterSeconds(std::uint16_t a);
+// Seconds as minutes and seconds: 75 gives 1'  15".
+AnsiString FormatMinutesSeconds(std::uint16_t seconds);
+// Minutes since midnight: 0 gives 0H00, 1439 gives 23H59.
+AnsiString FormatHourMinute(std::uint16_t minutes);
+// Two upper-case hexadecimal digits.
+AnsiString FormatHexByte(std::uint8_t b);
+// The five digits of a code; a nibble above 9 shows as the character after '9'.
+AnsiString FormatCode5(const AccessCode& code);
+// Sixteen characters, one per nibble: '.' blank, '+' pause, '-' wait tone.
+AnsiString FormatPhoneNumber(const PhoneNumber& number);
+// Tenths of a metre per second as km/h with one decimal: "3,6 km/h".
+AnsiString FormatSpeedKmh(std::uint16_t tenthsMs);
+// A 0-1023 reading as a percentage with one decimal: "100,0 %".
+AnsiString FormatPercent1023(std::uint16_t a);
+// Signed degrees with one decimal and " °": "+0,0 °", "-5,4 °".
+AnsiString FormatTemperature(TemperatureCode v);
+// x truncated toward zero, with 0 or 2 decimals and a point: "2.50".
+// The fraction is truncated from the single-precision value, not rounded.
+AnsiString FormatFixed(float x, int decimals);
+
+// Two hexadecimal characters ("0"-"9", "A"-"F") to a byte.
+std::uint8_t ParseHexByte(std::string_view text);
+// The first five characters of a code edit; a blank counts as 0.
+AccessCode ParseCode5(std::string_view text);
+// The first sixteen characters of a telephone-number edit, right-aligned.
+PhoneNumber ParsePhoneNumber(std::string_view text);
+// The first three characters as a decimal number, a blank counting as 0.
+int ParseDecimal3(std::string_view text);
+// The decimal text of 0-255 zero-padded to three digits: "5" gives "005".
+AnsiString PadDecimal3(std::string_view decimal);
+// The decimal text of 0-65535 zero-padded to five digits: "80" gives "00080".
+AnsiString PadDecimal5(std::string_view decimal);
+
+} // namespace core
