@@ -56,9 +56,4 @@ std::span<const SharedOptionBits> SharedOptionBitsTable();
 // shared byte, all eight in a region it owns, none elsewhere.
 std::uint8_t OwnedBits(std::size_t offset, ImageOwner owner);
 
-inline constexpr std::uint16_t kPhoneAppOptionByte = 43;
-inline constexpr std::uint16_t kOptionByte6040 = 6040;
-inline constexpr std::uint16_t kOptionByte6042 = 6042;
-inline constexpr std::uint16_t kOptionByte6137 = 6137;
-
 } // namespace core
