@@ -1,0 +1,86 @@
+#include "core/ConfigurationFile.h"
+
+#include "core/Bits.h"
+#include "core/ImageDefaults.h"
+#include "core/ImageSum.h"
+#include "core/NamesCopy.h"
+#include "platform/sys/FileRead.h"
+#include "platform/sys/FileWrite.h"
+
+#include <cstring>
+#include <vector>
+
+namespace core {
+
+std::string CurrentFileName;
+std::uint8_t Untitled = 1;
+std::uint8_t ConfigurationLoaded = 0;
+
+namespace {
+
+constexpr std::size_t kEibInputRecords = 11049; // 96 records of 5 bytes
+constexpr std::size_t kEibInputRecordSize = 5;
+constexpr std::size_t kEibInputCount = 96;
+
+platform::AnsiString FileText(const char* utf8Prefix, const std::string& path)
+{
+    return platform::Utf8ToAnsi(utf8Prefix) + platform::Utf8ToAnsi(path) + "]";
+}
+
+} // namespace
+
+void NewConfiguration()
+{
+    std::memset(ConfigurationImage, 0, kImageSize);
+    for (std::size_t k = 0; k < kEibInputCount; ++k)
+        SetBit8(ImageAt{kEibInputRecords + kEibInputRecordSize * k}, 1);
+    std::memset(CustomerDetails, 0, kCustomerDetailsSize);
+    SetImageDefaults();
+    ConfigurationLoaded = 1;
+    Untitled = 1;
+    StoreImageSum();
+    RefreshDisplayNames();
+}
+
+FileOutcome OpenConfiguration(const std::string& path)
+{
+    // Read whole into a scratch buffer first: a short or unreadable file must
+    // not leave a half-read image behind.
+    std::vector<std::uint8_t> bytes;
+    if (!platform::ReadFileHead(path, kConfigurationFileSize, bytes) || bytes.size() < kConfigurationFileSize)
+        return {false, FileText("Impossible de lire le fichier [", path)};
+
+    std::memcpy(ConfigurationImage, bytes.data(), kImageSize);
+    std::memcpy(CustomerDetails, bytes.data() + kImageSize, kCustomerDetailsSize);
+    CurrentFileName = path;
+    ConfigurationLoaded = 1;
+    StoreImageSum();
+    Untitled = 0;
+    RefreshDisplayNames();
+    return {true, FileText("Succès de la lecture du fichier [", path)};
+}
+
+FileOutcome WriteConfigurationFile(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes(kConfigurationFileSize);
+    std::memcpy(bytes.data(), ConfigurationImage, kImageSize);
+    std::memcpy(bytes.data() + kImageSize, CustomerDetails, kCustomerDetailsSize);
+    if (!platform::WriteFileWhole(path, bytes))
+        return {false, FileText("Impossible d'écrire le fichier [", path)};
+    return {true, {}};
+}
+
+FileOutcome SaveConfiguration(const std::string& path)
+{
+    FileOutcome outcome = WriteConfigurationFile(path);
+    if (outcome.ok)
+        StoreImageSum();
+    return outcome;
+}
+
+bool ConfigurationChanged()
+{
+    return ConfigurationLoaded != 0 && ComputeImageSum() != ImageSum;
+}
+
+} // namespace core

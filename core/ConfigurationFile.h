@@ -1,0 +1,62 @@
+#pragma once
+// The configuration file ("*.zrk"): the image followed by the customer block,
+// raw, with no header or checksum. These are the file operations behind the
+// main window's New, Open, Save and Save as; the menus, dialogs and prompts
+// belong to the main window.
+//
+// Paths are native (UTF-8) file names, as the file dialogs give them; the
+// status texts carry them converted to the program's CP1252 text.
+
+#include "core/ConfigurationImage.h"
+#include "core/CustomerDetails.h"
+#include "platform/sys/Cp1252.h"
+
+#include <cstdint>
+#include <string>
+
+namespace core {
+
+constexpr std::size_t kConfigurationFileSize = kImageSize + kCustomerDetailsSize; // 14926
+
+// Path of the configuration file last opened; empty at start. The default
+// name of the save dialog, and where Save writes once a file was opened.
+extern std::string CurrentFileName;
+// 1 while the configuration has no file name: Save then asks for one. Set at
+// start, by New and at the end of an acquisition; cleared by Open.
+extern std::uint8_t Untitled;
+// 1 once a New or an Open was made in this run; the unsaved-change prompts
+// apply only then.
+extern std::uint8_t ConfigurationLoaded;
+
+struct FileOutcome {
+    bool ok = false;
+    platform::AnsiString statusText; // for the message panel; empty when there is nothing to say
+};
+
+// A default configuration: zero image and customer block, bit 1 of bytes
+// 11049 + 5k (k = 0-95), factory defaults, then the reference sum and the
+// names copy. Sets ConfigurationLoaded and Untitled; CurrentFileName stays.
+void NewConfiguration();
+
+// Reads path into the image and the customer block. A file shorter than
+// 14926 bytes, or one that cannot be read, is refused and changes nothing:
+// image, customer block and file state stay as they were. On success the
+// reference sum is taken, the names copy refreshed, CurrentFileName set,
+// ConfigurationLoaded set and Untitled cleared.
+FileOutcome OpenConfiguration(const std::string& path);
+
+// Writes the image and the customer block to path as a whole new file (the
+// previous file survives a failed write). Changes no state: the save offered
+// before an Open uses it as such.
+FileOutcome WriteConfigurationFile(const std::string& path);
+
+// Save, Save as and the save before quitting: writes, then takes the
+// reference sum only when the file was written. CurrentFileName and Untitled
+// do not change.
+FileOutcome SaveConfiguration(const std::string& path);
+
+// A New or an Open was made and the image's byte sum moved since the last
+// reference sum.
+bool ConfigurationChanged();
+
+} // namespace core
