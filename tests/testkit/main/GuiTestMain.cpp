@@ -1,5 +1,8 @@
 // Test entry for programs that draw: one QApplication on the offscreen
-// platform for the whole run.
+// platform for the whole run. A message box that no test answers fails the
+// test instead of waiting for a click.
+#include "testkit/gui/MessageBoxResponder.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -11,5 +14,6 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    testkit::InstallFailingMessageBoxResponder();
     return RUN_ALL_TESTS();
 }

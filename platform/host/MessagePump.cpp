@@ -1,0 +1,87 @@
+#include "platform/host/MessagePump.h"
+
+#include "platform/host/ExceptionHandler.h"
+#include "platform/sys/Clock.h"
+#include "platform/win/Window.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// Longest sleep of the loop between looks at the clock: a timer started from
+// outside our own entries is seen at the latest after this.
+constexpr int MaxSleepMs = 20;
+
+class Pump {
+public:
+    Pump()
+    {
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Run(); });
+        SetPostedMessageWakeup([this] { timer_.start(0); });
+        Rearm();
+    }
+    void Run()
+    {
+        PumpTimersAndMessages();
+        Rearm();
+    }
+    void Rearm()
+    {
+        if (HasPostedMessages()) {
+            timer_.start(0);
+            return;
+        }
+        Millis next = Timers::NextDueIn();
+        int ms = next < 0 ? MaxSleepMs : static_cast<int>(std::min<Millis>(next, MaxSleepMs));
+        timer_.start(std::max(ms, 0));
+    }
+
+private:
+    QTimer timer_;
+};
+
+Pump*& pump()
+{
+    static Pump* p = nullptr;
+    return p;
+}
+
+} // namespace
+
+void InstallMessagePump()
+{
+    if (pump() || !QCoreApplication::instance())
+        return;
+    pump() = new Pump;
+    // The pump lives as long as the application object.
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] {
+        SetPostedMessageWakeup(nullptr);
+        delete pump();
+        pump() = nullptr;
+    });
+}
+
+void PumpTimersAndMessages()
+{
+    Guarded([] { Timers::RunDue(); });
+    // A failing message leaves the rest queued: go on with them.
+    while (HasPostedMessages())
+        Guarded([] { ProcessPostedMessages(); });
+}
+
+void ProcessMessages()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    PumpTimersAndMessages();
+    if (pump())
+        pump()->Rearm();
+}
+
+} // namespace platform

@@ -1,0 +1,99 @@
+#pragma once
+// Virtual-key codes, the shift state of key and mouse events, and the state
+// of the keyboard as the message being handled saw it.
+
+#include "platform/rtl/Set.h"
+#include "platform/win/Messages.h"
+
+namespace platform {
+
+inline constexpr WORD VK_LBUTTON = 0x01;
+inline constexpr WORD VK_RBUTTON = 0x02;
+inline constexpr WORD VK_CANCEL = 0x03;
+inline constexpr WORD VK_MBUTTON = 0x04;
+inline constexpr WORD VK_BACK = 0x08;
+inline constexpr WORD VK_TAB = 0x09;
+inline constexpr WORD VK_CLEAR = 0x0C;
+inline constexpr WORD VK_RETURN = 0x0D;
+inline constexpr WORD VK_SHIFT = 0x10;
+inline constexpr WORD VK_CONTROL = 0x11;
+inline constexpr WORD VK_MENU = 0x12;
+inline constexpr WORD VK_PAUSE = 0x13;
+inline constexpr WORD VK_CAPITAL = 0x14;
+inline constexpr WORD VK_ESCAPE = 0x1B;
+inline constexpr WORD VK_SPACE = 0x20;
+inline constexpr WORD VK_PRIOR = 0x21;
+inline constexpr WORD VK_NEXT = 0x22;
+inline constexpr WORD VK_END = 0x23;
+inline constexpr WORD VK_HOME = 0x24;
+inline constexpr WORD VK_LEFT = 0x25;
+inline constexpr WORD VK_UP = 0x26;
+inline constexpr WORD VK_RIGHT = 0x27;
+inline constexpr WORD VK_DOWN = 0x28;
+inline constexpr WORD VK_SELECT = 0x29;
+inline constexpr WORD VK_PRINT = 0x2A;
+inline constexpr WORD VK_EXECUTE = 0x2B;
+inline constexpr WORD VK_SNAPSHOT = 0x2C;
+inline constexpr WORD VK_INSERT = 0x2D;
+inline constexpr WORD VK_DELETE = 0x2E;
+inline constexpr WORD VK_HELP = 0x2F;
+// '0'..'9' and 'A'..'Z' are their own codes.
+inline constexpr WORD VK_LWIN = 0x5B;
+inline constexpr WORD VK_RWIN = 0x5C;
+inline constexpr WORD VK_APPS = 0x5D;
+inline constexpr WORD VK_NUMPAD0 = 0x60;
+inline constexpr WORD VK_NUMPAD9 = 0x69;
+inline constexpr WORD VK_MULTIPLY = 0x6A;
+inline constexpr WORD VK_ADD = 0x6B;
+inline constexpr WORD VK_SEPARATOR = 0x6C;
+inline constexpr WORD VK_SUBTRACT = 0x6D;
+inline constexpr WORD VK_DECIMAL = 0x6E;
+inline constexpr WORD VK_DIVIDE = 0x6F;
+inline constexpr WORD VK_F1 = 0x70;
+inline constexpr WORD VK_F10 = 0x79;
+inline constexpr WORD VK_F12 = 0x7B;
+inline constexpr WORD VK_F24 = 0x87;
+inline constexpr WORD VK_NUMLOCK = 0x90;
+inline constexpr WORD VK_SCROLL = 0x91;
+inline constexpr WORD VK_LSHIFT = 0xA0;
+inline constexpr WORD VK_RSHIFT = 0xA1;
+inline constexpr WORD VK_LCONTROL = 0xA2;
+inline constexpr WORD VK_RCONTROL = 0xA3;
+inline constexpr WORD VK_LMENU = 0xA4;
+inline constexpr WORD VK_RMENU = 0xA5;
+inline constexpr WORD VK_OEM_1 = 0xBA;      // ; :
+inline constexpr WORD VK_OEM_PLUS = 0xBB;   // = +
+inline constexpr WORD VK_OEM_COMMA = 0xBC;  // , <
+inline constexpr WORD VK_OEM_MINUS = 0xBD;  // - _
+inline constexpr WORD VK_OEM_PERIOD = 0xBE; // . >
+inline constexpr WORD VK_OEM_2 = 0xBF;      // / ?
+inline constexpr WORD VK_OEM_3 = 0xC0;      // ` ~
+inline constexpr WORD VK_OEM_4 = 0xDB;      // [ {
+inline constexpr WORD VK_OEM_5 = 0xDC;      // \ |
+inline constexpr WORD VK_OEM_6 = 0xDD;      // ] }
+inline constexpr WORD VK_OEM_7 = 0xDE;      // ' "
+inline constexpr WORD VK_OEM_102 = 0xE2;    // < > on European keyboards
+
+enum TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = TSet<TShiftStateItem>;
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// The keyboard state as of the message being handled: the input side sets
+// it before each key or mouse message, the handlers read it (GetKeyState is
+// negative while the key is down).
+short GetKeyState(int vk);
+void SetKeyState(int vk, bool down);
+void ClearKeyState();
+
+// Shift state of a key message: Shift and Ctrl from the keyboard state, Alt
+// from the message's KeyData.
+TShiftState KeyDataToShiftState(std::int32_t keyData);
+// Shift state of a mouse message: from its MK_ flags, Alt from the keyboard.
+TShiftState KeysToShiftState(int keys);
+// The current keyboard modifiers alone (Shift, Ctrl, Alt).
+TShiftState KeyboardShiftState();
+// MK_ flags of a shift state (buttons, Shift and Ctrl).
+int ShiftStateToKeys(TShiftState shift);
+
+} // namespace platform
