@@ -1,6 +1,8 @@
 #pragma once
-// Root of the library's settings objects: one listener (OnChange, set by the
-// owner) and an update bracket that holds notifications back.
+// Root of the library's settings objects (bevels, fills, gradients, ...).
+// A setter that receives a different value stores it and calls Change; the
+// one listener, OnChange, is set by the owner of the object. Updates in a
+// BeginUpdate/EndUpdate bracket report once, at the end.
 
 #include "platform/rtl/Events.h"
 #include "platform/rtl/Persistent.h"
@@ -10,36 +12,48 @@ namespace widgets {
 using platform::AnsiString;
 using platform::TNotifyEvent;
 using platform::TObject;
+using platform::TPersistent;
 
-class TVWKObject : public platform::TPersistent {
-    V_CLASS(TVWKObject, platform::TPersistent)
+class TVWKObject : public TPersistent {
+    V_CLASS(TVWKObject, TPersistent)
 public:
     TVWKObject() = default;
 
-    // The single listener; the owner sets it and clears it before freeing.
+    // Set by the owner; called with this object as Sender.
     TNotifyEvent OnChange;
 
-    // A flag, not a counter: one EndUpdate ends any number of BeginUpdate.
+    // The flag is a plain switch, not a counter: two BeginUpdate calls are
+    // ended by one EndUpdate.
     void BeginUpdate() { updating_ = true; }
-    void EndUpdate(bool Notify)
-    {
-        updating_ = false;
-        if (Notify)
-            Change();
-    }
+    // Ends the bracket; with Notify, reports a change (even when nothing
+    // changed in between).
+    void EndUpdate(bool Notify);
     bool IsUpdating() const { return updating_; }
 
-    // Handler for the OnChange of nested settings objects: reports their
-    // change as a change of this one.
-    virtual void GetChange(TObject* Sender) { Change(); }
-    // Tells the listener, unless inside an update bracket.
-    virtual void Change()
+    // The handler an outer settings object gives to the objects nested in
+    // it: a nested change is reported as a change of the outer object.
+    virtual void GetChange(TObject* Sender);
+    // Reports to OnChange unless inside a bracket. Overrides recompute what
+    // derives from the properties first, then call this one.
+    virtual void Change();
+    // The summary a property editor shows for the sub-property.
+    virtual AnsiString GetSetStr() const { return AnsiString(); }
+
+protected:
+    // Runs copy inside a bracket that ends with one report, also when copy
+    // raises: the way Assign between objects of one class notifies once.
+    template <class F>
+    void ChangeOnce(F&& copy)
     {
-        if (!updating_ && OnChange)
-            OnChange(this);
+        BeginUpdate();
+        try {
+            copy();
+        } catch (...) {
+            EndUpdate(true);
+            throw;
+        }
+        EndUpdate(true);
     }
-    // Summary text of the object for a property editor.
-    virtual AnsiString GetSetStr() { return {}; }
 
 private:
     bool updating_ = false;

@@ -31,6 +31,11 @@ std::size_t LastSeparator(const AnsiString& path)
 
 } // namespace
 
+AnsiString VWKProgramFile()
+{
+    return ProgramFile();
+}
+
 AnsiString VWKAppPath()
 {
     const AnsiString exe = ProgramFile();

@@ -13,6 +13,8 @@ using platform::AnsiString;
 enum class TVWKPathPrefix : std::uint8_t { ppWindows, ppSystem, ppProgram, ppFixed };
 using enum TVWKPathPrefix;
 
+// Full path of the program file.
+AnsiString VWKProgramFile();
 // Folder of the program file, with its trailing separator.
 AnsiString VWKAppPath();
 // File name without folder and extension ("/" and "\" both end a folder).

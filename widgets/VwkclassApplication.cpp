@@ -1,0 +1,186 @@
+#include "widgets/VwkclassApplication.h"
+
+#include "platform/host/ExceptionHandler.h"
+#include "platform/host/MessageBox.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/sys/Clock.h"
+#include "widgets/VWKXPStyles.h"
+#include "widgets/Vwkstrings.h"
+
+#include <cmath>
+
+namespace widgets {
+
+using namespace platform;
+
+TVWKApplication* VWKApplication = nullptr;
+
+namespace {
+
+constexpr std::uint16_t kIdentBase = 0xFD00;
+constexpr int kIdentCount = 250;
+
+// Makes the application object before the program's own code runs and frees
+// it at the end. The clock's timer table is touched first so that it is
+// made before, and therefore outlives, the pool that uses it.
+struct UnitLifetime {
+    UnitLifetime()
+    {
+        (void)Timers::Count();
+        VWKApplication = new TVWKApplication(nullptr);
+    }
+    ~UnitLifetime() { FreeAndNil(VWKApplication); }
+} unitLifetime;
+
+} // namespace
+
+TVWKApplication::TVWKApplication(TComponent* AOwner) : TComponent(AOwner)
+{
+    SetLogName("");
+    pool_ = new TVWKTimerPool(nullptr, 50);
+    // The stopwatch counts the program clock's milliseconds.
+    frequency_ = 1000;
+}
+
+TVWKApplication::~TVWKApplication()
+{
+    BeforeDestruction();
+    FreeAndNil(pool_);
+}
+
+bool TVWKApplication::GetXPThemesSupported() const
+{
+    return XPThemesAvailable;
+}
+
+bool TVWKApplication::GetUseXPThemes() const
+{
+    return useXPThemes_ && GetXPThemesSupported();
+}
+
+void TVWKApplication::InitXPSupport()
+{
+    useXPThemes_ = GetXPThemesSupported();
+}
+
+void TVWKApplication::SetXPThemeSupport(bool Value)
+{
+    if (Value == useXPThemes_ || (Value && !GetXPThemesSupported()))
+        return;
+    useXPThemes_ = Value;
+    if (ComponentState().Contains(csDesigning) || !XPThemesAvailable)
+        return;
+    DoThemeChange();
+}
+
+void TVWKApplication::SetXPVWKOnly(bool Value)
+{
+    if (Value == xpVWKOnly_)
+        return;
+    xpVWKOnly_ = Value;
+    // Without visual styles there are no theme properties to apply.
+    if (Value && !useXPThemes_ && XPThemesAvailable)
+        DoThemeChange();
+}
+
+void TVWKApplication::DoThemeChange()
+{
+    // Visual styles never become available on this system, so no form ever
+    // has to be told of a change of style.
+}
+
+void TVWKApplication::SetEditMode(TVWKEditModes Value)
+{
+    if (Value == editMode_)
+        return;
+    editMode_ = Value;
+    if (OnEditModeChange)
+        OnEditModeChange(this);
+}
+
+std::uint16_t TVWKApplication::AddTimer(std::uint16_t Interval, TNotifyEvent OnTimer)
+{
+    return AddTimerExt(Interval, true, -1, std::move(OnTimer));
+}
+
+std::uint16_t TVWKApplication::AddTimerExt(std::uint16_t Interval, bool Enabled, int CallCount, TNotifyEvent OnTimer)
+{
+    int free = 0;
+    for (int i = 1; i <= kIdentCount && free == 0; ++i)
+        if (!idents_.test(static_cast<size_t>(i)))
+            free = i;
+    // Every ident taken: refused, so that none is handed out twice.
+    if (free == 0)
+        return 0;
+    const auto ident = static_cast<std::uint16_t>(kIdentBase + free);
+    try {
+        pool_->AddTimerExt(ident, Interval, Enabled, CallCount, std::move(OnTimer));
+    } catch (const Exception&) {
+        return 0;
+    }
+    idents_.set(static_cast<size_t>(free));
+    return ident;
+}
+
+TVWKTimerItem* TVWKApplication::GetTimer(std::uint16_t Ident) const
+{
+    return pool_->GetTimer(Ident);
+}
+
+void TVWKApplication::RemoveTimer(std::uint16_t Ident)
+{
+    if (Ident <= kIdentBase)
+        return;
+    pool_->RemoveTimer(Ident);
+    const int app = Ident - kIdentBase;
+    if (app <= kIdentCount)
+        idents_.reset(static_cast<size_t>(app));
+}
+
+void TVWKApplication::STWStart()
+{
+    stopwatchStart_ = Clock::Now();
+}
+
+double TVWKApplication::STWStopExt() const
+{
+    if (frequency_ == 0)
+        return 0;
+    return static_cast<double>(Clock::Now() - stopwatchStart_) / static_cast<double>(frequency_);
+}
+
+int TVWKApplication::STWStop() const
+{
+    return static_cast<int>(std::nearbyint(STWStopExt() * 1000));
+}
+
+bool TVWKApplication::QuitWindows(TVWKExitCode)
+{
+    return false;
+}
+
+AnsiString TVWKApplication::GetDefaultRegPath() const
+{
+    AnsiString path = "Software\\";
+    if (!CompanyText.empty())
+        path += VWKSlashAdd(CompanyText);
+    const AnsiString title = GetApplicationTitle();
+    path += VWKSlashAdd(title.empty() ? VWKProgramFile() : title);
+    if (!VersionText.empty())
+        path += VWKSlashAdd(VersionText);
+    return path;
+}
+
+void TVWKApplication::HandleException(TObject* Sender, std::exception_ptr E)
+{
+    bool cancel = false;
+    if (OnException)
+        OnException(Sender, E, cancel);
+    if (cancel)
+        return;
+    if (Options.Contains(aoLogException))
+        LogExceptionOf(Sender, E);
+    ShowException(E);
+}
+
+} // namespace widgets

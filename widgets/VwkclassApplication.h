@@ -1,0 +1,118 @@
+#pragma once
+// The library's process-wide services: the visual-style switch every control
+// consults, the insert/overwrite mode shared by the edits, a pool of timers
+// on one platform timer, a stopwatch, and an exception hook with a log file.
+// Exactly one instance exists, VWKApplication, made before the program's own
+// code runs and freed at its end.
+
+#include "platform/rtl/Component.h"
+#include "widgets/VwkclassTimerPool.h"
+#include "widgets/VwkclassTypes.h"
+#include "widgets/VwkprocsPaths.h"
+
+#include <bitset>
+#include <cstdint>
+#include <exception>
+#include <iosfwd>
+
+namespace widgets {
+
+using platform::TComponent;
+
+class TVWKApplication : public TComponent {
+    V_CLASS(TVWKApplication, TComponent)
+public:
+    explicit TVWKApplication(TComponent* AOwner);
+    ~TVWKApplication() override;
+
+    TVWKApplicationOptions Options{aoMouseCtrlActive, aoLogAlwaysClear, aoLogHeader, aoLogNr};
+
+    // Visual styles.
+    bool GetXPThemesSupported() const;
+    bool GetUseXPThemes() const;
+    void InitXPSupport();
+    void SetXPThemeSupport(bool Value);
+    bool XPVWKOnly() const { return xpVWKOnly_; }
+    void SetXPVWKOnly(bool Value);
+    bool ThemedCombos() const { return themedCombos_; }
+    // Fired for the forms when the visual style changed.
+    void DoThemeChange();
+
+    // Insert/overwrite state shared by every edit.
+    TVWKEditModes EditMode() const { return editMode_; }
+    void SetEditMode(TVWKEditModes Value);
+    TNotifyEvent OnEditModeChange;
+
+    // Delay factor of the form explode effects.
+    std::uint8_t ExplodeDelay = 3;
+
+    // Timers on the application's pool; idents 0xFD01..0xFDFA, 0 when the
+    // pool refused.
+    std::uint16_t AddTimer(std::uint16_t Interval, TNotifyEvent OnTimer);
+    std::uint16_t AddTimerExt(std::uint16_t Interval, bool Enabled, int CallCount, TNotifyEvent OnTimer);
+    TVWKTimerItem* GetTimer(std::uint16_t Ident) const;
+    void RemoveTimer(std::uint16_t Ident);
+    TVWKTimerPool* TimerPool() const { return pool_; }
+
+    // Stopwatch on the program's clock.
+    double GetTimerFrequency() const { return static_cast<double>(frequency_); }
+    void STWStart();
+    // Seconds since STWStart; the start is kept.
+    double STWStopExt() const;
+    // Milliseconds since STWStart, rounded.
+    int STWStop() const;
+
+    // Shutting down or restarting the machine is not the program's business
+    // here: always refused.
+    bool QuitWindows(TVWKExitCode Code);
+
+    // Texts of the log header and of the default registry path.
+    AnsiString CompanyText;
+    AnsiString VersionText;
+    // "Software\<company>\<title>\<version>\" (empty parts left out).
+    AnsiString GetDefaultRegPath() const;
+
+    // Exceptions and the log.
+    void HandleException(TObject* Sender, std::exception_ptr E);
+    // Logs the exception being handled (nothing outside a handler).
+    void LogException(TObject* Sender);
+    void LogWrite(const AnsiString& Line);
+
+    AnsiString LogName() const { return logName_; }
+    void SetLogName(const AnsiString& Name);
+    TVWKPathPrefix LogPrefix() const { return logPrefix_; }
+    void SetLogPrefix(TVWKPathPrefix Value);
+    AnsiString LogFormat = "#tdl";
+    int MaxLogSize = -1;
+    TVWKLogAction LogAction = laNone;
+    bool LogStarted() const { return logStarted_; }
+    int LogCounter() const { return logCounter_; }
+    TVWKMaxLogSizeEvent OnMaxLogSize;
+    TVWKOnHeaderWrite OnHeaderWrite;
+    TVWKExceptionEvent OnException;
+
+private:
+    void LogExceptionOf(TObject* Sender, std::exception_ptr E);
+    void WriteHeader(std::ostream& out);
+    AnsiString EntryText(const AnsiString& Line);
+
+    bool useXPThemes_ = true;
+    bool xpVWKOnly_ = false;
+    bool themedCombos_ = false;
+    TVWKEditModes editMode_{emInsert};
+
+    AnsiString logName_;
+    TVWKPathPrefix logPrefix_ = ppProgram;
+    bool logStarted_ = false;
+    int logCounter_ = 0;
+
+    TVWKTimerPool* pool_ = nullptr;
+    std::bitset<251> idents_; // application idents 1..250 in use
+    std::int64_t frequency_ = 0;
+    std::int64_t stopwatchStart_ = 0;
+};
+
+// The one instance.
+extern TVWKApplication* VWKApplication;
+
+} // namespace widgets
