@@ -1,10 +1,13 @@
 #include "platform/sys/Clock.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <map>
 #include <thread>
 #include <vector>
+
+#include <poll.h>
 
 namespace platform {
 namespace {
@@ -104,6 +107,40 @@ void Clock::Sleep(Millis ms)
         state().virtualNow += ms;
     else
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+namespace {
+
+// Real milliseconds a virtual-time wait gives a local peer to answer.
+constexpr Millis kVirtualAnswerGrace = 200;
+
+bool pollReadable(int fd, Millis timeout)
+{
+    const Millis end = realMonotonic() + timeout;
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        Millis left = std::max<Millis>(0, end - realMonotonic());
+        int r = ::poll(&p, 1, static_cast<int>(left));
+        if (r > 0)
+            return (p.revents & (POLLIN | POLLERR | POLLHUP)) != 0;
+        if (r == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+} // namespace
+
+bool Clock::WaitReadable(int fd, Millis timeout)
+{
+    if (fd < 0)
+        return false;
+    timeout = std::max<Millis>(0, timeout);
+    if (!state().virtualMode)
+        return pollReadable(fd, timeout);
+    if (pollReadable(fd, std::min(timeout, kVirtualAnswerGrace)))
+        return true;
+    Sleep(timeout);
+    return false;
 }
 
 TimerHandle Timers::Start(Millis interval, std::function<void()> onTick)

@@ -30,6 +30,13 @@ public:
 
     // A pause that runs no timer (the thread sleeps). Virtual mode only moves time.
     static void Sleep(Millis ms);
+
+    // A blocking wait, running no timer, until the descriptor is readable or
+    // the time is up; answers whether it is readable. In virtual mode a peer
+    // that answers is taken to answer at once: the descriptor is polled for a
+    // short real moment, and when nothing came virtual time moves on by the
+    // whole timeout.
+    static bool WaitReadable(int fd, Millis timeout);
 };
 
 // Periodic timers on the clock. A timer with interval 0 does not tick. A due

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include <unistd.h>
+
 using platform::Timers;
 
 TEST(Clock, TimersFireAtTheirDueTimesOnVirtualTime)
@@ -60,4 +62,21 @@ TEST(Clock, SleepMovesVirtualTimeWithoutFiringAndLateTicksMerge)
     EXPECT_EQ(clock.Now(), 1000);
     EXPECT_EQ(Timers::RunDue(), 1);
     EXPECT_EQ(ticks, 1);
+}
+
+TEST(Clock, WaitReadableOnVirtualTimeTakesNoRealTimeForTheTimeout)
+{
+    testkit::VirtualClock clock;
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    int ticks = 0;
+    Timers::Start(100, [&] { ++ticks; });
+    EXPECT_FALSE(platform::Clock::WaitReadable(fds[0], 10'000));
+    EXPECT_EQ(clock.Now(), 10'000);
+    EXPECT_EQ(ticks, 0); // a blocking wait runs no timer
+    ASSERT_EQ(::write(fds[1], "x", 1), 1);
+    EXPECT_TRUE(platform::Clock::WaitReadable(fds[0], 10'000));
+    EXPECT_EQ(clock.Now(), 10'000);
+    ::close(fds[0]);
+    ::close(fds[1]);
 }

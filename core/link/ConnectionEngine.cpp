@@ -1,0 +1,514 @@
+#include "core/link/ConnectionEngine.h"
+
+#include "core/link/LinkRecord.h"
+#include "core/link/LinkTexts.h"
+#include "core/link/LinkTransport.h"
+#include "core/link/ReservedBits.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/SerialPort.h"
+#include "platform/sys/TcpSocket.h"
+
+#include <cstring>
+
+namespace core {
+namespace {
+
+using platform::Utf8ToAnsi;
+
+// Retries after which a frame sent no longer restarts the time-out.
+constexpr std::int32_t kRetriesBeforeTimeout = 30;
+// Bad replies retried before the next one ends the link.
+constexpr std::uint8_t kErrorsRetried = 5;
+// Pause before the dialog closes on its end timer.
+constexpr platform::Millis kClosePause = 200;
+// Pause after a link is opened, before anything is sent on it.
+constexpr platform::Millis kOpenPause = 2000;
+constexpr std::size_t kMaxControllerHosts = 16;
+
+AnsiString portName(int port)
+{
+    if (port < 1 || port > 9)
+        return {};
+    return "COM" + std::to_string(port) + ":";
+}
+
+} // namespace
+
+ConnectionEngine::ConnectionEngine(ConnectionParameters parameters, LinkCallouts callouts,
+                                   ConnectionDialogView* view, ModemLink* modem)
+    : Timer_lect([this] { Timer_lectTimer(); })
+    , Timer_erreur([this] { Timer_erreurTimer(); })
+    , Timer_erreur_bis([this] { Timer_erreur_bisTimer(); })
+    , Timer_fin_comm([this] { Timer_fin_commTimer(); })
+    , Timer_double_appel([this] { Timer_double_appelTimer(); })
+    , parameters_(std::move(parameters))
+    , callouts_(std::move(callouts))
+    , view_(view)
+    , modem_(modem)
+{
+    SetLinkDialog(this);
+}
+
+ConnectionEngine::~ConnectionEngine()
+{
+    if (LinkDialog() == this)
+        SetLinkDialog(nullptr);
+}
+
+void ConnectionEngine::Changed()
+{
+    if (view_)
+        view_->ControlsChanged();
+}
+
+void ConnectionEngine::SetInfoComm(const AnsiString& text)
+{
+    controls_.InfoComm = text;
+    Changed();
+}
+
+void ConnectionEngine::SetInfoCommUtf8(const char* text)
+{
+    SetInfoComm(Utf8ToAnsi(text));
+}
+
+void ConnectionEngine::AppendInfoComm(const AnsiString& text)
+{
+    controls_.InfoComm += text;
+    Changed();
+}
+
+void ConnectionEngine::StatusPanel2(const AnsiString& text)
+{
+    if (callouts_.SetStatusPanel2)
+        callouts_.SetStatusPanel2(text);
+}
+
+void ConnectionEngine::CloseModal(int result)
+{
+    controls_.ModalResult = result;
+    Changed();
+    if (view_)
+        view_->CloseModal(result);
+}
+
+// ---- creation and choices -------------------------------------------------
+
+void ConnectionEngine::FormCreate()
+{
+    loading_ = true;
+    ReceivedByteCount = 0;
+    SentByteCount = 0;
+    RetryCount = 0;
+    LinkRecord.DoubleCallStage = 0;
+    CallConnected = CallReplyReceived = CallAbandoned = CallProceeding = 0;
+    CallAlive = 1;
+    lastBlockQuotient_ = static_cast<int>(kImageSize) / kBlockSize;
+    lastBlockRemainder_ = static_cast<int>(kImageSize) % kBlockSize;
+    lastBlockOffset_ = lastBlockQuotient_ * kBlockSize;
+    controls_.ChoixText = parameters_.Host;
+    if (parameters_.LinkChoice != 0 && parameters_.LinkChoice != 1)
+        FillControllerList();
+    LinkRecord.LoginAccepted = 0;
+    controls_.TransEnabled = callouts_.MayTransmit && callouts_.MayTransmit();
+    loading_ = false;
+    Changed();
+}
+
+void ConnectionEngine::FormActivate()
+{
+    LinkRecord.DoubleCallStage = 0;
+    LinkRecord.DialogActive = 1;
+}
+
+void ConnectionEngine::Connex_localeClick()
+{
+    if (loading_)
+        return;
+    parameters_.LinkChoice = 0;
+    LinkRecord.LoginAccepted = 0;
+}
+
+void ConnectionEngine::Connex_distanteClick()
+{
+    if (loading_)
+        return;
+    parameters_.LinkChoice = 1;
+    LinkRecord.LoginAccepted = 0;
+}
+
+void ConnectionEngine::Connex_ipClick()
+{
+    if (loading_)
+        return;
+    parameters_.LinkChoice = 2;
+    FillControllerList();
+    LinkRecord.LoginAccepted = 0;
+}
+
+void ConnectionEngine::SetConnectionCode(const std::uint8_t code[3])
+{
+    LinkRecord.LoginAccepted = 0;
+    std::memcpy(LinkRecord.ConnectionCode, code, 3);
+}
+
+void ConnectionEngine::SetHost(const std::string& host)
+{
+    parameters_.Host = host;
+    controls_.ChoixText = host;
+}
+
+void ConnectionEngine::SetTcpPort(int port)
+{
+    parameters_.TcpPort = port > 65535 ? 65535 : port;
+}
+
+void ConnectionEngine::exploitClick()
+{
+    LinkRecord.ExploitationChosen = 1;
+    controls_.Action = LinkAction::Exploitation;
+    Changed();
+}
+
+void ConnectionEngine::acquClick()
+{
+    LinkRecord.ExploitationChosen = 0;
+    controls_.Action = LinkAction::Acquisition;
+    Changed();
+}
+
+void ConnectionEngine::transClick()
+{
+    if (EnrolmentDone) {
+        if (!loading_ && callouts_.ShowWarning)
+            callouts_.ShowWarning(Utf8ToAnsi(texts::kTransmitRefusedCaption), Utf8ToAnsi(texts::kTransmitRefused));
+        acquClick();
+        return;
+    }
+    controls_.Action = LinkAction::Transmission;
+    Changed();
+}
+
+void ConnectionEngine::FillControllerList()
+{
+    ControllerHosts = platform::DiscoverControllers(parameters_.Discovery, kMaxControllerHosts);
+    controls_.ChoixItems.clear();
+    controls_.ChoixItems.push_back(parameters_.Host);
+    controls_.ChoixItems.push_back(" ");
+    controls_.ChoixItems.push_back(Utf8ToAnsi(texts::kHostsDetected));
+    for (std::uint32_t address : ControllerHosts)
+        controls_.ChoixItems.push_back(platform::FormatIPv4(address));
+    Changed();
+}
+
+// ---- the Connexion procedure ----------------------------------------------
+
+void ConnectionEngine::PrepareAction()
+{
+    auto& r = LinkRecord;
+    switch (controls_.Action) {
+    case LinkAction::Transmission:
+        ClearReservedBits(ConfigurationImage);
+        controls_.Caption = Utf8ToAnsi(texts::kDialogCaptionTransmit);
+        r.SecondHalf = 0;
+        r.BlockCounter = 0;
+        r.Phase = PhaseTransmission;
+        r.ExploitationChosen = 0;
+        controls_.ExploitEnabled = controls_.AcquEnabled = false;
+        acknowledged_ = 0;
+        outstanding_ = -1;
+        break;
+    case LinkAction::Acquisition:
+        r.Phase = PhaseAcquisition;
+        controls_.Caption = Utf8ToAnsi(texts::kDialogCaptionAcquire);
+        r.SecondHalf = 0;
+        r.ExploitationChosen = 0;
+        controls_.TransEnabled = false;
+        EnrolmentDone = 0;
+        break;
+    case LinkAction::Exploitation:
+        r.Phase = PhaseAcquisition;
+        controls_.Caption = Utf8ToAnsi(texts::kDialogCaptionExploit);
+        r.SecondHalf = 0;
+        r.ExploitationChosen = 1;
+        controls_.TransEnabled = false;
+        EnrolmentDone = 0;
+        break;
+    }
+    if (r.ExploitationChosen != 1 && callouts_.CloseOpenForm)
+        callouts_.CloseOpenForm();
+    Changed();
+}
+
+void ConnectionEngine::VWKButton1Click()
+{
+    auto& r = LinkRecord;
+    PrepareAction();
+    EndSendFailures = 0;
+    r.ErrorCount = 0;
+    if (Timer_fin_comm.Running()) {
+        SetInfoCommUtf8(texts::kPleaseWait);
+        return;
+    }
+    r.BlockCounter = 0;
+    r.ModemCall = 0;
+    r.AcquisitionEnd = 0;
+    controls_.Progress = 0;
+
+    bool opened = false;
+    if (parameters_.LinkChoice == 0)
+        opened = OpenSerialPort();
+    else if (parameters_.LinkChoice == 1)
+        opened = OpenModemLine();
+    else
+        opened = OpenTcpLink();
+
+    platform::Clock::Sleep(kOpenPause);
+
+    if (!opened) {
+        SetInfoCommUtf8(texts::kCannotOpen);
+        Disconnect();
+        return;
+    }
+    controls_.OctRec = controls_.OctEnv = 0;
+    ReceivedByteCount = 0;
+    SentByteCount = 0;
+    Changed();
+
+    if (r.LinkKind == LinkModem) {
+        const int dialled = modem_ ? modem_->DialModem(*this) : 0;
+        if (dialled == 0) {
+            Disconnect();
+            if (r.ExploitationChosen) {
+                r.LinkKind = LinkModem;
+                CloseModal(2);
+                return;
+            }
+        } else if (dialled == 1) {
+            SetInfoCommUtf8(texts::kModemConnecting);
+            StatusPanel2(Utf8ToAnsi(texts::kModemConnecting));
+            r.ModemCall = 32;
+            SendLoginFrame(1);
+        } else if (dialled == 2) {
+            SetInfoCommUtf8(texts::kDoubleCallRunning);
+            StatusPanel2(Utf8ToAnsi(texts::kDoubleCallRunning));
+            Timer_double_appel.Restart(14000);
+        } else {
+            Disconnect();
+        }
+    } else if (r.LinkKind == LinkSerial) {
+        SetInfoCommUtf8(texts::kLocalConnecting);
+        StatusPanel2(Utf8ToAnsi(texts::kLocalConnecting));
+        SendLoginFrame(1);
+    } else if (r.LinkKind == LinkTcp) {
+        SetInfoCommUtf8(texts::kEthernetConnecting);
+        StatusPanel2(Utf8ToAnsi(texts::kEthernetConnecting));
+        SendLoginFrame(1);
+    }
+
+    if (r.LinkKind == LinkNone) {
+        if (callouts_.ShowWarning)
+            callouts_.ShowWarning(Utf8ToAnsi(texts::kNoLinkCaption), Utf8ToAnsi(texts::kNoLink));
+        CloseModal(2);
+    }
+}
+
+bool ConnectionEngine::OpenSerialPort()
+{
+    const AnsiString name = portName(parameters_.SerialPort);
+    const int fd = name.empty() ? -1 : platform::OpenSerialDevice(platform::ComDevicePath(parameters_.SerialPort));
+    if (fd < 0) {
+        SetInfoComm(Utf8ToAnsi(texts::kPortOpenFailed) + name);
+        return false;
+    }
+    LinkRecord.PortHandle = fd;
+    controls_.ConnexionEnabled = false;
+    LinkRecord.LinkKind = LinkSerial;
+    SetInfoComm(Utf8ToAnsi(texts::kPortOpened) + name + Utf8ToAnsi(texts::kPortOpenedTail));
+    return platform::ConfigureSerialPort(fd);
+}
+
+bool ConnectionEngine::OpenTcpLink()
+{
+    std::uint32_t address = 0;
+    if (!platform::ResolveIPv4(platform::AnsiToUtf8(parameters_.Host), address)) {
+        SetInfoCommUtf8(texts::kCannotResolve);
+        return false;
+    }
+    std::memcpy(LinkRecord.PeerAddress, &address, 4); // network order: first octet first
+    const int port = parameters_.TcpPort;
+    const int fd = port < 0 || port > 65535 ? -1 : platform::TcpConnect(address, static_cast<std::uint16_t>(port));
+    if (fd < 0) {
+        SetInfoCommUtf8(texts::kConnectFailed);
+        return false;
+    }
+    LinkSocket = fd;
+    controls_.ConnexionEnabled = false;
+    LinkRecord.LinkKind = LinkTcp;
+    SetInfoCommUtf8(texts::kTcpTrying);
+    return true;
+}
+
+bool ConnectionEngine::OpenModemLine()
+{
+    return modem_ && modem_->OpenModemLine(*this);
+}
+
+// ---- timers ---------------------------------------------------------------
+
+void ConnectionEngine::FrameSent()
+{
+    controls_.OctEnv = static_cast<std::int32_t>(SentByteCount);
+    if (LinkRecord.LinkKind != LinkNone)
+        Timer_lect.Restart(10);
+    Timer_erreur_bis.Restart(1000);
+    if (RetryCount < kRetriesBeforeTimeout)
+        Timer_erreur.Restart(5000);
+    Changed();
+}
+
+void ConnectionEngine::StopLinkTimers(bool withDoubleCall)
+{
+    Timer_lect.Stop();
+    Timer_erreur.Stop();
+    Timer_erreur_bis.Stop();
+    if (withDoubleCall)
+        Timer_double_appel.Stop();
+}
+
+void ConnectionEngine::RestartEndTimer()
+{
+    Timer_fin_comm.Restart(1000);
+}
+
+void ConnectionEngine::Timer_lectTimer()
+{
+    const std::size_t arrived = ReceiveIntoArea();
+    if (arrived == 0)
+        return;
+    ReceivedByteCount += static_cast<std::int32_t>(arrived);
+    controls_.OctRec = ReceivedByteCount;
+    Changed();
+    switch (LinkRecord.Phase) {
+    case PhaseTransmission:
+        OnTransmitReply();
+        break;
+    case PhaseAcquisition:
+        OnAcquireReply();
+        break;
+    case PhaseEngaged:
+        OnEngagePhaseReply();
+        break;
+    default:
+        break;
+    }
+}
+
+void ConnectionEngine::Timer_erreur_bisTimer()
+{
+    ++RetryCount;
+    controls_.CpErreur = std::to_string(RetryCount);
+    Changed();
+    if (LinkRecord.LinkKind == LinkModem)
+        FlushReceive();
+    SendLoginFrame(1);
+}
+
+void ConnectionEngine::Timer_erreurTimer()
+{
+    SetInfoCommUtf8(LinkRecord.ModemCall == 32 ? texts::kBusy : texts::kTimeout);
+    Disconnect();
+}
+
+void ConnectionEngine::Timer_double_appelTimer()
+{
+    if (modem_)
+        modem_->DoubleCallTick(*this);
+    else
+        Timer_double_appel.Stop();
+}
+
+void ConnectionEngine::Timer_fin_commTimer()
+{
+    auto& r = LinkRecord;
+    if (r.LinkKind == LinkSerial || r.LinkKind == LinkTcp)
+        r.LinkKind = LinkNone;
+    ClosePortHandle();
+    Timer_lect.Stop();
+    Timer_erreur.Stop();
+    Timer_fin_comm.Stop();
+    Timer_double_appel.Stop();
+    r.BlockCounter = 0;
+    CallConnected = CallReplyReceived = CallAbandoned = CallProceeding = 0;
+    CallAlive = 1;
+    if (controls_.Visible)
+        AppendInfoComm(Utf8ToAnsi(texts::kDisconnected));
+    platform::Clock::Sleep(kClosePause);
+    CloseModal(2);
+}
+
+// ---- errors and ending ----------------------------------------------------
+
+void ConnectionEngine::OnLinkError()
+{
+    auto& r = LinkRecord;
+    if (r.ErrorCount < kErrorsRetried) {
+        ++r.ErrorCount;
+        Timer_erreur_bis.SetInterval(1300);
+        controls_.CpErreurRed = true;
+        Changed();
+        return;
+    }
+    SetInfoCommUtf8(texts::kLinkError);
+    Disconnect();
+    controls_.ConnexionEnabled = true;
+    Changed();
+}
+
+void ConnectionEngine::OnWrongCode()
+{
+    SetInfoCommUtf8(texts::kWrongCode);
+    Disconnect();
+    controls_.ConnexionEnabled = true;
+    Changed();
+}
+
+void ConnectionEngine::OnBlocked()
+{
+    SetInfoCommUtf8(texts::kBlocked);
+    Disconnect();
+    controls_.ConnexionEnabled = true;
+    Changed();
+}
+
+void ConnectionEngine::Disconnect()
+{
+    auto& r = LinkRecord;
+    if (CallAbandoned && !r.ExploitationChosen)
+        return;
+    if (r.ExploitationChosen && r.LinkKind == LinkModem) {
+        if (modem_)
+            modem_->EndCall(*this, true);
+    } else {
+        CallAbandoned = 1;
+        if (r.LinkKind == LinkModem && modem_)
+            modem_->EndCall(*this, false);
+        CloseLink();
+        Timer_double_appel.Stop();
+        Timer_erreur_bis.Stop();
+        r.ModemCall = 0;
+        controls_.ConnexionEnabled = true;
+        if (!parameters_.DoubleCall)
+            r.ExploitationChosen = 0;
+        if (r.DoubleCallStage == 2)
+            r.DoubleCallStage = 0;
+    }
+    if (r.LinkKind == LinkTcp) {
+        CloseLinkSocket();
+        r.LinkKind = LinkNone;
+    }
+    r.Phase = PhaseIdle;
+    Changed();
+}
+
+} // namespace core

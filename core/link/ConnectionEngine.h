@@ -1,0 +1,212 @@
+#pragma once
+// The working part of the connection dialog: it opens the serial or TCP link
+// (or a modem call through ModemLink), logs in with the connection code,
+// acquires or transmits the configuration image, engages real-time
+// operation, counts errors, retries, times out and disconnects. The dialog's
+// form shows ConnectionDialogControls and calls the handlers below, which
+// bear the names of its own handlers and timers.
+
+#include "core/ConfigurationImage.h"
+#include "core/link/FrameLayer.h"
+#include "core/link/LinkTimer.h"
+#include "platform/sys/Cp1252.h"
+#include "platform/sys/UdpDiscovery.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace core {
+
+using platform::AnsiString;
+
+// The action radios: exploit, acqu, trans.
+enum class LinkAction { Exploitation, Acquisition, Transmission };
+
+// The dialog's choices kept in the settings record.
+struct ConnectionParameters {
+    int LinkChoice = 0;      // 0 serial, 1 modem, any other value TCP/IP
+    int SerialPort = 1;      // 1..9 for "COM1:".."COM9:"
+    std::string Host;        // host name or dotted address (CP1252 text)
+    int TcpPort = 10001;     // the port edit's number; -1 when the edit is empty
+    bool DoubleCall = false; // Double_appel selected
+    platform::DiscoveryTarget Discovery = platform::DefaultDiscoveryTarget();
+};
+
+// What the dialog's controls show; the engine keeps it, the form mirrors it.
+struct ConnectionDialogControls {
+    AnsiString Caption;
+    AnsiString InfoComm;      // Info_comm
+    AnsiString CpErreur;      // Cp_erreur: the retry count (hidden panel)
+    bool CpErreurRed = false;
+    std::int32_t OctEnv = 0;  // Oct_env: bytes sent
+    std::int32_t OctRec = 0;  // Oct_rec: bytes received
+    int Progress = 0;         // ProgressBar1
+    bool ConnexionEnabled = true;
+    bool ExploitEnabled = true, AcquEnabled = true, TransEnabled = false;
+    LinkAction Action = LinkAction::Exploitation;
+    std::vector<AnsiString> ChoixItems; // the host list of choix
+    AnsiString ChoixText;
+    bool Visible = true;
+    int ModalResult = 0; // 1 engaged, 2 closed or link ended, 3 bad engagement reply
+};
+constexpr int kProgressMax = 511;
+
+// The dialog's form: told when controls change and when it is to close.
+class ConnectionDialogView {
+public:
+    virtual ~ConnectionDialogView() = default;
+    virtual void ControlsChanged() {}
+    virtual void CloseModal(int modalResult) {}
+};
+
+// Services of the rest of the program that the link calls; an empty one is
+// skipped.
+struct LinkCallouts {
+    std::function<void(const AnsiString&)> SetStatusPanel2; // the main window's communication panel
+    // A message box with the warning icon and an OK button.
+    std::function<void(const AnsiString& caption, const AnsiString& text)> ShowWarning;
+    std::function<void()> UpdateMainCaption;
+    std::function<void()> RefreshDisplayNames;
+    std::function<void()> LoadDefaultRights;
+    std::function<void()> ApplyUserRights;
+    std::function<void()> CloseOpenForm; // closes the open page form; no photo screen is current
+    std::function<void()> MarkUntitled;  // the configuration counts as untitled
+    // The current user has right B and an acquisition was made, or the factory code is in force.
+    std::function<bool()> MayTransmit;
+};
+
+class ConnectionEngine;
+
+// The telephone-modem transport; none is plugged in while it is not built.
+// Its data stream is a descriptor in LinkRecord.PortHandle (LinkModem).
+class ModemLink {
+public:
+    virtual ~ModemLink() = default;
+    virtual bool OpenModemLine(ConnectionEngine& dialog) = 0;
+    // 0 failed, 1 connected, 2 double call started.
+    virtual int DialModem(ConnectionEngine& dialog) = 0;
+    // Ends the call: by the supervision (Exploitation chosen) or by the dialog itself.
+    virtual void EndCall(ConnectionEngine& dialog, bool bySupervision) = 0;
+    virtual void DoubleCallTick(ConnectionEngine& dialog) = 0;
+};
+
+class ConnectionEngine : public LinkDialogHooks {
+public:
+    static constexpr int kBlockSize = 32;
+    static constexpr int kBlockCount = 448;
+    static constexpr int kLowBlocks = 256;
+    static constexpr std::uint8_t CmdImageLow = 0x01, CmdImageHigh = 0x21;
+    static constexpr std::uint8_t ReplyImageLow = 0x81, ReplyImageHigh = 0xA1;
+    static constexpr std::uint8_t CmdEngage = 0x41, ReplyEngage = 0xC1;
+    static constexpr std::uint8_t LoginOk = 0, LoginRetry = 4, LoginWrongCode = 5, LoginBlocked = 6;
+
+    ConnectionEngine(ConnectionParameters parameters, LinkCallouts callouts = {},
+                     ConnectionDialogView* view = nullptr, ModemLink* modem = nullptr);
+    ~ConnectionEngine() override;
+    ConnectionEngine(const ConnectionEngine&) = delete;
+    ConnectionEngine& operator=(const ConnectionEngine&) = delete;
+
+    const ConnectionDialogControls& Controls() const { return controls_; }
+    const ConnectionParameters& Parameters() const { return parameters_; }
+
+    // Creation and activation of the dialog.
+    void FormCreate();
+    void FormActivate();
+
+    // Choices.
+    void Connex_localeClick();
+    void Connex_distanteClick();
+    void Connex_ipClick();
+    // The connection code typed, already packed (AccessCode).
+    void SetConnectionCode(const std::uint8_t code[3]);
+    void SetHost(const std::string& host);
+    void SetTcpPort(int port);
+    void exploitClick();
+    void acquClick();
+    void transClick();
+    void rafraichirClick() { FillControllerList(); }
+    void FillControllerList();
+
+    // Connexion and Annuler buttons.
+    void VWKButton1Click();
+    void Button1Click() { Disconnect(); }
+
+    // Openers.
+    bool OpenSerialPort();
+    bool OpenTcpLink();
+    bool OpenModemLine();
+
+    // Timers.
+    LinkTimer Timer_lect, Timer_erreur, Timer_erreur_bis, Timer_fin_comm, Timer_double_appel;
+    void Timer_lectTimer();
+    void Timer_erreurTimer();
+    void Timer_erreur_bisTimer();
+    void Timer_fin_commTimer();
+    void Timer_double_appelTimer();
+
+    // Replies, by LinkRecord.Phase.
+    void OnTransmitReply();
+    void OnAcquireReply();
+    void OnEngagePhaseReply();
+    void OnEngageReply();
+    void OnBlockLow() { OnBlockReply(false); }
+    void OnBlockHigh() { OnBlockReply(true); }
+    void OnAcquisitionDone();
+
+    // Senders.
+    void SendNextBlock();
+    void RequestNextBlock(std::uint8_t command);
+
+    // Failure paths.
+    void OnLinkError();
+    void OnWrongCode();
+    void OnBlocked();
+
+    // LinkDialogHooks
+    void FrameSent() override;
+    void Disconnect() override;
+    void StopLinkTimers(bool withDoubleCall) override;
+    void AppendInfoComm(const AnsiString& text) override;
+    void RestartEndTimer() override;
+
+    // Dialog state.
+    std::int32_t RetryCount = 0;
+    std::int32_t ReceivedByteCount = 0;
+    std::vector<std::uint32_t> ControllerHosts; // network order
+    std::uint8_t CallConnected = 0, CallAlive = 1, CallAbandoned = 0, CallReplyReceived = 0, CallProceeding = 0;
+
+    // Blocks acknowledged by the controller in this transmission, in order.
+    int AcknowledgedBlocks() const { return acknowledged_; }
+
+    // For the form and the modem: text of the progress line.
+    void SetInfoComm(const AnsiString& text);
+    void SetInfoCommUtf8(const char* text);
+
+private:
+    void PrepareAction();
+    void OnBlockReply(bool high);
+    void ResumeTransmission();
+    void CommitAcquiredImage();
+    void StatusPanel2(const AnsiString& text);
+    void CloseModal(int result);
+    void Changed();
+
+    ConnectionParameters parameters_;
+    LinkCallouts callouts_;
+    ConnectionDialogView* view_;
+    ModemLink* modem_;
+    ConnectionDialogControls controls_;
+    bool loading_ = false;
+
+    // Division of the image into blocks, computed when the dialog is created.
+    int lastBlockQuotient_ = 0, lastBlockRemainder_ = 0, lastBlockOffset_ = 0;
+
+    int acknowledged_ = 0;   // transmission: blocks acknowledged in order
+    int outstanding_ = -1;   // transmission: the block awaiting its status byte
+    int nextAcquired_ = 0;   // acquisition: the next block expected
+    std::uint8_t scratch_[kImageSize] = {};
+};
+
+} // namespace core

@@ -1,0 +1,267 @@
+// Login replies, the acquisition and the transmission of the image, and the
+// engagement of real-time operation.
+
+#include "core/link/ConnectionEngine.h"
+
+#include "core/link/LinkRecord.h"
+#include "core/link/LinkTexts.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace core {
+namespace {
+
+using platform::Utf8ToAnsi;
+
+constexpr int kImageBytes = static_cast<int>(kImageSize);
+constexpr std::uint8_t kBlockReplyLength = 3 + 32 + 1;
+// The byte an acquisition zeroes whatever the controller sent for it.
+constexpr int kZeroedAfterAcquisition = 64;
+
+} // namespace
+
+// ---- transmission ---------------------------------------------------------
+
+void ConnectionEngine::OnTransmitReply()
+{
+    auto& r = LinkRecord;
+    const std::uint8_t status = r.RxBuffer[0];
+    if (r.LoginPending) {
+        switch (status) {
+        case LoginOk:
+            r.LoginAccepted = 1;
+            r.LoginPending = 0;
+            r.TransferEnd = 0;
+            ResumeTransmission();
+            SendNextBlock();
+            break;
+        case LoginWrongCode:
+            OnWrongCode();
+            break;
+        case LoginBlocked:
+            OnBlocked();
+            break;
+        default:
+            OnLinkError();
+            break;
+        }
+        return;
+    }
+    // A block is acknowledged by one status byte, alone: anything more, or a
+    // status with no block waiting for it, is not an acknowledgement.
+    if (status != 0 || r.RxCount != 1 || r.RxOverflow || outstanding_ != acknowledged_) {
+        OnLinkError();
+        return;
+    }
+    acknowledged_ = outstanding_ + 1;
+    outstanding_ = -1;
+    if (r.TransferEnd && acknowledged_ == kBlockCount) {
+        SetInfoCommUtf8(texts::kTransmitDone);
+        controls_.Progress = kProgressMax;
+        Disconnect();
+        return;
+    }
+    controls_.Progress = std::min(controls_.Progress + 1, kProgressMax);
+    SendNextBlock();
+}
+
+// After a login accepted again, the transmission goes on at the first block
+// the controller has not acknowledged.
+void ConnectionEngine::ResumeTransmission()
+{
+    auto& r = LinkRecord;
+    outstanding_ = -1;
+    if (acknowledged_ < kLowBlocks) {
+        r.SecondHalf = 0;
+        r.BlockCounter = acknowledged_;
+    } else {
+        r.SecondHalf = 1;
+        r.BlockCounter = acknowledged_ - kLowBlocks;
+    }
+}
+
+void ConnectionEngine::SendNextBlock()
+{
+    auto& r = LinkRecord;
+    int n = r.BlockCounter;
+    r.BlockCounter = n + 1;
+    if (!r.SecondHalf && n == kLowBlocks) {
+        r.SecondHalf = 1;
+        r.BlockCounter = 1;
+        n = 0;
+    }
+    const int index = r.SecondHalf ? kLowBlocks + n : n;
+    if (n < 0 || index >= kBlockCount || (!r.SecondHalf && n >= kLowBlocks))
+        return; // nothing lies beyond the image
+    const int offset = index * kBlockSize;
+    const std::uint8_t command = r.SecondHalf ? CmdImageHigh : CmdImageLow;
+    SetInfoComm(Utf8ToAnsi(texts::kTransmitFrame) + std::to_string(index + 1));
+    if (offset >= lastBlockOffset_)
+        r.TransferEnd = 1;
+    // The last block carries the image's last bytes and then the first byte
+    // of the names copy, which lies behind the image.
+    std::uint8_t block[kBlockSize];
+    const int fromImage = std::min(kBlockSize, kImageBytes - offset);
+    std::memcpy(block, ConfigurationImage + offset, static_cast<std::size_t>(fromImage));
+    std::memcpy(block + fromImage, DisplayNames, static_cast<std::size_t>(kBlockSize - fromImage));
+    outstanding_ = index;
+    SendFrame(command, static_cast<std::uint8_t>(n), kBlockSize, block);
+}
+
+// ---- acquisition ----------------------------------------------------------
+
+void ConnectionEngine::OnAcquireReply()
+{
+    auto& r = LinkRecord;
+    if (r.LoginPending) {
+        switch (r.RxBuffer[0]) {
+        case LoginOk:
+            r.LoginAccepted = 1;
+            r.BlockCounter = 0;
+            nextAcquired_ = 0;
+            RequestNextBlock(CmdImageLow);
+            r.LoginPending = 0;
+            break;
+        case LoginWrongCode:
+            OnWrongCode();
+            break;
+        case LoginBlocked:
+            OnBlocked();
+            break;
+        default:
+            break; // the retry timer logs in again
+        }
+        return;
+    }
+    if (r.RxBuffer[0] == ReplyImageLow)
+        OnBlockLow();
+    else if (r.RxBuffer[0] == ReplyImageHigh)
+        OnBlockHigh();
+}
+
+void ConnectionEngine::RequestNextBlock(std::uint8_t command)
+{
+    auto& r = LinkRecord;
+    const int n = r.BlockCounter;
+    r.BlockCounter = n + 1;
+    const AnsiString text = Utf8ToAnsi(texts::kAcquireFrame) +
+                            std::to_string(command == CmdImageLow ? n + 1 : n + kLowBlocks + 1);
+    SetInfoComm(text);
+    StatusPanel2(text);
+    SendShortFrame(command, static_cast<std::uint8_t>(n));
+}
+
+// The blocks fill a scratch copy; the image is replaced only once the last
+// one has arrived, so a broken acquisition leaves it as it was.
+void ConnectionEngine::OnBlockReply(bool high)
+{
+    auto& r = LinkRecord;
+    if (r.RxOverflow) {
+        OnLinkError();
+        return;
+    }
+    if (!ReplyComplete())
+        return;
+    const int block = r.RxBuffer[2];
+    const int index = high ? kLowBlocks + block : block;
+    const std::uint8_t expected = static_cast<std::uint8_t>(r.LastCommand | 0x80);
+    if (r.RxBuffer[0] != expected || r.RxBuffer[1] != kBlockReplyLength || block != r.BlockCounter - 1 ||
+        index != nextAcquired_ || index >= kBlockCount || !ReplyGood()) {
+        OnLinkError();
+        return;
+    }
+    controls_.Progress = std::min(controls_.Progress + 1, kProgressMax);
+    const int offset = index * kBlockSize;
+    const int count = std::min(kBlockSize, kImageBytes - offset); // the last block's extra byte is dropped
+    std::memcpy(scratch_ + offset, r.RxBuffer + 3, static_cast<std::size_t>(count));
+    ++nextAcquired_;
+    if (offset + count >= kImageBytes) {
+        r.AcquisitionEnd = 1;
+        scratch_[kZeroedAfterAcquisition] = 0;
+        CommitAcquiredImage();
+    }
+    Changed();
+
+    if (!high) {
+        if (r.BlockCounter < kLowBlocks)
+            RequestNextBlock(CmdImageLow);
+        else {
+            r.BlockCounter = 0;
+            RequestNextBlock(CmdImageHigh);
+        }
+        return;
+    }
+    if (!r.AcquisitionEnd) {
+        RequestNextBlock(CmdImageHigh);
+        return;
+    }
+    r.Phase = PhaseEngaged;
+    OnAcquisitionDone();
+    if (callouts_.RefreshDisplayNames)
+        callouts_.RefreshDisplayNames();
+    if (callouts_.LoadDefaultRights)
+        callouts_.LoadDefaultRights();
+    if (callouts_.ApplyUserRights)
+        callouts_.ApplyUserRights();
+}
+
+void ConnectionEngine::CommitAcquiredImage()
+{
+    std::memcpy(ConfigurationImage, scratch_, kImageSize);
+    if (callouts_.MarkUntitled)
+        callouts_.MarkUntitled();
+}
+
+void ConnectionEngine::OnAcquisitionDone()
+{
+    SetInfoCommUtf8(texts::kAcquireDone);
+    StatusPanel2(Utf8ToAnsi(texts::kAcquireDone));
+    controls_.Progress = kProgressMax;
+    AcquisitionDone = 1;
+    if (callouts_.UpdateMainCaption)
+        callouts_.UpdateMainCaption();
+    Changed();
+    if (LinkRecord.ExploitationChosen == 0) {
+        Disconnect();
+        return;
+    }
+    LinkRecord.Phase = PhaseEngaged;
+    StatusPanel2(Utf8ToAnsi(texts::kEngaging));
+    SendShortFrame(CmdEngage, 0);
+}
+
+// ---- engagement -----------------------------------------------------------
+
+void ConnectionEngine::OnEngagePhaseReply()
+{
+    switch (LinkRecord.RxBuffer[0]) {
+    case ByteEnd:
+        Disconnect();
+        break;
+    case ReplyEngage:
+        OnEngageReply();
+        break;
+    default: // the refusal byte and anything else
+        OnLinkError();
+        break;
+    }
+}
+
+void ConnectionEngine::OnEngageReply()
+{
+    if (!LinkRecord.RxOverflow && !ReplyComplete())
+        return;
+    if (ReplyGood()) {
+        // The reply stays in the receive area: the supervision decodes it first.
+        Timer_lect.Stop();
+        Timer_erreur.Stop();
+        Timer_erreur_bis.Stop();
+        CloseModal(1);
+        return;
+    }
+    OnLinkError();
+    CloseModal(3);
+}
+
+} // namespace core

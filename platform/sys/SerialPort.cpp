@@ -1,0 +1,142 @@
+#include "platform/sys/SerialPort.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr int kComCount = 9;
+
+std::array<std::string, kComCount>& comOverrides()
+{
+    static std::array<std::string, kComCount> paths;
+    return paths;
+}
+
+} // namespace
+
+std::string ComDevicePath(int n)
+{
+    if (n < 1 || n > kComCount)
+        return {};
+    const std::string& set = comOverrides()[n - 1];
+    if (!set.empty())
+        return set;
+    std::string var = "VELTRIX_COM" + std::to_string(n);
+    if (const char* env = std::getenv(var.c_str()); env && *env)
+        return env;
+    return "/dev/ttyS" + std::to_string(n - 1);
+}
+
+void SetComDevice(int n, const std::string& path)
+{
+    if (n >= 1 && n <= kComCount)
+        comOverrides()[n - 1] = path;
+}
+
+int OpenSerialDevice(const std::string& path)
+{
+    if (path.empty())
+        return -1;
+    int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    // Unshared: a second program (or a second open of ours) is refused.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !::isatty(fd)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool ConfigureSerialPort(int fd)
+{
+    termios t{};
+    if (fd < 0 || ::tcgetattr(fd, &t) != 0)
+        return false;
+    ::cfmakeraw(&t);
+    t.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
+    t.c_cflag |= CS8 | CREAD | CLOCAL;
+    t.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK | IGNPAR | PARMRK);
+    t.c_cc[VMIN] = 0;
+    t.c_cc[VTIME] = 0;
+    if (::cfsetispeed(&t, B19200) != 0 || ::cfsetospeed(&t, B19200) != 0)
+        return false;
+    if (::tcsetattr(fd, TCSANOW, &t) != 0)
+        return false;
+    int dtr = TIOCM_DTR;
+    ::ioctl(fd, TIOCMBIS, &dtr); // a pseudo-terminal refuses it: nothing to raise there
+    return true;
+}
+
+int SerialBytesWaiting(int fd)
+{
+    int n = 0;
+    if (fd < 0 || ::ioctl(fd, FIONREAD, &n) != 0 || n < 0)
+        return 0;
+    return n;
+}
+
+int SerialBytesToSend(int fd)
+{
+    int n = 0;
+    if (fd < 0 || ::ioctl(fd, TIOCOUTQ, &n) != 0 || n < 0)
+        return 0;
+    return n;
+}
+
+std::size_t SerialRead(int fd, void* buffer, std::size_t max)
+{
+    if (fd < 0 || max == 0)
+        return 0;
+    for (;;) {
+        ssize_t r = ::read(fd, buffer, max);
+        if (r > 0)
+            return static_cast<std::size_t>(r);
+        if (r < 0 && errno == EINTR)
+            continue;
+        return 0;
+    }
+}
+
+bool SerialWrite(int fd, const void* data, std::size_t count)
+{
+    if (fd < 0)
+        return false;
+    auto p = static_cast<const unsigned char*>(data);
+    int stalls = 0;
+    while (count > 0) {
+        ssize_t w = ::write(fd, p, count);
+        if (w > 0) {
+            p += w;
+            count -= static_cast<std::size_t>(w);
+            continue;
+        }
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w < 0 && errno == EAGAIN && ++stalls <= 50) {
+            pollfd pf{fd, POLLOUT, 0};
+            ::poll(&pf, 1, 20);
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+void CloseDescriptor(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// TCP client sockets for the controller link (IPv4, as the controller speaks
+// it). Sends never raise SIGPIPE: a dead peer is a failed send.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <sys/types.h>
+
+namespace platform {
+
+// Resolves a host name or dotted address to its first IPv4 address, in
+// network order. False when it cannot be resolved.
+bool ResolveIPv4(const std::string& host, std::uint32_t& address);
+
+// A blocking connect to address (network order) and port; the socket is then
+// made non-blocking. -1 on failure.
+int TcpConnect(std::uint32_t address, std::uint16_t port);
+
+// One send; the result of send(2) (negative on failure).
+ssize_t TcpSend(int fd, const void* data, std::size_t count);
+// One receive without waiting: > 0 bytes read, 0 peer closed, < 0 nothing
+// waiting or an error.
+ssize_t TcpReceive(int fd, void* buffer, std::size_t max);
+
+// Dotted text of an IPv4 address in network order.
+std::string FormatIPv4(std::uint32_t address);
+
+} // namespace platform

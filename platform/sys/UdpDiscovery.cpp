@@ -1,0 +1,65 @@
+#include "platform/sys/UdpDiscovery.h"
+
+#include "platform/sys/Clock.h"
+
+#include <cstdlib>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform {
+
+DiscoveryTarget DefaultDiscoveryTarget()
+{
+    DiscoveryTarget target;
+    if (const char* env = std::getenv("VELTRIX_DISCOVERY_ADDRESS"); env && *env)
+        target.address = env;
+    return target;
+}
+
+std::vector<std::uint32_t> DiscoverControllers(const DiscoveryTarget& target, std::size_t maxHosts,
+                                               std::int64_t firstWait, std::int64_t nextWait)
+{
+    std::vector<std::uint32_t> hosts;
+    in_addr to{};
+    if (::inet_pton(AF_INET, target.address.c_str(), &to) != 1)
+        return hosts;
+    int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return hosts;
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof one);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(target.localPort);
+    local.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+        ::close(fd);
+        return hosts;
+    }
+    sockaddr_in dest{};
+    dest.sin_family = AF_INET;
+    dest.sin_port = htons(target.port);
+    dest.sin_addr = to;
+    ::sendto(fd, kDiscoveryQuery, sizeof kDiscoveryQuery, MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&dest),
+             sizeof dest);
+
+    Millis wait = firstWait;
+    while (hosts.size() < maxHosts && Clock::WaitReadable(fd, wait)) {
+        unsigned char datagram[255];
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof from;
+        ssize_t r = ::recvfrom(fd, datagram, sizeof datagram, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from),
+                               &fromLength);
+        if (r < 0)
+            break;
+        hosts.push_back(from.sin_addr.s_addr);
+        wait = nextWait;
+    }
+    ::close(fd);
+    return hosts;
+}
+
+} // namespace platform

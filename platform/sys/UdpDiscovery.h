@@ -1,0 +1,32 @@
+#pragma once
+// Discovery of controllers on the local network: one UDP query, then every
+// answer until the line stays quiet. The waits go through the clock.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct DiscoveryTarget {
+    std::string address = "255.255.255.255"; // where the query goes
+    std::uint16_t port = 30718;              // the controllers' discovery port
+    std::uint16_t localPort = 28672;         // our side (0: any free port)
+};
+
+// The target of the program: the broadcast address can be changed by the
+// environment variable VELTRIX_DISCOVERY_ADDRESS (a dotted address).
+DiscoveryTarget DefaultDiscoveryTarget();
+
+// The four bytes of the query.
+inline constexpr unsigned char kDiscoveryQuery[4] = {0x00, 0x00, 0x00, 0xF6};
+
+// Sends the query and gathers the source addresses (network order) of the
+// answers: the first wait lasts up to firstWait ms, each further one up to
+// nextWait ms. At most maxHosts are kept; an empty list when the socket
+// cannot be made.
+std::vector<std::uint32_t> DiscoverControllers(const DiscoveryTarget& target, std::size_t maxHosts,
+                                               std::int64_t firstWait = 10000, std::int64_t nextWait = 1000);
+
+} // namespace platform

@@ -1,0 +1,365 @@
+#include "LinkRig.h"
+
+#include "core/ConfigurationImage.h"
+#include "core/link/FrameLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using namespace core;
+using linktest::Line;
+using linktest::LinkRig;
+using Fault = testkit::ControllerPeer::Fault;
+using Image = std::vector<std::uint8_t>;
+
+std::vector<int> Range(int from, int to) // [from, to)
+{
+    std::vector<int> v(static_cast<std::size_t>(to - from));
+    std::iota(v.begin(), v.end(), from);
+    return v;
+}
+
+Image CurrentImage()
+{
+    return Image(ConfigurationImage, ConfigurationImage + kImageSize);
+}
+
+// Our image before a transfer: a pattern unlike the peer's.
+Image FillOwnImage()
+{
+    for (std::size_t i = 0; i < kImageSize; ++i)
+        ConfigurationImage[i] = static_cast<std::uint8_t>(i * 13 + 5);
+    DisplayNames[0] = 0x42;
+    return CurrentImage();
+}
+
+Image Acquired(const testkit::ControllerPeer& peer)
+{
+    Image expected(peer.image.begin(), peer.image.end());
+    expected[64] = 0;
+    return expected;
+}
+
+bool StartsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+class LinkEngine : public ::testing::TestWithParam<Line> {};
+
+INSTANTIATE_TEST_SUITE_P(Lines, LinkEngine, ::testing::Values(Line::Pty, Line::Tcp),
+                         [](const auto& info) { return linktest::LineName(info.param); });
+
+TEST_P(LinkEngine, AcquisitionReadsTheControllersImage)
+{
+    LinkRig rig(GetParam());
+    FillOwnImage();
+    ASSERT_NE(rig.peer.image[64], 0);
+    rig.Click(LinkAction::Acquisition);
+    ASSERT_TRUE(rig.RunUntilClosed());
+
+    EXPECT_EQ(rig.ModalResult(), 2);
+    EXPECT_EQ(CurrentImage(), Acquired(rig.peer));
+    EXPECT_EQ(DisplayNames[0], 0x42); // the last block's extra byte is dropped
+    EXPECT_EQ(rig.peer.blocksRequested, Range(0, 448));
+    EXPECT_EQ(rig.peer.loginsAccepted, 1);
+    EXPECT_TRUE(StartsWith(rig.Info(), "Acquisition terminée")) << rig.Info();
+    EXPECT_EQ(rig.engine->Controls().Progress, kProgressMax);
+    EXPECT_EQ(AcquisitionDone, 1);
+    const std::vector<std::string> calls{"CloseOpenForm",     "MarkUntitled",      "UpdateMainCaption",
+                                         "RefreshDisplayNames", "LoadDefaultRights", "ApplyUserRights"};
+    EXPECT_EQ(rig.calls, calls);
+    EXPECT_EQ(platform::AnsiToUtf8(rig.statusPanel.front()), GetParam() == Line::Pty
+                                                                  ? "Connexion locale du système en cours"
+                                                                  : "Connexion distante via ethernet en cours");
+    EXPECT_EQ(platform::AnsiToUtf8(rig.statusPanel[1]), "Acquisition du paramètrage, trame : 1");
+    EXPECT_EQ(rig.peer.endBytes, 1);
+    EXPECT_EQ(LinkRecord.LinkKind, LinkNone);
+    EXPECT_EQ(LinkRecord.PortHandle, -1);
+    EXPECT_EQ(LinkSocket, -1);
+}
+
+TEST_P(LinkEngine, ExploitationEngagesAndHandsTheLinkOver)
+{
+    LinkRig rig(GetParam());
+    FillOwnImage();
+    rig.Click(LinkAction::Exploitation);
+    ASSERT_TRUE(rig.RunUntilClosed());
+
+    EXPECT_EQ(rig.ModalResult(), 1);
+    EXPECT_EQ(CurrentImage(), Acquired(rig.peer));
+    EXPECT_EQ(rig.peer.engageRequests, 1);
+    EXPECT_EQ(LinkRecord.Phase, PhaseEngaged);
+    EXPECT_EQ(LinkRecord.LinkKind, GetParam() == Line::Pty ? LinkSerial : LinkTcp);
+    EXPECT_EQ(LinkRecord.ExploitationChosen, 1);
+    EXPECT_EQ(LinkRecord.RxBuffer[0], 0xC1); // left for the supervision to decode
+    EXPECT_TRUE(ReplyGood());
+    EXPECT_FALSE(rig.engine->Timer_lect.Running());
+    EXPECT_FALSE(rig.engine->Timer_erreur.Running());
+    EXPECT_FALSE(rig.engine->Timer_erreur_bis.Running());
+    EXPECT_EQ(platform::AnsiToUtf8(rig.statusPanel.back()), "Engagement en exploitation");
+    EXPECT_EQ(std::count(rig.calls.begin(), rig.calls.end(), "CloseOpenForm"), 0);
+}
+
+TEST_P(LinkEngine, TransmissionDeliversEveryBlockWithTheReservedBitsCleared)
+{
+    LinkRig rig(GetParam());
+    FillOwnImage();
+    ConfigurationImage[32] = 0xFF;
+    ConfigurationImage[1280 + 56 * 3 + 14 + 12 * 3] = 0xFF;
+    ConfigurationImage[11920] = 0xFF;
+    ConfigurationImage[14334] = 0x99;
+    rig.Click(LinkAction::Transmission);
+    ASSERT_TRUE(rig.RunUntilClosed());
+
+    EXPECT_EQ(rig.ModalResult(), 2);
+    EXPECT_TRUE(StartsWith(rig.Info(), "Téléchargement terminé")) << rig.Info();
+    EXPECT_EQ(rig.peer.blocksWritten, Range(0, 448));
+    EXPECT_EQ(rig.peer.writeAttempts, Range(0, 448));
+    EXPECT_EQ(ConfigurationImage[32], 0x1F);
+    EXPECT_EQ(ConfigurationImage[1280 + 56 * 3 + 14 + 12 * 3], 0xD8);
+    EXPECT_EQ(ConfigurationImage[11920], 0x01);
+    EXPECT_EQ(Image(rig.peer.image.begin(), rig.peer.image.end()), CurrentImage());
+    EXPECT_EQ(rig.peer.image[14334], 0x99);
+    EXPECT_EQ(rig.peer.byteAfterImageWritten, 0x42); // the names copy's first byte
+    EXPECT_EQ(rig.engine->AcknowledgedBlocks(), 448);
+    EXPECT_EQ(LinkRecord.Phase, PhaseIdle);
+}
+
+// What each login status does, in an acquisition and in a transmission.
+TEST_P(LinkEngine, LoginStatuses)
+{
+    struct Case {
+        LinkAction action;
+        std::uint8_t status;
+        const char* text; // the link ends with it; null: retried, then accepted
+        platform::Millis retryAfter;
+    } cases[] = {
+        {LinkAction::Acquisition, 5, "Code d'accès erroné, veuillez le modifier", 0},
+        {LinkAction::Transmission, 5, "Code d'accès erroné, veuillez le modifier", 0},
+        {LinkAction::Acquisition, 6, "Centrale bloquée, trop de faux codes, patienter", 0},
+        {LinkAction::Transmission, 6, "Centrale bloquée, trop de faux codes, patienter", 0},
+        {LinkAction::Acquisition, 4, nullptr, 1000},  // ignored: the retry timer logs in again
+        {LinkAction::Transmission, 4, nullptr, 1300}, // an error: logged in again after 1.3 s
+        {LinkAction::Acquisition, 9, nullptr, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "status " << int(c.status) << " action " << int(c.action));
+        LinkRig rig(GetParam());
+        const Image before = FillOwnImage();
+        rig.peer.loginReplies = {c.status};
+        rig.Click(c.action);
+        const platform::Millis start = rig.clock.Now();
+        if (c.text) {
+            ASSERT_TRUE(rig.RunUntil([&] { return rig.engine->Controls().ConnexionEnabled; }, 1000));
+            EXPECT_TRUE(StartsWith(rig.Info(), c.text)) << rig.Info();
+            ASSERT_TRUE(rig.RunUntilClosed(2000));
+            EXPECT_EQ(rig.ModalResult(), 2);
+            EXPECT_TRUE(rig.peer.blocksRequested.empty());
+            EXPECT_TRUE(rig.peer.writeAttempts.empty());
+            EXPECT_EQ(rig.peer.logins, 1);
+        } else {
+            ASSERT_TRUE(rig.RunUntil([&] { return rig.peer.logins == 2; }, 3000));
+            EXPECT_NEAR(static_cast<double>(rig.clock.Now() - start), static_cast<double>(c.retryAfter), 20.0);
+            ASSERT_TRUE(rig.RunUntilClosed());
+            EXPECT_EQ(rig.ModalResult(), 2);
+            EXPECT_EQ(rig.peer.loginsAccepted, 1);
+        }
+        if (c.action == LinkAction::Acquisition && c.text) {
+            EXPECT_EQ(CurrentImage(), before);
+        }
+    }
+}
+
+TEST_P(LinkEngine, ASilentControllerIsRetriedThirtyTimesThenTimesOut)
+{
+    LinkRig rig(GetParam());
+    const Image before = FillOwnImage();
+    rig.peer.silent = true;
+    rig.Click(LinkAction::Acquisition);
+    const platform::Millis start = rig.clock.Now();
+    const char* timeout = "Impossible de communiquer avec le système (timeout)";
+    ASSERT_TRUE(rig.RunUntil([&] { return StartsWith(rig.Info(), timeout); }, 60'000)) << rig.Info();
+    // A login each second; the thirtieth retry no longer restarts the
+    // 5-second time-out, which the twenty-ninth had restarted.
+    EXPECT_NEAR(static_cast<double>(rig.clock.Now() - start), 34'000.0, 20.0);
+    EXPECT_GE(rig.engine->RetryCount, 33);
+    EXPECT_LE(rig.engine->RetryCount, 34);
+    EXPECT_EQ(rig.peer.logins, 1 + rig.engine->RetryCount);
+    ASSERT_TRUE(rig.RunUntilClosed(2000));
+    EXPECT_EQ(rig.ModalResult(), 2);
+    EXPECT_EQ(CurrentImage(), before);
+}
+
+// Each fault once in the second half of an acquisition: the image stays as it
+// was meanwhile, the acquisition starts over after a new login and ends with
+// the controller's image.
+TEST_P(LinkEngine, AcquisitionFaultsAreRetriedAndNeverCorruptTheImage)
+{
+    struct Case {
+        Fault fault;
+        bool countedAsError; // else ignored until the retry timer logs in again
+    } cases[] = {
+        {Fault::BadSum, true},      {Fault::WrongBlock, true}, {Fault::WrongKind, true},
+        {Fault::WrongLength, true}, {Fault::Flood, true},      {Fault::Refuse, false},
+        {Fault::ShortReply, false}, {Fault::Trailing, false},  {Fault::Silence, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "fault " << int(c.fault));
+        LinkRig rig(GetParam());
+        const Image before = FillOwnImage();
+        rig.peer.InjectAtBlock(300, c.fault);
+        rig.Click(LinkAction::Acquisition);
+        const platform::Millis start = rig.clock.Now();
+        ASSERT_TRUE(rig.RunUntil([&] { return rig.peer.logins == 2; }, 20'000));
+        EXPECT_EQ(CurrentImage(), before);
+        EXPECT_EQ(LinkRecord.ErrorCount, c.countedAsError ? 1 : 0);
+        (void)start;
+        ASSERT_TRUE(rig.RunUntilClosed());
+        EXPECT_TRUE(StartsWith(rig.Info(), "Acquisition terminée")) << rig.Info();
+        EXPECT_EQ(CurrentImage(), Acquired(rig.peer));
+        std::vector<int> requested = Range(0, 301);
+        for (int b : Range(0, 448))
+            requested.push_back(b);
+        EXPECT_EQ(rig.peer.blocksRequested, requested);
+    }
+}
+
+TEST_P(LinkEngine, TheSixthBadReplyEndsTheAcquisitionAndKeepsTheImage)
+{
+    LinkRig rig(GetParam());
+    const Image before = FillOwnImage();
+    rig.peer.InjectAtBlock(10, Fault::BadSum, 6);
+    rig.Click(LinkAction::Acquisition);
+    ASSERT_TRUE(rig.RunUntilClosed());
+    EXPECT_TRUE(StartsWith(rig.Info(), "Erreur de communication avec le système Sorbel")) << rig.Info();
+    EXPECT_EQ(rig.ModalResult(), 2);
+    EXPECT_EQ(rig.peer.logins, 6);
+    EXPECT_EQ(CurrentImage(), before);
+    EXPECT_EQ(AcquisitionDone, 0);
+}
+
+// A block refused, answered wrongly or not at all: after a new login the
+// transmission goes on at that very block, and succeeds only once every
+// block was acknowledged in order.
+TEST_P(LinkEngine, TransmissionResumesAtTheUnacknowledgedBlock)
+{
+    for (Fault fault : {Fault::Refuse, Fault::BadStatus, Fault::Trailing, Fault::Silence}) {
+        for (int block : {0, 255, 256, 447}) {
+            SCOPED_TRACE(::testing::Message() << "fault " << int(fault) << " at block " << block);
+            LinkRig rig(GetParam());
+            FillOwnImage();
+            rig.peer.InjectAtBlock(block, fault);
+            rig.Click(LinkAction::Transmission);
+            ASSERT_TRUE(rig.RunUntilClosed());
+            EXPECT_TRUE(StartsWith(rig.Info(), "Téléchargement terminé")) << rig.Info();
+            EXPECT_EQ(rig.peer.logins, 2);
+            EXPECT_EQ(rig.peer.blocksWritten, Range(0, 448));
+            std::vector<int> attempts = Range(0, block + 1);
+            for (int b : Range(block, 448))
+                attempts.push_back(b);
+            EXPECT_EQ(rig.peer.writeAttempts, attempts);
+            EXPECT_EQ(Image(rig.peer.image.begin(), rig.peer.image.end()), CurrentImage());
+        }
+    }
+}
+
+TEST_P(LinkEngine, ATransmissionThatKeepsFailingIsNotReportedDone)
+{
+    LinkRig rig(GetParam());
+    FillOwnImage();
+    rig.peer.InjectAtBlock(447, Fault::Refuse, 6);
+    rig.Click(LinkAction::Transmission);
+    ASSERT_TRUE(rig.RunUntilClosed());
+    EXPECT_TRUE(StartsWith(rig.Info(), "Erreur de communication avec le système Sorbel")) << rig.Info();
+    EXPECT_EQ(rig.peer.blocksWritten, Range(0, 447));
+    EXPECT_EQ(rig.engine->AcknowledgedBlocks(), 447);
+}
+
+TEST_P(LinkEngine, ABadEngagementReplyClosesWithResultThree)
+{
+    for (Fault fault : {Fault::BadSum, Fault::Flood, Fault::Refuse}) {
+        SCOPED_TRACE(::testing::Message() << "fault " << int(fault));
+        LinkRig rig(GetParam());
+        FillOwnImage();
+        rig.peer.InjectAtEngage(fault);
+        rig.Click(LinkAction::Exploitation);
+        ASSERT_TRUE(rig.RunUntilClosed());
+        EXPECT_EQ(CurrentImage(), Acquired(rig.peer)); // the acquisition itself went through
+        // A refused engagement request is counted as an error but closes
+        // nothing: the logins that follow are no engagement replies either,
+        // until the sixth error ends the link.
+        if (fault == Fault::Refuse) {
+            EXPECT_EQ(LinkRecord.ErrorCount, 5);
+            EXPECT_TRUE(StartsWith(rig.Info(), "Erreur de communication avec le système Sorbel")) << rig.Info();
+        } else {
+            EXPECT_EQ(LinkRecord.ErrorCount, 1);
+        }
+        EXPECT_EQ(rig.ModalResult(), fault == Fault::Refuse ? 2 : 3);
+    }
+}
+
+TEST_P(LinkEngine, ALostLineEndsTheLinkAndKeepsTheImage)
+{
+    LinkRig rig(GetParam());
+    const Image before = FillOwnImage();
+    rig.peer.InjectAtBlock(100, Fault::Disconnect);
+    rig.Click(LinkAction::Acquisition);
+    ASSERT_TRUE(rig.RunUntilClosed());
+    EXPECT_EQ(rig.ModalResult(), 2);
+    EXPECT_EQ(CurrentImage(), before);
+    EXPECT_EQ(AcquisitionDone, 0);
+    EXPECT_EQ(LinkRecord.LinkKind, LinkNone);
+    if (GetParam() == Line::Pty) { // a dead serial line is only silent
+        EXPECT_TRUE(StartsWith(rig.Info(), "Impossible de communiquer avec le système (timeout)")) << rig.Info();
+    }
+}
+
+TEST(LinkEngineDialog, OpeningFailuresAndAClickDuringTheDisconnection)
+{
+    struct Case {
+        Line line;
+        std::function<void(ConnectionParameters&)> adjust;
+    } cases[] = {
+        {Line::Pty, [](ConnectionParameters& p) { p.SerialPort = 7; }}, // /dev/ttyS6: none here
+        {Line::Pty, [](ConnectionParameters& p) { p.SerialPort = 12; }},
+        {Line::Tcp, [](ConnectionParameters& p) { p.Host = ""; }},
+        {Line::Tcp, [](ConnectionParameters& p) { p.TcpPort = 1; }}, // nobody listens
+        {Line::Tcp, [](ConnectionParameters& p) { p.TcpPort = -1; }},
+    };
+    platform::SetComDevice(7, "/nonexistent/ttyS6");
+    for (const auto& c : cases) {
+        LinkRig rig(c.line, c.adjust);
+        rig.Click(LinkAction::Acquisition);
+        EXPECT_EQ(rig.Info(), "Impossibilité d'ouvrir une connexion  Déconnexion du système en cours");
+        rig.engine->VWKButton1Click();
+        EXPECT_EQ(rig.Info(), "Veuillez patienter, déconnexion en cours");
+        ASSERT_TRUE(rig.RunUntilClosed(2000));
+        EXPECT_EQ(rig.ModalResult(), 2);
+        EXPECT_EQ(rig.peer.BytesReceived(), 0u);
+    }
+    platform::SetComDevice(7, "");
+}
+
+TEST(LinkEngineDialog, TransmissionIsRefusedAfterAnEnrolment)
+{
+    LinkRig rig(Line::Pty);
+    EnrolmentDone = 1;
+    rig.engine->transClick();
+    ASSERT_EQ(rig.warnings.size(), 1u);
+    EXPECT_EQ(platform::AnsiToUtf8(rig.warnings[0]),
+              "Veltrix|Il est interdit de 'transmettre' après l'enregistrement d'un périphérique radio ou d'un "
+              "badge afin de ne pas écraser l'information dans la centrale");
+    EXPECT_EQ(rig.engine->Controls().Action, LinkAction::Acquisition);
+    EnrolmentDone = 0;
+    rig.engine->transClick();
+    EXPECT_EQ(rig.engine->Controls().Action, LinkAction::Transmission);
+    EXPECT_EQ(rig.warnings.size(), 1u);
+}
+
+} // namespace

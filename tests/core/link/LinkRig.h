@@ -1,0 +1,162 @@
+#pragma once
+// A connection engine on virtual time facing the test controller over a pty
+// pair or TCP loopback. Between two 10 ms steps of virtual time the rig lets
+// the line settle: the peer gets what the engine sent and answers, and its
+// answer is readable at the engine's end before time moves on.
+
+#include "core/link/ConnectionEngine.h"
+#include "core/link/LinkRecord.h"
+#include "core/link/LinkTransport.h"
+#include "platform/sys/SerialPort.h"
+#include "testkit/ControllerPeer.h"
+#include "testkit/VirtualClock.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+
+namespace linktest {
+
+enum class Line { Pty, Tcp };
+
+inline std::string LineName(Line line)
+{
+    return line == Line::Pty ? "Pty" : "Tcp";
+}
+
+constexpr std::array<std::uint8_t, 3> kCode{0x04, 0x27, 0x19}; // 4 2 7 1 9
+constexpr int kComPort = 4;
+
+// Back to the program-start state of the link record.
+inline void ResetLinkRecord()
+{
+    core::ClosePortHandle();
+    core::CloseLinkSocket();
+    std::destroy_at(&core::LinkRecord);
+    std::construct_at(&core::LinkRecord);
+    core::SentByteCount = 0;
+    core::EndSendFailures = 0;
+    core::AcquisitionDone = 0;
+    core::EnrolmentDone = 0;
+}
+
+struct RecordingView : core::ConnectionDialogView {
+    std::vector<int> results;
+    void CloseModal(int result) override { results.push_back(result); }
+};
+
+class LinkRig {
+public:
+    explicit LinkRig(Line line, std::function<void(core::ConnectionParameters&)> adjust = {})
+    {
+        ResetLinkRecord();
+        for (std::size_t i = 0; i < peer.image.size(); ++i)
+            peer.image[i] = static_cast<std::uint8_t>(i * 7 + i / 256 + 3);
+        core::ConnectionParameters p;
+        p.Discovery = {"127.0.0.1", 9, 0}; // nobody answers there
+        if (line == Line::Pty) {
+            platform::SetComDevice(kComPort, peer.OpenPty());
+            p.LinkChoice = 0;
+            p.SerialPort = kComPort;
+        } else {
+            p.LinkChoice = 2;
+            p.Host = "127.0.0.1";
+            p.TcpPort = peer.ListenTcp();
+        }
+        if (adjust)
+            adjust(p);
+        core::LinkCallouts c;
+        c.SetStatusPanel2 = [this](const platform::AnsiString& t) { statusPanel.push_back(t); };
+        c.ShowWarning = [this](const platform::AnsiString& caption, const platform::AnsiString& text) {
+            warnings.push_back(caption + "|" + text);
+        };
+        c.RefreshDisplayNames = [this] { calls.push_back("RefreshDisplayNames"); };
+        c.LoadDefaultRights = [this] { calls.push_back("LoadDefaultRights"); };
+        c.ApplyUserRights = [this] { calls.push_back("ApplyUserRights"); };
+        c.UpdateMainCaption = [this] { calls.push_back("UpdateMainCaption"); };
+        c.CloseOpenForm = [this] { calls.push_back("CloseOpenForm"); };
+        c.MarkUntitled = [this] { calls.push_back("MarkUntitled"); };
+        c.MayTransmit = [] { return true; };
+        engine = std::make_unique<core::ConnectionEngine>(p, c, &view);
+        engine->FormCreate();
+        engine->FormActivate();
+        engine->SetConnectionCode(kCode.data());
+    }
+
+    ~LinkRig()
+    {
+        engine.reset();
+        ResetLinkRecord();
+        platform::SetComDevice(kComPort, "");
+    }
+
+    void Click(core::LinkAction action)
+    {
+        if (action == core::LinkAction::Exploitation)
+            engine->exploitClick();
+        else if (action == core::LinkAction::Acquisition)
+            engine->acquClick();
+        else
+            engine->transClick();
+        peer.expectWrites = action == core::LinkAction::Transmission;
+        lastSent_ = 0;
+        peerTarget_ = peer.BytesReceived();
+        engine->VWKButton1Click();
+        Settle();
+    }
+
+    void Settle()
+    {
+        const std::uint32_t sent = core::SentByteCount;
+        const std::uint32_t delta = sent >= lastSent_ ? sent - lastSent_ : sent;
+        lastSent_ = sent;
+        peerTarget_ += delta;
+        peer.Service(delta ? 1000 : 0, peerTarget_);
+        peerTarget_ = std::max(peerTarget_, peer.BytesReceived());
+        if (peer.TakeWrote()) {
+            const int fd = core::LinkDescriptor();
+            if (fd >= 0) {
+                pollfd p{fd, POLLIN, 0};
+                ::poll(&p, 1, 1000);
+            }
+        }
+    }
+
+    void Step()
+    {
+        Settle();
+        clock.Advance(10);
+    }
+
+    bool RunUntil(const std::function<bool()>& done, platform::Millis maxMs)
+    {
+        for (platform::Millis t = 0; t < maxMs && !done(); t += 10)
+            Step();
+        return done();
+    }
+
+    bool Closed() const { return !view.results.empty(); }
+    bool RunUntilClosed(platform::Millis maxMs = 120'000)
+    {
+        return RunUntil([this] { return Closed(); }, maxMs);
+    }
+    int ModalResult() const { return view.results.empty() ? 0 : view.results.back(); }
+    std::string Info() const { return platform::AnsiToUtf8(engine->Controls().InfoComm); }
+
+    testkit::VirtualClock clock;
+    testkit::ControllerPeer peer{kCode};
+    RecordingView view;
+    std::vector<platform::AnsiString> statusPanel;
+    std::vector<platform::AnsiString> warnings;
+    std::vector<std::string> calls;
+    std::unique_ptr<core::ConnectionEngine> engine;
+
+private:
+    std::uint32_t lastSent_ = 0;
+    std::size_t peerTarget_ = 0;
+};
+
+} // namespace linktest

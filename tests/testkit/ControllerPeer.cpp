@@ -1,0 +1,445 @@
+#include "testkit/ControllerPeer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace testkit {
+namespace {
+
+std::uint8_t sumOf(const std::uint8_t* p, std::size_t n)
+{
+    std::uint8_t s = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        s = static_cast<std::uint8_t>(s + p[i]);
+    return s;
+}
+
+std::vector<std::uint8_t> frame(std::uint8_t start, const std::vector<std::uint8_t>& payload)
+{
+    std::vector<std::uint8_t> f(payload.size() + 3);
+    f[0] = start;
+    f[1] = static_cast<std::uint8_t>(payload.size() + 3);
+    std::copy(payload.begin(), payload.end(), f.begin() + 2);
+    f.back() = sumOf(f.data(), f.size() - 1);
+    return f;
+}
+
+using Clock = std::chrono::steady_clock;
+
+void pace(int bytesPerSecond, std::size_t count)
+{
+    if (bytesPerSecond > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(count * 1'000'000 / bytesPerSecond));
+}
+
+} // namespace
+
+ControllerPeer::ControllerPeer(std::array<std::uint8_t, 3> code)
+    : image(kImageSize), code_(code)
+{
+}
+
+ControllerPeer::~ControllerPeer()
+{
+    if (conn_ >= 0)
+        ::close(conn_);
+    if (listen_ >= 0)
+        ::close(listen_);
+}
+
+std::string ControllerPeer::OpenPty()
+{
+    pty_ = std::make_unique<PtyPair>();
+    return pty_->SlavePath();
+}
+
+std::uint16_t ControllerPeer::ListenTcp()
+{
+    listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (listen_ < 0 || ::bind(listen_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 ||
+        ::listen(listen_, 4) != 0)
+        throw std::runtime_error("cannot listen on loopback");
+    socklen_t len = sizeof sa;
+    ::getsockname(listen_, reinterpret_cast<sockaddr*>(&sa), &len);
+    return ntohs(sa.sin_port);
+}
+
+void ControllerPeer::InjectAtBlock(int block, Fault fault, int times)
+{
+    for (int i = 0; i < times; ++i)
+        blockFaults_[block].push_back(fault);
+}
+
+void ControllerPeer::InjectAtEngage(Fault fault, int times)
+{
+    for (int i = 0; i < times; ++i)
+        engageFaults_[0].push_back(fault);
+}
+
+int ControllerPeer::fd() const
+{
+    if (pty_)
+        return pty_->Master();
+    return conn_;
+}
+
+void ControllerPeer::acceptPending()
+{
+    if (listen_ < 0 || conn_ >= 0)
+        return;
+    int c = ::accept4(listen_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (c >= 0) {
+        int one = 1;
+        ::setsockopt(c, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        conn_ = c;
+        in_.clear();
+        expectLogin_ = true;
+    }
+}
+
+bool ControllerPeer::TakeWrote()
+{
+    bool w = wrote_;
+    wrote_ = false;
+    return w;
+}
+
+void ControllerPeer::Service(int waitMs, std::size_t untilReceived)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        acceptPending();
+        readAvailable();
+        parse();
+        if (received_ >= untilReceived)
+            return;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return;
+        int f = fd() >= 0 ? fd() : listen_;
+        if (f < 0)
+            return;
+        pollfd p{f, POLLIN, 0};
+        ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 20)));
+    }
+}
+
+void ControllerPeer::readAvailable()
+{
+    const int f = fd();
+    if (f < 0)
+        return;
+    std::uint8_t buf[512];
+    for (;;) {
+        ssize_t r = ::read(f, buf, sizeof buf);
+        if (r > 0) {
+            pace(bytesPerSecond, static_cast<std::size_t>(r));
+            in_.insert(in_.end(), buf, buf + r);
+            received_ += static_cast<std::size_t>(r);
+            continue;
+        }
+        if (r == 0 && !pty_) { // the program closed the TCP link
+            ::close(conn_);
+            conn_ = -1;
+        }
+        return;
+    }
+}
+
+void ControllerPeer::parse()
+{
+    for (;;) {
+        if (in_.empty())
+            return;
+        const std::uint8_t b0 = in_[0];
+        if (b0 == 0x0A || b0 == 0x04) {
+            if (b0 == 0x0A)
+                ++endBytes;
+            in_.erase(in_.begin());
+            continue;
+        }
+        if (in_.size() < 2)
+            return;
+        const std::size_t len = in_[1];
+        if (len < 4) {
+            ++badFrames;
+            in_.erase(in_.begin());
+            continue;
+        }
+        if (in_.size() < len)
+            return;
+        std::vector<std::uint8_t> f(in_.begin(), in_.begin() + static_cast<long>(len));
+        in_.erase(in_.begin(), in_.begin() + static_cast<long>(len));
+        handleFrame(f);
+    }
+}
+
+void ControllerPeer::handleFrame(const std::vector<std::uint8_t>& f)
+{
+    if (sumOf(f.data(), f.size() - 1) != f.back()) {
+        ++badFrames;
+        if (!silent)
+            write({0x04});
+        return;
+    }
+    const std::uint8_t command = f[0];
+    if (command == 0x01 && f.size() == 36 && f[2] == 0 && (expectLogin_ || !expectWrites)) {
+        replyLogin(f);
+        return;
+    }
+    if ((command == 0x01 || command == 0x21) && f.size() == 4) {
+        replyBlockRequest(command, f[2]);
+        return;
+    }
+    if ((command == 0x01 || command == 0x21) && f.size() == 36 && expectWrites) {
+        replyBlockWrite(command, f[2], f.data() + 3);
+        return;
+    }
+    if (command == 0x41 && f.size() == 4 && f[2] == 0) {
+        replyEngage();
+        return;
+    }
+    ++badFrames;
+    if (!silent)
+        write({0x04});
+}
+
+bool ControllerPeer::DecodeLogin(const std::uint8_t payload[32], std::array<std::uint8_t, 3>& code)
+{
+    int pos[5];
+    for (int k = 0; k < 5; ++k)
+        pos[k] = payload[23 + k] & 0x0F;
+    for (int a = 0; a < 5; ++a)
+        for (int b = a + 1; b < 5; ++b)
+            if (pos[a] == pos[b])
+                return false;
+    auto digit = [&](int k) { return static_cast<std::uint8_t>(payload[pos[k]] & 0x0F); };
+    code[0] = digit(0);
+    code[1] = static_cast<std::uint8_t>(digit(1) << 4 | digit(2));
+    code[2] = static_cast<std::uint8_t>(digit(3) << 4 | digit(4));
+    return true;
+}
+
+void ControllerPeer::replyLogin(const std::vector<std::uint8_t>& f)
+{
+    ++logins;
+    std::array<std::uint8_t, 32> payload{};
+    std::copy(f.begin() + 3, f.begin() + 35, payload.begin());
+    loginPayloads.push_back(payload);
+    if (silent)
+        return;
+    std::uint8_t status;
+    if (!loginReplies.empty()) {
+        status = loginReplies.front();
+        loginReplies.pop_front();
+    } else {
+        std::array<std::uint8_t, 3> sent{};
+        status = DecodeLogin(payload.data(), sent) && sent == code_ ? 0 : 5;
+    }
+    if (status == 0) {
+        ++loginsAccepted;
+        expectLogin_ = false;
+    }
+    write({status});
+}
+
+bool ControllerPeer::takeFault(std::map<int, std::deque<Fault>>& faults, int key, Fault& fault)
+{
+    auto it = faults.find(key);
+    if (it == faults.end() || it->second.empty())
+        return false;
+    fault = it->second.front();
+    it->second.pop_front();
+    expectLogin_ = true; // the program will log in again
+    return true;
+}
+
+void ControllerPeer::replyBlockRequest(std::uint8_t command, int block)
+{
+    const int index = command == 0x21 ? 256 + block : block;
+    blocksRequested.push_back(index);
+    if (silent)
+        return;
+    std::vector<std::uint8_t> data(32, 0);
+    for (int i = 0; i < 32; ++i) {
+        std::size_t at = static_cast<std::size_t>(index) * 32 + static_cast<std::size_t>(i);
+        data[static_cast<std::size_t>(i)] = at < image.size() ? image[at] : byteAfterImage;
+    }
+    std::uint8_t start = command == 0x21 ? 0xA1 : 0x81;
+    std::uint8_t number = static_cast<std::uint8_t>(block);
+    Fault fault{};
+    if (!takeFault(blockFaults_, index, fault)) {
+        std::vector<std::uint8_t> payload{number};
+        payload.insert(payload.end(), data.begin(), data.end());
+        write(frame(start, payload));
+        return;
+    }
+    std::vector<std::uint8_t> payload{number};
+    payload.insert(payload.end(), data.begin(), data.end());
+    std::vector<std::uint8_t> reply = frame(start, payload);
+    switch (fault) {
+    case Fault::Refuse:
+        write({0x04});
+        break;
+    case Fault::BadSum:
+        reply.back() = static_cast<std::uint8_t>(reply.back() + 1);
+        write(reply);
+        break;
+    case Fault::WrongBlock:
+        payload[0] = static_cast<std::uint8_t>(number + 1);
+        write(frame(start, payload));
+        break;
+    case Fault::WrongKind:
+        write(frame(start ^ 0x20, payload));
+        break;
+    case Fault::WrongLength:
+        write(frame(start, std::vector<std::uint8_t>(payload.begin(), payload.begin() + 7)));
+        break;
+    case Fault::ShortReply:
+        reply.resize(20);
+        write(reply);
+        break;
+    case Fault::Trailing:
+        reply.insert(reply.end(), {0x00, 0x55, 0xAA});
+        write(reply);
+        break;
+    case Fault::Flood: {
+        std::vector<std::uint8_t> flood(200, 0x5A);
+        flood[0] = start;
+        flood[1] = 200;
+        flood[2] = number;
+        write(flood);
+        break;
+    }
+    case Fault::Silence:
+    case Fault::BadStatus:
+        break;
+    case Fault::Disconnect:
+        cut();
+        break;
+    }
+}
+
+void ControllerPeer::replyBlockWrite(std::uint8_t command, int block, const std::uint8_t* data)
+{
+    const int index = command == 0x21 ? 256 + block : block;
+    writeAttempts.push_back(index);
+    if (silent)
+        return;
+    Fault fault{};
+    if (takeFault(blockFaults_, index, fault)) {
+        switch (fault) {
+        case Fault::Refuse:
+            write({0x04});
+            return;
+        case Fault::BadStatus:
+            write({0x07});
+            return;
+        case Fault::Trailing:
+            write({0x00, 0x00});
+            return;
+        case Fault::Disconnect:
+            cut();
+            return;
+        default: // the others have no meaning for a one-byte answer: silence
+            return;
+        }
+    }
+    for (int i = 0; i < 32; ++i) {
+        std::size_t at = static_cast<std::size_t>(index) * 32 + static_cast<std::size_t>(i);
+        if (at < image.size())
+            image[at] = data[i];
+        else
+            byteAfterImageWritten = data[i];
+    }
+    blocksWritten.push_back(index);
+    write({0x00});
+}
+
+void ControllerPeer::replyEngage()
+{
+    ++engageRequests;
+    if (silent)
+        return;
+    // A status page 1 reply: type 1 and a few state bytes.
+    std::vector<std::uint8_t> reply = frame(0xC1, {0x01, 0x10, 0x20, 0x30});
+    Fault fault{};
+    if (takeFault(engageFaults_, 0, fault)) {
+        switch (fault) {
+        case Fault::Refuse:
+            write({0x04});
+            return;
+        case Fault::BadSum:
+            reply.back() = static_cast<std::uint8_t>(reply.back() + 1);
+            break;
+        case Fault::Flood:
+            reply.assign(200, 0x5A);
+            reply[0] = 0xC1;
+            reply[1] = 200;
+            break;
+        case Fault::Disconnect:
+            cut();
+            return;
+        case Fault::Silence:
+            return;
+        default:
+            break;
+        }
+    }
+    write(reply);
+}
+
+void ControllerPeer::write(const std::vector<std::uint8_t>& bytes)
+{
+    const int f = fd();
+    if (f < 0)
+        return;
+    pace(bytesPerSecond, bytes.size());
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t w = pty_ ? ::write(f, bytes.data() + done, bytes.size() - done)
+                         : ::send(f, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (w > 0) {
+            done += static_cast<std::size_t>(w);
+            continue;
+        }
+        if (w < 0 && (errno == EINTR || errno == EAGAIN)) {
+            pollfd p{f, POLLOUT, 0};
+            ::poll(&p, 1, 100);
+            continue;
+        }
+        return;
+    }
+    wrote_ = true;
+}
+
+void ControllerPeer::cut()
+{
+    if (pty_)
+        pty_->CloseMaster();
+    if (conn_ >= 0) {
+        ::close(conn_);
+        conn_ = -1;
+    }
+    if (listen_ >= 0) { // no new connection either
+        ::close(listen_);
+        listen_ = -1;
+    }
+    in_.clear();
+}
+
+} // namespace testkit

@@ -1,0 +1,118 @@
+#pragma once
+// A stand-in for the controller's side of the link, over a pty pair or TCP
+// loopback. It holds its own configuration image, checks the connection code
+// of each login, answers block requests and block writes and the engagement
+// request, and can be told to misbehave at a given block.
+//
+// It runs in the test's thread: Service() reads what arrived and answers.
+
+#include "testkit/PtyPair.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+class ControllerPeer {
+public:
+    static constexpr std::size_t kImageSize = 14335;
+    static constexpr int kBlockCount = 448;
+
+    enum class Fault {
+        Refuse,      // the single byte 0x04
+        BadSum,      // a block reply whose sum is off by one
+        WrongBlock,  // a block reply carrying the next block's number
+        WrongKind,   // a block reply of the other half (0xA1 for 0x81 and back)
+        WrongLength, // a short frame, complete and well summed, announcing 10 bytes
+        ShortReply,  // only the first 20 bytes of the reply
+        Trailing,    // the reply followed by three more bytes
+        Flood,       // 200 bytes announcing a 200-byte reply
+        Silence,     // no answer at all
+        BadStatus,   // a block write answered by 0x07
+        Disconnect,  // the line is cut (TCP: closed; pty: master closed)
+    };
+
+    explicit ControllerPeer(std::array<std::uint8_t, 3> code);
+    ~ControllerPeer();
+    ControllerPeer(const ControllerPeer&) = delete;
+    ControllerPeer& operator=(const ControllerPeer&) = delete;
+
+    // Transports: a pty whose slave path the program opens, or a TCP listener
+    // on 127.0.0.1 whose port it connects to.
+    std::string OpenPty();
+    std::uint16_t ListenTcp();
+
+    // The peer's image, then the byte it sends after it in the last block.
+    std::vector<std::uint8_t> image;
+    std::uint8_t byteAfterImage = 0xEE;
+
+    // Answers to the next logins, in order; once used up, the code decides
+    // (0 right code, 5 wrong code).
+    std::deque<std::uint8_t> loginReplies;
+    bool silent = false; // reads, never answers
+    // A login frame and the write of block 0 look alike; block writes are
+    // expected only while this is set, and then only between a login
+    // accepted and the next fault.
+    bool expectWrites = false;
+    // Paces both directions to a line of this many bytes per second (0: none).
+    int bytesPerSecond = 0;
+
+    // Misbehaves at the request or write of an image block (0-447), times times.
+    void InjectAtBlock(int block, Fault fault, int times = 1);
+    void InjectAtEngage(Fault fault, int times = 1);
+
+    // Reads what has arrived and answers it; waits up to waitMs (real) until
+    // at least untilReceived bytes were received in all.
+    void Service(int waitMs = 0, std::size_t untilReceived = 0);
+    // True when the peer wrote something since the last call.
+    bool TakeWrote();
+
+    // What it saw.
+    std::size_t BytesReceived() const { return received_; }
+    int logins = 0;
+    int loginsAccepted = 0;
+    std::vector<std::array<std::uint8_t, 32>> loginPayloads;
+    std::vector<int> blocksRequested; // 0-447, in order
+    std::vector<int> blocksWritten;   // 0-447, in order, acknowledged ones
+    std::vector<int> writeAttempts;   // 0-447, every block write received
+    std::uint8_t byteAfterImageWritten = 0;
+    int engageRequests = 0;
+    int endBytes = 0;
+    int badFrames = 0; // frames with a wrong sum or a form it does not know
+
+    // The code hidden in a login payload; false when its positions collide.
+    static bool DecodeLogin(const std::uint8_t payload[32], std::array<std::uint8_t, 3>& code);
+
+private:
+    int fd() const;
+    void acceptPending();
+    void readAvailable();
+    void parse();
+    void handleFrame(const std::vector<std::uint8_t>& frame);
+    void replyLogin(const std::vector<std::uint8_t>& frame);
+    void replyBlockRequest(std::uint8_t command, int block);
+    void replyBlockWrite(std::uint8_t command, int block, const std::uint8_t* data);
+    void replyEngage();
+    bool takeFault(std::map<int, std::deque<Fault>>& faults, int key, Fault& fault);
+    void write(const std::vector<std::uint8_t>& bytes);
+    void cut();
+
+    std::array<std::uint8_t, 3> code_;
+    std::unique_ptr<PtyPair> pty_;
+    int listen_ = -1;
+    int conn_ = -1;
+    std::vector<std::uint8_t> in_;
+    std::size_t received_ = 0;
+    bool wrote_ = false;
+    bool expectLogin_ = true;
+    std::map<int, std::deque<Fault>> blockFaults_;
+    std::map<int, std::deque<Fault>> engageFaults_;
+};
+
+} // namespace testkit

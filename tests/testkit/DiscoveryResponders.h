@@ -1,0 +1,39 @@
+#pragma once
+// Controllers answering the discovery query on loopback: a listener on
+// 127.0.0.1 takes the query, and each responder answers it from its own
+// address 127.0.0.2, 127.0.0.3, ... They run in a thread of their own, since
+// the discovery blocks while it waits.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testkit {
+
+class DiscoveryResponders {
+public:
+    explicit DiscoveryResponders(int count);
+    ~DiscoveryResponders();
+    DiscoveryResponders(const DiscoveryResponders&) = delete;
+    DiscoveryResponders& operator=(const DiscoveryResponders&) = delete;
+
+    // The query goes to 127.0.0.1 on this port.
+    std::uint16_t Port() const { return port_; }
+    // The addresses the answers come from, in dotted text.
+    std::vector<std::string> Addresses() const;
+    int QueriesSeen() const { return queries_; }
+
+private:
+    void run();
+
+    int listener_ = -1;
+    std::uint16_t port_ = 0;
+    std::vector<int> responders_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> queries_{0};
+    std::thread thread_;
+};
+
+} // namespace testkit
