@@ -1,6 +1,7 @@
 #include "widgets/VWKBuffer.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/sys/FileWrite.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -90,8 +91,11 @@ void TVWKBuffer::LoadFromStream(TStream* Stream)
 
 void TVWKBuffer::SaveToFile(const AnsiString& FileName)
 {
-    TFileStream file(FileName, fmCreate);
-    SaveToStream(&file);
+    // Written whole: a failed write leaves the previous file as it was.
+    TMemoryStream image;
+    SaveToStream(&image);
+    if (!WriteFileWhole(AnsiToUtf8(FileName), {image.Memory(), std::size_t(image.Size())}))
+        throw EFCreateError(rtltext::SFCreateError, FileName.c_str());
 }
 
 void TVWKBuffer::LoadFromFile(const AnsiString& FileName)
