@@ -4,6 +4,9 @@
 #include "core/link/LinkTexts.h"
 #include "core/link/LinkTransport.h"
 #include "core/link/ReservedBits.h"
+#include "core/SettingsFile.h"
+#include "core/SoftwareSettings.h"
+#include "core/ValueFormat.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/SerialPort.h"
 #include "platform/sys/TcpSocket.h"
@@ -33,6 +36,17 @@ AnsiString portName(int port)
 }
 
 } // namespace
+
+ConnectionParameters ConnectionParameters::FromSettings()
+{
+    ConnectionParameters p;
+    p.LinkChoice = SoftwareSettings.LinkChoice;
+    p.SerialPort = SoftwareSettings.SerialPort;
+    p.Host = SoftwareSettings.HostText();
+    p.TcpPort = SoftwareSettings.TcpPort;
+    p.DoubleCall = SoftwareSettings.DoubleCall != 0;
+    return p;
+}
 
 ConnectionEngine::ConnectionEngine(ConnectionParameters parameters, LinkCallouts callouts,
                                    ConnectionDialogView* view, ModemLink* modem)
@@ -103,10 +117,12 @@ void ConnectionEngine::FormCreate()
     LinkRecord.DoubleCallStage = 0;
     CallConnected = CallReplyReceived = CallAbandoned = CallProceeding = 0;
     CallAlive = 1;
+    CodeChangeCount = 0;
     lastBlockQuotient_ = static_cast<int>(kImageSize) / kBlockSize;
     lastBlockRemainder_ = static_cast<int>(kImageSize) % kBlockSize;
     lastBlockOffset_ = lastBlockQuotient_ * kBlockSize;
     controls_.ChoixText = parameters_.Host;
+    controls_.PortRouteurText = PadDecimal5(std::to_string(parameters_.TcpPort < 0 ? 0 : parameters_.TcpPort));
     if (parameters_.LinkChoice != 0 && parameters_.LinkChoice != 1)
         FillControllerList();
     LinkRecord.LoginAccepted = 0;
@@ -121,11 +137,16 @@ void ConnectionEngine::FormActivate()
     LinkRecord.DialogActive = 1;
 }
 
+void ConnectionEngine::FormClose()
+{
+    RewriteSettingsFile();
+}
+
 void ConnectionEngine::Connex_localeClick()
 {
     if (loading_)
         return;
-    parameters_.LinkChoice = 0;
+    parameters_.LinkChoice = SoftwareSettings.LinkChoice = 0;
     LinkRecord.LoginAccepted = 0;
 }
 
@@ -133,7 +154,7 @@ void ConnectionEngine::Connex_distanteClick()
 {
     if (loading_)
         return;
-    parameters_.LinkChoice = 1;
+    parameters_.LinkChoice = SoftwareSettings.LinkChoice = 1;
     LinkRecord.LoginAccepted = 0;
 }
 
@@ -141,26 +162,74 @@ void ConnectionEngine::Connex_ipClick()
 {
     if (loading_)
         return;
-    parameters_.LinkChoice = 2;
+    parameters_.LinkChoice = SoftwareSettings.LinkChoice = 2;
     FillControllerList();
     LinkRecord.LoginAccepted = 0;
 }
 
-void ConnectionEngine::SetConnectionCode(const std::uint8_t code[3])
+void ConnectionEngine::Simple_appelClick()
+{
+    parameters_.DoubleCall = false;
+    SoftwareSettings.DoubleCall = 0;
+}
+
+void ConnectionEngine::Double_appelClick()
+{
+    parameters_.DoubleCall = true;
+    SoftwareSettings.DoubleCall = 1;
+}
+
+bool ConnectionEngine::Connex_codeChange(const AnsiString& text)
 {
     LinkRecord.LoginAccepted = 0;
-    std::memcpy(LinkRecord.ConnectionCode, code, 3);
+    ParseCode5(text).Write(LinkRecord.ConnectionCode);
+    if (++CodeChangeCount < 6)
+        return false;
+    CodeChangeCount = 0;
+    return true;
 }
 
-void ConnectionEngine::SetHost(const std::string& host)
+void ConnectionEngine::Num_telChange(const AnsiString& text)
 {
-    parameters_.Host = host;
-    controls_.ChoixText = host;
+    LinkRecord.LoginAccepted = 0;
+    const PhoneNumber number = ParsePhoneNumber(text);
+    number.Write(LinkRecord.PhoneNumber);
+    number.Write(SoftwareSettings.PhoneNumber);
 }
 
-void ConnectionEngine::SetTcpPort(int port)
+void ConnectionEngine::Port_routeurChange(const AnsiString& text)
 {
-    parameters_.TcpPort = port > 65535 ? 65535 : port;
+    if (loading_)
+        return;
+    long value = 0;
+    bool number = !text.empty() && text.size() <= 10;
+    for (char c : text) {
+        number = number && c >= '0' && c <= '9';
+        if (number)
+            value = value * 10 + (c - '0');
+    }
+    if (!number) {
+        parameters_.TcpPort = -1; // an empty edit: no port to connect to
+        controls_.PortRouteurText.clear();
+    } else {
+        const int port = value > 65535 ? 65535 : static_cast<int>(value);
+        parameters_.TcpPort = port;
+        SoftwareSettings.TcpPort = static_cast<std::uint16_t>(port);
+        controls_.PortRouteurText = std::to_string(port);
+    }
+    Changed();
+}
+
+void ConnectionEngine::choixChange(const AnsiString& text)
+{
+    if (text != Utf8ToAnsi(texts::kHostsDetected) && text != " ") {
+        SoftwareSettings.SetHostText(text);
+        parameters_.Host = SoftwareSettings.HostText();
+        controls_.ChoixText = text;
+    } else {
+        controls_.ChoixText = SoftwareSettings.HostText();
+    }
+    Changed();
 }
 
 void ConnectionEngine::exploitClick()

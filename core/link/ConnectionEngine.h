@@ -24,7 +24,8 @@ using platform::AnsiString;
 // The action radios: exploit, acqu, trans.
 enum class LinkAction { Exploitation, Acquisition, Transmission };
 
-// The dialog's choices kept in the settings record.
+// The dialog's choices, as the settings record keeps them; the choice
+// handlers below write them back into SoftwareSettings.
 struct ConnectionParameters {
     int LinkChoice = 0;      // 0 serial, 1 modem, any other value TCP/IP
     int SerialPort = 1;      // 1..9 for "COM1:".."COM9:"
@@ -32,6 +33,9 @@ struct ConnectionParameters {
     int TcpPort = 10001;     // the port edit's number; -1 when the edit is empty
     bool DoubleCall = false; // Double_appel selected
     platform::DiscoveryTarget Discovery = platform::DefaultDiscoveryTarget();
+
+    // The choices of SoftwareSettings.
+    static ConnectionParameters FromSettings();
 };
 
 // What the dialog's controls show; the engine keeps it, the form mirrors it.
@@ -48,6 +52,7 @@ struct ConnectionDialogControls {
     LinkAction Action = LinkAction::Exploitation;
     std::vector<AnsiString> ChoixItems; // the host list of choix
     AnsiString ChoixText;
+    AnsiString PortRouteurText; // Port_routeur
     bool Visible = true;
     int ModalResult = 0; // 1 engaged, 2 closed or link ended, 3 bad engagement reply
 };
@@ -68,11 +73,9 @@ struct LinkCallouts {
     // A message box with the warning icon and an OK button.
     std::function<void(const AnsiString& caption, const AnsiString& text)> ShowWarning;
     std::function<void()> UpdateMainCaption;
-    std::function<void()> RefreshDisplayNames;
     std::function<void()> LoadDefaultRights;
     std::function<void()> ApplyUserRights;
     std::function<void()> CloseOpenForm; // closes the open page form; no photo screen is current
-    std::function<void()> MarkUntitled;  // the configuration counts as untitled
     // The current user has right B and an acquisition was made, or the factory code is in force.
     std::function<bool()> MayTransmit;
 };
@@ -111,18 +114,25 @@ public:
     const ConnectionDialogControls& Controls() const { return controls_; }
     const ConnectionParameters& Parameters() const { return parameters_; }
 
-    // Creation and activation of the dialog.
+    // Creation, activation and closing of the dialog. The main window clears
+    // LinkRecord.DialogActive once the dialog's modal run is over.
     void FormCreate();
     void FormActivate();
+    // Rewrites the settings file whatever the dialog's result.
+    void FormClose();
 
-    // Choices.
+    // Choices; each is kept in SoftwareSettings as well.
     void Connex_localeClick();
     void Connex_distanteClick();
     void Connex_ipClick();
-    // The connection code typed, already packed (AccessCode).
-    void SetConnectionCode(const std::uint8_t code[3]);
-    void SetHost(const std::string& host);
-    void SetTcpPort(int port);
+    void Simple_appelClick();
+    void Double_appelClick();
+    // The texts of the edits. Connex_codeChange answers true when the focus
+    // is to move to the Connexion button (every sixth change).
+    bool Connex_codeChange(const AnsiString& text);
+    void Num_telChange(const AnsiString& text);
+    void Port_routeurChange(const AnsiString& text);
+    void choixChange(const AnsiString& text);
     void exploitClick();
     void acquClick();
     void transClick();
@@ -174,6 +184,7 @@ public:
     // Dialog state.
     std::int32_t RetryCount = 0;
     std::int32_t ReceivedByteCount = 0;
+    std::uint8_t CodeChangeCount = 0;
     std::vector<std::uint32_t> ControllerHosts; // network order
     std::uint8_t CallConnected = 0, CallAlive = 1, CallAbandoned = 0, CallReplyReceived = 0, CallProceeding = 0;
 

@@ -5,6 +5,8 @@
 
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTexts.h"
+#include "core/ConfigurationFile.h"
+#include "core/NamesCopy.h"
 
 #include <algorithm>
 #include <cstring>
@@ -198,8 +200,7 @@ void ConnectionEngine::OnBlockReply(bool high)
     }
     r.Phase = PhaseEngaged;
     OnAcquisitionDone();
-    if (callouts_.RefreshDisplayNames)
-        callouts_.RefreshDisplayNames();
+    RefreshDisplayNames();
     if (callouts_.LoadDefaultRights)
         callouts_.LoadDefaultRights();
     if (callouts_.ApplyUserRights)
@@ -209,8 +210,7 @@ void ConnectionEngine::OnBlockReply(bool high)
 void ConnectionEngine::CommitAcquiredImage()
 {
     std::memcpy(ConfigurationImage, scratch_, kImageSize);
-    if (callouts_.MarkUntitled)
-        callouts_.MarkUntitled();
+    Untitled = 1;
 }
 
 void ConnectionEngine::OnAcquisitionDone()

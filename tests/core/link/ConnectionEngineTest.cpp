@@ -1,6 +1,7 @@
 #include "LinkRig.h"
 
 #include "core/ConfigurationImage.h"
+#include "core/NamesCopy.h"
 #include "core/link/FrameLayer.h"
 
 #include <gtest/gtest.h>
@@ -65,14 +66,18 @@ TEST_P(LinkEngine, AcquisitionReadsTheControllersImage)
 
     EXPECT_EQ(rig.ModalResult(), 2);
     EXPECT_EQ(CurrentImage(), Acquired(rig.peer));
-    EXPECT_EQ(DisplayNames[0], 0x42); // the last block's extra byte is dropped
+    // The names copy is taken from the new image; the last block's extra byte
+    // is not part of it.
+    EXPECT_EQ(DisplayNames[0], rig.peer.image[kNameTableOffset]);
+    EXPECT_NE(DisplayNames[0], rig.peer.byteAfterImage);
+    EXPECT_EQ(Untitled, 1);
     EXPECT_EQ(rig.peer.blocksRequested, Range(0, 448));
     EXPECT_EQ(rig.peer.loginsAccepted, 1);
     EXPECT_TRUE(StartsWith(rig.Info(), "Acquisition terminée")) << rig.Info();
     EXPECT_EQ(rig.engine->Controls().Progress, kProgressMax);
     EXPECT_EQ(AcquisitionDone, 1);
-    const std::vector<std::string> calls{"CloseOpenForm",     "MarkUntitled",      "UpdateMainCaption",
-                                         "RefreshDisplayNames", "LoadDefaultRights", "ApplyUserRights"};
+    const std::vector<std::string> calls{"CloseOpenForm", "UpdateMainCaption", "LoadDefaultRights",
+                                         "ApplyUserRights"};
     EXPECT_EQ(rig.calls, calls);
     EXPECT_EQ(platform::AnsiToUtf8(rig.statusPanel.front()), GetParam() == Line::Pty
                                                                   ? "Connexion locale du système en cours"
@@ -154,7 +159,7 @@ TEST_P(LinkEngine, LoginStatuses)
         const Image before = FillOwnImage();
         rig.peer.loginReplies = {c.status};
         rig.Click(c.action);
-        const platform::Millis start = rig.clock.Now();
+        const platform::Millis start = rig.clock->Now();
         if (c.text) {
             ASSERT_TRUE(rig.RunUntil([&] { return rig.engine->Controls().ConnexionEnabled; }, 1000));
             EXPECT_TRUE(StartsWith(rig.Info(), c.text)) << rig.Info();
@@ -165,7 +170,7 @@ TEST_P(LinkEngine, LoginStatuses)
             EXPECT_EQ(rig.peer.logins, 1);
         } else {
             ASSERT_TRUE(rig.RunUntil([&] { return rig.peer.logins == 2; }, 3000));
-            EXPECT_NEAR(static_cast<double>(rig.clock.Now() - start), static_cast<double>(c.retryAfter), 20.0);
+            EXPECT_NEAR(static_cast<double>(rig.clock->Now() - start), static_cast<double>(c.retryAfter), 20.0);
             ASSERT_TRUE(rig.RunUntilClosed());
             EXPECT_EQ(rig.ModalResult(), 2);
             EXPECT_EQ(rig.peer.loginsAccepted, 1);
@@ -182,12 +187,12 @@ TEST_P(LinkEngine, ASilentControllerIsRetriedThirtyTimesThenTimesOut)
     const Image before = FillOwnImage();
     rig.peer.silent = true;
     rig.Click(LinkAction::Acquisition);
-    const platform::Millis start = rig.clock.Now();
+    const platform::Millis start = rig.clock->Now();
     const char* timeout = "Impossible de communiquer avec le système (timeout)";
     ASSERT_TRUE(rig.RunUntil([&] { return StartsWith(rig.Info(), timeout); }, 60'000)) << rig.Info();
     // A login each second; the thirtieth retry no longer restarts the
     // 5-second time-out, which the twenty-ninth had restarted.
-    EXPECT_NEAR(static_cast<double>(rig.clock.Now() - start), 34'000.0, 20.0);
+    EXPECT_NEAR(static_cast<double>(rig.clock->Now() - start), 34'000.0, 20.0);
     EXPECT_GE(rig.engine->RetryCount, 33);
     EXPECT_LE(rig.engine->RetryCount, 34);
     EXPECT_EQ(rig.peer.logins, 1 + rig.engine->RetryCount);
@@ -215,7 +220,7 @@ TEST_P(LinkEngine, AcquisitionFaultsAreRetriedAndNeverCorruptTheImage)
         const Image before = FillOwnImage();
         rig.peer.InjectAtBlock(300, c.fault);
         rig.Click(LinkAction::Acquisition);
-        const platform::Millis start = rig.clock.Now();
+        const platform::Millis start = rig.clock->Now();
         ASSERT_TRUE(rig.RunUntil([&] { return rig.peer.logins == 2; }, 20'000));
         EXPECT_EQ(CurrentImage(), before);
         EXPECT_EQ(LinkRecord.ErrorCount, c.countedAsError ? 1 : 0);
@@ -242,6 +247,7 @@ TEST_P(LinkEngine, TheSixthBadReplyEndsTheAcquisitionAndKeepsTheImage)
     EXPECT_EQ(rig.peer.logins, 6);
     EXPECT_EQ(CurrentImage(), before);
     EXPECT_EQ(AcquisitionDone, 0);
+    EXPECT_EQ(Untitled, 0);
 }
 
 // A block refused, answered wrongly or not at all: after a new login the
@@ -344,6 +350,50 @@ TEST(LinkEngineDialog, OpeningFailuresAndAClickDuringTheDisconnection)
         EXPECT_EQ(rig.peer.BytesReceived(), 0u);
     }
     platform::SetComDevice(7, "");
+}
+
+TEST(LinkEngineDialog, ChoicesAreKeptInTheSettings)
+{
+    linktest::ResetLinkRecord();
+    SoftwareSettings.LinkChoice = 0;
+    SoftwareSettings.SerialPort = 3;
+    SoftwareSettings.TcpPort = 80;
+    SoftwareSettings.SetHostText("box.example");
+    ConnectionEngine engine(ConnectionParameters::FromSettings());
+    engine.FormCreate();
+    EXPECT_EQ(engine.Parameters().SerialPort, 3);
+    EXPECT_EQ(engine.Controls().PortRouteurText, "00080");
+    EXPECT_EQ(engine.Controls().ChoixText, "box.example");
+
+    engine.Port_routeurChange("70000");
+    EXPECT_EQ(engine.Controls().PortRouteurText, "65535");
+    EXPECT_EQ(SoftwareSettings.TcpPort, 65535);
+    engine.Port_routeurChange("12a");
+    EXPECT_EQ(engine.Controls().PortRouteurText, "");
+    EXPECT_EQ(SoftwareSettings.TcpPort, 65535);
+    EXPECT_EQ(engine.Parameters().TcpPort, -1); // nothing to connect to
+
+    engine.choixChange("10.1.2.3");
+    EXPECT_EQ(SoftwareSettings.HostText(), "10.1.2.3");
+    engine.choixChange(platform::Utf8ToAnsi("Auto-detectées :"));
+    EXPECT_EQ(engine.Controls().ChoixText, "10.1.2.3");
+    engine.choixChange(" ");
+    EXPECT_EQ(SoftwareSettings.HostText(), "10.1.2.3");
+
+    engine.Double_appelClick();
+    EXPECT_EQ(SoftwareSettings.DoubleCall, 1);
+    engine.Simple_appelClick();
+    EXPECT_EQ(SoftwareSettings.DoubleCall, 0);
+
+    LinkRecord.LoginAccepted = 1;
+    std::vector<bool> focus;
+    for (const char* text : {"1", "12", "123", "1234", "12345", "12345", "1"})
+        focus.push_back(engine.Connex_codeChange(text));
+    EXPECT_EQ(focus, (std::vector<bool>{false, false, false, false, false, true, false}));
+    EXPECT_EQ(LinkRecord.LoginAccepted, 0);
+    EXPECT_EQ(LinkRecord.ConnectionCode[0], 0x01); // "1    ": blanks count as 0
+    EXPECT_EQ(LinkRecord.ConnectionCode[1], 0x00);
+    linktest::ResetLinkRecord();
 }
 
 TEST(LinkEngineDialog, TransmissionIsRefusedAfterAnEnrolment)

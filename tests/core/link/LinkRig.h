@@ -4,6 +4,8 @@
 // the line settle: the peer gets what the engine sent and answers, and its
 // answer is readable at the engine's end before time moves on.
 
+#include "core/ConfigurationFile.h"
+#include "core/SoftwareSettings.h"
 #include "core/link/ConnectionEngine.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTransport.h"
@@ -13,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +30,7 @@ inline std::string LineName(Line line)
     return line == Line::Pty ? "Pty" : "Tcp";
 }
 
-constexpr std::array<std::uint8_t, 3> kCode{0x04, 0x27, 0x19}; // 4 2 7 1 9
+constexpr std::array<std::uint8_t, 3> kCode{0x04, 0x27, 0x19}; // "42719"
 constexpr int kComPort = 4;
 
 // Back to the program-start state of the link record.
@@ -41,6 +44,8 @@ inline void ResetLinkRecord()
     core::EndSendFailures = 0;
     core::AcquisitionDone = 0;
     core::EnrolmentDone = 0;
+    core::Untitled = 0;
+    core::SoftwareSettings = {};
 }
 
 struct RecordingView : core::ConnectionDialogView {
@@ -50,8 +55,11 @@ struct RecordingView : core::ConnectionDialogView {
 
 class LinkRig {
 public:
-    explicit LinkRig(Line line, std::function<void(core::ConnectionParameters&)> adjust = {})
+    explicit LinkRig(Line line, std::function<void(core::ConnectionParameters&)> adjust = {},
+                     bool virtualTime = true)
     {
+        if (virtualTime)
+            clock.emplace();
         ResetLinkRecord();
         for (std::size_t i = 0; i < peer.image.size(); ++i)
             peer.image[i] = static_cast<std::uint8_t>(i * 7 + i / 256 + 3);
@@ -73,17 +81,15 @@ public:
         c.ShowWarning = [this](const platform::AnsiString& caption, const platform::AnsiString& text) {
             warnings.push_back(caption + "|" + text);
         };
-        c.RefreshDisplayNames = [this] { calls.push_back("RefreshDisplayNames"); };
         c.LoadDefaultRights = [this] { calls.push_back("LoadDefaultRights"); };
         c.ApplyUserRights = [this] { calls.push_back("ApplyUserRights"); };
         c.UpdateMainCaption = [this] { calls.push_back("UpdateMainCaption"); };
         c.CloseOpenForm = [this] { calls.push_back("CloseOpenForm"); };
-        c.MarkUntitled = [this] { calls.push_back("MarkUntitled"); };
         c.MayTransmit = [] { return true; };
         engine = std::make_unique<core::ConnectionEngine>(p, c, &view);
         engine->FormCreate();
         engine->FormActivate();
-        engine->SetConnectionCode(kCode.data());
+        engine->Connex_codeChange("42719");
     }
 
     ~LinkRig()
@@ -128,7 +134,7 @@ public:
     void Step()
     {
         Settle();
-        clock.Advance(10);
+        clock->Advance(10);
     }
 
     bool RunUntil(const std::function<bool()>& done, platform::Millis maxMs)
@@ -146,7 +152,7 @@ public:
     int ModalResult() const { return view.results.empty() ? 0 : view.results.back(); }
     std::string Info() const { return platform::AnsiToUtf8(engine->Controls().InfoComm); }
 
-    testkit::VirtualClock clock;
+    std::optional<testkit::VirtualClock> clock;
     testkit::ControllerPeer peer{kCode};
     RecordingView view;
     std::vector<platform::AnsiString> statusPanel;
