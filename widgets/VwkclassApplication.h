@@ -62,6 +62,10 @@ public:
     // Milliseconds since STWStart, rounded.
     int STWStop() const;
 
+    // Whether another process of the same program file (by name, for this
+    // user) was running when this one started.
+    bool Running() const { return running_; }
+
     // Shutting down or restarting the machine is not the program's business
     // here: always refused.
     bool QuitWindows(TVWKExitCode Code);
@@ -110,6 +114,8 @@ private:
     std::bitset<251> idents_; // application idents 1..250 in use
     std::int64_t frequency_ = 0;
     std::int64_t stopwatchStart_ = 0;
+    int instanceMark_ = -1; // held for the whole run
+    bool running_ = false;
 };
 
 // The one instance.

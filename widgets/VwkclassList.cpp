@@ -1,0 +1,38 @@
+#include "widgets/VwkclassList.h"
+
+#include "widgets/VWKConst.h"
+
+namespace widgets {
+
+using namespace platform;
+
+void TVWKList::Assign(const TList* Source)
+{
+    Clear();
+    if (!Source)
+        return;
+    SetCapacity(Source->Capacity());
+    for (void* item : Source->List())
+        Add(item);
+}
+
+namespace {
+AnsiString OneInstText(const AnsiString& ClassName, std::uint8_t Mode)
+{
+    switch (Mode) {
+    case 0:
+        return ClassName + ":\r" + vwkconst::SOneInstInvalidOwner;
+    case 1:
+        return ClassName + ":\r" + "Already one " + ClassName + " control in this project!";
+    default:
+        return AnsiString();
+    }
+}
+} // namespace
+
+VWKEOneInstError::VWKEOneInstError(const AnsiString& ClassName, std::uint8_t Mode)
+    : Exception(OneInstText(ClassName, Mode))
+{
+}
+
+} // namespace widgets
