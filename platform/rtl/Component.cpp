@@ -127,7 +127,16 @@ void TComponent::SetName(const AnsiString& newName)
         owner_->ValidateRename(this, name_, newName);
     else
         ValidateRename(nullptr, name_, newName);
+    AnsiString old = name_;
+    SetReference(false);
     ChangeName(newName);
+    try {
+        SetReference(true);
+    } catch (...) {
+        ChangeName(old);
+        SetReference(true);
+        throw;
+    }
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const AnsiString& CurName, const AnsiString& NewName)
@@ -160,12 +169,19 @@ void TComponent::InsertComponent(TComponent* AComponent)
     if (AComponent->owner_)
         AComponent->owner_->RemoveComponent(AComponent);
     Insert(AComponent);
+    try {
+        AComponent->SetReference(true);
+    } catch (...) {
+        Remove(AComponent);
+        throw;
+    }
     Notification(AComponent, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* AComponent)
 {
     Notification(AComponent, opRemove);
+    AComponent->SetReference(false);
     Remove(AComponent);
 }
 

@@ -140,6 +140,9 @@ protected:
 
 private:
     friend class TReader;
+    // Stores this component into (or clears) the owner's field of the same
+    // name, when the owner's class publishes one.
+    void SetReference(bool enable);
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
 

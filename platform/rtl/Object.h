@@ -61,8 +61,10 @@ TClassInfo MakeClassInfo(const char* name, const TClassInfo* parent)
 
 // Declares the class identity; put it first in the body of every framework
 // class: class TButton : public TControl { V_CLASS(TButton, TControl) ... };
+// It also names the base class `inherited` (inherited::Loaded()).
 #define V_CLASS(Self, Base)                                                              \
 public:                                                                                  \
+    using inherited = Base;                                                              \
     static ::platform::TClass StaticClass()                                              \
     {                                                                                    \
         static const ::platform::TClassInfo info =                                       \

@@ -124,8 +124,10 @@ namespace {
 // v = 0.d1d2d3... * 10^exp. Digits carry no trailing zeros.
 void Digits(double v, int precision, std::string& digits, int& exp)
 {
+    // to_chars, not printf: the C locale's decimal point must not matter.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(v));
+    auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific, precision - 1);
+    *res.ptr = '\0';
     // buf: d.ddddde[+-]xx
     digits.clear();
     const char* p = buf;
@@ -226,8 +228,8 @@ AnsiString FloatToStrF(double v, TFloatFormat format, int precision, int digits,
         if (precision > 18)
             precision = 18;
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*E", precision - 1, v);
-        AnsiString s = buf;
+        auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision - 1);
+        AnsiString s = UpperCase(AnsiString(buf, res.ptr));
         size_t e = s.find('E');
         AnsiString mant = s.substr(0, e);
         int ex = std::atoi(s.c_str() + e + 1);
@@ -245,8 +247,8 @@ AnsiString FloatToStrF(double v, TFloatFormat format, int precision, int digits,
             return FloatToStrF(v, ffExponent, precision, 0, fs);
         int dec = format == ffCurrency ? fs.CurrencyDecimals : digits;
         char buf[512];
-        std::snprintf(buf, sizeof buf, "%.*f", dec, std::fabs(v));
-        AnsiString s = buf;
+        auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, dec);
+        AnsiString s(buf, res.ptr);
         size_t dot = s.find('.');
         AnsiString ip = s.substr(0, dot);
         AnsiString fp = dot == AnsiString::npos ? AnsiString() : s.substr(dot + 1);
