@@ -64,7 +64,7 @@ TClassInfo MakeClassInfo(const char* name, const TClassInfo* parent)
 // It also names the base class `inherited` (inherited::Loaded()).
 #define V_CLASS(Self, Base)                                                              \
 public:                                                                                  \
-    using inherited = Base;                                                              \
+    using inherited [[maybe_unused]] = Base;                                             \
     static ::platform::TClass StaticClass()                                              \
     {                                                                                    \
         static const ::platform::TClassInfo info =                                       \

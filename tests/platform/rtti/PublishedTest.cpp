@@ -1,0 +1,130 @@
+#include "platform/rtl/Collection.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtti/Published.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+enum TShade { shLight, shDark };
+
+// Indexed getter and setter pairs, as the library declares them.
+class TBase : public TComponent {
+    V_CLASS(TBase, TComponent)
+public:
+    explicit TBase(TComponent* owner) : TComponent(owner) {}
+    static void DefinePublished(TPublisher<TBase>& p)
+    {
+        p.Bool("First", IndexGet(&TBase::GetBool, 0), IndexSet(&TBase::SetBool, 0), false)
+            .Bool("Second", IndexGet(&TBase::GetBool, 1), IndexSet(&TBase::SetBool, 1), true)
+            .Int("Size", &TBase::size, [](TBase* b, int v) { b->size = v; }, 10);
+    }
+    bool GetBool(int i) const { return flags[i]; }
+    void SetBool(int i, bool v) { flags[i] = v; }
+    bool flags[2] = {false, true};
+    int size = 10;
+    void Click(TObject*) { ++clicks; }
+    int clicks = 0;
+};
+
+// Declares Size again with another default, and adds its own.
+class TDerived : public TBase {
+    V_CLASS(TDerived, TBase)
+public:
+    explicit TDerived(TComponent* owner) : TBase(owner) {}
+    static void DefinePublished(TPublisher<TDerived>& p)
+    {
+        p.Enum("Shade", &TDerived::shade, [](TDerived* d, TShade s) { d->shade = s; }, shLight)
+            .Int("Size", &TDerived::size, [](TDerived* b, int v) { b->size = v; }, 20)
+            .Handler("Click", &TDerived::Click)
+            .Field("Partner", &TDerived::partner);
+    }
+    TShade shade = shLight;
+    TBase* partner = nullptr;
+};
+
+// No table of its own: sees its ancestors'.
+class TPlain : public TDerived {
+    V_CLASS(TPlain, TDerived)
+public:
+    using TDerived::TDerived;
+};
+
+void Register()
+{
+    DefineEnum<TShade>("TShade", {"shLight", "shDark"});
+    RegisterClasses<TDerived, TPlain>();
+}
+
+} // namespace
+
+TEST(Published, TablesAreInheritedAndRedeclaredPropertiesKeepTheirPlace)
+{
+    Register();
+    std::vector<std::string> names;
+    for (const TPropInfo* p : GetPropList(TPlain::StaticClass()))
+        names.push_back(p->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"First", "Second", "Size", "Shade"}));
+    EXPECT_EQ(GetPropInfo(TPlain::StaticClass(), "size")->Default, 20);
+    EXPECT_EQ(GetPropInfo(TBase::StaticClass(), "Size")->Default, 10);
+    EXPECT_EQ(GetPropInfo(TBase::StaticClass(), "Shade"), nullptr);
+    EXPECT_EQ(GetClass("tplain"), TPlain::StaticClass());
+    EXPECT_EQ(GetClass("TBase"), nullptr); // built, but not registered by name
+    EXPECT_THROW(FindClass("TNothing"), EClassNotFound);
+}
+
+TEST(Published, PropertiesByName)
+{
+    Register();
+    TPlain p(nullptr);
+    SetEnumProp(&p, "Second", "False");
+    EXPECT_FALSE(p.flags[1]);
+    SetOrdProp(&p, "First", 1);
+    EXPECT_TRUE(p.flags[0]);
+    SetEnumProp(&p, "Shade", "shDark");
+    EXPECT_EQ(p.shade, shDark);
+    EXPECT_EQ(GetEnumProp(&p, "Shade"), "shDark");
+    EXPECT_THROW(SetEnumProp(&p, "Shade", "shGrey"), EPropertyError);
+    EXPECT_THROW(GetStrProp(&p, "Shade"), EPropertyError);
+    EXPECT_THROW(GetOrdProp(&p, "Nothing"), EPropertyError);
+}
+
+TEST(Published, HandlersBindByNameAndCompareByMethod)
+{
+    Register();
+    TDerived a(nullptr), b(nullptr);
+    const THandlerInfo* h = FindHandler(TPlain::StaticClass(), "CLICK");
+    ASSERT_NE(h, nullptr);
+    auto ev = std::any_cast<TNotifyEvent>(h->Bind(&a));
+    ev(nullptr);
+    EXPECT_EQ(a.clicks, 1);
+    EXPECT_TRUE(ev == TNotifyEvent(&a, &TDerived::Click));
+    EXPECT_FALSE(ev == TNotifyEvent(&b, &TDerived::Click));
+    EXPECT_FALSE(ev == TNotifyEvent([](TObject*) {}));
+    EXPECT_EQ(FindHandler(TPlain::StaticClass(), ev.Method()), h);
+    // Bound to an object of another class, nothing comes out.
+    TBase other(nullptr);
+    EXPECT_FALSE(h->Bind(&other).has_value());
+}
+
+TEST(Published, FieldsFollowNamesAndRefuseOtherClasses)
+{
+    Register();
+    TDerived form(nullptr);
+    auto* x = new TBase(&form);
+    x->SetName("Partner");
+    EXPECT_EQ(form.partner, x);
+    x->SetName("Other");
+    EXPECT_EQ(form.partner, nullptr);
+    x->SetName("Partner");
+    delete x;
+    EXPECT_EQ(form.partner, nullptr);
+
+    // A component of the wrong class cannot take the field's name.
+    auto* s = new TComponent(&form);
+    EXPECT_THROW(s->SetName("Partner"), EInvalidCast);
+    EXPECT_EQ(s->Name(), "");
+    EXPECT_EQ(form.partner, nullptr);
+}
