@@ -21,6 +21,12 @@ void TVWKChangeLink::Change()
     }
 }
 
+void TVWKBaseController::DefinePublished(TPublisher<TVWKBaseController>& p)
+{
+    p.Str("About", &TVWKBaseController::About, [](auto* o, const AnsiString& v) { o->About = v; })
+        .Event("OnChange", &TVWKBaseController::OnChange);
+}
+
 TVWKBaseController::TVWKBaseController(TComponent* AOwner) : TVWKCustomComponent(AOwner)
 {
     SetComponentStyle(ComponentStyle() - TComponentStyle{csInheritable});

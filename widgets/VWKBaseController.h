@@ -4,6 +4,7 @@
 // registers it; a change of the controller reaches its own OnChange first,
 // then every link in registration order.
 
+#include "platform/rtti/Published.h"
 #include "widgets/VWKCustomComponent.h"
 
 #include <vector>
@@ -36,6 +37,7 @@ class TVWKBaseController : public TVWKCustomComponent {
     V_CLASS(TVWKBaseController, TVWKCustomComponent)
 public:
     explicit TVWKBaseController(TComponent* AOwner);
+    static void DefinePublished(platform::TPublisher<TVWKBaseController>& p);
     // Unregisters every link (last first), so each link's Sender is nil.
     ~TVWKBaseController() override;
 

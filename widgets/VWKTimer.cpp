@@ -110,6 +110,19 @@ private:
     }
 };
 
+void TVWKHiTimer::DefinePublished(TPublisher<TVWKHiTimer>& p)
+{
+    DefineEnum<TThreadPriority>("TThreadPriority",
+                                {"tpIdle", "tpLowest", "tpLower", "tpNormal", "tpHigher", "tpHighest", "tpTimeCritical"});
+    p.Str("About", &TVWKHiTimer::About, [](auto* o, const AnsiString& v) { o->About = v; })
+        .Bool("Enabled", &TVWKHiTimer::Enabled, &TVWKHiTimer::SetEnabled, false)
+        .Int("Interval", &TVWKHiTimer::Interval, &TVWKHiTimer::SetInterval, 1000)
+        .Event("OnTimer", &TVWKHiTimer::OnTimer, &TVWKHiTimer::SetOnTimer)
+        .Bool("Synchronize", &TVWKHiTimer::Synchronize, &TVWKHiTimer::SetSynchronize, true)
+        .Bool("UseThread", &TVWKHiTimer::UseThread, &TVWKHiTimer::SetUseThread, true)
+        .Enum("ThreadPriority", &TVWKHiTimer::ThreadPriority, &TVWKHiTimer::SetThreadPriority, tpNormal);
+}
+
 TVWKHiTimer::TVWKHiTimer(TComponent* AOwner, std::uint16_t Interval) : TVWKCustomComponent(AOwner), interval_(Interval)
 {
 }

@@ -6,6 +6,7 @@
 // on the user-interface thread, and a tick that comes while the previous
 // one is still being handled is dropped, not queued.
 
+#include "platform/rtti/Published.h"
 #include "platform/win/Window.h"
 #include "widgets/VWKCustomComponent.h"
 
@@ -24,6 +25,7 @@ class TVWKHiTimer : public TVWKCustomComponent, private platform::IWindowTarget 
 public:
     explicit TVWKHiTimer(TComponent* AOwner) : TVWKHiTimer(AOwner, 1000) {}
     TVWKHiTimer(TComponent* AOwner, std::uint16_t Interval);
+    static void DefinePublished(platform::TPublisher<TVWKHiTimer>& p);
     ~TVWKHiTimer() override;
 
     bool Enabled() const { return enabled_; }

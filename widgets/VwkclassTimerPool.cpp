@@ -80,6 +80,13 @@ void TVWKTimerItem::Timer()
     }
 }
 
+void TVWKTimerPool::DefinePublished(TPublisher<TVWKTimerPool>& p)
+{
+    p.Str("About", &TVWKTimerPool::About, [](auto* o, const AnsiString& v) { o->About = v; })
+        .Int("MinInterval", &TVWKTimerPool::MinInterval, &TVWKTimerPool::SetInterval, 1000)
+        .Event("OnTimer", &TVWKTimerPool::OnTimer);
+}
+
 TVWKTimerPool::TVWKTimerPool(TComponent* AOwner, TVWKTimerInterval MinInterval)
     : TVWKCustomComponent(AOwner), minInterval_(MinInterval == 0 ? 1 : MinInterval)
 {

@@ -3,6 +3,7 @@
 // MinInterval milliseconds; an item of interval N * MinInterval fires on
 // every N-th tick.
 
+#include "platform/rtti/Published.h"
 #include "platform/sys/Clock.h"
 #include "widgets/VWKCustomComponent.h"
 #include "widgets/VwkclassTypes.h"
@@ -58,6 +59,7 @@ class TVWKTimerPool : public TVWKCustomComponent {
 public:
     explicit TVWKTimerPool(TComponent* AOwner) : TVWKTimerPool(AOwner, 1000) {}
     TVWKTimerPool(TComponent* AOwner, TVWKTimerInterval MinInterval);
+    static void DefinePublished(platform::TPublisher<TVWKTimerPool>& p);
     ~TVWKTimerPool() override;
 
     TVWKTimerInterval MinInterval() const { return minInterval_; }

@@ -4,6 +4,7 @@
 #include "testkit/VirtualClock.h"
 #include "platform/host/ExceptionHandler.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtti/Published.h"
 #include "widgets/VWKTimer.h"
 
 #include <QCoreApplication>
@@ -197,4 +198,19 @@ TEST(VWKHiTimer, ThreadModeDropsTicksWhileUnhandled)
     const int at = calls;
     PumpFor(30);
     EXPECT_EQ(calls, at);
+}
+
+TEST(VWKHiTimer, PublishedInStreamingOrder)
+{
+    EnsurePublished<TVWKHiTimer>();
+    std::vector<AnsiString> names;
+    for (const TPropInfo* p : GetPropList(TVWKHiTimer::StaticClass()))
+        names.push_back(p->Name);
+    EXPECT_EQ(names, (std::vector<AnsiString>{"About", "Enabled", "Interval", "OnTimer", "Synchronize", "UseThread",
+                                              "ThreadPriority"}));
+    TVWKHiTimer t(nullptr);
+    SetEnumProp(&t, "ThreadPriority", "tpLowest");
+    EXPECT_EQ(t.ThreadPriority(), tpLowest);
+    SetOrdProp(&t, "Interval", 0);
+    EXPECT_EQ(t.Interval(), t.GetInteger(1));
 }

@@ -3,6 +3,7 @@
 #include "testkit/VirtualClock.h"
 #include "platform/host/ExceptionHandler.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtti/Published.h"
 #include "widgets/VwkclassApplication.h"
 #include "widgets/VwkclassTimer.h"
 #include "widgets/VwkclassTimerPool.h"
@@ -323,4 +324,20 @@ TEST(VWKApplication, TimerIdentsLowestFirstAndReused)
         app.RemoveTimer(id);
     EXPECT_EQ(app.TimerPool()->GetCount(), 0);
     EXPECT_FALSE(app.TimerPool()->Active());
+}
+
+TEST(VWKTimerPool, MinIntervalStreamsWhileLoading)
+{
+    EnsurePublished<TVWKTimerPool>();
+    std::vector<AnsiString> names;
+    for (const TPropInfo* p : GetPropList(TVWKTimerPool::StaticClass()))
+        names.push_back(p->Name);
+    EXPECT_EQ(names, (std::vector<AnsiString>{"About", "MinInterval", "OnTimer"}));
+    TVWKTimerPool pool(nullptr);
+    pool.SetLoading(true);
+    SetOrdProp(&pool, "MinInterval", 250);
+    pool.Loaded();
+    EXPECT_EQ(pool.MinInterval(), 250);
+    SetOrdProp(&pool, "MinInterval", 500);
+    EXPECT_EQ(pool.MinInterval(), 250);
 }
