@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
+#include <type_traits>
 
 namespace platform {
 
@@ -16,6 +17,8 @@ namespace platform {
 template <class... Args>
 AnsiString Format(const char* fmt, Args... args)
 {
+    static_assert(((std::is_arithmetic_v<Args> || std::is_pointer_v<Args> || std::is_enum_v<Args>) && ...),
+                  "Format takes numbers and C strings: pass AnsiStrings as .c_str()");
     if constexpr (sizeof...(Args) == 0) {
         return fmt;
     } else {
