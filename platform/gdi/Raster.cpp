@@ -1,0 +1,350 @@
+#include "platform/gdi/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace platform::raster {
+
+namespace {
+
+inline void PaintRun(Target& t, int y, int x0, int x1, const PixelSource* src, QRgb solid, int rop2)
+{
+    QRgb* line = reinterpret_cast<QRgb*>(t.Image->scanLine(y));
+    for (int x = x0; x < x1; ++x) {
+        QRgb p = solid;
+        if (src && !(*src)(x, y, p))
+            continue;
+        if (t.Mono)
+            p = SnapMono(p);
+        QRgb r = rop2 == 13 ? (p | 0xFF000000u) : Rop2(rop2, p, line[x]);
+        line[x] = t.Mono ? SnapMono(r) : r;
+    }
+}
+
+void PaintSpansImpl(Target& t, const Spans& spans, const PixelSource* src, QRgb solid, int rop2)
+{
+    if (!t.Image || t.Image->isNull() || t.Clip.isEmpty() || rop2 == 11)
+        return;
+    const QRect box = t.Clip.boundingRect();
+    const bool single = t.Clip.rectCount() == 1;
+    for (const Span& s : spans) {
+        if (s.Y < box.top() || s.Y > box.bottom() || s.X1 <= s.X0)
+            continue;
+        if (single) {
+            int x0 = std::max(s.X0, box.left());
+            int x1 = std::min(s.X1, box.right() + 1);
+            if (x0 < x1)
+                PaintRun(t, s.Y, x0, x1, src, solid, rop2);
+            continue;
+        }
+        for (const QRect& r : t.Clip) {
+            if (s.Y < r.top() || s.Y > r.bottom())
+                continue;
+            int x0 = std::max(s.X0, r.left());
+            int x1 = std::min(s.X1, r.right() + 1);
+            if (x0 < x1)
+                PaintRun(t, s.Y, x0, x1, src, solid, rop2);
+        }
+    }
+}
+
+// Rows of normalized spans, by y.
+std::map<int, std::vector<std::pair<int, int>>> Rows(const Spans& spans)
+{
+    std::map<int, std::vector<std::pair<int, int>>> rows;
+    for (const Span& s : Normalize(spans))
+        rows[s.Y].push_back({s.X0, s.X1});
+    return rows;
+}
+
+std::vector<std::pair<int, int>> Intersect(const std::vector<std::pair<int, int>>& a,
+                                           const std::vector<std::pair<int, int>>& b)
+{
+    std::vector<std::pair<int, int>> out;
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        int lo = std::max(a[i].first, b[j].first);
+        int hi = std::min(a[i].second, b[j].second);
+        if (lo < hi)
+            out.push_back({lo, hi});
+        if (a[i].second < b[j].second)
+            ++i;
+        else
+            ++j;
+    }
+    return out;
+}
+
+} // namespace
+
+void PaintSpans(Target& t, const Spans& spans, const PixelSource& src, int rop2)
+{
+    PaintSpansImpl(t, spans, &src, 0, rop2);
+}
+
+void PaintSpansSolid(Target& t, const Spans& spans, QRgb color, int rop2)
+{
+    PaintSpansImpl(t, spans, nullptr, color, rop2);
+}
+
+void PaintMask(Target& t, const QImage& mask, QPoint origin, const PixelSource& src, int rop2)
+{
+    Spans spans;
+    for (int y = 0; y < mask.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        int x = 0;
+        while (x < mask.width()) {
+            while (x < mask.width() && qAlpha(line[x]) == 0)
+                ++x;
+            int start = x;
+            while (x < mask.width() && qAlpha(line[x]) != 0)
+                ++x;
+            if (x > start)
+                spans.push_back({origin.y() + y, origin.x() + start, origin.x() + x});
+        }
+    }
+    PaintSpans(t, spans, src, rop2);
+}
+
+Spans RectSpans(int l, int t, int r, int b)
+{
+    Spans s;
+    if (r <= l || b <= t)
+        return s;
+    s.reserve(size_t(b - t));
+    for (int y = t; y < b; ++y)
+        s.push_back({y, l, r});
+    return s;
+}
+
+Spans EllipseSpans(int x0, int y0, int x1, int y1)
+{
+    Spans s;
+    if (x1 < x0 || y1 < y0)
+        return s;
+    const double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0;
+    const double a = (x1 - x0) / 2.0 + 0.5, b = (y1 - y0) / 2.0 + 0.5;
+    for (int y = y0; y <= y1; ++y) {
+        double dy = (y - cy) / b;
+        double t = 1.0 - dy * dy;
+        if (t < 0)
+            continue;
+        double hw = a * std::sqrt(t);
+        int xl = std::max(x0, int(std::ceil(cx - hw - 1e-9)));
+        int xr = std::min(x1, int(std::floor(cx + hw + 1e-9)));
+        if (xl <= xr)
+            s.push_back({y, xl, xr + 1});
+    }
+    return s;
+}
+
+Spans RoundRectSpans(int x0, int y0, int x1, int y1, int w, int h)
+{
+    Spans s;
+    if (x1 < x0 || y1 < y0)
+        return s;
+    w = std::clamp(w, 0, x1 - x0 + 1);
+    h = std::clamp(h, 0, y1 - y0 + 1);
+    if (w < 2 || h < 2)
+        return RectSpans(x0, y0, x1 + 1, y1 + 1);
+    std::vector<int> inset(size_t(h), 0);
+    for (const Span& e : EllipseSpans(0, 0, w - 1, h - 1))
+        inset[size_t(e.Y)] = e.X0;
+    for (int y = y0; y <= y1; ++y) {
+        int dt = y - y0, db = y1 - y, in = 0;
+        if (dt < h / 2)
+            in = inset[size_t(dt)];
+        else if (db < h / 2)
+            in = inset[size_t(h - 1 - db)];
+        if (x0 + in <= x1 - in)
+            s.push_back({y, x0 + in, x1 - in + 1});
+    }
+    return s;
+}
+
+Spans PolygonSpans(const std::vector<QPointF>& pts, bool winding)
+{
+    Spans s;
+    if (pts.size() < 3)
+        return s;
+    double minY = pts[0].y(), maxY = pts[0].y();
+    for (const QPointF& p : pts) {
+        minY = std::min(minY, p.y());
+        maxY = std::max(maxY, p.y());
+    }
+    std::vector<std::pair<double, int>> xs;
+    for (int y = int(std::floor(minY)); y <= int(std::ceil(maxY)); ++y) {
+        const double yc = y + 0.5;
+        xs.clear();
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const QPointF& a = pts[i];
+            const QPointF& b = pts[(i + 1) % pts.size()];
+            if (a.y() == b.y())
+                continue;
+            bool down = a.y() < b.y();
+            double lo = down ? a.y() : b.y(), hi = down ? b.y() : a.y();
+            if (yc < lo || yc >= hi)
+                continue;
+            double x = a.x() + (yc - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+            xs.push_back({x, down ? 1 : -1});
+        }
+        std::sort(xs.begin(), xs.end());
+        auto emit = [&](double xa, double xb) {
+            int l = int(std::ceil(xa - 0.5));
+            int r = int(std::ceil(xb - 0.5));
+            if (l < r)
+                s.push_back({y, l, r});
+        };
+        if (!winding) {
+            for (size_t i = 0; i + 1 < xs.size(); i += 2)
+                emit(xs[i].first, xs[i + 1].first);
+        } else {
+            int wnd = 0;
+            for (size_t i = 0; i + 1 < xs.size(); ++i) {
+                wnd += xs[i].second;
+                if (wnd != 0)
+                    emit(xs[i].first, xs[i + 1].first);
+            }
+        }
+    }
+    return Normalize(std::move(s));
+}
+
+Spans OutlineOf(const Spans& filled)
+{
+    Spans out;
+    auto rows = Rows(filled);
+    static const std::vector<std::pair<int, int>> none;
+    for (const auto& [y, row] : rows) {
+        auto above = rows.find(y - 1);
+        auto below = rows.find(y + 1);
+        const auto& ra = above == rows.end() ? none : above->second;
+        const auto& rb = below == rows.end() ? none : below->second;
+        auto both = Intersect(ra, rb);
+        for (const auto& [a, b] : row) {
+            std::vector<std::pair<int, int>> inner;
+            if (b - a > 2)
+                inner = Intersect({{a + 1, b - 1}}, both);
+            int x = a;
+            for (const auto& [ia, ib] : inner) {
+                if (ia > x)
+                    out.push_back({y, x, ia});
+                x = ib;
+            }
+            if (x < b)
+                out.push_back({y, x, b});
+        }
+    }
+    return out;
+}
+
+std::vector<QPoint> LinePixels(QPoint a, QPoint b)
+{
+    std::vector<QPoint> px;
+    int x = a.x(), y = a.y();
+    const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
+    const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
+    int err = dx + dy;
+    px.reserve(size_t(std::max(dx, -dy)));
+    while (x != b.x() || y != b.y()) {
+        px.push_back({x, y});
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    return px;
+}
+
+Spans RegionSpans(const QRegion& r)
+{
+    Spans s;
+    for (const QRect& q : r)
+        for (int y = q.top(); y <= q.bottom(); ++y)
+            s.push_back({y, q.left(), q.right() + 1});
+    return s;
+}
+
+Spans FilterSpans(const Spans& spans, const std::function<bool(int x, int y)>& keep)
+{
+    Spans out;
+    for (const Span& s : spans) {
+        int x = s.X0;
+        while (x < s.X1) {
+            while (x < s.X1 && !keep(x, s.Y))
+                ++x;
+            int start = x;
+            while (x < s.X1 && keep(x, s.Y))
+                ++x;
+            if (x > start)
+                out.push_back({s.Y, start, x});
+        }
+    }
+    return out;
+}
+
+Spans Normalize(Spans spans)
+{
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+        return a.Y != b.Y ? a.Y < b.Y : a.X0 < b.X0;
+    });
+    Spans out;
+    for (const Span& s : spans) {
+        if (s.X1 <= s.X0)
+            continue;
+        if (!out.empty() && out.back().Y == s.Y && s.X0 <= out.back().X1)
+            out.back().X1 = std::max(out.back().X1, s.X1);
+        else
+            out.push_back(s);
+    }
+    return out;
+}
+
+std::vector<QRect> SpansToRects(Spans spans)
+{
+    std::vector<QRect> rects;
+    auto norm = Normalize(std::move(spans));
+    size_t i = 0;
+    std::vector<std::pair<int, int>> band, row;
+    int bandTop = 0, bandBottom = 0;
+    auto flush = [&]() {
+        for (const auto& [a, b] : band)
+            rects.push_back(QRect(QPoint(a, bandTop), QPoint(b - 1, bandBottom - 1)));
+        band.clear();
+    };
+    while (i < norm.size()) {
+        int y = norm[i].Y;
+        row.clear();
+        while (i < norm.size() && norm[i].Y == y) {
+            row.push_back({norm[i].X0, norm[i].X1});
+            ++i;
+        }
+        if (!band.empty() && y == bandBottom && row == band) {
+            ++bandBottom;
+        } else {
+            flush();
+            band = row;
+            bandTop = y;
+            bandBottom = y + 1;
+        }
+    }
+    flush();
+    return rects;
+}
+
+QRegion SpansToRegion(const Spans& spans)
+{
+    auto rects = SpansToRects(spans);
+    QRegion r;
+    if (!rects.empty())
+        r.setRects(rects.data(), int(rects.size()));
+    return r;
+}
+
+} // namespace platform::raster

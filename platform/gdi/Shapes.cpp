@@ -1,0 +1,620 @@
+#include "platform/gdi/Shapes.h"
+
+#include "platform/gdi/Raster.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+using namespace raster;
+
+bool MakeTarget(HDC dc, Target& t)
+{
+    if (!dc || !dc->Surface())
+        return false;
+    t.Clip = dc->EffectiveClip();
+    if (t.Clip.isEmpty())
+        return false;
+    t.Image = dc->Surface()->SurfacePixels(true);
+    if (!t.Image || t.Image->isNull())
+        return false;
+    t.Mono = dc->Monochrome();
+    return true;
+}
+
+bool BrushPixel(HDC dc, const TLogBrush& b, int x, int y, unsigned& out)
+{
+    const int px = x - dc->S.BrushOrg.X, py = y - dc->S.BrushOrg.Y;
+    if (b.Pattern && !b.Pattern->isNull()) {
+        const QImage& pat = *b.Pattern;
+        int w = pat.width(), h = pat.height();
+        QRgb p = pat.pixel(((px % w) + w) % w, ((py % h) + h) % h);
+        if (b.PatternMono)
+            p = ToPixel((p & 0xFFFFFF) == 0xFFFFFF ? dc->S.BkColor : dc->S.TextColor);
+        out = p;
+        return true;
+    }
+    const int hx = px & 7, hy = py & 7;
+    bool on;
+    switch (b.Style) {
+    case bsSolid: out = ToPixel(b.Color); return true;
+    case bsClear: return false;
+    case bsHorizontal: on = hy == 0; break;
+    case bsVertical: on = hx == 0; break;
+    case bsFDiagonal: on = ((hx - hy) & 7) == 0; break;
+    case bsBDiagonal: on = ((hx + hy) & 7) == 7; break;
+    case bsCross: on = hx == 0 || hy == 0; break;
+    case bsDiagCross: on = ((hx - hy) & 7) == 0 || ((hx + hy) & 7) == 7; break;
+    default: on = true; break;
+    }
+    if (on) {
+        out = ToPixel(b.Color);
+        return true;
+    }
+    if (dc->S.BkMode == OPAQUE) {
+        out = ToPixel(dc->S.BkColor);
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+PixelSource BrushSource(HDC dc, const TLogBrush& b)
+{
+    return [dc, &b](int x, int y, QRgb& out) { return BrushPixel(dc, b, x, y, out); };
+}
+
+bool HasPen(HDC dc) { return dc->S.Pen.Style != psClear; }
+bool HasBrush(HDC dc) { return dc->S.Brush.Style != bsClear || dc->S.Brush.Pattern; }
+int PenWidth(HDC dc) { return std::max(1, dc->S.Pen.Width); }
+
+Spans PixelsToSpans(const std::vector<QPoint>& px)
+{
+    Spans s;
+    s.reserve(px.size());
+    for (const QPoint& p : px)
+        s.push_back({p.y(), p.x(), p.x() + 1});
+    return s;
+}
+
+// Dash lengths of the styled one-pixel pens.
+const std::vector<int>& StylePattern(TPenStyle st)
+{
+    static const std::vector<int> dash{18, 6}, dot{3, 3}, dashDot{9, 6, 3, 6}, dashDotDot{9, 3, 3, 3, 3, 3}, solid;
+    switch (st) {
+    case psDash: return dash;
+    case psDot: return dot;
+    case psDashDot: return dashDot;
+    case psDashDotDot: return dashDotDot;
+    default: return solid;
+    }
+}
+
+// Paints pen pixels; a styled pen paints its gaps in the background colour
+// when the background mode is opaque.
+void PaintPenPixels(HDC dc, Target& t, const std::vector<QPoint>& px, int& phase)
+{
+    const QRgb pen = ToPixel(dc->S.Pen.Color);
+    const auto& pat = StylePattern(dc->S.Pen.Style);
+    if (pat.empty() || PenWidth(dc) > 1) {
+        PaintSpansSolid(t, PixelsToSpans(px), pen, dc->S.Rop2);
+        return;
+    }
+    int period = 0;
+    for (int v : pat)
+        period += v;
+    std::vector<QPoint> on, off;
+    for (const QPoint& p : px) {
+        int pos = phase++ % period, i = 0;
+        while (pos >= pat[size_t(i)]) {
+            pos -= pat[size_t(i)];
+            ++i;
+        }
+        ((i % 2) == 0 ? on : off).push_back(p);
+    }
+    PaintSpansSolid(t, PixelsToSpans(on), pen, dc->S.Rop2);
+    if (dc->S.BkMode == OPAQUE)
+        PaintSpansSolid(t, PixelsToSpans(off), ToPixel(dc->S.BkColor), dc->S.Rop2);
+}
+
+// A wide stroke of a polyline, rendered as a coverage mask.
+void PaintWideStroke(HDC dc, Target& t, const std::vector<QPoint>& pts, bool closed)
+{
+    if (pts.size() < 2)
+        return;
+    const int w = PenWidth(dc);
+    QRect box;
+    for (const QPoint& p : pts)
+        box |= QRect(p, QSize(1, 1));
+    box.adjust(-w, -w, w, w);
+    QImage mask(box.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(0);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.translate(-box.x(), -box.y());
+        p.setPen(QPen(Qt::white, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPolygon poly;
+        for (const QPoint& q : pts)
+            poly << q;
+        if (closed)
+            p.drawPolygon(poly);
+        else
+            p.drawPolyline(poly);
+    }
+    const QRgb pen = ToPixel(dc->S.Pen.Color);
+    PaintMask(t, mask, box.topLeft(), [pen](int, int, QRgb& o) { o = pen; return true; }, dc->S.Rop2);
+}
+
+// Draws a polyline in device coordinates, each segment without its end.
+void StrokeDevice(HDC dc, Target& t, const std::vector<QPoint>& pts, bool closed)
+{
+    if (!HasPen(dc) || pts.size() < 2)
+        return;
+    if (PenWidth(dc) > 1) {
+        PaintWideStroke(dc, t, pts, closed);
+        return;
+    }
+    std::vector<QPoint> px;
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        auto seg = LinePixels(pts[i], pts[i + 1]);
+        px.insert(px.end(), seg.begin(), seg.end());
+    }
+    if (closed) {
+        auto seg = LinePixels(pts.back(), pts.front());
+        px.insert(px.end(), seg.begin(), seg.end());
+    }
+    int phase = 0;
+    PaintPenPixels(dc, t, px, phase);
+}
+
+// Fills a figure with the brush and outlines it with the pen, each pixel
+// painted once.
+void FillAndOutline(HDC dc, Target& t, const Spans& filled, const Spans& outline)
+{
+    QRegion inner = SpansToRegion(filled) - SpansToRegion(outline);
+    if (HasBrush(dc))
+        PaintSpans(t, RegionSpans(inner), BrushSource(dc, dc->S.Brush), dc->S.Rop2);
+    if (HasPen(dc))
+        PaintSpansSolid(t, outline, ToPixel(dc->S.Pen.Color), dc->S.Rop2);
+}
+
+// The outline band of a figure drawn with the pen's width: figure(box)
+// minus figure(box moved in by the width).
+template <class Figure>
+Spans Band(int x0, int y0, int x1, int y1, int w, Figure fig)
+{
+    Spans outer = fig(x0, y0, x1, y1);
+    if (w <= 1)
+        return OutlineOf(outer);
+    QRegion band = SpansToRegion(outer) - SpansToRegion(fig(x0 + w, y0 + w, x1 - w, y1 - w));
+    return RegionSpans(band);
+}
+
+struct Box {
+    int X0, Y0, X1, Y1; // inclusive device box of the figure
+};
+
+// The device box of a figure given by its logical corners: right and
+// bottom exclusive, one pixel less with a null pen, widened for a wide
+// pen that is not an inside-frame pen.
+Box FigureBox(HDC dc, int l, int t, int r, int b)
+{
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    QPoint a = dc->ToDevice(l, t), c = dc->ToDevice(r, b);
+    Box box{a.x(), a.y(), c.x() - 1, c.y() - 1};
+    if (!HasPen(dc)) {
+        box.X1 -= 1;
+        box.Y1 -= 1;
+    } else if (PenWidth(dc) > 1 && dc->S.Pen.Style != psInsideFrame) {
+        int w = PenWidth(dc);
+        box.X0 -= (w - 1) / 2;
+        box.Y0 -= (w - 1) / 2;
+        box.X1 += w / 2;
+        box.Y1 += w / 2;
+    }
+    return box;
+}
+
+TCanvasCall Call(const char* name, int l = 0, int t = 0, int r = 0, int b = 0)
+{
+    TCanvasCall c;
+    c.Name = name;
+    c.Rect = Rect(l, t, r, b);
+    return c;
+}
+
+TCanvasCall PointsCall(const char* name, const TPoint* pts, int count)
+{
+    TCanvasCall c;
+    c.Name = name;
+    for (int i = 0; i < count; ++i)
+        c.Points.push_back(pts[i]);
+    return c;
+}
+
+bool ArcFigure(HDC dc, const char* name, int kind, int l, int t, int r, int b, int xs, int ys, int xe, int ye)
+{
+    TCanvasCall call = Call(name, l, t, r, b);
+    call.Points = {{xs, ys}, {xe, ye}};
+    TDcCall rec(dc, call);
+    Target tg;
+    if (!MakeTarget(dc, tg))
+        return dc != nullptr;
+    Box bx = FigureBox(dc, l, t, r, b);
+    if (kind == 0 && !HasPen(dc))
+        return true;
+    const double cx = (bx.X0 + bx.X1) / 2.0, cy = (bx.Y0 + bx.Y1) / 2.0;
+    const double a = (bx.X1 - bx.X0) / 2.0 + 0.5, bb = (bx.Y1 - bx.Y0) / 2.0 + 0.5;
+    QPoint ds = dc->ToDevice(xs, ys), de = dc->ToDevice(xe, ye);
+    const double ts = std::atan2(cy - ds.y(), ds.x() - cx);
+    const double te = std::atan2(cy - de.y(), de.x() - cx);
+    const double twoPi = 2 * M_PI;
+    double sweep = std::fmod(te - ts + 2 * twoPi, twoPi);
+    const bool full = sweep == 0;
+    auto inArc = [&](int x, int y) {
+        if (full)
+            return true;
+        double th = std::atan2(cy - y, x - cx);
+        return std::fmod(th - ts + 2 * twoPi, twoPi) <= sweep;
+    };
+    // The point of the ellipse on a radial.
+    auto onEllipse = [&](QPoint p) {
+        double dx = p.x() - cx, dy = p.y() - cy;
+        double n = std::sqrt((dx / a) * (dx / a) + (dy / bb) * (dy / bb));
+        if (n == 0)
+            return QPoint(int(std::lround(cx)), int(std::lround(cy)));
+        return QPoint(int(std::lround(cx + dx / n * (a - 0.5))), int(std::lround(cy + dy / n * (bb - 0.5))));
+    };
+    Spans filled = EllipseSpans(bx.X0, bx.Y0, bx.X1, bx.Y1);
+    Spans ring = Band(bx.X0, bx.Y0, bx.X1, bx.Y1, HasPen(dc) ? PenWidth(dc) : 1, EllipseSpans);
+    Spans arcPx = FilterSpans(ring, inArc);
+    QPoint ps = onEllipse(ds), pe = onEllipse(de);
+    QPoint c(int(std::lround(cx)), int(std::lround(cy)));
+    if (kind == 0) {
+        PaintSpansSolid(tg, arcPx, ToPixel(dc->S.Pen.Color), dc->S.Rop2);
+        return true;
+    }
+    Spans region;
+    std::vector<QPoint> edges;
+    if (kind == 1) { // pie
+        region = full ? filled : FilterSpans(filled, inArc);
+        edges = LinePixels(c, ps);
+        auto e2 = LinePixels(c, pe);
+        edges.insert(edges.end(), e2.begin(), e2.end());
+        edges.push_back(ps);
+        edges.push_back(pe);
+    } else { // chord
+        if (full) {
+            region = filled;
+        } else {
+            double mid = ts + sweep / 2;
+            QPointF m(cx + std::cos(mid) * a, cy - std::sin(mid) * bb);
+            auto side = [&](double x, double y) {
+                return (pe.x() - ps.x()) * (y - ps.y()) - (pe.y() - ps.y()) * (x - ps.x());
+            };
+            const bool mSide = side(m.x(), m.y()) > 0;
+            region = FilterSpans(filled, [&](int x, int y) {
+                double s = side(x, y);
+                return s == 0 || (s > 0) == mSide;
+            });
+            edges = LinePixels(ps, pe);
+            edges.push_back(pe);
+        }
+    }
+    Spans outline;
+    if (HasPen(dc)) {
+        outline = arcPx;
+        for (const QPoint& p : edges)
+            outline.push_back({p.y(), p.x(), p.x() + 1});
+        outline = Normalize(outline);
+    }
+    FillAndOutline(dc, tg, region, outline);
+    return true;
+}
+
+std::vector<QPoint> DevicePoints(HDC dc, const TPoint* pts, int count)
+{
+    std::vector<QPoint> d;
+    for (int i = 0; i < count; ++i)
+        d.push_back(dc->ToDevice(pts[i]));
+    return d;
+}
+
+Spans FrameSpans(int l, int t, int r, int b)
+{
+    Spans s;
+    if (r <= l || b <= t)
+        return s;
+    s.push_back({t, l, r});
+    if (b - 1 > t)
+        s.push_back({b - 1, l, r});
+    for (int y = t + 1; y < b - 1; ++y) {
+        s.push_back({y, l, l + 1});
+        if (r - 1 > l)
+            s.push_back({y, r - 1, r});
+    }
+    return s;
+}
+
+QRegion LogicalRegion(HDC dc, const TRegion* rgn)
+{
+    QRegion q = rgn->Q();
+    q.translate(dc->OffsetX(), dc->OffsetY());
+    return q;
+}
+
+} // namespace
+
+bool LineTo(HDC dc, int x, int y)
+{
+    if (!dc)
+        return false;
+    TCanvasCall call = Call("LineTo");
+    call.Points = {dc->S.PenPos, {x, y}};
+    TDcCall rec(dc, call);
+    QPoint a = dc->ToDevice(dc->S.PenPos), b = dc->ToDevice(x, y);
+    dc->S.PenPos = {x, y};
+    if (dc->InPath) {
+        dc->Path.lineTo(b);
+        return true;
+    }
+    Target t;
+    if (MakeTarget(dc, t))
+        StrokeDevice(dc, t, {a, b}, false);
+    return true;
+}
+
+bool Polyline(HDC dc, const TPoint* pts, int count)
+{
+    if (!dc || count < 2)
+        return false;
+    TDcCall rec(dc, PointsCall("Polyline", pts, count));
+    auto d = DevicePoints(dc, pts, count);
+    if (dc->InPath) {
+        dc->Path.moveTo(d[0]);
+        for (size_t i = 1; i < d.size(); ++i)
+            dc->Path.lineTo(d[i]);
+        return true;
+    }
+    Target t;
+    if (MakeTarget(dc, t))
+        StrokeDevice(dc, t, d, false);
+    return true;
+}
+
+bool Polygon(HDC dc, const TPoint* pts, int count)
+{
+    if (!dc || count < 2)
+        return false;
+    TDcCall rec(dc, PointsCall("Polygon", pts, count));
+    auto d = DevicePoints(dc, pts, count);
+    Target t;
+    if (!MakeTarget(dc, t))
+        return true;
+    std::vector<QPointF> f;
+    for (const QPoint& p : d)
+        f.push_back(QPointF(p));
+    if (HasBrush(dc))
+        PaintSpans(t, PolygonSpans(f, dc->S.PolyFillMode == WINDING), BrushSource(dc, dc->S.Brush), dc->S.Rop2);
+    StrokeDevice(dc, t, d, true);
+    return true;
+}
+
+bool Rectangle(HDC dc, int l, int t, int r, int b)
+{
+    if (!dc)
+        return false;
+    TDcCall rec(dc, Call("Rectangle", l, t, r, b));
+    Target tg;
+    if (!MakeTarget(dc, tg))
+        return true;
+    Box bx = FigureBox(dc, l, t, r, b);
+    Spans filled = RectSpans(bx.X0, bx.Y0, bx.X1 + 1, bx.Y1 + 1);
+    Spans outline;
+    if (HasPen(dc)) {
+        int w = PenWidth(dc);
+        if (w <= 1 && dc->S.Pen.Style != psSolid && dc->S.Pen.Style != psInsideFrame) {
+            // A styled frame runs its dashes around the rectangle.
+            if (HasBrush(dc))
+                PaintSpans(tg, RectSpans(bx.X0 + 1, bx.Y0 + 1, bx.X1, bx.Y1), BrushSource(dc, dc->S.Brush), dc->S.Rop2);
+            StrokeDevice(dc, tg, {{bx.X0, bx.Y0}, {bx.X1, bx.Y0}, {bx.X1, bx.Y1}, {bx.X0, bx.Y1}}, true);
+            return true;
+        }
+        outline = Band(bx.X0, bx.Y0, bx.X1, bx.Y1, w, [](int x0, int y0, int x1, int y1) {
+            return RectSpans(x0, y0, x1 + 1, y1 + 1);
+        });
+    }
+    FillAndOutline(dc, tg, filled, outline);
+    return true;
+}
+
+bool RoundRect(HDC dc, int l, int t, int r, int b, int w, int h)
+{
+    if (!dc)
+        return false;
+    TCanvasCall call = Call("RoundRect", l, t, r, b);
+    call.Points = {{w, h}};
+    TDcCall rec(dc, call);
+    Target tg;
+    if (!MakeTarget(dc, tg))
+        return true;
+    Box bx = FigureBox(dc, l, t, r, b);
+    auto fig = [w, h](int x0, int y0, int x1, int y1) { return RoundRectSpans(x0, y0, x1, y1, w, h); };
+    Spans filled = fig(bx.X0, bx.Y0, bx.X1, bx.Y1);
+    Spans outline = HasPen(dc) ? Band(bx.X0, bx.Y0, bx.X1, bx.Y1, PenWidth(dc), fig) : Spans{};
+    FillAndOutline(dc, tg, filled, outline);
+    return true;
+}
+
+bool Ellipse(HDC dc, int l, int t, int r, int b)
+{
+    if (!dc)
+        return false;
+    TDcCall rec(dc, Call("Ellipse", l, t, r, b));
+    Target tg;
+    if (!MakeTarget(dc, tg))
+        return true;
+    Box bx = FigureBox(dc, l, t, r, b);
+    Spans filled = EllipseSpans(bx.X0, bx.Y0, bx.X1, bx.Y1);
+    Spans outline = HasPen(dc) ? Band(bx.X0, bx.Y0, bx.X1, bx.Y1, PenWidth(dc), EllipseSpans) : Spans{};
+    FillAndOutline(dc, tg, filled, outline);
+    return true;
+}
+
+bool Arc(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye)
+{
+    return ArcFigure(dc, "Arc", 0, l, t, r, b, xs, ys, xe, ye);
+}
+bool Pie(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye)
+{
+    return ArcFigure(dc, "Pie", 1, l, t, r, b, xs, ys, xe, ye);
+}
+bool Chord(HDC dc, int l, int t, int r, int b, int xs, int ys, int xe, int ye)
+{
+    return ArcFigure(dc, "Chord", 2, l, t, r, b, xs, ys, xe, ye);
+}
+
+int FillRect(HDC dc, const TRect& r, const TLogBrush& brush)
+{
+    if (!dc)
+        return 0;
+    TDcCall rec(dc, Call("FillRect", r.Left, r.Top, r.Right, r.Bottom));
+    Target t;
+    if (IsRectEmpty(r) || !MakeTarget(dc, t))
+        return 1;
+    QPoint a = dc->ToDevice(r.Left, r.Top);
+    PaintSpans(t, RectSpans(a.x(), a.y(), a.x() + r.Width(), a.y() + r.Height()), BrushSource(dc, brush), R2_COPYPEN);
+    return 1;
+}
+
+int FrameRect(HDC dc, const TRect& r, const TLogBrush& brush)
+{
+    if (!dc)
+        return 0;
+    TDcCall rec(dc, Call("FrameRect", r.Left, r.Top, r.Right, r.Bottom));
+    Target t;
+    if (IsRectEmpty(r) || !MakeTarget(dc, t))
+        return 1;
+    QPoint a = dc->ToDevice(r.Left, r.Top);
+    PaintSpans(t, FrameSpans(a.x(), a.y(), a.x() + r.Width(), a.y() + r.Height()), BrushSource(dc, brush), R2_COPYPEN);
+    return 1;
+}
+
+bool InvertRect(HDC dc, const TRect& r)
+{
+    if (!dc)
+        return false;
+    TDcCall rec(dc, Call("InvertRect", r.Left, r.Top, r.Right, r.Bottom));
+    Target t;
+    if (IsRectEmpty(r) || !MakeTarget(dc, t))
+        return true;
+    QPoint a = dc->ToDevice(r.Left, r.Top);
+    PaintSpansSolid(t, RectSpans(a.x(), a.y(), a.x() + r.Width(), a.y() + r.Height()), 0, R2_NOT);
+    return true;
+}
+
+bool DrawFocusRect(HDC dc, const TRect& r)
+{
+    if (!dc)
+        return false;
+    TDcCall rec(dc, Call("DrawFocusRect", r.Left, r.Top, r.Right, r.Bottom));
+    Target t;
+    if (IsRectEmpty(r) || !MakeTarget(dc, t))
+        return true;
+    QPoint a = dc->ToDevice(r.Left, r.Top);
+    const QRgb bk = ToPixel(dc->S.BkColor), tx = ToPixel(dc->S.TextColor);
+    // A checker pattern: its set pixels in the background colour, the
+    // others in the text colour, both combined by exclusive or.
+    PaintSpans(t, FrameSpans(a.x(), a.y(), a.x() + r.Width(), a.y() + r.Height()),
+               [bk, tx](int x, int y, QRgb& o) {
+                   o = ((x + y) & 1) == 0 ? bk : tx;
+                   return true;
+               },
+               R2_XORPEN);
+    return true;
+}
+
+bool FillRgn(HDC dc, const TRegion* rgn, const TLogBrush& brush)
+{
+    if (!dc || !rgn)
+        return false;
+    TDcCall rec(dc, Call("FillRgn", rgn->Box().Left, rgn->Box().Top, rgn->Box().Right, rgn->Box().Bottom));
+    Target t;
+    if (MakeTarget(dc, t))
+        PaintSpans(t, RegionSpans(LogicalRegion(dc, rgn)), BrushSource(dc, brush), R2_COPYPEN);
+    return true;
+}
+
+bool PaintRgn(HDC dc, const TRegion* rgn)
+{
+    if (!dc || !rgn)
+        return false;
+    TDcCall rec(dc, Call("PaintRgn", rgn->Box().Left, rgn->Box().Top, rgn->Box().Right, rgn->Box().Bottom));
+    Target t;
+    if (MakeTarget(dc, t) && HasBrush(dc))
+        PaintSpans(t, RegionSpans(LogicalRegion(dc, rgn)), BrushSource(dc, dc->S.Brush), dc->S.Rop2);
+    return true;
+}
+
+bool FrameRgn(HDC dc, const TRegion* rgn, const TLogBrush& brush, int w, int h)
+{
+    if (!dc || !rgn)
+        return false;
+    TDcCall rec(dc, Call("FrameRgn", rgn->Box().Left, rgn->Box().Top, rgn->Box().Right, rgn->Box().Bottom));
+    Target t;
+    if (!MakeTarget(dc, t))
+        return true;
+    QRegion q = LogicalRegion(dc, rgn);
+    QRegion inner = q & q.translated(w, 0) & q.translated(-w, 0) & q.translated(0, h) & q.translated(0, -h);
+    PaintSpans(t, RegionSpans(q - inner), BrushSource(dc, brush), R2_COPYPEN);
+    return true;
+}
+
+bool InvertRgn(HDC dc, const TRegion* rgn)
+{
+    if (!dc || !rgn)
+        return false;
+    TDcCall rec(dc, Call("InvertRgn", rgn->Box().Left, rgn->Box().Top, rgn->Box().Right, rgn->Box().Bottom));
+    Target t;
+    if (MakeTarget(dc, t))
+        PaintSpansSolid(t, RegionSpans(LogicalRegion(dc, rgn)), 0, R2_NOT);
+    return true;
+}
+
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
+{
+    if (!dc)
+        return CLR_INVALID;
+    TCanvasCall call = Call("SetPixel");
+    call.Points = {{x, y}};
+    call.Flags = color;
+    TDcCall rec(dc, call);
+    Target t;
+    QPoint d = dc->ToDevice(x, y);
+    if (!MakeTarget(dc, t) || !t.Clip.contains(d))
+        return CLR_INVALID;
+    QRgb p = ToPixel(color);
+    if (t.Mono)
+        p = SnapMono(p);
+    reinterpret_cast<QRgb*>(t.Image->scanLine(d.y()))[d.x()] = p;
+    return FromPixel(p);
+}
+
+COLORREF GetPixel(HDC dc, int x, int y)
+{
+    if (!dc || !dc->Surface())
+        return CLR_INVALID;
+    QPoint d = dc->ToDevice(x, y);
+    if (!dc->EffectiveClip().contains(d))
+        return CLR_INVALID;
+    const QImage* img = dc->Surface()->SurfacePixels(false);
+    return FromPixel(reinterpret_cast<const QRgb*>(img->constScanLine(d.y()))[d.x()]);
+}
+
+} // namespace platform
