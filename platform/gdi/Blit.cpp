@@ -30,13 +30,14 @@ bool MakeMapping(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, i
 {
     if (w == 0 || h == 0)
         return false;
+    // A negative extent mirrors: the pixels x+w+1 .. x.
     if (w < 0) {
-        x += w;
+        x += w + 1;
         w = -w;
         m.MirrorX = !m.MirrorX;
     }
     if (h < 0) {
-        y += h;
+        y += h + 1;
         h = -h;
         m.MirrorY = !m.MirrorY;
     }
@@ -46,12 +47,12 @@ bool MakeMapping(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, i
         if (sw == 0 || sh == 0)
             return false;
         if (sw < 0) {
-            sx += sw;
+            sx += sw + 1;
             sw = -sw;
             m.MirrorX = !m.MirrorX;
         }
         if (sh < 0) {
-            sy += sh;
+            sy += sh + 1;
             sh = -sh;
             m.MirrorY = !m.MirrorY;
         }

@@ -32,11 +32,11 @@ enum : std::uint32_t {
     DSTINVERT = 0x00550009,
     BLACKNESS = 0x00000042,
     WHITENESS = 0x00FF0062,
-    // Where the source is white paint the pattern, elsewhere keep the
-    // destination (D xor (S and (P xor D))).
+    // Where the source is white keep the destination, elsewhere paint the
+    // pattern: P xor (S and (D xor P)).
     ROP_PSDPXAX = 0x00B8074A,
     // Where the source is white paint the pattern, elsewhere keep the
-    // destination, with the source's sense reversed ((D and not S) or (P and S)).
+    // destination: D xor (S and (P xor D)).
     ROP_DSPDXAX = 0x00E20746,
     // Destination and pattern (pattern fills of textures).
     ROP_DPA = 0x00A000C9,

@@ -6,10 +6,10 @@ namespace platform {
 
 QRegion TDC::EffectiveClip() const
 {
-    QImage* img = surface_ ? surface_->SurfacePixels(false) : nullptr;
-    if (!img || img->isNull())
+    const QSize size = surface_ ? surface_->SurfaceSize() : QSize();
+    if (size.isEmpty())
         return QRegion();
-    QRegion r(img->rect());
+    QRegion r(QRect(QPoint(0, 0), size));
     if (SystemClip)
         r &= *SystemClip;
     if (S.Clip)
@@ -270,7 +270,7 @@ int GetClipBox(HDC dc, TRect& box)
     if (!dc)
         return RGN_ERROR;
     QRegion r = dc->EffectiveClip();
-    if (!dc->Surface() || !dc->Surface()->SurfacePixels(false)) {
+    if (!dc->Surface() || dc->Surface()->SurfaceSize().isEmpty()) {
         // A context without pixels (the screen's for measuring) has the
         // screen's size.
         r = QRegion(0, 0, 1024, 768);

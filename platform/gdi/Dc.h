@@ -33,6 +33,12 @@ public:
     // A monochrome surface keeps black and white only; blits to and from it
     // follow the text and background colour rules.
     virtual bool SurfaceMonochrome() const { return false; }
+    // The size of the pixels, without bringing them up to date.
+    virtual QSize SurfaceSize()
+    {
+        QImage* img = SurfacePixels(false);
+        return img ? img->size() : QSize();
+    }
 };
 
 // A surface over an image owned elsewhere (the host's retained image).

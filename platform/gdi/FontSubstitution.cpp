@@ -1,6 +1,7 @@
 #include "platform/gdi/FontSubstitution.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QRawFont>
 
 #include <array>
@@ -124,8 +125,10 @@ const TRealizedFont& RealizeFont(const TLogFont& lf)
 
     auto rf = std::make_unique<TRealizedFont>(f);
     TTextMetric& tm = rf->Tm;
-    tm.tmAscent = rf->Metrics.ascent();
-    tm.tmDescent = rf->Metrics.descent();
+    // Ascent and descent rounded up, as the original system counts the cell.
+    const QFontMetricsF mf(f);
+    tm.tmAscent = std::max(rf->Metrics.ascent(), int(std::ceil(mf.ascent() - 0.01)));
+    tm.tmDescent = std::max(rf->Metrics.descent(), int(std::ceil(mf.descent() - 0.01)));
     tm.tmHeight = tm.tmAscent + tm.tmDescent;
     tm.tmInternalLeading = std::max(0, tm.tmHeight - px);
     tm.tmExternalLeading = std::max(0, rf->Metrics.leading());

@@ -190,7 +190,7 @@ Spans PolygonSpans(const std::vector<QPointF>& pts, bool winding)
             xs.push_back({x, down ? 1 : -1});
         }
         std::sort(xs.begin(), xs.end());
-        auto emit = [&](double xa, double xb) {
+        auto addSpan = [&](double xa, double xb) {
             int l = int(std::ceil(xa - 0.5));
             int r = int(std::ceil(xb - 0.5));
             if (l < r)
@@ -198,13 +198,13 @@ Spans PolygonSpans(const std::vector<QPointF>& pts, bool winding)
         };
         if (!winding) {
             for (size_t i = 0; i + 1 < xs.size(); i += 2)
-                emit(xs[i].first, xs[i + 1].first);
+                addSpan(xs[i].first, xs[i + 1].first);
         } else {
             int wnd = 0;
             for (size_t i = 0; i + 1 < xs.size(); ++i) {
                 wnd += xs[i].second;
                 if (wnd != 0)
-                    emit(xs[i].first, xs[i + 1].first);
+                    addSpan(xs[i].first, xs[i + 1].first);
             }
         }
     }

@@ -265,11 +265,12 @@ bool ArcFigure(HDC dc, const char* name, int kind, int l, int t, int r, int b, i
     };
     // The point of the ellipse on a radial.
     auto onEllipse = [&](QPoint p) {
+        const double ea = std::max(a - 0.5, 0.5), eb = std::max(bb - 0.5, 0.5);
         double dx = p.x() - cx, dy = p.y() - cy;
-        double n = std::sqrt((dx / a) * (dx / a) + (dy / bb) * (dy / bb));
+        double n = std::sqrt((dx / ea) * (dx / ea) + (dy / eb) * (dy / eb));
         if (n == 0)
             return QPoint(int(std::lround(cx)), int(std::lround(cy)));
-        return QPoint(int(std::lround(cx + dx / n * (a - 0.5))), int(std::lround(cy + dy / n * (bb - 0.5))));
+        return QPoint(int(std::lround(cx + dx / n)), int(std::lround(cy + dy / n)));
     };
     Spans filled = EllipseSpans(bx.X0, bx.Y0, bx.X1, bx.Y1);
     Spans ring = Band(bx.X0, bx.Y0, bx.X1, bx.Y1, HasPen(dc) ? PenWidth(dc) : 1, EllipseSpans);
