@@ -1,0 +1,61 @@
+#pragma once
+// A component that owns one of each settings object, for the tests that
+// read and write them through a form description and count the changes
+// their owner hears of.
+
+#include "platform/rtl/Component.h"
+#include "platform/rtti/Published.h"
+#include "widgets/VWKBevel.h"
+#include "widgets/VWKButtonLayout.h"
+#include "widgets/VWKFXCaption.h"
+#include "widgets/VWKGlyphTextLayout.h"
+#include "widgets/VWKShadow.h"
+#include "widgets/VWKSimpleBevel.h"
+
+namespace widgetstest {
+
+class TSettingsHolder : public platform::TComponent {
+    V_CLASS(TSettingsHolder, platform::TComponent)
+public:
+    explicit TSettingsHolder(platform::TComponent* owner) : platform::TComponent(owner)
+    {
+        for (widgets::TVWKObject* o : Objects())
+            o->OnChange = platform::TNotifyEvent(this, &TSettingsHolder::GetChange);
+    }
+    ~TSettingsHolder() override
+    {
+        for (widgets::TVWKObject* o : Objects())
+            o->OnChange.Clear();
+    }
+    static void DefinePublished(platform::TPublisher<TSettingsHolder>& p)
+    {
+        using T = TSettingsHolder;
+        p.Object("Bevel", [](T* t) { return &t->Bevel; })
+            .Object("SimpleBevel", [](T* t) { return &t->SimpleBevel; })
+            .Object("Caption3D", [](T* t) { return &t->Caption3D; })
+            .Object("FontFX", [](T* t) { return &t->FontFX; })
+            .Object("Shadow", [](T* t) { return &t->Shadow; })
+            .Object("Alignment", [](T* t) { return &t->Alignment; })
+            .Object("ButtonLayout", [](T* t) { return &t->ButtonLayout; });
+    }
+    static void Register() { platform::RegisterClass<TSettingsHolder>(); }
+
+    void GetChange(platform::TObject*) { ++Changes; }
+
+    widgets::TVWKBevel Bevel;
+    widgets::TVWKSimpleBevel SimpleBevel;
+    widgets::TVWK3DCaption Caption3D;
+    widgets::TVWKFxCaption FontFX;
+    widgets::TVWKShadow Shadow;
+    widgets::TVWKGlyphTextLayout Alignment;
+    widgets::TVWKButtonLayout ButtonLayout;
+    int Changes = 0;
+
+private:
+    std::vector<widgets::TVWKObject*> Objects()
+    {
+        return {&Bevel, &SimpleBevel, &Caption3D, &FontFX, &Shadow, &Alignment, &ButtonLayout};
+    }
+};
+
+} // namespace widgetstest
