@@ -86,6 +86,18 @@ void ConnectionEngine::SetInfoCommUtf8(const char* text)
     SetInfoComm(Utf8ToAnsi(text));
 }
 
+void ConnectionEngine::SetConnexionEnabled(bool enabled)
+{
+    controls_.ConnexionEnabled = enabled;
+    Changed();
+}
+
+void ConnectionEngine::SetModeCaption(const AnsiString& caption)
+{
+    controls_.ModeCaption = caption;
+    Changed();
+}
+
 void ConnectionEngine::AppendInfoComm(const AnsiString& text)
 {
     controls_.InfoComm += text;

@@ -53,6 +53,7 @@ struct ConnectionDialogControls {
     std::vector<AnsiString> ChoixItems; // the host list of choix
     AnsiString ChoixText;
     AnsiString PortRouteurText; // Port_routeur
+    AnsiString ModeCaption;     // caption of the Mode panel
     bool Visible = true;
     int ModalResult = 0; // 1 engaged, 2 closed or link ended, 3 bad engagement reply
 };
@@ -194,6 +195,9 @@ public:
     // For the form and the modem: text of the progress line.
     void SetInfoComm(const AnsiString& text);
     void SetInfoCommUtf8(const char* text);
+    // For the modem: the Connexion button and the Mode panel's caption.
+    void SetConnexionEnabled(bool enabled);
+    void SetModeCaption(const AnsiString& caption);
 
 private:
     void PrepareAction();

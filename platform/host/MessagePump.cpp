@@ -2,6 +2,7 @@
 
 #include "platform/host/ExceptionHandler.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/MessageWait.h"
 #include "platform/win/Window.h"
 
 #include <QCoreApplication>
@@ -59,8 +60,11 @@ void InstallMessagePump()
     if (pump() || !QCoreApplication::instance())
         return;
     pump() = new Pump;
+    // Waits of code below the window system (dialling) run our loop too.
+    SetMessagePump([] { ProcessMessages(); });
     // The pump lives as long as the application object.
     QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] {
+        SetMessagePump(nullptr);
         SetPostedMessageWakeup(nullptr);
         delete pump();
         pump() = nullptr;

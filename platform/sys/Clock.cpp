@@ -96,7 +96,9 @@ void Clock::Advance(Millis ms)
         s.virtualNow += next;
         Timers::RunDue();
     }
-    s.virtualNow = end;
+    // A timer handler that waited in a loop of its own (dialling) may have
+    // moved time further already: time never goes back.
+    s.virtualNow = std::max(s.virtualNow, end);
 }
 
 void Clock::Sleep(Millis ms)

@@ -145,6 +145,7 @@ void FakeModem::onCommandByte(char c)
 void FakeModem::onCommand(const std::string& line)
 {
     commands.push_back(line);
+    commandTimes.push_back(Clock::Now());
     const std::string u = upper(line);
     if (silent || u.rfind("AT", 0) != 0)
         return;

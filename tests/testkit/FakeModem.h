@@ -61,6 +61,7 @@ public:
 
     // What it saw.
     std::vector<std::string> commands; // command lines, without the CR
+    std::vector<platform::Millis> commandTimes; // when each came (program clock)
     std::vector<std::string> dialled;  // the numbers after ATDT
     int escapes = 0;                   // escapes recognised
     int hangups = 0;                   // calls ended by ATH
