@@ -3,6 +3,7 @@
 #include "platform/controls/ControlTexts.h"
 #include "platform/controls/DeviceContexts.h"
 #include "platform/controls/MouseInput.h"
+#include "platform/gdi/DrawEdge.h"
 #include "platform/gdi/Shapes.h"
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/rtl/Exceptions.h"
@@ -500,25 +501,14 @@ void TWinControl::PaintNonClient(HDC DC)
 {
     TCreateParams p = params_;
     TRect r = Rect(0, 0, Width(), Height());
-    // One-pixel lines of a rectangle's frame: top and left in one colour,
-    // bottom and right in another, then one pixel further in.
-    auto frame = [DC, &r](int topLeft, int bottomRight) {
-        FillRect(DC, Rect(r.Left, r.Top, r.Right - 1, r.Top + 1), GetSysColorBrush(topLeft));
-        FillRect(DC, Rect(r.Left, r.Top, r.Left + 1, r.Bottom - 1), GetSysColorBrush(topLeft));
-        FillRect(DC, Rect(r.Left, r.Bottom - 1, r.Right, r.Bottom), GetSysColorBrush(bottomRight));
-        FillRect(DC, Rect(r.Right - 1, r.Top, r.Right, r.Bottom), GetSysColorBrush(bottomRight));
-        InflateRect(r, -1, -1);
-    };
     if (p.Style & WS_BORDER) {
         FrameRect(DC, r, GetSysColorBrush(COLOR_WINDOWFRAME));
         InflateRect(r, -1, -1);
     }
-    if (p.ExStyle & WS_EX_CLIENTEDGE) {
-        frame(COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
-        frame(COLOR_3DDKSHADOW, COLOR_3DLIGHT);
-    } else if (p.ExStyle & WS_EX_STATICEDGE) {
-        frame(COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
-    }
+    if (p.ExStyle & WS_EX_CLIENTEDGE)
+        DrawEdge(DC, r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    else if (p.ExStyle & WS_EX_STATICEDGE)
+        DrawEdge(DC, r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
     if (borderWidth_ > 0) {
         // The border width is the window's own colour.
         TRect inner = r;
