@@ -37,6 +37,35 @@ TPoint VWKStringToPoint(const AnsiString& S)
     return {StrToIntDef(Trim(S.substr(0, p)), 0), StrToIntDef(Trim(S.substr(p + 1)), 0)};
 }
 
+AnsiString VWKFontToString(TFont* Font)
+{
+    const TFontStyles style = Font->Style();
+    auto flag = [&style](TFontStyle s) { return AnsiString(style.Contains(s) ? "1" : "0"); };
+    const AnsiString fields[] = {Font->Name(),      IntToStr(Font->Size()), ColorToString(Font->Color()),
+                                 flag(fsBold),      flag(fsItalic),         flag(fsUnderline),
+                                 flag(fsStrikeOut)};
+    return VWKCodeString(fields, 6, IDS_DEFAULTDELIMITER);
+}
+
+void VWKStringToFont(const AnsiString& S, TFont* Font)
+{
+    if (VWKGetCodedCount(S, IDS_DEFAULTDELIMITER) != 7)
+        return;
+    auto field = [&S](int i) { return VWKGetCodedString(S, IDS_DEFAULTDELIMITER, i); };
+    // Everything is converted before the font changes.
+    const int size = StrToIntDef(field(1), 10);
+    const TColor color = StringToColor(field(2));
+    TFontStyles style;
+    const TFontStyle styles[] = {fsBold, fsItalic, fsUnderline, fsStrikeOut};
+    for (int i = 0; i < 4; ++i)
+        if ((StrToInt(field(3 + i)) & 0xFF) != 0)
+            style << styles[i];
+    Font->SetName(field(0));
+    Font->SetSize(size);
+    Font->SetColor(color);
+    Font->SetStyle(style);
+}
+
 void VWKStringToStream(const AnsiString& S, TStream* Stream)
 {
     if (Stream && !S.empty())
