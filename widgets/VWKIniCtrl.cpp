@@ -120,7 +120,7 @@ AnsiString TVWKIniCtrl::DoDecode(const AnsiString& Text)
 AnsiString TVWKIniCtrl::GetIniName()
 {
     if (iniFile_.empty())
-        iniFile_ = VWKAppIniName().substr(std::size("SOFTWARE\\") - 1) + ".INI"; // the program name
+        iniFile_ = VWKExtractFileName(VWKProgramFile()) + ".INI";
     if (IniPrefix == ppFixed)
         return iniFile_;
     const auto slash = iniFile_.find_last_of("/\\");

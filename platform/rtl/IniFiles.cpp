@@ -17,7 +17,9 @@ bool NeedsQuotes(const AnsiString& v)
 {
     if (v.empty())
         return false;
-    if (v.front() == ' ' || v.front() == '\t' || v.back() == ' ' || v.back() == '\t' || v.front() == '"')
+    // Lines are read trimmed of every character up to the blank.
+    auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    if (trimmed(v.front()) || trimmed(v.back()) || v.front() == '"')
         return true;
     return v.find_first_of(std::string_view("\r\n\0", 3)) != AnsiString::npos;
 }

@@ -3,8 +3,8 @@
 // keeps as one ini store under the user's configuration folder.
 //
 // Both keep their text in the program's code page. A value that the line
-// format could not carry (line breaks, zero bytes, blanks at either end,
-// a leading double quote) is stored between double quotes with \\, \",
+// format could not carry (line breaks, zero bytes, blanks or control
+// characters at either end, a leading double quote) is stored between double quotes with \\, \",
 // \r, \n and \0 escaped, and read back the same way.
 
 #include "platform/rtl/DateTime.h"

@@ -1,5 +1,7 @@
 #include "widgets/VwkutilsTextForms.h"
 
+#include "platform/rtl/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 using namespace widgets;
@@ -45,4 +47,30 @@ TEST(VwkutilsTextForms, StringsThroughStreams)
     m.SetPosition(2);
     EXPECT_EQ(VWKStreamToString(&m, 3), AnsiString("c\0\0", 3));
     EXPECT_EQ(VWKStreamToString(&m, 0), "");
+}
+
+TEST(VwkutilsTextForms, Fonts)
+{
+    platform::TFont font;
+    font.SetName("Tahoma");
+    font.SetSize(9);
+    font.SetColor(0x00123456);
+    font.SetStyle({platform::fsItalic, platform::fsStrikeOut});
+    EXPECT_EQ(VWKFontToString(&font), "Tahoma,9,$00123456,0,1,0,1");
+
+    platform::TFont f;
+    VWKStringToFont("Arial,,clBlue,1,256,0,3", &f);
+    EXPECT_EQ(f.Name(), "Arial");
+    EXPECT_EQ(f.Size(), 10); // an empty size reads as 10
+    EXPECT_EQ(f.Color(), platform::clBlue);
+    EXPECT_TRUE(f.Style().Contains(platform::fsBold));
+    EXPECT_FALSE(f.Style().Contains(platform::fsItalic)); // 256 has a zero low byte
+    EXPECT_TRUE(f.Style().Contains(platform::fsStrikeOut));
+
+    // Another number of fields, or an invalid colour or flag, leaves the font alone.
+    VWKStringToFont("Courier,12,clRed,0,0,0", &f);
+    EXPECT_THROW(VWKStringToFont("Courier,12,rouge,0,0,0,0", &f), platform::EConvertError);
+    EXPECT_THROW(VWKStringToFont("Courier,12,clRed,0,x,0,0", &f), platform::EConvertError);
+    EXPECT_EQ(f.Name(), "Arial");
+    EXPECT_EQ(f.Color(), platform::clBlue);
 }
