@@ -85,6 +85,16 @@ AnsiString VWKCurrToStr(CurrencyValue Value, const AnsiString& Symbol, const Ans
     return result;
 }
 
+void TVWKCurrencySettings::DefinePublished(TPublisher<TVWKCurrencySettings>& p)
+{
+    DefineEnum<TVWKCurrencyMode>("TVWKCurrencyMode", {"cmSystem", "cmUser"});
+    using C = TVWKCurrencySettings;
+    p.Enum("SystemDefaults", &C::GetSystemDefaults, &C::SetSystemDefaults)
+        .Str("PositiveFormatStr", IndexGet(&C::GetString, 0), IndexSet(&C::SetString, 0))
+        .Str("NegativeFormatStr", IndexGet(&C::GetString, 1), IndexSet(&C::SetString, 1))
+        .Str("Symbol", IndexGet(&C::GetString, 2), IndexSet(&C::SetString, 2));
+}
+
 TVWKCurrencySettings::TVWKCurrencySettings()
 {
     LoadDefaults();

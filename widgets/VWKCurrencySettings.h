@@ -4,6 +4,7 @@
 // the three characters "1,1" for the amount and every other character for
 // itself.
 
+#include "platform/rtti/Published.h"
 #include "widgets/VWKObject.h"
 
 #include <cstdint>
@@ -27,6 +28,7 @@ class TVWKCurrencySettings : public TVWKObject {
 public:
     // System defaults, filled from the locale.
     TVWKCurrencySettings();
+    static void DefinePublished(platform::TPublisher<TVWKCurrencySettings>& p);
 
     TVWKCurrencyMode GetSystemDefaults() const { return systemDefaults_; }
     // A change back to cmSystem reloads the locale defaults; no notification.

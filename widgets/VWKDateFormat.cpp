@@ -62,6 +62,15 @@ int WeekdayOf(int year, int month, int day)
 
 } // namespace
 
+void TVWKDateFormat::DefinePublished(TPublisher<TVWKDateFormat>& p)
+{
+    DefineEnum<TVWKDateFormats>("TVWKDateFormats", {"dfShortSystem", "dfLongSystem", "dfCustom"});
+    using D = TVWKDateFormat;
+    p.Str("FormatStr", &D::FormatStr, &D::SetFormatStr)
+        .Enum("Format", &D::Format, &D::SetFormat, dfShortSystem)
+        .Int("YearDelta", &D::YearDelta, [](D* d, std::int64_t v) { d->YearDelta = std::int8_t(v); }, -1);
+}
+
 void TVWKDateFormat::SetFormatStr(const AnsiString& Value)
 {
     if (Value == formatStr_)

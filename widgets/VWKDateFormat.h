@@ -5,6 +5,7 @@
 // is a literal.
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtti/Published.h"
 #include "widgets/VWKObject.h"
 
 #include <cstdint>
@@ -18,6 +19,7 @@ class TVWKDateFormat : public TVWKObject {
     V_CLASS(TVWKDateFormat, TVWKObject)
 public:
     TVWKDateFormat() = default;
+    static void DefinePublished(platform::TPublisher<TVWKDateFormat>& p);
 
     const AnsiString& FormatStr() const { return formatStr_; }
     // Raises OnFormatChange before and, for a custom picture, OnFormatChanged after.

@@ -24,6 +24,68 @@ HKEY VWKGetRootKey(TVWKRegRootKey Root)
     return 0;
 }
 
+void VWKSaveObjectProperties(TCustomIniFile* IniFile, const AnsiString& Section, TObject* Object)
+{
+    if (!IniFile || !Object)
+        return;
+    for (const TPropInfo* p : GetPropList(Object->ClassType())) {
+        if (!p->HasSetter() || !p->IsStored(Object))
+            continue;
+        switch (p->Kind) {
+        case tkInteger:
+        case tkChar:
+        case tkEnumeration:
+        case tkSet: {
+            const std::int64_t v = p->GetOrd(Object);
+            if (!p->HasDefault || v != p->Default)
+                IniFile->WriteInteger(Section, p->Name, int(v));
+            break;
+        }
+        case tkFloat: {
+            const double v = p->GetFloat(Object);
+            if (v != 0)
+                IniFile->WriteFloat(Section, p->Name, v);
+            break;
+        }
+        case tkString: {
+            const AnsiString v = p->GetStr(Object);
+            if (!v.empty())
+                IniFile->WriteString(Section, p->Name, v);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void VWKLoadObjectProperties(TCustomIniFile* IniFile, const AnsiString& Section, TObject* Object)
+{
+    if (!IniFile || !Object)
+        return;
+    for (const TPropInfo* p : GetPropList(Object->ClassType())) {
+        switch (p->Kind) {
+        case tkInteger:
+        case tkChar:
+        case tkEnumeration:
+        case tkSet:
+            if (p->SetOrd)
+                p->SetOrd(Object, IniFile->ReadInteger(Section, p->Name, int(p->GetOrd(Object))));
+            break;
+        case tkFloat:
+            if (p->SetFloat)
+                p->SetFloat(Object, IniFile->ReadFloat(Section, p->Name, p->GetFloat(Object)));
+            break;
+        case tkString:
+            if (p->SetStr)
+                p->SetStr(Object, IniFile->ReadString(Section, p->Name, p->GetStr(Object)));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 TVWKRegIniFile::TVWKRegIniFile(HKEY Root, const AnsiString& Path, bool ReadOnly) : TRegIniFile(AnsiString(), KEY_READ)
 {
     LazyWrite = true;
@@ -33,6 +95,32 @@ TVWKRegIniFile::TVWKRegIniFile(HKEY Root, const AnsiString& Path, bool ReadOnly)
         OpenKeyReadOnly(Path);
     else
         OpenKey(Path, true);
+}
+
+void TVWKIniCtrl::DefinePublished(TPublisher<TVWKIniCtrl>& p)
+{
+    DefineEnum<TVWKPathPrefix>("TVWKPathPrefix", {"ppWindows", "ppSystem", "ppProgram", "ppFixed"});
+    DefineEnum<TVWKRegRootKey>("TVWKRegRootKey", {"rpClassesRoot", "rpCurrentUser", "rpLocalMachine", "rpUsers",
+                                                  "rpCurrentConfig", "rpDynData"});
+    DefineEnum<TVWKIniTarget>("TVWKIniTarget", {"itIniFile", "itRegistry", "itAuto"});
+    DefineEnum<TVWKIniCryptMode>("TVWKIniCryptMode", {"icmKey", "icmTextKey", "icmCustom"});
+    using I = TVWKIniCtrl;
+    p.Str("About", &I::About, [](I* o, const AnsiString& v) { o->About = v; })
+        .Bool("AlphaCounter", &I::AlphaCounter, &I::SetAlphaCounter, false)
+        .Bool("Common", &I::Common, [](I* o, bool v) { o->Common = v; }, true)
+        .Str("IniFile", &I::IniFile, &I::SetIniFile)
+        .Enum("IniPrefix", &I::IniPrefix, [](I* o, TVWKPathPrefix v) { o->IniPrefix = v; }, ppWindows)
+        .Int("MaxEntries", &I::MaxEntries, &I::SetMaxEntries, 16)
+        .Bool("NetUser", &I::NetUser, &I::SetNetUser, false)
+        .Str("User", &I::User, [](I* o, const AnsiString& v) { o->User = v; })
+        .Str("RegPath", &I::RegPath, [](I* o, const AnsiString& v) { o->RegPath = v; })
+        .Enum("RegRoot", &I::RegRoot, [](I* o, TVWKRegRootKey v) { o->RegRoot = v; }, rpCurrentUser)
+        .Enum("Target", &I::Target, &I::SetTarget, itAuto)
+        .Int("EncKey", &I::EncKey, [](I* o, std::uint16_t v) { o->EncKey = v; }, 57294)
+        .Bool("Encoded", &I::Encoded, [](I* o, bool v) { o->Encoded = v; }, false)
+        .Enum("CryptMode", &I::CryptMode, [](I* o, TVWKIniCryptMode v) { o->CryptMode = v; }, icmKey)
+        .Event("OnEncodeString", &I::OnEncodeString)
+        .Event("OnDecodeString", &I::OnDecodeString);
 }
 
 TVWKIniCtrl::TVWKIniCtrl(TComponent* AOwner) : TVWKCustomComponent(AOwner) {}
@@ -341,6 +429,18 @@ void TVWKIniCtrl::WriteColorList(const AnsiString& Section, TStrings* Strings)
         const AnsiString name = line.substr(0, eq);
         ini->WriteString(Section, name, Strings->Values(name));
     }
+}
+
+void TVWKIniCtrl::ReadObject(const AnsiString& Section, TObject* Object)
+{
+    const AnsiString section = GetSectionName(Section);
+    VWKLoadObjectProperties(Open(false).get(), section, Object);
+}
+
+void TVWKIniCtrl::WriteObject(const AnsiString& Section, TObject* Object)
+{
+    const AnsiString section = GetSectionName(Section);
+    VWKSaveObjectProperties(Open(true).get(), section, Object);
 }
 
 void TVWKIniCtrl::ReadSection(const AnsiString& Section, TStrings* Strings)

@@ -6,6 +6,7 @@
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Geometry.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtti/Published.h"
 #include "widgets/VWKCustomComponent.h"
 #include "widgets/VwkprocsPaths.h"
 
@@ -35,6 +36,13 @@ using TVWKIniCtrlEvent = platform::TEvent<TObject*, TVWKIniCtrl*, const AnsiStri
 // The registry root of a root value; 0 for any other value.
 platform::HKEY VWKGetRootKey(TVWKRegRootKey Root);
 
+// The object's published properties with a setter as values of Section:
+// saving writes the stored integer-like properties that differ from their
+// default, floats that are not 0 and strings that are not empty; loading
+// reads every one, its current value being the default.
+void VWKSaveObjectProperties(platform::TCustomIniFile* IniFile, const AnsiString& Section, TObject* Object);
+void VWKLoadObjectProperties(platform::TCustomIniFile* IniFile, const AnsiString& Section, TObject* Object);
+
 // A registry key opened under a chosen root: read-only, or with every
 // access and created when missing.
 class TVWKRegIniFile : public platform::TRegIniFile {
@@ -47,6 +55,7 @@ class TVWKIniCtrl : public TVWKCustomComponent {
     V_CLASS(TVWKIniCtrl, TVWKCustomComponent)
 public:
     explicit TVWKIniCtrl(TComponent* AOwner);
+    static void DefinePublished(platform::TPublisher<TVWKIniCtrl>& p);
 
     bool AlphaCounter() const { return alphaCounter_; }
     // Cuts MaxEntries to 26 when it is larger.
@@ -114,6 +123,9 @@ public:
     // Name=value pairs of a section named as given, never scrambled.
     void ReadColorList(const AnsiString& Section, platform::TStrings* Strings);
     void WriteColorList(const AnsiString& Section, platform::TStrings* Strings);
+
+    void ReadObject(const AnsiString& Section, TObject* Object);
+    void WriteObject(const AnsiString& Section, TObject* Object);
 
     void ReadSection(const AnsiString& Section, platform::TStrings* Strings);
     void ReadSections(platform::TStrings* Strings);

@@ -1,6 +1,7 @@
 #include "widgets/Vwkwave.h"
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/stream/Filer.h"
 #include "platform/sys/FileWrite.h"
 #include "widgets/Vwkstreamutils.h"
 #include "widgets/VwkwavePlayer.h"
@@ -256,6 +257,8 @@ void TVWKWave::WriteData(TStream* Stream)
 void TVWKWave::DefineProperties(TFiler* Filer)
 {
     TVWKObject::DefineProperties(Filer);
+    Filer->DefineBinaryProperty(
+        "Data", [this](TStream* s) { ReadData(s); }, [this](TStream* s) { WriteData(s); }, data_ != nullptr);
 }
 
 bool TVWKWave::Play()
