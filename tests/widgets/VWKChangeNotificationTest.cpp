@@ -3,6 +3,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "widgets/VWKBase.h"
 #include "widgets/VWKBaseController.h"
+#include "widgets/VWKCustomComponent.h"
 #include "widgets/VWKObject.h"
 
 #include <gtest/gtest.h>
@@ -359,4 +360,41 @@ TEST(VWKBase, DockErrorNamesBothComponents)
                              "component: Edit1\rOnly one VWKDockXXXX per control is allowed.");
     }
     EXPECT_THROW(VWKRaiseDockError(nullptr, nullptr), Exception);
+}
+
+namespace {
+
+class TThemeCounter : public TVWKCustomComponent {
+    V_CLASS(TThemeCounter, TVWKCustomComponent)
+public:
+    using TVWKCustomComponent::TVWKCustomComponent;
+    int themeChanges = 0;
+    void DoThemeChange() override { ++themeChanges; }
+};
+
+} // namespace
+
+TEST(VWKCustomComponent, StyleSwitchAndChanges)
+{
+    TThemeCounter c(nullptr);
+    EXPECT_TRUE(c.CtlXP());
+    // No visual styles here: never used, whatever the switch.
+    EXPECT_FALSE(c.UseXP());
+    c.SetCtlXP(true);
+    c.SetCtlXP(false);
+    c.SetCtlXP(false);
+    EXPECT_EQ(c.themeChanges, 1);
+
+    Counter n;
+    c.OnChange = n.Event();
+    c.Change();
+    c.BeginUpdate();
+    c.BeginUpdate();
+    c.EndUpdate(false);
+    c.GetChange(nullptr);
+    c.SetLoading(true);
+    c.Change();
+    c.SetLoading(false);
+    EXPECT_EQ(n.calls, 2);
+    EXPECT_EQ(n.senders, (std::vector<TObject*>{&c, &c}));
 }
