@@ -1,5 +1,6 @@
 #include "widgets/VwkclassApplication.h"
 
+#include "platform/gdi/Bitmap.h"
 #include "platform/host/ExceptionHandler.h"
 #include "platform/host/MessageBox.h"
 #include "platform/rtl/Exceptions.h"
@@ -77,11 +78,17 @@ TVWKApplication::TVWKApplication(TComponent* AOwner) : TComponent(AOwner)
     pool_ = new TVWKTimerPool(nullptr, 50);
     // The stopwatch counts the program clock's milliseconds.
     frequency_ = 1000;
+    // The classic check-box images: a strip of 4 x 3 cells of 13 x 13.
+    checkWidth_ = 52 / 4;
+    checkHeight_ = 39 / 3;
 }
 
 TVWKApplication::~TVWKApplication()
 {
     BeforeDestruction();
+    patternBitmap_.reset();
+    brushBitmap_.reset();
+    checkBitmap_.reset();
     FreeAndNil(pool_);
     if (instanceMark_ >= 0)
         ::close(instanceMark_);
@@ -135,6 +142,50 @@ void TVWKApplication::SetEditMode(TVWKEditModes Value)
     editMode_ = Value;
     if (OnEditModeChange)
         OnEditModeChange(this);
+}
+
+TBitmap* TVWKApplication::GetBrushBitmap(TColor Color)
+{
+    if (brushBitmap_ && Color == brushColor_)
+        return brushBitmap_.get();
+    if (!brushBitmap_) {
+        brushBitmap_ = std::make_unique<TBitmap>();
+        brushBitmap_->SetSize(8, 8);
+        brushBitmap_->Canvas()->Brush()->SetColor(clWhite);
+        brushBitmap_->Canvas()->FillRect(Rect(0, 0, 8, 8));
+    }
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if ((x + y) % 2 == 1)
+                brushBitmap_->Canvas()->SetPixel(x, y, Color);
+    brushColor_ = Color;
+    return brushBitmap_.get();
+}
+
+TBitmap* TVWKApplication::GetBitmap()
+{
+    if (!patternBitmap_) {
+        patternBitmap_ = std::make_unique<TBitmap>();
+        patternBitmap_->Assign(GetBrushBitmap(0));
+    }
+    return patternBitmap_.get();
+}
+
+void TVWKApplication::SetCheckBitmap(TBitmap* Bitmap)
+{
+    if (!checkBitmap_)
+        checkBitmap_ = std::make_unique<TBitmap>();
+    checkBitmap_->Assign(Bitmap);
+}
+
+int TVWKApplication::GetCheckCustomWidth() const
+{
+    return checkBitmap_ ? checkBitmap_->Width() / 6 : 0;
+}
+
+int TVWKApplication::GetCheckCustomHeight() const
+{
+    return checkBitmap_ ? checkBitmap_->Height() : 0;
 }
 
 std::uint16_t TVWKApplication::AddTimer(std::uint16_t Interval, TNotifyEvent OnTimer)

@@ -5,6 +5,7 @@
 // Exactly one instance exists, VWKApplication, made before the program's own
 // code runs and freed at its end.
 
+#include "platform/gdi/Color.h"
 #include "platform/rtl/Component.h"
 #include "widgets/VwkclassTimerPool.h"
 #include "widgets/VwkclassTypes.h"
@@ -14,6 +15,11 @@
 #include <cstdint>
 #include <exception>
 #include <iosfwd>
+#include <memory>
+
+namespace platform {
+class TBitmap;
+}
 
 namespace widgets {
 
@@ -42,6 +48,20 @@ public:
     TVWKEditModes EditMode() const { return editMode_; }
     void SetEditMode(TVWKEditModes Value);
     TNotifyEvent OnEditModeChange;
+
+    // An 8 x 8 chequer of Color and white for pattern brushes. The bitmap is
+    // shared: do not hold it across a call with another colour.
+    platform::TBitmap* GetBrushBitmap(platform::TColor Color);
+    // A black and white chequer of its own, made on first use.
+    platform::TBitmap* GetBitmap();
+    // A strip of six custom check-box images.
+    void SetCheckBitmap(platform::TBitmap* Bitmap);
+    platform::TBitmap* CheckBitmap() const { return checkBitmap_.get(); }
+    int GetCheckCustomWidth() const;
+    int GetCheckCustomHeight() const;
+    // One image of the system's check boxes.
+    int CheckWidth() const { return checkWidth_; }
+    int CheckHeight() const { return checkHeight_; }
 
     // Delay factor of the form explode effects.
     std::uint8_t ExplodeDelay = 3;
@@ -114,6 +134,12 @@ private:
     std::bitset<251> idents_; // application idents 1..250 in use
     std::int64_t frequency_ = 0;
     std::int64_t stopwatchStart_ = 0;
+    std::unique_ptr<platform::TBitmap> brushBitmap_;
+    platform::TColor brushColor_ = 0x1FFFFFFF; // matches no real colour
+    std::unique_ptr<platform::TBitmap> patternBitmap_;
+    std::unique_ptr<platform::TBitmap> checkBitmap_;
+    int checkWidth_ = 0;
+    int checkHeight_ = 0;
     int instanceMark_ = -1; // held for the whole run
     bool running_ = false;
 };

@@ -1,0 +1,22 @@
+#include "widgets/intfVWKControlPosSize.h"
+
+#include "platform/win/MessageIds.h"
+
+namespace widgets {
+
+using namespace platform;
+
+int VWKControlSizingHitTest(HWND, const TPoint& P, const TRect& R, std::uint8_t Width)
+{
+    // A point exactly on an inner edge is inside.
+    const TRect inner{R.Left + Width, R.Top + Width, R.Right - Width, R.Bottom - Width};
+    const bool right = P.X > inner.Right;
+    const bool left = P.X < inner.Left;
+    if (P.Y > inner.Bottom)
+        return right ? HTBOTTOMRIGHT : left ? HTBOTTOMLEFT : HTBOTTOM;
+    if (P.Y < inner.Top)
+        return right ? HTTOPRIGHT : left ? HTTOPLEFT : HTTOP;
+    return right ? HTRIGHT : left ? HTLEFT : 0;
+}
+
+} // namespace widgets
