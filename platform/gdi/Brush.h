@@ -14,6 +14,7 @@ class TBrush : public TGraphicsObject {
     V_CLASS(TBrush, TGraphicsObject)
 public:
     TBrush() = default;
+    static void DefinePublished(TPublisher<TBrush>& p);
 
     void Assign(TPersistent* Source) override;
 

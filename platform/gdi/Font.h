@@ -21,6 +21,7 @@ class TFont : public TGraphicsObject {
     V_CLASS(TFont, TGraphicsObject)
 public:
     TFont() = default;
+    static void DefinePublished(TPublisher<TFont>& p);
 
     void Assign(TPersistent* Source) override;
 

@@ -7,6 +7,9 @@
 
 namespace platform {
 
+template <class T>
+class TPublisher;
+
 class TGraphicsObject : public TPersistent {
     V_CLASS(TGraphicsObject, TPersistent)
 public:

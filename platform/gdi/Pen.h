@@ -11,6 +11,7 @@ class TPen : public TGraphicsObject {
     V_CLASS(TPen, TGraphicsObject)
 public:
     TPen() = default;
+    static void DefinePublished(TPublisher<TPen>& p);
 
     void Assign(TPersistent* Source) override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/GraphicsErrors.h"
 #include "platform/gdi/Jpeg.h"
+#include "platform/stream/Filer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -101,6 +102,14 @@ void TPicture::SaveToFile(const AnsiString& fileName)
 {
     if (graphic_)
         graphic_->SaveToFile(fileName);
+}
+
+void TPicture::DefineProperties(TFiler* Filer)
+{
+    TPersistent::DefineProperties(Filer);
+    Filer->DefineBinaryProperty(
+        "Data", [this](TStream* s) { ReadData(s); }, [this](TStream* s) { WriteData(s); },
+        graphic_ && !graphic_->Empty());
 }
 
 void TPicture::ReadData(TStream* stream)

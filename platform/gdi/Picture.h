@@ -16,6 +16,8 @@ public:
     ~TPicture() override;
 
     void Assign(TPersistent* Source) override;
+    // Streams the graphic as the binary property "Data".
+    void DefineProperties(TFiler* Filer) override;
 
     // The graphic, null when empty. SetGraphic copies the given one.
     TGraphic* Graphic() const { return graphic_.get(); }
