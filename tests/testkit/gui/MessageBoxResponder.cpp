@@ -9,12 +9,33 @@ using namespace platform;
 MessageBoxResponder::MessageBoxResponder()
 {
     previous_ = SetMessageBoxResponder([this](const TMessageBoxRequest& r) { return Respond(r); });
+    previousDialog_ = SetDialogResponder([this](const TDialogRequest& r) { return RespondDialog(r); });
 }
 
 MessageBoxResponder::~MessageBoxResponder()
 {
     SetMessageBoxResponder(std::move(previous_));
+    SetDialogResponder(std::move(previousDialog_));
     EXPECT_TRUE(answers_.empty()) << answers_.size() << " queued message-box answer(s) not used";
+    EXPECT_TRUE(dialogAnswers_.empty()) << dialogAnswers_.size() << " queued dialog answer(s) not used";
+}
+
+MessageBoxResponder& MessageBoxResponder::AnswerDialog(const TDialogAnswer& answer)
+{
+    dialogAnswers_.push_back(answer);
+    return *this;
+}
+
+TDialogAnswer MessageBoxResponder::RespondDialog(const TDialogRequest& req)
+{
+    dialogs_.push_back(req);
+    if (dialogAnswers_.empty()) {
+        ADD_FAILURE() << "unexpected dialog \"" << AnsiToUtf8(req.Title) << "\"";
+        return TDialogAnswer::Cancel();
+    }
+    TDialogAnswer a = dialogAnswers_.front();
+    dialogAnswers_.pop_front();
+    return a;
 }
 
 MessageBoxResponder& MessageBoxResponder::Answer(int id)
@@ -54,6 +75,10 @@ void InstallFailingMessageBoxResponder()
         ADD_FAILURE() << "message box shown with no responder: \"" << AnsiToUtf8(req.Caption)
                       << "\": " << AnsiToUtf8(req.Text);
         return req.EscapeId == 0 ? req.DefaultId : req.EscapeId;
+    });
+    SetDialogResponder([](const TDialogRequest& req) {
+        ADD_FAILURE() << "dialog shown with no responder: \"" << AnsiToUtf8(req.Title) << "\"";
+        return TDialogAnswer::Cancel();
     });
 }
 

@@ -1,0 +1,59 @@
+#include "platform/dialogs/DialogRequest.h"
+
+#include "platform/dialogs/QtDialogs.h"
+
+namespace platform {
+namespace {
+
+TDialogResponder& responder()
+{
+    static TDialogResponder r;
+    return r;
+}
+
+} // namespace
+
+TDialogAnswer TDialogAnswer::File(const AnsiString& path)
+{
+    return Files({path});
+}
+
+TDialogAnswer TDialogAnswer::Files(const std::vector<AnsiString>& paths)
+{
+    TDialogAnswer a;
+    a.Accepted = true;
+    a.FileNames = paths;
+    return a;
+}
+
+TDialogAnswer TDialogAnswer::ColorChosen(std::int32_t color)
+{
+    TDialogAnswer a;
+    a.Accepted = true;
+    a.Color = color;
+    return a;
+}
+
+TDialogAnswer TDialogAnswer::Input(const AnsiString& text)
+{
+    TDialogAnswer a;
+    a.Accepted = true;
+    a.Text = text;
+    return a;
+}
+
+TDialogAnswer RunDialog(const TDialogRequest& request)
+{
+    if (responder())
+        return responder()(request);
+    return RunQtDialog(request);
+}
+
+TDialogResponder SetDialogResponder(TDialogResponder r)
+{
+    TDialogResponder old = std::move(responder());
+    responder() = std::move(r);
+    return old;
+}
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#include "platform/forms/Timer.h"
+
+#include "platform/host/ExceptionHandler.h"
+
+namespace platform {
+
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {}
+
+TTimer::~TTimer()
+{
+    if (handle_)
+        Timers::Stop(handle_);
+}
+
+void TTimer::DefinePublished(TPublisher<TTimer>& p)
+{
+    p.Bool("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true)
+        .Int("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000)
+        .Event("OnTimer", &TTimer::OnTimer, &TTimer::SetOnTimer);
+}
+
+void TTimer::SetEnabled(bool Value)
+{
+    if (Value == enabled_)
+        return;
+    enabled_ = Value;
+    UpdateTimer();
+}
+
+void TTimer::SetInterval(unsigned Value)
+{
+    if (Value == interval_)
+        return;
+    interval_ = Value;
+    UpdateTimer();
+}
+
+void TTimer::SetOnTimer(const TNotifyEvent& Value)
+{
+    onTimer_ = Value;
+    UpdateTimer();
+}
+
+void TTimer::UpdateTimer()
+{
+    if (handle_) {
+        Timers::Stop(handle_);
+        handle_ = 0;
+    }
+    if (enabled_ && interval_ != 0 && onTimer_)
+        handle_ = Timers::Start(static_cast<Millis>(interval_), [this] { Guarded([this] { Timer(); }); });
+}
+
+void TTimer::Timer()
+{
+    if (enabled_ && onTimer_)
+        onTimer_(this);
+}
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/host/ShellOpen.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+
+namespace platform {
+namespace {
+
+QUrl parse(const AnsiString& link)
+{
+    return QUrl(QString::fromStdString(AnsiToUtf8(link)).trimmed(), QUrl::StrictMode);
+}
+
+} // namespace
+
+bool IsOpenableLink(const AnsiString& link)
+{
+    for (unsigned char c : link)
+        if (c < 0x20 || c == 0x7F)
+            return false;
+    const QUrl url = parse(link);
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == "http" || scheme == "https")
+        return !url.host().isEmpty();
+    if (scheme == "mailto")
+        return !url.path().isEmpty();
+    return false;
+}
+
+bool ShellOpenLink(const AnsiString& link)
+{
+    if (!IsOpenableLink(link) || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    return QDesktopServices::openUrl(parse(link));
+}
+
+} // namespace platform
