@@ -26,7 +26,7 @@ TDialogAnswer TDialogAnswer::Files(const std::vector<AnsiString>& paths)
     return a;
 }
 
-TDialogAnswer TDialogAnswer::ColorChosen(std::int32_t color)
+TDialogAnswer TDialogAnswer::ColorChosen(TColor color)
 {
     TDialogAnswer a;
     a.Accepted = true;

@@ -4,6 +4,7 @@
 // in tests, through the responder that also answers the message boxes
 // (testkit/gui/MessageBoxResponder.h), which records every request.
 
+#include "platform/gdi/Color.h"
 #include "platform/sys/Cp1252.h"
 
 #include <cstdint>
@@ -25,8 +26,10 @@ struct TDialogRequest {
     AnsiString DefaultExt; // added to a name typed without extension
     bool MultiSelect = false;
     bool FileMustExist = false;
-    // Colour dialog: 0x00BBGGRR.
-    std::int32_t Color = 0;
+    // Colour dialog: the colour it starts on (0x00BBGGRR) and the user's
+    // own colours it offers.
+    TColor Color = 0;
+    std::vector<TColor> CustomColors;
     // Input box.
     AnsiString Prompt;
     AnsiString Value;
@@ -38,13 +41,13 @@ struct TDialogAnswer {
     // Directory), and the filter in use (1-based; 0 keeps the request's).
     std::vector<AnsiString> FileNames;
     int FilterIndex = 0;
-    std::int32_t Color = 0;
+    TColor Color = 0; // 0x00BBGGRR
     AnsiString Text;
 
     static TDialogAnswer Cancel() { return {}; }
     static TDialogAnswer File(const AnsiString& path);
     static TDialogAnswer Files(const std::vector<AnsiString>& paths);
-    static TDialogAnswer ColorChosen(std::int32_t color);
+    static TDialogAnswer ColorChosen(TColor color);
     static TDialogAnswer Input(const AnsiString& text);
 };
 

@@ -1,5 +1,6 @@
 #include "platform/dialogs/FileDialogs.h"
 
+#include "platform/dialogs/ColorDialog.h"
 #include "platform/dialogs/DialogRequest.h"
 #include "platform/host/MessageBox.h"
 #include "platform/sys/Directories.h"
@@ -134,6 +135,7 @@ void RegisterDialogClasses()
                              "ofNoTestFileCreate", "ofNoNetworkButton", "ofNoLongNames", "ofOldStyleDialog",
                              "ofNoDereferenceLinks", "ofEnableIncludeNotify", "ofEnableSizing"});
     RegisterClasses<TOpenDialog, TSaveDialog, TOpenPictureDialog>();
+    RegisterColorDialogClass();
 }
 
 } // namespace platform

@@ -88,7 +88,8 @@ public:
     static const char* const PictureFilter;
 };
 
-// Names the option set for the form descriptions and registers the classes.
+// Names the option sets for the form descriptions and registers the dialog
+// classes (the colour dialog's too).
 void RegisterDialogClasses();
 
 } // namespace platform

@@ -78,18 +78,24 @@ TDialogAnswer runFileDialog(const TDialogRequest& r)
     return a;
 }
 
+QColor toQColor(TColor color)
+{
+    const COLORREF c = static_cast<COLORREF>(color);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
 TDialogAnswer runColorDialog(const TDialogRequest& r)
 {
-    const std::uint32_t c = static_cast<std::uint32_t>(r.Color);
-    QColor initial(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-    QColorDialog dlg(initial, QApplication::activeWindow());
+    for (std::size_t i = 0; i < r.CustomColors.size() && i < static_cast<std::size_t>(QColorDialog::customCount()); ++i)
+        QColorDialog::setCustomColor(static_cast<int>(i), toQColor(r.CustomColors[i]));
+    QColorDialog dlg(toQColor(r.Color), QApplication::activeWindow());
     dlg.setOption(QColorDialog::DontUseNativeDialog);
     if (!r.Title.empty())
         dlg.setWindowTitle(toQt(r.Title));
     if (dlg.exec() != QDialog::Accepted)
         return TDialogAnswer::Cancel();
     QColor q = dlg.selectedColor();
-    return TDialogAnswer::ColorChosen(static_cast<std::int32_t>(q.red() | (q.green() << 8) | (q.blue() << 16)));
+    return TDialogAnswer::ColorChosen(static_cast<TColor>(RGB(q.red(), q.green(), q.blue())));
 }
 
 TDialogAnswer runInputDialog(const TDialogRequest& r)
