@@ -6,6 +6,7 @@
 // the set's one shared off-screen bitmap (Vskres) and copies it out in one
 // operation.
 
+#include "platform/controls/GraphicControl.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Font.h"
@@ -83,5 +84,58 @@ bool VskComposeLabel(platform::TBitmap* Buffer, const TvskLabelLook& Look);
 
 // Names the values of the enumerations above for the form streams.
 void VskDefineLabelEnums();
+
+// The text SetAngle shows for a font that cannot turn.
+inline constexpr const char* SvskAngleTrueTypeOnly = "The Angle property is applicable for the TrueType fonts only";
+
+class TvskLabel : public platform::TGraphicControl {
+    V_CLASS(TvskLabel, platform::TGraphicControl)
+public:
+    explicit TvskLabel(platform::TComponent* AOwner);
+    ~TvskLabel() override;
+    static void DefinePublished(platform::TPublisher<TvskLabel>& p);
+
+    TvskLabelStyle Style() const { return style_; }
+    // Stores and repaints, also when unchanged.
+    void SetStyle(TvskLabelStyle Value);
+    int Angle() const { return angle_; }
+    // Degrees counter-clockwise, 0..360; other values are ignored. A font
+    // that cannot turn keeps the angle and says so.
+    void SetAngle(int Value);
+    Tvsk3DEffect* Effect3D() const { return effect3D_.get(); }
+    // Takes the values of Value into the label's own effect.
+    void SetEffect3D(Tvsk3DEffect* Value);
+    platform::TBitmap* Glyph() const { return glyph_.get(); }
+    // Copies the picture that fills the letters.
+    void SetGlyph(platform::TBitmap* Value);
+    int PenWidth() const { return penWidth_; }
+    // Repaints only in the outline style.
+    void SetPenWidth(int Value);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool Value);
+    platform::TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(platform::TWinControl* Value);
+
+    static TColor GetColor(TColor First, TColor Second, int P, int Q) { return VskGetColor(First, Second, P, Q); }
+
+    void Dispatch(platform::TMessage& Message) override;
+    void Notification(platform::TComponent* AComponent, platform::TOperation Operation) override;
+
+protected:
+    void Paint() override;
+    // The bounds fit the unrotated caption in the label's font.
+    void AdjustSize() override;
+
+private:
+    void EffectChanged(platform::TObject*) { Invalidate(); }
+
+    TvskLabelStyle style_ = vskNormal;
+    int angle_ = 0;
+    std::unique_ptr<Tvsk3DEffect> effect3D_;
+    std::unique_ptr<platform::TBitmap> glyph_;
+    int penWidth_ = 1;
+    bool transparent_ = false;
+    platform::TWinControl* focusControl_ = nullptr;
+};
 
 } // namespace widgets
