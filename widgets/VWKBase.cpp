@@ -1,5 +1,6 @@
 #include "widgets/VWKBase.h"
 
+#include "platform/controls/WinControl.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -24,6 +25,12 @@ AnsiString VWKUniqueName(const AnsiString& Prefix, TComponent* Owner)
         if (!taken)
             return name;
     }
+}
+
+void VWKCreateHandle(TWinControl* Control)
+{
+    if (Control)
+        Control->HandleNeeded();
 }
 
 void VWKRaiseDockError(TComponent* Component, TComponent* Target)

@@ -12,7 +12,8 @@
 
 namespace platform {
 class TStrings;
-}
+class TWinControl;
+} // namespace platform
 
 namespace widgets {
 
@@ -46,6 +47,9 @@ public:
 // that gives a name no component of Owner bears (case-insensitively).
 // Without an owner the number is 1.
 AnsiString VWKUniqueName(const AnsiString& Prefix, TComponent* Owner);
+
+// Makes Control's window when it has none (nil: nothing).
+void VWKCreateHandle(platform::TWinControl* Control);
 
 // Raises the error of a second dock label or button attached to Target.
 [[noreturn]] void VWKRaiseDockError(TComponent* Component, TComponent* Target);

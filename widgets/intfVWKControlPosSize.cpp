@@ -1,10 +1,22 @@
 #include "widgets/intfVWKControlPosSize.h"
 
+#include "platform/controls/WinControl.h"
 #include "platform/win/MessageIds.h"
 
 namespace widgets {
 
 using namespace platform;
+
+void VWKSetCtlLocked(TWinControl* Control, bool Value)
+{
+    if (!Control)
+        return;
+    for (int i = 0; i < Control->ControlCount(); ++i) {
+        IVWKControlPosSize* pos = nullptr;
+        if (VWKSupports(Control->Controls(i), pos))
+            pos->set_ControlLocked(Value);
+    }
+}
 
 int VWKControlSizingHitTest(HWND, const TPoint& P, const TRect& R, std::uint8_t Width)
 {

@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+namespace platform {
+class TWinControl;
+}
+
 namespace widgets {
 
 class IVWKControlPosSize : public IVWKInterface {
@@ -27,6 +31,10 @@ public:
 protected:
     ~IVWKControlPosSize() = default;
 };
+
+// set_ControlLocked(Value) on every direct child of Control that supports
+// IVWKControlPosSize.
+void VWKSetCtlLocked(platform::TWinControl* Control, bool Value);
 
 // The sizing hit-test code (HTLEFT .. HTBOTTOMRIGHT, 0 for none) of P
 // against the frame of Width pixels inside R. Handle is not used.

@@ -3,6 +3,10 @@
 
 #include "widgets/intfVWKBase.h"
 
+namespace platform {
+class TWinControl;
+}
+
 namespace widgets {
 
 class IVWKThemes : public IVWKInterface {
@@ -17,5 +21,9 @@ public:
 protected:
     ~IVWKThemes() = default;
 };
+
+// SetCtlXP(Value) on every direct child of Control that supports
+// IVWKThemes (grandchildren are left alone).
+void VWKSetCtlXP(platform::TWinControl* Control, bool Value);
 
 } // namespace widgets
