@@ -2,6 +2,8 @@
 
 #include "platform/controls/GraphicControl.h"
 #include "platform/controls/WinControl.h"
+#include "platform/sys/Clock.h"
+#include "testkit/VirtualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -24,4 +26,23 @@ TEST(VwkutilsWindows, IsChildFollowsTheParents)
     EXPECT_FALSE(VWKIsChild(&label, nullptr));
     label.SetParent(nullptr);
     panel.SetParent(nullptr);
+}
+
+TEST(VwkutilsWindows, WaitKeepsTheTimersRunning)
+{
+    testkit::VirtualClock clock;
+    int ticks = 0;
+    const TimerHandle t = Timers::Start(30, [&] { ++ticks; });
+    const Millis start = clock.Now();
+    VWKWait(100);
+    EXPECT_GT(clock.Now(), start + 100);
+    EXPECT_LE(clock.Now(), start + 111);
+    EXPECT_EQ(ticks, 3);
+
+    // A wait of 0 returns at once, handling nothing.
+    clock.Advance(0);
+    const Millis before = clock.Now();
+    VWKWait(0);
+    EXPECT_EQ(clock.Now(), before);
+    Timers::Stop(t);
 }
