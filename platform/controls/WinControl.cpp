@@ -51,6 +51,11 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner)
 TWinControl::~TWinControl()
 {
     BeforeDestruction();
+    if (surface_) {
+        IWindowSurface* s = surface_;
+        surface_ = nullptr;
+        s->SurfaceRootDestroyed();
+    }
     if (Parent())
         RemoveFocus(true);
     DestroyHandle();

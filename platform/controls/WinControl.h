@@ -67,6 +67,8 @@ public:
     virtual void SurfaceChanged(const TRect& area) = 0;
     // The cursor the mouse shows now.
     virtual void SetSurfaceCursor(TCursor cursor) {}
+    // The top-level control is being destroyed: forget it.
+    virtual void SurfaceRootDestroyed() {}
 
 protected:
     ~IWindowSurface() = default;

@@ -132,6 +132,14 @@ void THostWindow::DetachRoot()
     root_ = nullptr;
 }
 
+void THostWindow::SurfaceRootDestroyed()
+{
+    FreeDeviceContexts();
+    ForgetMouseControl(root_);
+    root_ = nullptr;
+    hide();
+}
+
 THostWindow* THostWindow::HostOf(const TWinControl* Root)
 {
     for (THostWindow* h : hosts())

@@ -34,6 +34,7 @@ public:
     void ScheduleUpdate() override;
     void SurfaceChanged(const TRect& area) override;
     void SetSurfaceCursor(TCursor cursor) override;
+    void SurfaceRootDestroyed() override;
 
     // The host of a top-level control (null when it has none).
     static THostWindow* HostOf(const TWinControl* Root);

@@ -17,9 +17,9 @@ namespace {
 
 // root: panelA (a1, a2), panelB (b1), c (direct child); all windowed.
 struct Scene {
+    testkit::EventLog log; // outlives the controls that report to it
     TWinControl root{nullptr};
     TBox *panelA, *panelB, *a1, *a2, *b1, *c;
-    testkit::EventLog log;
     Scene()
     {
         root.SetName("root");

@@ -20,11 +20,11 @@ namespace {
 //     g3 (45,35 20x20) window-less, under w1 where they overlap
 //   w2 (140,10 50x50)
 struct Scene {
+    testkit::EventLog log; // outlives the controls that report to it
     TWinControl root{nullptr};
     TBox* panel;
     TColorBox *g1, *g2, *g3;
     TBox *w1, *w2;
-    testkit::EventLog log;
     Scene()
     {
         root.SetName("root");

@@ -46,7 +46,7 @@ TEST(Keyboard, KeyDownPressUpOnTheFocusedControl)
     e->OnKeyPress = [](TObject*, char& ch) { ch = static_cast<char>(ch == 'a' ? 'b' : ch); };
     char last = 0;
     auto prev = e->WindowProc;
-    e->WindowProc = [&](TMessage& m) {
+    e->WindowProc = [&last, prev](TMessage& m) {
         prev(m);
         if (m.Msg == WM_CHAR)
             last = static_cast<char>(m.WParam);

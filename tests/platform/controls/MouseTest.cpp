@@ -16,10 +16,10 @@ namespace {
 // root 200x100: a (10,10 40x40) window-less, b (60,10 40x40) window-less,
 // w (120,10 60x60) windowed with c (10,10 20x20) window-less inside.
 struct Scene {
+    testkit::EventLog log; // outlives the controls that report to it
     TWinControl root{nullptr};
     TColorBox *a, *b, *c;
     TBox* w;
-    testkit::EventLog log;
     Scene()
     {
         root.SetName("root");

@@ -117,7 +117,7 @@ TEST(HostWindow, ClosingAsksTheWindow)
     int closes = 0;
     auto prev = root.WindowProc;
     bool keepOpen = true;
-    root.WindowProc = [&](TMessage& m) {
+    root.WindowProc = [&closes, &keepOpen, prev](TMessage& m) {
         if (m.Msg == WM_CLOSE) {
             ++closes;
             if (keepOpen)
@@ -134,4 +134,18 @@ TEST(HostWindow, ClosingAsksTheWindow)
     EXPECT_EQ(closes, 2);
     EXPECT_FALSE(root.Visible());
     EXPECT_FALSE(win.Host().isVisible());
+}
+
+TEST(HostWindow, OutlivesItsWindow)
+{
+    auto* root = new TWinControl(nullptr);
+    root->SetBounds(0, 0, 50, 30);
+    THostWindow host(root);
+    host.show();
+    delete root;
+    EXPECT_EQ(host.Root(), nullptr);
+    EXPECT_FALSE(host.isVisible());
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&host, &e); // nothing to deliver to, nothing breaks
+    host.Render();
 }
