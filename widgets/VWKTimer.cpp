@@ -1,5 +1,6 @@
 #include "widgets/VWKTimer.h"
 
+#include "platform/forms/Application.h"
 #include "platform/host/ExceptionHandler.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/MessageIds.h"
@@ -69,7 +70,8 @@ private:
             if (!shared->terminated)
                 owner = shared->owner;
         }
-        if (owner && owner->Enabled())
+        const bool ending = Application && Application->Terminated();
+        if (owner && owner->Enabled() && !ending)
             Guarded([owner] { owner->Timer(); });
         {
             std::lock_guard<std::mutex> g(shared->lock);

@@ -1,5 +1,6 @@
 #include "widgets/VwkclassTimer.h"
 
+#include "platform/forms/Timer.h"
 #include "platform/rtl/Exceptions.h"
 #include "widgets/VwkclassApplication.h"
 
@@ -33,18 +34,11 @@ std::uint16_t TVWKTimer::PoolInterval(std::uint16_t Interval)
 
 void TVWKTimer::Fire(TObject*)
 {
-    if (OnTimer)
-        OnTimer(this);
-}
-
-void TVWKTimer::StartOwnTimer()
-{
-    if (own_ != 0) {
-        Timers::Stop(own_);
-        own_ = 0;
+    // The handler may free this timer: call a copy.
+    if (OnTimer) {
+        const TNotifyEvent handler = OnTimer;
+        handler(this);
     }
-    if (enabled_ && interval_ > 0)
-        own_ = Timers::Start(interval_, [this] { Fire(this); });
 }
 
 void TVWKTimer::UpdateTimer()
@@ -58,7 +52,10 @@ void TVWKTimer::UpdateTimer()
         if (TVWKTimerItem* item = VWKApplication->GetTimer(ident_))
             item->SetEnabled(enabled_);
     } else {
-        StartOwnTimer();
+        own_ = std::make_unique<TTimer>(nullptr);
+        own_->SetEnabled(enabled_);
+        own_->SetInterval(interval_);
+        own_->SetOnTimer(TNotifyEvent(this, &TVWKTimer::Fire));
     }
 }
 
@@ -74,9 +71,9 @@ void TVWKTimer::RemoveTimer()
         }
         ident_ = 0;
     }
-    if (own_ != 0) {
-        Timers::Stop(own_);
-        own_ = 0;
+    if (own_) {
+        own_->SetEnabled(false);
+        own_.reset();
     }
 }
 
@@ -85,8 +82,8 @@ void TVWKTimer::SetEnabled(bool Value)
     if (Value == enabled_)
         return;
     enabled_ = Value;
-    if (!global_) {
-        StartOwnTimer();
+    if (own_) {
+        own_->SetEnabled(Value);
     } else if (VWKApplication) {
         if (TVWKTimerItem* item = VWKApplication->GetTimer(ident_))
             item->SetEnabled(Value);
@@ -98,8 +95,8 @@ void TVWKTimer::SetInterval(std::uint16_t Value)
     if (Value == interval_)
         return;
     interval_ = Value;
-    if (!global_) {
-        StartOwnTimer();
+    if (own_) {
+        own_->SetInterval(Value);
     } else if (VWKApplication) {
         // Rounded as at creation, so that the pool never refuses the change.
         if (TVWKTimerItem* item = VWKApplication->GetTimer(ident_))

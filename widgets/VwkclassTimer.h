@@ -1,13 +1,17 @@
 #pragma once
 // The timer object that controls create on demand for hover, repeat and
-// scroll effects: on its own platform timer, or (Global) on the
+// scroll effects: on a timer component of its own, or (Global) on the
 // application's pool, whose intervals are multiples of 50 ms.
 
 #include "platform/rtl/Events.h"
 #include "platform/rtl/Object.h"
-#include "platform/sys/Clock.h"
 
 #include <cstdint>
+#include <memory>
+
+namespace platform {
+class TTimer;
+}
 
 namespace widgets {
 
@@ -19,6 +23,8 @@ class TVWKTimer : public TObject {
 public:
     // EOutOfResources when the pool has no timer left for a global one.
     TVWKTimer(std::uint16_t Interval, TNotifyEvent OnTimer, bool Enabled, bool Global);
+    TVWKTimer(const TVWKTimer&) = delete;
+    TVWKTimer& operator=(const TVWKTimer&) = delete;
     ~TVWKTimer() override;
 
     bool Enabled() const { return enabled_; }
@@ -42,13 +48,12 @@ protected:
 
 private:
     void Fire(TObject* Sender);
-    void StartOwnTimer();
 
     std::uint16_t interval_;
     bool enabled_;
     bool global_;
     std::uint16_t ident_ = 0;
-    platform::TimerHandle own_ = 0;
+    std::unique_ptr<platform::TTimer> own_;
 };
 
 } // namespace widgets
