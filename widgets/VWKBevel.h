@@ -69,6 +69,9 @@ public:
     void Change() override;
     // The rectangle inside the border.
     TRect ClientRect(const TRect& R) const;
+    // Paints the border into R and returns the rectangle inside it. A
+    // transparent owner gets its spaces skipped instead of filled.
+    TRect PaintBevel(platform::TCanvas* Canvas, const TRect& R, bool Transparent) const;
 
     void Assign(platform::TPersistent* Source) override;
     AnsiString GetSetStr() const override;

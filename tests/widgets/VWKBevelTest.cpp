@@ -1,7 +1,10 @@
 // Bevel extents per mode, style and width; the inner rectangle; the shadow
-// pair coupling; copying; streaming.
+// pair coupling; copying; streaming; painting.
 #include "SettingsHolder.h"
 
+#include "platform/gdi/DrawEdge.h"
+#include "platform/gdi/RecordingCanvas.h"
+#include "platform/gdi/Region.h"
 #include "platform/stream/FormResources.h"
 
 #include <gtest/gtest.h>
@@ -186,4 +189,160 @@ TEST(VWKBevel, StreamsAsASubObject)
     EXPECT_EQ(text.find("Bevel.StyleInner"), AnsiString::npos) << text;
     EXPECT_EQ(text.find("Bevel.BorderSides"), AnsiString::npos) << text;
     EXPECT_EQ(text.find("Bevel.StandardStyle"), AnsiString::npos) << text;
+}
+
+// ---- Painting
+
+namespace {
+
+// The bevel of an extents row, ready to paint.
+void Configure(TVWKBevel& b, const ExtentRow& r)
+{
+    b.WindowsFrameByOwner = r.ByOwner;
+    b.SetStyle(r.Standard);
+    b.SetBorderSides(r.Sides);
+    b.SetBorderWidth(TVWKBorderWidth(r.BorderWidth));
+    b.SetBorderSpace(TVWKBorderWidth(r.BorderInnerWidth));
+    b.SetBevelWidthOuter(TVWKBevelWidth(r.WidthOuter));
+    b.SetBevelWidthInner(TVWKBevelWidth(r.WidthInner));
+    b.SetBevelStyleOuter(r.Outer);
+    if (r.Inner != bvShadow)
+        b.SetBevelStyleInner(r.Inner);
+    b.SetMode(r.Mode);
+    b.Change();
+}
+
+} // namespace
+
+TEST(VWKBevelPaint, PaintedInsideIsTheClientRectangle)
+{
+    const TRect R = Rect(5, 5, 105, 55);
+    for (const ExtentRow& r : kExtents) {
+        // A bevel on some sides only moves in at those sides alone; a frame
+        // style of width 0 counts its pixel but draws nothing.
+        if ((r.Mode == bmEdge && r.Sides != kAll && !r.Sides.Empty()) || (r.Mode == bmCustom && r.WidthOuter == 0))
+            continue;
+        if (r.Mode == bmStandard)
+            continue; // below, style by style
+        for (bool transparent : {false, true}) {
+            SCOPED_TRACE(std::string(r.Name) + (transparent ? " transparent" : ""));
+            TVWKBevel b;
+            Configure(b, r);
+            TRecordingCanvas c(120, 70);
+            EXPECT_EQ(b.PaintBevel(&c, R, transparent), b.ClientRect(R));
+            if (b.Extent() == 0) {
+                EXPECT_TRUE(c.Record().Calls().empty());
+            }
+        }
+    }
+
+    // The standard frames move in by their width, except three that are
+    // lopsided: what they paint, not what they report.
+    struct Inset {
+        int L, T, R, B;
+    };
+    for (int s = 0; s <= int(lsDoubleLowered); ++s) {
+        SCOPED_TRACE(s);
+        const auto style = TVWKBorderStyle(s);
+        TVWKBevel b;
+        b.SetMode(bmStandard);
+        b.SetStyle(style);
+        const int w = b.Extent();
+        Inset in{w, w, w, w};
+        if (style == lsSingle)
+            in = {1, 1, 0, 0};
+        else if (style == lsRaisedspb)
+            in = {1, 1, 2, 2};
+        else if (style == lsLoweredspb)
+            in = {2, 2, 1, 1};
+        TRecordingCanvas c(120, 70);
+        EXPECT_EQ(b.PaintBevel(&c, R, false), Rect(R.Left + in.L, R.Top + in.T, R.Right - in.R, R.Bottom - in.B));
+    }
+}
+
+TEST(VWKBevelPaint, SpacesAreFramesInTheBorderColourUnlessTransparent)
+{
+    TVWKBevel b;
+    b.SetBevelStyleOuter(bvRaised);
+    b.SetBevelStyleInner(bvLowered);
+    b.SetBorderWidth(2);
+    b.SetBorderSpace(1);
+    b.SetColor(0, clRed);
+
+    TRecordingCanvas c(120, 70);
+    EXPECT_EQ(b.PaintBevel(&c, Rect(0, 0, 100, 50), false), Rect(5, 5, 95, 45));
+    const auto frames = c.Record().Named("FrameRect");
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0].Rect, Rect(1, 1, 99, 49));
+    EXPECT_EQ(frames[1].Rect, Rect(2, 2, 98, 48));
+    EXPECT_EQ(frames[2].Rect, Rect(4, 4, 96, 46)) << "the inner space after the inner bevel";
+    for (const auto& f : frames)
+        EXPECT_EQ(f.BrushColor, COLORREF(clRed));
+    EXPECT_EQ(c.Brush()->Color(), clRed) << "the brush keeps the border colour";
+
+    TRecordingCanvas t(120, 70);
+    EXPECT_EQ(b.PaintBevel(&t, Rect(0, 0, 100, 50), true), Rect(5, 5, 95, 45));
+    EXPECT_TRUE(t.Record().Named("FrameRect").empty());
+}
+
+TEST(VWKBevelPaint, DropShadow)
+{
+    TVWKBevel b;
+    b.SetBevelStyleOuter(bvShadow);
+    b.SetBevelWidthOuter(3);
+    b.SetBevelWidthInner(1);
+    b.SetColor(0, clWhite);  // border
+    b.SetColor(1, clYellow); // light: the frame
+    b.SetColor(2, clBlack);  // shadow
+    b.Change();
+
+    TRecordingCanvas c(120, 70);
+    EXPECT_EQ(b.PaintBevel(&c, Rect(0, 0, 100, 50), false), Rect(1, 1, 96, 46));
+    TBitmap& px = c.Pixels();
+    EXPECT_EQ(px.Canvas()->Pixel(98, 10), clBlack) << "right strip";
+    EXPECT_EQ(px.Canvas()->Pixel(10, 48), clBlack) << "bottom strip";
+    EXPECT_EQ(px.Canvas()->Pixel(98, 1), clWhite) << "corner square beside the shadow";
+    EXPECT_EQ(px.Canvas()->Pixel(1, 48), clWhite);
+    EXPECT_EQ(px.Canvas()->Pixel(0, 0), clYellow) << "the light frame";
+    EXPECT_EQ(px.Canvas()->Pixel(96, 46), clYellow);
+    EXPECT_EQ(px.Canvas()->Pixel(97, 47), clBlack);
+    EXPECT_EQ(px.Canvas()->Pixel(95, 45), clWhite) << "inside is untouched";
+}
+
+TEST(VWKBevelPaint, EdgeOnChosenSidesWithTheOtherStripsFilled)
+{
+    TVWKBevel b;
+    b.SetMode(bmEdge);
+    b.SetEdgeStyle(etSunken);
+    b.SetBorderSides({fsBottom});
+
+    TRecordingCanvas c(120, 70);
+    c.Brush()->SetColor(clLime);
+    // The caller's clip stays in place afterwards.
+    const TRegion callerClip(Rect(0, 0, 110, 60));
+    SelectClipRgn(c.Handle(), &callerClip);
+    EXPECT_EQ(b.PaintBevel(&c, Rect(0, 0, 100, 50), false), Rect(0, 0, 100, 48));
+
+    const auto edges = c.Record().Named("DrawEdge");
+    ASSERT_EQ(edges.size(), 1u);
+    EXPECT_EQ(edges[0].Rect, Rect(0, 0, 100, 50));
+    EXPECT_EQ(edges[0].Flags, unsigned(EDGE_SUNKEN));
+    EXPECT_EQ(edges[0].Flags2, unsigned(BF_BOTTOM));
+
+    TCanvas* px = c.Pixels().Canvas();
+    EXPECT_EQ(px->Pixel(50, 0), clLime) << "top strip";
+    EXPECT_EQ(px->Pixel(0, 20), clLime) << "left strip";
+    EXPECT_EQ(px->Pixel(99, 20), clLime) << "right strip";
+    EXPECT_EQ(px->Pixel(50, 2), clWhite) << "inside is untouched";
+    EXPECT_NE(px->Pixel(50, 49), clLime) << "the edge itself";
+
+    TRegion after;
+    ASSERT_EQ(GetClipRgn(c.Handle(), after), 1);
+    EXPECT_EQ(after, callerClip);
+
+    // Transparent: only the edge.
+    TRecordingCanvas t(120, 70);
+    t.Brush()->SetColor(clLime);
+    b.PaintBevel(&t, Rect(0, 0, 100, 50), true);
+    EXPECT_NE(t.Pixels().Canvas()->Pixel(50, 0), clLime);
 }
