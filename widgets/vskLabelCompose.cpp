@@ -36,12 +36,23 @@ int RoundEven(long double v)
 struct Painter {
     TCanvas* C;
     const AnsiString& Caption;
+    int Escapement;
 
     void Draw(int u, int v) const { C->TextOut(u, v, Caption); }
     void Draw(int u, int v, TColor color) const
     {
-        C->Font()->SetColor(color);
+        SetColor(color);
         Draw(u, v);
+    }
+    // A colour change may give the font a new handle: the turn is put back.
+    void SetColor(TColor color) const
+    {
+        C->Font()->SetColor(color);
+        TLogFont lf = C->Font()->GetLogFont();
+        if (lf.lfEscapement != Escapement) {
+            lf.lfEscapement = Escapement;
+            C->Font()->SetLogFont(lf);
+        }
     }
 };
 
@@ -128,7 +139,7 @@ bool VskComposeLabel(TBitmap* B, const TvskLabelLook& L)
     C->FillRect(Rect(0, 0, B->Width(), B->Height()));
     C->Brush()->SetStyle(bsClear);
 
-    const Painter p{C, L.Caption};
+    const Painter p{C, L.Caption, lf.lfEscapement};
 
     if (L.Effect3D && L.Effect3D->Depth() > 0) {
         const int D = L.Effect3D->Depth();
@@ -141,7 +152,7 @@ bool VskComposeLabel(TBitmap* B, const TvskLabelLook& L)
             p.Draw(x + dx, y + dy, shadow);
             break;
         case vskExtrude:
-            C->Font()->SetColor(shadow);
+            p.SetColor(shadow);
             for (int k = D; k >= 1; --k) {
                 Offsets(o, k, dx, dy);
                 p.Draw(x + dx, y + dy);
@@ -157,7 +168,7 @@ bool VskComposeLabel(TBitmap* B, const TvskLabelLook& L)
     }
 
     const TColor fontColor = L.Font ? L.Font->Color() : clWindowText;
-    C->Font()->SetColor(fontColor);
+    p.SetColor(fontColor);
 
     bool wantsParentColor = false;
     switch (L.Style) {
@@ -167,17 +178,17 @@ bool VskComposeLabel(TBitmap* B, const TvskLabelLook& L)
         break;
     case vskRaised:
         p.Draw(x, y, clBtnHighlight);
-        C->Font()->SetColor(clBtnShadow);
+        p.SetColor(clBtnShadow);
         if (C->Font()->Size() >= 12)
             p.Draw(x + 2, y + 2);
-        C->Font()->SetColor(fontColor);
+        p.SetColor(fontColor);
         if (!glyphFill)
             p.Draw(x + 1, y + 1);
         break;
     case vskLowered:
         p.Draw(x + 2, y + 2, clBtnHighlight);
         wantsParentColor = !L.ParentColor;
-        C->Font()->SetColor(L.Color < 0 ? clBtnShadow : VskGetColor(L.Color, clBlack, 1, 3));
+        p.SetColor(L.Color < 0 ? clBtnShadow : VskGetColor(L.Color, clBlack, 1, 3));
         if (!glyphFill)
             p.Draw(x + 1, y + 1);
         break;

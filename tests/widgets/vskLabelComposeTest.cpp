@@ -282,3 +282,32 @@ TEST(vskLabelCompose, GlyphFillsOnlyTheLetters)
     f.buffer.Canvas()->FillRect(Rect(0, 0, 2, 2));
     EXPECT_EQ(f.buffer.Canvas()->Pixel(0, 0), clLime);
 }
+
+TEST(vskLabelCompose, EveryCopyOfATurnedCaptionIsTurned)
+{
+    Fixture f;
+    f.font.SetName("Arial");
+    f.font.SetHeight(-20);
+    f.effect.SetDepth(2);
+    f.effect.SetStyle(vskFun); // a colour per copy
+    TvskLabelLook look = f.Look("Turned");
+    look.Width = 60;
+    look.Height = 120;
+    look.Angle = 90;
+    VskComposeLabel(&f.buffer, look);
+    // The ink of each colour stands upright: taller than wide.
+    for (TColor c : {clNavy, TColor(0xDFDFDF), clSilver}) {
+        SCOPED_TRACE(c);
+        int l = 1000, t = 1000, r = -1, b = -1;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 60; ++x)
+                if (f.buffer.Canvas()->Pixel(x, y) == c) {
+                    l = std::min(l, x);
+                    t = std::min(t, y);
+                    r = std::max(r, x);
+                    b = std::max(b, y);
+                }
+        ASSERT_GE(r, 0);
+        EXPECT_GT(b - t, 2 * (r - l));
+    }
+}
