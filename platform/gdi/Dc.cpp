@@ -122,7 +122,7 @@ bool MoveToEx(HDC dc, int x, int y, TPoint* old)
         *old = dc->S.PenPos;
     dc->S.PenPos = {x, y};
     if (dc->InPath)
-        dc->Path.moveTo(dc->ToDevice(x, y));
+        dc->Path.moveTo(QPointF(dc->ToDevice(x, y)) + QPointF(0.5, 0.5));
     return true;
 }
 

@@ -97,9 +97,12 @@ public:
     TCanvasRecorder* Recorder = nullptr;
     int Depth = 0;
 
-    // Path being recorded (BeginPath ... EndPath), device coordinates.
+    // Path being recorded (BeginPath ... EndPath), device coordinates with
+    // pixel centres at .5: a figure's path runs through the centres of its
+    // outline pixels.
     bool InPath = false;
     bool PathReady = false;
+    bool PathWidened = false;
     QPainterPath Path;
 
     QPoint ToDevice(int x, int y) const

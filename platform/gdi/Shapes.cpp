@@ -221,6 +221,13 @@ Box FigureBox(HDC dc, int l, int t, int r, int b)
     return box;
 }
 
+// The box of a figure's outline pixels as a path rectangle through their
+// centres.
+QRectF PathBox(const Box& b)
+{
+    return QRectF(b.X0 + 0.5, b.Y0 + 0.5, std::max(0, b.X1 - b.X0), std::max(0, b.Y1 - b.Y0));
+}
+
 TCanvasCall Call(const char* name, int l = 0, int t = 0, int r = 0, int b = 0)
 {
     TCanvasCall c;
@@ -243,10 +250,28 @@ bool ArcFigure(HDC dc, const char* name, int kind, int l, int t, int r, int b, i
     TCanvasCall call = Call(name, l, t, r, b);
     call.Points = {{xs, ys}, {xe, ye}};
     TDcCall rec(dc, call);
+    Box bx = FigureBox(dc, l, t, r, b);
+    if (dc->InPath) {
+        QPoint ds = dc->ToDevice(xs, ys), de = dc->ToDevice(xe, ye);
+        QRectF box = PathBox(bx);
+        const double a0 = std::atan2(box.center().y() - (ds.y() + 0.5), ds.x() + 0.5 - box.center().x());
+        const double a1 = std::atan2(box.center().y() - (de.y() + 0.5), de.x() + 0.5 - box.center().x());
+        double sweep = std::fmod((a1 - a0) * 180 / M_PI + 720, 360);
+        if (sweep == 0)
+            sweep = 360;
+        const double start = a0 * 180 / M_PI;
+        if (kind == 1)
+            dc->Path.moveTo(box.center());
+        else
+            dc->Path.arcMoveTo(box, start);
+        dc->Path.arcTo(box, start, sweep);
+        if (kind != 0)
+            dc->Path.closeSubpath();
+        return true;
+    }
     Target tg;
     if (!MakeTarget(dc, tg))
-        return dc != nullptr;
-    Box bx = FigureBox(dc, l, t, r, b);
+        return true;
     if (kind == 0 && !HasPen(dc))
         return true;
     const double cx = (bx.X0 + bx.X1) / 2.0, cy = (bx.Y0 + bx.Y1) / 2.0;
@@ -362,7 +387,7 @@ bool LineTo(HDC dc, int x, int y)
     QPoint a = dc->ToDevice(dc->S.PenPos), b = dc->ToDevice(x, y);
     dc->S.PenPos = {x, y};
     if (dc->InPath) {
-        dc->Path.lineTo(b);
+        dc->Path.lineTo(QPointF(b) + QPointF(0.5, 0.5));
         return true;
     }
     Target t;
@@ -378,9 +403,9 @@ bool Polyline(HDC dc, const TPoint* pts, int count)
     TDcCall rec(dc, PointsCall("Polyline", pts, count));
     auto d = DevicePoints(dc, pts, count);
     if (dc->InPath) {
-        dc->Path.moveTo(d[0]);
+        dc->Path.moveTo(QPointF(d[0]) + QPointF(0.5, 0.5));
         for (size_t i = 1; i < d.size(); ++i)
-            dc->Path.lineTo(d[i]);
+            dc->Path.lineTo(QPointF(d[i]) + QPointF(0.5, 0.5));
         return true;
     }
     Target t;
@@ -395,6 +420,14 @@ bool Polygon(HDC dc, const TPoint* pts, int count)
         return false;
     TDcCall rec(dc, PointsCall("Polygon", pts, count));
     auto d = DevicePoints(dc, pts, count);
+    if (dc->InPath) {
+        QPolygonF poly;
+        for (const QPoint& p : d)
+            poly << QPointF(p) + QPointF(0.5, 0.5);
+        dc->Path.addPolygon(poly);
+        dc->Path.closeSubpath();
+        return true;
+    }
     Target t;
     if (!MakeTarget(dc, t))
         return true;
@@ -412,10 +445,14 @@ bool Rectangle(HDC dc, int l, int t, int r, int b)
     if (!dc)
         return false;
     TDcCall rec(dc, Call("Rectangle", l, t, r, b));
+    Box bx = FigureBox(dc, l, t, r, b);
+    if (dc->InPath) {
+        dc->Path.addRect(PathBox(bx));
+        return true;
+    }
     Target tg;
     if (!MakeTarget(dc, tg))
         return true;
-    Box bx = FigureBox(dc, l, t, r, b);
     Spans filled = RectSpans(bx.X0, bx.Y0, bx.X1 + 1, bx.Y1 + 1);
     Spans outline;
     if (HasPen(dc)) {
@@ -442,10 +479,14 @@ bool RoundRect(HDC dc, int l, int t, int r, int b, int w, int h)
     TCanvasCall call = Call("RoundRect", l, t, r, b);
     call.Points = {{w, h}};
     TDcCall rec(dc, call);
+    Box bx = FigureBox(dc, l, t, r, b);
+    if (dc->InPath) {
+        dc->Path.addRoundedRect(PathBox(bx), w / 2.0, h / 2.0);
+        return true;
+    }
     Target tg;
     if (!MakeTarget(dc, tg))
         return true;
-    Box bx = FigureBox(dc, l, t, r, b);
     auto fig = [w, h](int x0, int y0, int x1, int y1) { return RoundRectSpans(x0, y0, x1, y1, w, h); };
     Spans filled = fig(bx.X0, bx.Y0, bx.X1, bx.Y1);
     Spans outline = HasPen(dc) ? Band(bx.X0, bx.Y0, bx.X1, bx.Y1, PenWidth(dc), fig) : Spans{};
@@ -458,10 +499,14 @@ bool Ellipse(HDC dc, int l, int t, int r, int b)
     if (!dc)
         return false;
     TDcCall rec(dc, Call("Ellipse", l, t, r, b));
+    Box bx = FigureBox(dc, l, t, r, b);
+    if (dc->InPath) {
+        dc->Path.addEllipse(PathBox(bx));
+        return true;
+    }
     Target tg;
     if (!MakeTarget(dc, tg))
         return true;
-    Box bx = FigureBox(dc, l, t, r, b);
     Spans filled = EllipseSpans(bx.X0, bx.Y0, bx.X1, bx.Y1);
     Spans outline = HasPen(dc) ? Band(bx.X0, bx.Y0, bx.X1, bx.Y1, PenWidth(dc), EllipseSpans) : Spans{};
     FillAndOutline(dc, tg, filled, outline);

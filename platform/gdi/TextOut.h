@@ -1,10 +1,12 @@
 #pragma once
 // Text on a device context: single lines at a point with the context's
 // font, text colour, background mode and colour, alignment and character
-// extra; measuring; and the path bracket that outlines text.
+// extra; and measuring. Between BeginPath and EndPath (Paths.h) text adds
+// its outline to the path.
 // Text is CP1252; it is converted to Unicode only here.
 
 #include "platform/gdi/Dc.h"
+#include "platform/gdi/Paths.h"
 
 namespace platform {
 
@@ -18,15 +20,5 @@ bool GetTextExtentPoint32(HDC dc, const AnsiString& text, TSize& size);
 bool GetTextMetrics(HDC dc, TTextMetric& tm);
 // The width of each character, without character extra.
 int CharWidth(HDC dc, unsigned char c);
-
-// Paths: lines and text between BeginPath and EndPath are recorded instead
-// of drawn; StrokePath outlines them with the pen, FillPath fills them with
-// the brush.
-bool BeginPath(HDC dc);
-bool EndPath(HDC dc);
-bool AbortPath(HDC dc);
-bool StrokePath(HDC dc);
-bool FillPath(HDC dc);
-bool StrokeAndFillPath(HDC dc);
 
 } // namespace platform
