@@ -22,6 +22,8 @@
 
 namespace platform {
 
+struct TLogPalette;
+
 // What a device context draws on: pixels in an RGB32 image. Bitmaps keep
 // their own row layout and hand out the image on demand.
 class TDrawSurface {
@@ -96,6 +98,9 @@ public:
 
     TCanvasRecorder* Recorder = nullptr;
     int Depth = 0;
+
+    // The palette selected into the context (no effect on the pixels).
+    TLogPalette* Palette = nullptr;
 
     // Path being recorded (BeginPath ... EndPath), device coordinates with
     // pixel centres at .5: a figure's path runs through the centres of its

@@ -201,3 +201,39 @@ TEST(Regions, FillAndFrameRegion)
 }
 
 } // namespace
+
+#include "platform/gdi/DeviceCaps.h"
+#include "platform/gdi/Palette.h"
+
+namespace {
+
+TEST(Device, CapsAndPalettes)
+{
+    TBitmap b;
+    MakeWhite(b, 40, 30);
+    HDC dc = b.Canvas()->Handle();
+    EXPECT_EQ(GetDeviceCaps(dc, BITSPIXEL), 32);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 40);
+    EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 96);
+    HDC screen = CreateScreenDC();
+    EXPECT_EQ(GetDeviceCaps(screen, HORZRES), 1024);
+
+    TLogPalette lp;
+    EXPECT_EQ(CreatePalette(lp), nullptr);
+    lp.Entries = {{255, 0, 0, PC_NOCOLLAPSE}, {0, 0, 255, PC_NOCOLLAPSE}};
+    HPALETTE pal = CreatePalette(lp);
+    EXPECT_EQ(SelectPalette(dc, pal, false), nullptr);
+    EXPECT_EQ(RealizePalette(dc), 0u);
+    EXPECT_EQ(SelectPalette(dc, nullptr, false), pal);
+    PALETTEENTRY e[2];
+    EXPECT_EQ(GetPaletteEntries(pal, 0, 2, e), 2);
+    EXPECT_EQ(e[1].peBlue, 255);
+    DeleteObject(pal);
+    // A palette-relative colour draws as its RGB value.
+    b.Canvas()->Brush()->SetColor(TColor(PALETTERGB(0, 128, 0)));
+    b.Canvas()->FillRect(Rect(0, 0, 2, 2));
+    EXPECT_EQ(Px(b, 1, 1), RGB(0, 128, 0));
+    DeleteDC(screen);
+}
+
+} // namespace
