@@ -77,6 +77,8 @@ TRect TVWKBevel::PaintBevel(TCanvas* Canvas, const TRect& R0, bool Transparent) 
             inner.Left += 2;
         }
         HDC dc = Canvas->Handle();
+        if (!dc)
+            break;
         TRect edge = R;
         DrawEdge(dc, edge, kEdges[int(edgeStyle_)], flags);
         if (!Transparent) {

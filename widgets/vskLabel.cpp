@@ -184,9 +184,10 @@ void TvskLabel::Paint()
     TCanvas* c = Canvas();
     const TRect client = ClientRect();
     if (transparent_) {
-        c->Brush()->SetStyle(bsClear);
-        c->BrushCopy(client, buffer, client, Color());
-        c->Brush()->SetStyle(bsSolid);
+        // Where the picture has the label's colour the parent shows.
+        TransparentBlt(c->Handle(), client.Left, client.Top, client.Width(), client.Height(),
+                       buffer->Canvas()->Handle(), client.Left, client.Top, client.Width(), client.Height(),
+                       ColorToColorRef(Color()));
     } else {
         BitBlt(c->Handle(), 0, 0, Width(), Height(), buffer->Canvas()->Handle(), 0, 0, SRCCOPY);
     }

@@ -88,6 +88,8 @@ void VskDefineLabelEnums();
 // The text SetAngle shows for a font that cannot turn.
 inline constexpr const char* SvskAngleTrueTypeOnly = "The Angle property is applicable for the TrueType fonts only";
 
+// A window-less control; what it needs of a label (fitting the caption,
+// transparency, a focus control) it keeps itself.
 class TvskLabel : public platform::TGraphicControl {
     V_CLASS(TvskLabel, platform::TGraphicControl)
 public:

@@ -229,3 +229,24 @@ TEST(vskLabel, FocusControlIsDroppedWhenItGoes)
     }
     EXPECT_EQ(l.FocusControl(), nullptr);
 }
+
+TEST(vskLabel, TransparentLabelShowsItsParentWhereItsColourWas)
+{
+    TLabelWindow win(nullptr);
+    win.SetBounds(0, 0, 100, 40);
+    win.SetColor(clAqua);
+    auto* l = new TvskLabel(&win);
+    l->SetParent(&win);
+    l->SetBounds(0, 0, 80, 20);
+    l->SetColor(clYellow);
+    l->Font()->SetColor(clBlack);
+    l->SetCaption("WWW");
+    l->SetTransparent(true);
+    EXPECT_FALSE(l->ControlStyle().Contains(csOpaque));
+
+    testkit::OffscreenWindow shown(&win);
+    const QImage img = shown.Render();
+    EXPECT_EQ(testkit::PixelRgb(img, 1, 1), 0x00FFFFu) << "the parent shows through";
+    EXPECT_EQ(CountColour(img, Rect(0, 0, 80, 20), 0xFFFF00), 0);
+    EXPECT_GT(CountColour(img, Rect(0, 0, 80, 20), 0x000000), 10) << "the caption";
+}
