@@ -1,12 +1,9 @@
 // The caption label's picture, composed off-screen.
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/Dc.h"
+#include "platform/gdi/Paths.h"
 #include "platform/gdi/TextOut.h"
 #include "widgets/vskLabel.h"
-
-#include <QImage>
-#include <QPainter>
-#include <QRegion>
 
 #include <cmath>
 #include <numbers>
@@ -62,43 +59,6 @@ void Offsets(TvskOrientation o, int k, int& dx, int& dy)
     static const int kDir[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
     dx = kDir[int(o)][0] * k;
     dy = kDir[int(o)][1] * k;
-}
-
-// Makes the closed path of the context its clip region (device
-// coordinates) and discards the path: the letters' outline as a stencil.
-void ClipToPath(HDC dc)
-{
-    if (!dc || !dc->PathReady)
-        return;
-    const QPainterPath path = dc->Path;
-    dc->PathReady = false;
-    dc->Path = QPainterPath();
-    QRegion region;
-    const QRect box = path.boundingRect().toAlignedRect();
-    if (!box.isEmpty()) {
-        QImage mask(box.size(), QImage::Format_ARGB32_Premultiplied);
-        mask.fill(0);
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.translate(-box.x(), -box.y());
-        painter.fillPath(path, Qt::white);
-        painter.end();
-        for (int y = 0; y < mask.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-            for (int x = 0; x < mask.width();) {
-                if (!qAlpha(row[x])) {
-                    ++x;
-                    continue;
-                }
-                const int start = x;
-                while (x < mask.width() && qAlpha(row[x]))
-                    ++x;
-                region += QRect(box.x() + start, box.y() + y, x - start, 1);
-            }
-        }
-    }
-    const TRegion clip(region);
-    SelectClipRgn(dc, &clip);
 }
 
 } // namespace
@@ -216,7 +176,11 @@ bool VskComposeLabel(TBitmap* B, const TvskLabelLook& L)
         else
             p.Draw(x, y);
         EndPath(dc);
-        ClipToPath(dc);
+        // The letters' outline becomes the stencil of the tiles.
+        if (HRGN letters = PathToRegion(dc)) {
+            ExtSelectClipRgn(dc, letters, RGN_COPY);
+            DeleteObject(letters);
+        }
         for (int gx = 0; gx < L.Width; gx += L.Glyph->Width())
             for (int gy = 0; gy < L.Height; gy += L.Glyph->Height())
                 C->Draw(gx, gy, L.Glyph);
