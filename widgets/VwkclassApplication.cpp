@@ -6,6 +6,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/sys/Clock.h"
+#include "widgets/VWKIniCtrl.h"
 #include "widgets/VWKXPStyles.h"
 #include "widgets/Vwkstrings.h"
 
@@ -76,6 +77,7 @@ TVWKApplication::TVWKApplication(TComponent* AOwner) : TComponent(AOwner)
     SetLogName("");
     instanceMark_ = MarkInstance(running_);
     pool_ = new TVWKTimerPool(nullptr, 50);
+    iniCtrl_ = new TVWKIniCtrl(nullptr);
     // The stopwatch counts the program clock's milliseconds.
     frequency_ = 1000;
     // The classic check-box images: a strip of 4 x 3 cells of 13 x 13.
@@ -89,6 +91,7 @@ TVWKApplication::~TVWKApplication()
     patternBitmap_.reset();
     brushBitmap_.reset();
     checkBitmap_.reset();
+    FreeAndNil(iniCtrl_);
     FreeAndNil(pool_);
     if (instanceMark_ >= 0)
         ::close(instanceMark_);

@@ -24,6 +24,7 @@ class TBitmap;
 namespace widgets {
 
 using platform::TComponent;
+class TVWKIniCtrl;
 
 class TVWKApplication : public TComponent {
     V_CLASS(TVWKApplication, TComponent)
@@ -73,6 +74,9 @@ public:
     TVWKTimerItem* GetTimer(std::uint16_t Ident) const;
     void RemoveTimer(std::uint16_t Ident);
     TVWKTimerPool* TimerPool() const { return pool_; }
+    // The store that controls keeping their state use when they have none
+    // of their own.
+    TVWKIniCtrl* IniCtrl() const { return iniCtrl_; }
 
     // Stopwatch on the program's clock.
     double GetTimerFrequency() const { return static_cast<double>(frequency_); }
@@ -131,6 +135,7 @@ private:
     int logCounter_ = 0;
 
     TVWKTimerPool* pool_ = nullptr;
+    TVWKIniCtrl* iniCtrl_ = nullptr;
     std::bitset<251> idents_; // application idents 1..250 in use
     std::int64_t frequency_ = 0;
     std::int64_t stopwatchStart_ = 0;

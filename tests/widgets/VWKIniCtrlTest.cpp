@@ -310,3 +310,13 @@ TEST_F(IniFixture, ColorListsUseTheSectionAsGiven)
     ctrl.ReadColorList("Couleurs", &back);
     EXPECT_EQ(Lines(back), "[Zone=clRed][Porte=$00FF00]");
 }
+
+TEST(VWKIniCtrl, TheApplicationOwnsTheGlobalStore)
+{
+    ASSERT_NE(VWKApplication, nullptr);
+    TVWKIniCtrl* global = VWKApplication->IniCtrl();
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(global->Owner(), nullptr);
+    EXPECT_EQ(global->EffectiveTarget(), itRegistry);
+    EXPECT_EQ(global->EncKey, 57294);
+}
