@@ -342,11 +342,16 @@ TRect TWinControl::NonClientMargins() const
         b += GetSystemMetrics(SM_CXEDGE);
     if (p.ExStyle & WS_EX_STATICEDGE)
         b += GetSystemMetrics(SM_CXBORDER);
-    if (p.Style & WS_DLGFRAME)
+    if (p.Style & WS_THICKFRAME)
+        b += GetSystemMetrics(SM_CXFRAME);
+    else if (p.Style & WS_DLGFRAME)
         b += GetSystemMetrics(SM_CXDLGFRAME);
     else if (p.Style & WS_BORDER)
         b += GetSystemMetrics(SM_CXBORDER);
     TRect m{b, b, b, b};
+    // A caption bar (drawn by windows that have one) sits above the client.
+    if ((p.Style & WS_CAPTION) == WS_CAPTION)
+        m.Top += GetSystemMetrics(SM_CYCAPTION);
     if (p.Style & WS_VSCROLL)
         m.Right += GetSystemMetrics(SM_CXVSCROLL);
     if (p.Style & WS_HSCROLL)

@@ -1,5 +1,9 @@
 #include "platform/forms/Application.h"
 
+#include "platform/controls/Control.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/HintWindow.h"
+#include "platform/forms/MdiClient.h"
 #include "platform/host/ExceptionHandler.h"
 #include "platform/host/MessageBox.h"
 #include "platform/host/MessagePump.h"
@@ -32,11 +36,22 @@ struct UnitLifetime {
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
 {
     SetExceptionHandler([this](std::exception_ptr e) { HandleException(this, e); });
+    SetMouseMessageHook([this](TControl* c, TMessage& m) {
+        // A press inside an MDI child makes it the active one.
+        if (m.Msg == WM_LBUTTONDOWN || m.Msg == WM_RBUTTONDOWN || m.Msg == WM_MBUTTONDOWN ||
+            m.Msg == WM_LBUTTONDBLCLK)
+            ActivateMDIChildOf(c);
+        HintMouseMessage(c, m);
+    });
 }
 
 TApplication::~TApplication()
 {
+    SetMouseMessageHook(nullptr);
+    StopHintTimer();
+    hintControl_ = nullptr;
     BeforeDestruction();
+    hintWindow_ = nullptr;
     SetExceptionHandler(nullptr);
 }
 
@@ -60,10 +75,34 @@ void TApplication::SetMainForm(TForm* Form)
     mainForm_ = Form;
 }
 
+void TApplication::CreateFormInstance(TClass FormClass, const std::function<void(TComponent*)>& SetReference)
+{
+    // The main form is known before its OnCreate runs: its MDI children
+    // made there find their frame.
+    TComponent* c = CreateWithDescription(FormClass, this);
+    SetReference(c);
+    auto* f = dynamic_cast<TForm*>(c);
+    if (f && !mainForm_)
+        mainForm_ = f;
+    if (f) {
+        try {
+            f->AfterConstruction();
+        } catch (...) {
+            if (mainForm_ == f)
+                mainForm_ = nullptr;
+            SetReference(nullptr);
+            delete f;
+            throw;
+        }
+    }
+}
+
 void TApplication::Run()
 {
     running_ = true;
     InstallMessagePump();
+    if (mainForm_ && !mainForm_->Visible())
+        mainForm_->Show();
     try {
         while (!terminated_)
             HandleMessage();
@@ -137,7 +176,104 @@ void TApplication::SetShowHint(bool Value)
         CancelHint();
 }
 
-void TApplication::CancelHint() {}
+void TApplication::StartHintTimer(int Delay, THintStep Step)
+{
+    StopHintTimer();
+    hintTimer_ = Timers::Start(std::max(Delay, 1), [this, Step] {
+        StopHintTimer();
+        Guarded([&] {
+            if (Step == THintStep::Show)
+                ActivateHint();
+            else
+                HideHint();
+        });
+    });
+}
+
+void TApplication::StopHintTimer()
+{
+    if (hintTimer_)
+        Timers::Stop(hintTimer_);
+    hintTimer_ = 0;
+}
+
+void TApplication::HintMouseMessage(TControl* Control, const TMessage& Message)
+{
+    if (Message.Msg != WM_MOUSEMOVE) {
+        if (Message.Msg != WM_MOUSEWHEEL)
+            CancelHint();
+        return;
+    }
+    lastMousePos_ = Control->ClientToScreen({LParamX(Message.LParam), LParamY(Message.LParam)});
+    // The control whose hint applies: the one under the mouse, or the
+    // nearest parent that shows hints.
+    TControl* c = Control;
+    while (c && !c->ShowHint())
+        c = c->Parent();
+    if (!showHint_ || !c || GetShortHint(c->Hint()).empty()) {
+        if (hintControl_)
+            CancelHint();
+        return;
+    }
+    if (c == hintControl_)
+        return;
+    const bool quick = hintActive_ || (hintWindow_ && hintWindow_->Showing());
+    if (hintWindow_)
+        hintWindow_->ReleaseHandle();
+    if (hintControl_)
+        hintControl_->RemoveFreeNotification(this);
+    hintControl_ = c;
+    hintControl_->FreeNotification(this);
+    StartHintTimer(quick ? hintShortPause_ : hintPause_, THintStep::Show);
+}
+
+void TApplication::ActivateHint()
+{
+    if (!hintControl_ || !showHint_)
+        return;
+    const AnsiString text = GetShortHint(hintControl_->Hint());
+    if (text.empty())
+        return;
+    if (!hintWindow_)
+        hintWindow_ = new THintWindow(this);
+    // Below the mouse, as the original desktop places it.
+    TPoint at = lastMousePos_;
+    at.Y += 20;
+    hintWindow_->ActivateHint(at, text);
+    hintActive_ = true;
+    StartHintTimer(hintHidePause_, THintStep::Hide);
+}
+
+void TApplication::HideHint()
+{
+    if (hintWindow_)
+        hintWindow_->ReleaseHandle();
+    hintActive_ = false;
+}
+
+void TApplication::CancelHint()
+{
+    StopHintTimer();
+    if (hintWindow_)
+        hintWindow_->ReleaseHandle();
+    if (hintControl_)
+        hintControl_->RemoveFreeNotification(this);
+    hintControl_ = nullptr;
+    hintActive_ = false;
+}
+
+void TApplication::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TComponent::Notification(AComponent, Operation);
+    if (Operation != opRemove)
+        return;
+    if (AComponent == hintControl_) {
+        hintControl_ = nullptr;
+        CancelHint();
+    }
+    if (AComponent == hintWindow_)
+        hintWindow_ = nullptr;
+}
 
 void TApplication::DestroyForms()
 {

@@ -6,14 +6,20 @@
 // timing, and knows the main form: the first form made by CreateForm, whose
 // closing ends the program.
 
+#include "platform/gdi/Geometry.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Events.h"
 
 #include <exception>
+#include <cstdint>
+#include <functional>
 
 namespace platform {
 
 class TForm;
+class TControl;
+class THintWindow;
+struct TMessage;
 
 using TExceptionEvent = TEvent<TObject*, std::exception_ptr>;
 
@@ -28,11 +34,19 @@ public:
     AnsiString Title() const;
     void SetTitle(const AnsiString& Value);
 
+    // Makes a form of class T owned by the application into Reference
+    // (set before its OnCreate runs); the first one becomes the main form.
+    template <class T>
+    void CreateForm(T*& Reference)
+    {
+        CreateFormInstance(T::StaticClass(), [&Reference](TComponent* c) { Reference = static_cast<T*>(c); });
+    }
     TForm* MainForm() const { return mainForm_; }
     // The main form's closing ends Run.
     void SetMainForm(TForm* Form);
 
-    // Shows the main form and handles messages until Terminate.
+    // Shows the main form and handles messages until Terminate (closing the
+    // main form terminates).
     void Run();
     // Waits for something to happen (an event, a due timer, a posted
     // message) and handles it. Under the virtual clock of the tests, an idle
@@ -64,16 +78,36 @@ public:
     void SetHintShortPause(int Value) { hintShortPause_ = Value; }
     // Hides the hint now showing (and forgets the control it was for).
     void CancelHint();
+    // The hint window (made when a hint first shows) and the control whose
+    // hint it shows.
+    THintWindow* HintWindow() const { return hintWindow_; }
+    TControl* HintControl() const { return hintControl_; }
+    // Told of every mouse message a control receives.
+    void HintMouseMessage(TControl* Control, const TMessage& Message);
+
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
     // Frees what the application owns (its forms); the program calls it
     // before the Qt application goes.
     void DestroyForms();
 
 private:
+    void CreateFormInstance(TClass FormClass, const std::function<void(TComponent*)>& SetReference);
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     bool running_ = false;
+    enum class THintStep { Show, Hide };
+    void StartHintTimer(int Delay, THintStep Step);
+    void StopHintTimer();
+    void ActivateHint();
+    void HideHint();
+
     bool showHint_ = true;
+    TControl* hintControl_ = nullptr;
+    THintWindow* hintWindow_ = nullptr;
+    std::uint64_t hintTimer_ = 0;
+    TPoint lastMousePos_;     // screen
+    bool hintActive_ = false; // a hint showed a moment ago: the next one comes quicker
     int hintPause_ = 500;
     int hintHidePause_ = 2500;
     int hintShortPause_ = 50;

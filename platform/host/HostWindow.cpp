@@ -369,6 +369,11 @@ bool THostWindow::focusNextPrevChild(bool)
     return false;
 }
 
+Qt::CursorShape CursorShape(TCursor Cursor)
+{
+    return cursorShape(Cursor);
+}
+
 QImage RenderWindow(TWinControl* Root, bool withCaret)
 {
     if (THostWindow* h = THostWindow::HostOf(Root))

@@ -64,6 +64,9 @@ private:
     QImage image_;
 };
 
+// The Qt shape of a cursor.
+Qt::CursorShape CursorShape(TCursor Cursor);
+
 // The retained picture of a top-level control's whole window, painted now
 // (a host is made for it when it has none).
 QImage RenderWindow(TWinControl* Root, bool withCaret = false);

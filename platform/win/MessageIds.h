@@ -269,6 +269,7 @@ inline constexpr int HTBOTTOM = 15;
 inline constexpr int HTBOTTOMLEFT = 16;
 inline constexpr int HTBOTTOMRIGHT = 17;
 inline constexpr int HTBORDER = 18;
+inline constexpr int HTCLOSE = 20;
 
 // Dialog codes (WM_GETDLGCODE).
 inline constexpr int DLGC_WANTARROWS = 0x0001;

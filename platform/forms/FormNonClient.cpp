@@ -1,0 +1,178 @@
+// The frame and caption bar of an MDI child, drawn in the classic look, and
+// what the mouse does on them: the buttons close, maximise or restore and
+// minimise; the caption moves the window; any press activates it.
+#include "platform/forms/Form.h"
+#include "platform/forms/MdiClient.h"
+#include "platform/gdi/Canvas.h"
+#include "platform/gdi/DrawEdge.h"
+#include "platform/gdi/DrawText.h"
+#include "platform/gdi/FrameControl.h"
+#include "platform/gdi/SystemMetrics.h"
+#include "platform/win/Window.h"
+
+namespace platform {
+namespace {
+
+struct CaptionLayout {
+    TRect Caption; // the coloured bar
+    TRect Close, Max, Min;
+};
+
+// Rectangles in the window's own coordinates (0, 0 at its top-left).
+CaptionLayout captionLayout(const TForm* f)
+{
+    CaptionLayout l;
+    const TRect m = f->NonClientMargins();
+    const int frame = m.Left;
+    const int h = GetSystemMetrics(SM_CYCAPTION) - 1;
+    l.Caption = Rect(frame, frame, f->Width() - frame, frame + h);
+    const int bw = GetSystemMetrics(SM_CXSIZE) - 2, bh = GetSystemMetrics(SM_CYSIZE) - 4;
+    const int top = l.Caption.Top + (h - bh) / 2;
+    int right = l.Caption.Right - 2;
+    if (f->BorderIcons().Contains(biSystemMenu)) {
+        l.Close = Rect(right - bw, top, right, top + bh);
+        right = l.Close.Left - 2;
+    }
+    const bool minMax = f->BorderStyle() != bsDialog && f->BorderStyle() != bsToolWindow &&
+                        f->BorderStyle() != bsSizeToolWin && f->BorderIcons().Contains(biSystemMenu);
+    if (minMax && (f->BorderIcons().Contains(biMaximize) || f->BorderIcons().Contains(biMinimize))) {
+        l.Max = Rect(right - bw, top, right, top + bh);
+        l.Min = Rect(l.Max.Left - bw, top, l.Max.Left, top + bh);
+    }
+    return l;
+}
+
+bool inside(const TRect& r, TPoint p)
+{
+    return !IsRectEmpty(r) && PtInRect(r, p);
+}
+
+void drawGlyph(TCanvas& c, const TRect& r, int hit, bool maximized)
+{
+    const int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2;
+    c.Pen()->SetColor(clBlack);
+    switch (hit) {
+    case HTCLOSE:
+        for (int d = 0; d < 2; ++d) {
+            c.MoveTo(cx - 4 + d, cy - 3);
+            c.LineTo(cx + 3 + d, cy + 4);
+            c.MoveTo(cx + 2 + d, cy - 3);
+            c.LineTo(cx - 5 + d, cy + 4);
+        }
+        break;
+    case HTMINBUTTON: c.FillRect(Rect(cx - 4, cy + 2, cx + 2, cy + 4)); break;
+    case HTMAXBUTTON:
+        if (maximized) {
+            c.FrameRect(Rect(cx - 2, cy - 5, cx + 5, cy + 1));
+            c.FillRect(Rect(cx - 4, cy - 2, cx + 3, cy + 4));
+            c.Brush()->SetColor(clBtnFace);
+            c.FillRect(Rect(cx - 3, cy, cx + 2, cy + 3));
+            c.Brush()->SetColor(clBlack);
+        } else {
+            c.FrameRect(Rect(cx - 4, cy - 4, cx + 5, cy + 4));
+            c.FillRect(Rect(cx - 4, cy - 3, cx + 5, cy - 2));
+        }
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void TForm::PaintNonClient(HDC DC)
+{
+    if (formStyle_ != fsMDIChild || borderStyle_ == bsNone) {
+        TCustomControl::PaintNonClient(DC);
+        return;
+    }
+    TRect r = Rect(0, 0, Width(), Height());
+    TCanvas c;
+    c.SetHandle(DC);
+    // The frame: a raised edge, the rest of its width in the face colour.
+    c.Brush()->SetColor(clBtnFace);
+    const TRect m = NonClientMargins();
+    const TRect client = Rect(m.Left, m.Top, Width() - m.Right, Height() - m.Bottom);
+    {
+        int saved = SaveDC(DC);
+        ExcludeClipRect(DC, client.Left, client.Top, client.Right, client.Bottom);
+        c.FillRect(r);
+        RestoreDC(DC, saved);
+    }
+    DrawEdge(DC, r, EDGE_RAISED, BF_RECT);
+    // The caption bar.
+    const CaptionLayout l = captionLayout(this);
+    c.Brush()->SetColor(active_ ? clActiveCaption : clInactiveCaption);
+    c.FillRect(l.Caption);
+    c.Font()->Assign(Font());
+    c.Font()->SetStyle(TFontStyles{fsBold});
+    c.Font()->SetColor(active_ ? clCaptionText : clInactiveCaptionText);
+    c.Brush()->SetStyle(bsClear);
+    TRect text = l.Caption;
+    text.Left += 3;
+    text.Right = (IsRectEmpty(l.Min) ? (IsRectEmpty(l.Close) ? l.Caption.Right : l.Close.Left) : l.Min.Left) - 2;
+    DrawText(c.Handle(), Caption(), text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    c.Brush()->SetStyle(bsSolid);
+    // The buttons.
+    const std::pair<TRect, int> buttons[] = {{l.Min, HTMINBUTTON}, {l.Max, HTMAXBUTTON}, {l.Close, HTCLOSE}};
+    for (const auto& [br, hit] : buttons) {
+        if (IsRectEmpty(br))
+            continue;
+        TRect b = br;
+        DrawFrameControl(DC, b, DFC_BUTTON, DFCS_BUTTONPUSH);
+        c.Brush()->SetColor(clBlack);
+        drawGlyph(c, br, hit, windowState_ == wsMaximized);
+    }
+    c.SetHandle(nullptr);
+}
+
+int TForm::NonClientHit(TPoint ClientPoint) const
+{
+    const TRect m = NonClientMargins();
+    const TPoint p{ClientPoint.X + m.Left, ClientPoint.Y + m.Top};
+    if (!PtInRect(Rect(0, 0, Width(), Height()), p))
+        return HTNOWHERE;
+    if (PtInRect(Rect(m.Left, m.Top, Width() - m.Right, Height() - m.Bottom), p))
+        return HTCLIENT;
+    const CaptionLayout l = captionLayout(this);
+    if (inside(l.Close, p))
+        return HTCLOSE;
+    if (inside(l.Max, p))
+        return HTMAXBUTTON;
+    if (inside(l.Min, p))
+        return HTMINBUTTON;
+    if (inside(l.Caption, p))
+        return HTCAPTION;
+    return HTBORDER;
+}
+
+void TForm::NCMouseDown(int Hit, TPoint Screen)
+{
+    if (auto* client = dynamic_cast<TMDIClient*>(Parent()))
+        client->ActivateChild(this, true);
+    switch (Hit) {
+    case HTCLOSE: Close(); break;
+    case HTMAXBUTTON:
+        if (borderIcons_.Contains(biMaximize))
+            SetWindowState(windowState_ == wsMaximized ? wsNormal : wsMaximized);
+        break;
+    case HTMINBUTTON:
+        if (borderIcons_.Contains(biMinimize))
+            SetWindowState(wsMinimized);
+        break;
+    case HTCAPTION:
+        if (windowState_ == wsNormal && HandleAllocated()) {
+            dragging_ = true;
+            dragOffset_ = {Screen.X - Left(), Screen.Y - Top()};
+            platform::SetCapture(Handle());
+        }
+        break;
+    default: break;
+    }
+}
+
+void TForm::MoveByCaption(TPoint Screen)
+{
+    SetBounds(Screen.X - dragOffset_.X, Screen.Y - dragOffset_.Y, Width(), Height());
+}
+
+} // namespace platform

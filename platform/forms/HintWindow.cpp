@@ -1,0 +1,96 @@
+#include "platform/forms/HintWindow.h"
+
+#include "platform/gdi/DrawText.h"
+#include "platform/host/HostWindow.h"
+
+namespace platform {
+
+THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner)
+{
+    SetColor(clInfoBk);
+    SetParentFont(false);
+    Font()->SetColor(clInfoText);
+    SetVisible(false);
+}
+
+THintWindow::~THintWindow()
+{
+    BeforeDestruction();
+    if (host_) {
+        host_->DetachRoot();
+        delete host_.data();
+    }
+}
+
+void THintWindow::CreateParams(TCreateParams& Params)
+{
+    TCustomControl::CreateParams(Params);
+    Params.Style = WS_BORDER;
+}
+
+TRect THintWindow::CalcHintRect(const AnsiString& Text)
+{
+    TRect r = Rect(0, 0, 300, 0);
+    Canvas()->Font()->Assign(Font());
+    if (HDC dc = Canvas()->Handle())
+        DrawText(dc, Text, r, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    // Room for the border and a margin.
+    r.Right += 6;
+    r.Bottom += 2;
+    return r;
+}
+
+void THintWindow::ActivateHint(TPoint ScreenPos, const AnsiString& Text)
+{
+    SetCaption(Text);
+    const TRect r = CalcHintRect(Text);
+    SetBounds(ScreenPos.X, ScreenPos.Y, r.Width(), r.Height());
+    if (!host_) {
+        host_ = new THostWindow(this);
+        host_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        host_->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    SetVisible(true);
+    host_->setGeometry(Left(), Top(), Width(), Height());
+    Invalidate();
+    host_->show();
+}
+
+void THintWindow::ReleaseHandle()
+{
+    SetVisible(false);
+    if (host_)
+        host_->hide();
+}
+
+bool THintWindow::Showing() const
+{
+    return host_ && host_->isVisible();
+}
+
+void THintWindow::Paint()
+{
+    TRect r = ClientRect();
+    Canvas()->Brush()->SetColor(Color());
+    Canvas()->FillRect(r);
+    Canvas()->Font()->Assign(Font());
+    Canvas()->Brush()->SetStyle(bsClear);
+    r.Left += 2;
+    r.Top += 1;
+    DrawText(Canvas()->Handle(), Caption(), r, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    Canvas()->Brush()->SetStyle(bsSolid);
+}
+
+AnsiString GetShortHint(const AnsiString& Hint)
+{
+    const std::size_t bar = Hint.find('|');
+    return bar == AnsiString::npos ? Hint : Hint.substr(0, bar);
+}
+
+AnsiString GetLongHint(const AnsiString& Hint)
+{
+    const std::size_t bar = Hint.find('|');
+    return bar == AnsiString::npos ? Hint : Hint.substr(bar + 1);
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+// The application's hint window: a small top-level popup in the info colours
+// that shows the short part of a control's Hint (the text before "|") below
+// the mouse. The application decides when it shows and hides (HintPause,
+// HintShortPause, HintHidePause).
+
+#include "platform/controls/CustomControl.h"
+#include "platform/host/HostWindow.h"
+
+#include <QPointer>
+
+namespace platform {
+
+
+class THintWindow : public TCustomControl {
+    V_CLASS(THintWindow, TCustomControl)
+public:
+    explicit THintWindow(TComponent* AOwner);
+    ~THintWindow() override;
+
+    // Shows the text with its top-left at a screen point.
+    void ActivateHint(TPoint ScreenPos, const AnsiString& Text);
+    void ReleaseHandle();
+    bool Showing() const;
+    // The size the text needs.
+    TRect CalcHintRect(const AnsiString& Text);
+    THostWindow* Host() const { return host_.data(); }
+
+protected:
+    void Paint() override;
+    void CreateParams(TCreateParams& Params) override;
+
+private:
+    QPointer<THostWindow> host_;
+};
+
+// The part of a hint shown in the hint window ("short|long": "short").
+AnsiString GetShortHint(const AnsiString& Hint);
+AnsiString GetLongHint(const AnsiString& Hint);
+
+} // namespace platform

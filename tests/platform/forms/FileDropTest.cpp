@@ -1,0 +1,102 @@
+// Files dropped from the desktop: the window under the drop that accepts
+// files receives WM_DROPFILES and reads them with DragQueryFile.
+#include "FormTestKit.h"
+#include "platform/forms/Application.h"
+#include "platform/host/HostWindow.h"
+#include "platform/win/FileDrop.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+using namespace formtest;
+
+namespace {
+
+class TDropForm : public TForm {
+    V_CLASS(TDropForm, TForm)
+public:
+    explicit TDropForm(TComponent* owner) : TForm(owner) {}
+    std::vector<std::vector<AnsiString>> Drops;
+    std::vector<TPoint> Points;
+    void Dispatch(TMessage& m) override
+    {
+        if (m.Msg == WM_DROPFILES) {
+            const auto drop = static_cast<HDROP>(m.WParam);
+            std::vector<AnsiString> files;
+            const UINT n = DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0);
+            for (UINT i = 0; i < n; ++i) {
+                std::string buf(DragQueryFile(drop, i, nullptr, 0) + 1, '\0');
+                DragQueryFile(drop, i, buf.data(), static_cast<UINT>(buf.size()));
+                buf.pop_back();
+                files.push_back(buf);
+            }
+            TPoint p;
+            DragQueryPoint(drop, &p);
+            Points.push_back(p);
+            DragFinish(drop);
+            Drops.push_back(files);
+            return;
+        }
+        TForm::Dispatch(m);
+    }
+};
+
+bool dropOn(QWidget* w, QPoint at, const QStringList& paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& p : paths)
+        urls << QUrl::fromLocalFile(p);
+    data.setUrls(urls);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &drop);
+    return drop.isAccepted();
+}
+
+} // namespace
+
+TEST(FileDrop, OneAndTwoFilesReachDragQueryFile)
+{
+    TDropForm f(nullptr);
+    f.SetBounds(0, 0, 300, 200);
+    f.AfterConstruction();
+    f.Show();
+    // Not accepted before DragAcceptFiles.
+    EXPECT_FALSE(dropOn(f.Host(), QPoint(50, 40), {"/tmp/a.jpg"}));
+    DragAcceptFiles(f.Handle(), true);
+
+    ASSERT_TRUE(dropOn(f.Host(), QPoint(50, 40), {"/tmp/photos/salon.jpg"}));
+    EXPECT_TRUE(f.Drops.empty()) << "WM_DROPFILES is posted";
+    Application->ProcessMessages();
+    ASSERT_EQ(f.Drops.size(), 1u);
+    EXPECT_EQ(f.Drops[0], std::vector<AnsiString>{"/tmp/photos/salon.jpg"});
+    EXPECT_EQ(f.Points[0], (TPoint{50, 40}));
+
+    ASSERT_TRUE(dropOn(f.Host(), QPoint(10, 10), {"/tmp/un.bmp", QString::fromUtf8("/tmp/\xC3\xA9t\xC3\xA9.jpg")}));
+    Application->ProcessMessages();
+    ASSERT_EQ(f.Drops.size(), 2u);
+    EXPECT_EQ(f.Drops[1], (std::vector<AnsiString>{"/tmp/un.bmp", "/tmp/\xE9t\xE9.jpg"}));
+    EXPECT_EQ(PendingFileDrops(), 0u);
+
+    DragAcceptFiles(f.Handle(), false);
+    EXPECT_FALSE(dropOn(f.Host(), QPoint(50, 40), {"/tmp/a.jpg"}));
+}
+
+TEST(FileDrop, QueryOfAnUnknownDropOrIndexGivesNothing)
+{
+    const HDROP d = MakeFileDrop({"/tmp/long-name.jpg"}, {1, 2}, true);
+    char small[5];
+    EXPECT_EQ(DragQueryFile(d, 0, small, sizeof small), 4u);
+    EXPECT_STREQ(small, "/tmp");
+    EXPECT_EQ(DragQueryFile(d, 1, nullptr, 0), 0u);
+    DragFinish(d);
+    EXPECT_EQ(DragQueryFile(d, 0xFFFFFFFF, nullptr, 0), 0u);
+}
