@@ -58,6 +58,21 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     InstallMessagePump();
+    WatchQtApplication();
+}
+
+void TApplication::WatchQtApplication()
+{
+    static QCoreApplication* watched = nullptr;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app == watched)
+        return;
+    watched = app;
+    // Runs while the Qt application can still close its windows.
+    qAddPostRoutine([] {
+        if (Application)
+            Application->DestroyForms();
+    });
 }
 
 AnsiString TApplication::Title() const
@@ -234,8 +249,10 @@ void TApplication::ActivateHint()
     const AnsiString text = GetShortHint(hintControl_->Hint());
     if (text.empty())
         return;
-    if (!hintWindow_)
+    if (!hintWindow_) {
+        WatchQtApplication();
         hintWindow_ = new THintWindow(this);
+    }
     // Below the mouse, as the original desktop places it.
     TPoint at = lastMousePos_;
     at.Y += 20;
@@ -277,8 +294,10 @@ void TApplication::Notification(TComponent* AComponent, TOperation Operation)
 
 void TApplication::DestroyForms()
 {
+    CancelHint();
     mainForm_ = nullptr;
     DestroyComponents();
+    hintWindow_ = nullptr;
 }
 
 } // namespace platform

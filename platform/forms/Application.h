@@ -87,9 +87,11 @@ public:
 
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
-    // Frees what the application owns (its forms); the program calls it
-    // before the Qt application goes.
+    // Frees what the application owns (its forms and hint window); done
+    // when the Qt application ends, or by the program before.
     void DestroyForms();
+    // Arranges for DestroyForms to run when the Qt application ends.
+    void WatchQtApplication();
 
 private:
     void CreateFormInstance(TClass FormClass, const std::function<void(TComponent*)>& SetReference);

@@ -12,6 +12,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/Window.h"
 
+#include <QCoreApplication>
+
 namespace platform {
 
 TForm::TForm(TComponent* AOwner) : TCustomControl(AOwner)
@@ -36,7 +38,8 @@ TForm::~TForm()
     if (TMDIClient* client = dynamic_cast<TMDIClient*>(Parent()))
         client->ChildGone(this);
     hostEvents_.reset();
-    if (host_) {
+    // After the Qt application has gone its windows cannot be touched.
+    if (host_ && QCoreApplication::instance()) {
         host_->DetachRoot();
         delete host_.data();
     }
@@ -188,6 +191,7 @@ void TForm::EnsureHost()
 {
     if (host_)
         return;
+    Application->WatchQtApplication();
     host_ = new THostWindow(this);
     hostEvents_ = std::make_unique<TFormWindowEvents>(this, host_.data());
     UpdateHostFlags();

@@ -3,6 +3,8 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/host/HostWindow.h"
 
+#include <QCoreApplication>
+
 namespace platform {
 
 THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner)
@@ -16,7 +18,8 @@ THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner)
 THintWindow::~THintWindow()
 {
     BeforeDestruction();
-    if (host_) {
+    // After the Qt application has gone its windows cannot be touched.
+    if (host_ && QCoreApplication::instance()) {
         host_->DetachRoot();
         delete host_.data();
     }
