@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <strings.h>
 #include <tuple>
 
@@ -73,6 +74,15 @@ double CellPerEm(const QString& family)
 
 using Key = std::tuple<int, int, int, int, bool, bool, bool, int, AnsiString>;
 
+// The caches serve any thread that measures or draws text (the scrolling
+// text may run on a timer thread); entries are never removed, so the
+// references handed out stay valid.
+std::mutex& CacheMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
 } // namespace
 
 QString SubstituteFontFamily(const AnsiString& faceName)
@@ -98,6 +108,7 @@ QString AnsiToQString(const AnsiString& s)
 
 const TRealizedFont& RealizeFont(const TLogFont& lf)
 {
+    std::lock_guard<std::mutex> lock(CacheMutex());
     static std::map<Key, std::unique_ptr<TRealizedFont>> cache;
     Key key{lf.lfHeight, lf.lfWidth, lf.lfWeight, lf.lfCharSet, lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut,
             lf.lfPitchAndFamily, lf.lfFaceName};
