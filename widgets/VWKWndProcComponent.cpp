@@ -1,6 +1,8 @@
 #include "widgets/VWKWndProcComponent.h"
 
 #include "platform/controls/WinControl.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MdiClient.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/MessageIds.h"
 
@@ -8,7 +10,24 @@ namespace widgets {
 
 using namespace platform;
 
-TVWKWndProcComponent::TVWKWndProcComponent(TComponent* AOwner) : TVWKCustomComponent(AOwner) {}
+TVWKWndProcComponent::TVWKWndProcComponent(TComponent* AOwner) : TVWKCustomComponent(AOwner)
+{
+    if (auto* form = dynamic_cast<TForm*>(AOwner)) {
+        if (form->FormStyle() == fsMDIChild)
+            mode_ = 1;
+        else if (form->FormStyle() == fsMDIForm)
+            mode_ = 2;
+    }
+}
+
+TControl* TVWKWndProcComponent::HookTarget() const
+{
+    if (mode_ == 2) {
+        auto* form = dynamic_cast<TForm*>(Owner());
+        return form ? form->MDIClient() : nullptr;
+    }
+    return dynamic_cast<TControl*>(Owner());
+}
 
 TVWKWndProcComponent::~TVWKWndProcComponent()
 {
@@ -96,7 +115,7 @@ void TVWKWndProcComponent::Notification(TComponent* AComponent, TOperation Opera
 
 HWND TVWKWndProcComponent::GetOwnerHandle() const
 {
-    auto* owner = dynamic_cast<TWinControl*>(Owner());
+    auto* owner = dynamic_cast<TWinControl*>(HookTarget());
     if (!owner)
         return 0;
     try {
@@ -115,7 +134,7 @@ bool TVWKWndProcComponent::ValidOwner() const
 
 bool TVWKWndProcComponent::NewWndProc()
 {
-    auto* owner = dynamic_cast<TControl*>(Owner());
+    TControl* owner = HookTarget();
     if (!owner || ExistWndProcOld() || (Designing() && !designEnabled_) || GetOwnerHandle() == 0)
         return false;
     try {
@@ -135,7 +154,7 @@ bool TVWKWndProcComponent::NewWndProc()
 
 void TVWKWndProcComponent::RestoreWndProc()
 {
-    auto* owner = dynamic_cast<TControl*>(Owner());
+    TControl* owner = HookTarget();
     if (hook_) {
         if (!silent_ && owner && hook_->prev)
             owner->WindowProc = hook_->prev;
@@ -154,6 +173,15 @@ void TVWKWndProcComponent::CallPrevWndProc(TMessage& Message)
 
 void TVWKWndProcComponent::WndProc(TMessage& Message)
 {
+    if (Message.Msg == WM_DESTROY && mode_ == 1) {
+        // The MDI child's window goes: the hook goes with it, and the form
+        // still hears of its window's end.
+        const std::shared_ptr<HookState> hook = hook_;
+        RestoreWndProc();
+        if (hook && hook->prev)
+            hook->prev(Message);
+        return;
+    }
     if (Message.Msg == CM_RECREATEWND) {
         CallPrevWndProc(Message);
         Init();

@@ -1,8 +1,10 @@
 #pragma once
 // A non-visual component that puts its own window procedure in front of its
-// owner control's: every message of the owner reaches WndProc first, which
-// passes it on (CallPrevWndProc). The hook is renewed when the owner's
-// window is made again, and removed when the component goes.
+// owner control's (for an MDI frame form: in front of its MDI client
+// window's): every message reaches WndProc first, which passes it on
+// (CallPrevWndProc). The hook is renewed when the window is made again, and
+// removed when the component goes (for an MDI child form: when its window
+// is destroyed).
 
 #include "platform/controls/Control.h"
 #include "widgets/VWKCustomComponent.h"
@@ -36,6 +38,9 @@ public:
     void SilentRemove();
 
     TComponent* GetOwnerForm() const { return Owner(); }
+    // 0: the owner's window; 1: the same, owner an MDI child form; 2: the
+    // owner is an MDI frame form, whose MDI client window is hooked.
+    std::uint8_t HookMode() const { return mode_; }
     platform::HWND GetOwnerHandle() const;
     // The owner's window exists and the component is neither loading nor
     // being destroyed.
@@ -64,6 +69,8 @@ protected:
 
 private:
     bool Designing() const;
+    // The control whose window procedure is replaced.
+    platform::TControl* HookTarget() const;
 
     // What the installed procedure reaches: this component while hooked,
     // afterwards the procedure it replaced (another hook may have been put
@@ -73,6 +80,7 @@ private:
         platform::TWndMethod prev;
     };
 
+    std::uint8_t mode_ = 0;
     bool enabled_ = true;
     bool designEnabled_ = false;
     bool handleApp_ = false;

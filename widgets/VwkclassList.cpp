@@ -1,5 +1,6 @@
 #include "widgets/VwkclassList.h"
 
+#include "platform/forms/Form.h"
 #include "widgets/VWKConst.h"
 
 namespace widgets {
@@ -14,6 +15,19 @@ void TVWKList::Assign(const TList* Source)
     SetCapacity(Source->Capacity());
     for (void* item : Source->List())
         Add(item);
+}
+
+bool VWKCheckForSameClass(TComponent* Owner, TClass AClass, bool)
+{
+    if (!dynamic_cast<TForm*>(Owner))
+        return true;
+    if (!AClass)
+        return false;
+    int count = 0;
+    for (int i = 0; i < Owner->ComponentCount(); ++i)
+        if (Owner->Components(i)->InheritsFrom(AClass) && ++count > 1)
+            return true;
+    return false;
 }
 
 namespace {

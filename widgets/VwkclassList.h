@@ -2,6 +2,7 @@
 // A list with Assign, and the error of a component class placed twice.
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Component.h"
 #include "platform/rtl/List.h"
 
 #include <cstdint>
@@ -23,5 +24,11 @@ public:
     // second instance in the project; other modes: no text.
     VWKEOneInstError(const AnsiString& ClassName, std::uint8_t Mode);
 };
+
+// True (a violation) when Owner is not a form, or owns more than one
+// instance of AClass (descendants count); false for a nil class.
+// AllowDataModule would accept a data module as owner; this framework has
+// none, so only forms qualify.
+bool VWKCheckForSameClass(platform::TComponent* Owner, platform::TClass AClass, bool AllowDataModule);
 
 } // namespace widgets

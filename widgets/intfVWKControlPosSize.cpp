@@ -1,11 +1,23 @@
 #include "widgets/intfVWKControlPosSize.h"
 
 #include "platform/controls/WinControl.h"
+#include "platform/forms/Form.h"
 #include "platform/win/MessageIds.h"
 
 namespace widgets {
 
 using namespace platform;
+
+void VWKSetCtlLocked(TForm* Form, bool Value)
+{
+    if (!Form)
+        return;
+    for (int i = 0; i < Form->ComponentCount(); ++i) {
+        IVWKControlPosSize* pos = nullptr;
+        if (VWKSupports(Form->Components(i), pos))
+            pos->set_ControlLocked(Value);
+    }
+}
 
 void VWKSetCtlLocked(TWinControl* Control, bool Value)
 {

@@ -9,8 +9,9 @@
 #include <cstdint>
 
 namespace platform {
+class TForm;
 class TWinControl;
-}
+} // namespace platform
 
 namespace widgets {
 
@@ -32,6 +33,9 @@ protected:
     ~IVWKControlPosSize() = default;
 };
 
+// set_ControlLocked(Value) on every component owned by Form that supports
+// IVWKControlPosSize.
+void VWKSetCtlLocked(platform::TForm* Form, bool Value);
 // set_ControlLocked(Value) on every direct child of Control that supports
 // IVWKControlPosSize.
 void VWKSetCtlLocked(platform::TWinControl* Control, bool Value);

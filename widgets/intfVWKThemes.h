@@ -4,8 +4,9 @@
 #include "widgets/intfVWKBase.h"
 
 namespace platform {
+class TForm;
 class TWinControl;
-}
+} // namespace platform
 
 namespace widgets {
 
@@ -22,6 +23,9 @@ protected:
     ~IVWKThemes() = default;
 };
 
+// SetCtlXP(Value) on every component owned by Form, in ownership order,
+// that supports IVWKThemes.
+void VWKSetCtlXP(platform::TForm* Form, bool Value);
 // SetCtlXP(Value) on every direct child of Control that supports
 // IVWKThemes (grandchildren are left alone).
 void VWKSetCtlXP(platform::TWinControl* Control, bool Value);
