@@ -64,6 +64,7 @@ void PublishInheritedOne(TPublisher<T>& p, const char* n)
     else if (Named(n, "Font"))
         p.Object(n, &TControl::Font, &TControl::SetFont).Stored([](TControl* c) { return !c->ParentFont(); });
     else if (Named(n, "Hint")) p.Str(n, &TControl::Hint, &TControl::SetHint);
+    else if (Named(n, "Tag")) p.Int(n, &TComponent::Tag, &TComponent::SetTag, 0);
     else if (Named(n, "ParentBiDiMode")) p.Bool(n, &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode, true);
     else if (Named(n, "ParentColor")) p.Bool(n, &TControl::ParentColor, &TControl::SetParentColor, true);
     else if (Named(n, "ParentFont")) p.Bool(n, &TControl::ParentFont, &TControl::SetParentFont, true);

@@ -1,0 +1,161 @@
+#include "platform/controls/ButtonControl.h"
+
+#include "platform/gdi/DrawText.h"
+#include "platform/gdi/FrameControl.h"
+
+namespace platform {
+
+namespace {
+constexpr int kBoxSize = 13;
+constexpr int kTextGap = 4;
+} // namespace
+
+TButtonControl::TButtonControl(TComponent* AOwner) : TCustomControl(AOwner)
+{
+    // The click comes from our own handling of the release, not from the
+    // control roots' click events; a double click is a second click.
+    controlStyle_ = TControlStyle{csSetCaption, csReplicatable};
+}
+
+void TButtonControl::SetAlignment(TAlignment v)
+{
+    if (alignment_ == v)
+        return;
+    alignment_ = v;
+    Invalidate();
+}
+
+void TButtonControl::SetWordWrap(bool v)
+{
+    if (wordWrap_ == v)
+        return;
+    wordWrap_ = v;
+    Invalidate();
+}
+
+TRect TButtonControl::BoxRect() const
+{
+    TRect c = ClientRect();
+    int top = (c.Height() - kBoxSize) / 2;
+    int left = alignment_ == taLeftJustify ? c.Width() - kBoxSize : 0;
+    return Bounds(left, top, kBoxSize, kBoxSize);
+}
+
+TRect TButtonControl::TextRect() const
+{
+    TRect c = ClientRect();
+    if (alignment_ == taLeftJustify)
+        return Rect(0, 0, c.Width() - kBoxSize - kTextGap, c.Height());
+    return Rect(kBoxSize + kTextGap, 0, c.Width(), c.Height());
+}
+
+void TButtonControl::Paint()
+{
+    TCanvas* c = Canvas();
+    c->Brush()->SetStyle(bsSolid);
+    c->Brush()->SetColor(Color());
+    c->FillRect(ClientRect());
+    TRect box = BoxRect();
+    unsigned state = FaceState();
+    if (pressed_)
+        state |= DFCS_PUSHED;
+    if (!Enabled())
+        state |= DFCS_INACTIVE;
+    DrawFrameControl(c->Handle(), box, DFC_BUTTON, state);
+
+    AnsiString text = Caption();
+    c->SetFont(Font());
+    c->Brush()->SetStyle(bsClear);
+    TRect area = TextRect();
+    unsigned format = (wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE) | DT_EXPANDTABS;
+    TRect t = area;
+    DrawText(c->Handle(), text.empty() ? AnsiString(" ") : text, t, format | DT_CALCRECT);
+    int dy = (area.Height() - t.Height()) / 2;
+    OffsetRect(t, 0, dy);
+    if (alignment_ == taLeftJustify)
+        OffsetRect(t, area.Right - t.Right, 0);
+    if (!Enabled()) {
+        TRect shade = t;
+        OffsetRect(shade, 1, 1);
+        c->Font()->SetColor(clBtnHighlight);
+        DrawText(c->Handle(), text, shade, format);
+        c->Font()->SetColor(clBtnShadow);
+    }
+    DrawText(c->Handle(), text, t, format);
+    if (Focused() && !text.empty()) {
+        InflateRect(t, 1, 1);
+        IntersectRect(t, t, ClientRect());
+        c->Brush()->SetStyle(bsSolid);
+        c->DrawFocusRect(t);
+    }
+}
+
+void TButtonControl::Dispatch(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (CanFocus() && !Focused())
+            SetFocus();
+        SetMouseCapture(true);
+        pressed_ = true;
+        Invalidate();
+        TCustomControl::Dispatch(Message);
+        return;
+    case WM_LBUTTONUP: {
+        bool wasPressed = pressed_;
+        pressed_ = false;
+        SetMouseCapture(false);
+        TPoint p{static_cast<short>(Message.LParam & 0xFFFF), static_cast<short>((Message.LParam >> 16) & 0xFFFF)};
+        Invalidate();
+        if (wasPressed && PtInRect(ClientRect(), p))
+            UserClick();
+        TCustomControl::Dispatch(Message);
+        return;
+    }
+    case WM_KEYDOWN:
+        TCustomControl::Dispatch(Message);
+        if (Message.WParam == VK_SPACE && !spaceDown_) {
+            spaceDown_ = pressed_ = true;
+            Invalidate();
+        }
+        return;
+    case WM_KEYUP:
+        TCustomControl::Dispatch(Message);
+        if (Message.WParam == VK_SPACE && spaceDown_) {
+            spaceDown_ = pressed_ = false;
+            Invalidate();
+            UserClick();
+        }
+        return;
+    case WM_KILLFOCUS:
+        spaceDown_ = pressed_ = false;
+        TCustomControl::Dispatch(Message);
+        Invalidate();
+        return;
+    case WM_SETFOCUS:
+        TCustomControl::Dispatch(Message);
+        Invalidate();
+        return;
+    case CM_DIALOGCHAR:
+        if (IsAccel(static_cast<char>(Message.WParam), Caption()) && CanFocus()) {
+            SetFocus();
+            if (Focused())
+                UserClick();
+            Message.Result = 1;
+            return;
+        }
+        break;
+    case CM_TEXTCHANGED:
+    case CM_FONTCHANGED:
+    case CM_ENABLEDCHANGED:
+        TCustomControl::Dispatch(Message);
+        Invalidate();
+        return;
+    default:
+        break;
+    }
+    TCustomControl::Dispatch(Message);
+}
+
+} // namespace platform

@@ -1,0 +1,115 @@
+#pragma once
+// TEdit: a one-line text field drawn by us: caret, selection, the editing
+// keys, the clipboard, MaxLength, ReadOnly and PasswordChar. Every change
+// of the text (typed, pasted, deleted, or set in code to a new value)
+// raises OnChange, except while the control is loading.
+
+#include "platform/controls/CustomControl.h"
+#include "platform/controls/StdControlTypes.h"
+#include "platform/rtti/Published.h"
+
+#include <vector>
+
+namespace platform {
+
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
+class TCustomEdit : public TCustomControl {
+    V_CLASS(TCustomEdit, TCustomControl)
+public:
+    explicit TCustomEdit(TComponent* AOwner);
+    ~TCustomEdit() override;
+
+    bool AutoSelect() const { return autoSelect_; }
+    void SetAutoSelect(bool v) { autoSelect_ = v; }
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle v);
+    TEditCharCase CharCase() const { return charCase_; }
+    void SetCharCase(TEditCharCase v);
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool v);
+    // Most characters the user may enter (0: no limit); code may set more.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int v) { maxLength_ = v < 0 ? 0 : v; }
+    bool OEMConvert() const { return oemConvert_; }
+    void SetOEMConvert(bool v) { oemConvert_ = v; }
+    char PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(char v);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v) { readOnly_ = v; }
+    bool Modified() const { return modified_; }
+    void SetModified(bool v) { modified_ = v; }
+
+    // Selection: 0-based start and length.
+    int SelStart() const { return selStart_; }
+    void SetSelStart(int v);
+    int SelLength() const { return selLength_; }
+    void SetSelLength(int v);
+    AnsiString SelText() const;
+    // Replaces the selection (as typing would, without MaxLength).
+    void SetSelText(const AnsiString& v);
+    void SelectAll();
+    void ClearSelection();
+    void Clear() { SetText(""); }
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
+
+    TNotifyEvent OnChange;
+
+    void Dispatch(TMessage& Message) override;
+    void DefaultHandler(TMessage& Message) override;
+
+protected:
+    virtual void Change();
+    void CreateParams(TCreateParams& Params) override;
+    void Paint() override;
+    void DoEnter() override;
+    void AdjustSize() override;
+
+private:
+    AnsiString Shown() const;
+    // Caret position: where the selection's moving end is.
+    int CaretIndex() const { return anchor_ == selStart_ ? selStart_ + selLength_ : selStart_; }
+    void Select(int anchor, int caret);
+    // Replaces the selection with typed or pasted text, cut to MaxLength.
+    void UserInsert(AnsiString s);
+    void UserDelete(bool forward);
+    int CharAt(int x);
+    void UpdateCaret();
+    int TextLeft() const { return 1 - scroll_; }
+    void KeyDownEdit(WORD key, TShiftState shift);
+    void CharEdit(char c);
+    const std::vector<int>& Widths();
+
+    bool autoSelect_ = true;
+    TBorderStyle borderStyle_ = bsSingle;
+    TEditCharCase charCase_ = ecNormal;
+    bool hideSelection_ = true;
+    int maxLength_ = 0;
+    bool oemConvert_ = false;
+    char passwordChar_ = 0;
+    bool readOnly_ = false;
+    bool modified_ = false;
+    int selStart_ = 0, selLength_ = 0;
+    int anchor_ = 0;
+    int scroll_ = 0;
+    bool userEdit_ = false;
+    bool mouseSelecting_ = false;
+    bool caretMade_ = false;
+    std::vector<int> widths_;
+    AnsiString widthsOf_;
+    bool widthsValid_ = false;
+};
+
+class TEdit : public TCustomEdit {
+    V_CLASS(TEdit, TCustomEdit)
+public:
+    explicit TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+    static void DefinePublished(TPublisher<TEdit>& p);
+};
+
+// Names TEditCharCase for the streaming.
+void DefineEditTypes();
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/controls/StdControls.h"
+
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/GroupBox.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/RadioButton.h"
+#include "platform/controls/ScrollBar.h"
+
+namespace platform {
+
+void RegisterStdControlClasses()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    DefineStdControlTypes();
+    DefineEditTypes();
+    DefineScrollBarTypes();
+    RegisterClasses<TLabel, TPanel, TGroupBox, TCheckBox, TRadioButton, TEdit, TScrollBar>();
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/controls/TextMeasure.h"
+
+#include "platform/gdi/Canvas.h"
+#include "platform/gdi/DrawText.h"
+
+namespace platform {
+
+namespace {
+
+struct ScreenCanvas {
+    TCanvas canvas;
+    HDC dc;
+    explicit ScreenCanvas(TFont* font) : dc(CreateScreenDC())
+    {
+        canvas.SetHandle(dc);
+        canvas.SetFont(font);
+    }
+    ~ScreenCanvas()
+    {
+        canvas.SetHandle(nullptr);
+        DeleteDC(dc);
+    }
+};
+
+} // namespace
+
+void MeasureText(TFont* Font, const AnsiString& Text, TRect& Rect, unsigned Format)
+{
+    ScreenCanvas s(Font);
+    DrawText(s.canvas.Handle(), Text, Rect, Format | DT_CALCRECT);
+}
+
+int FontLineHeight(TFont* Font)
+{
+    ScreenCanvas s(Font);
+    return s.canvas.TextHeight("Wg");
+}
+
+} // namespace platform
+
+namespace platform {
+
+std::vector<int> PrefixWidths(TFont* Font, const AnsiString& Text)
+{
+    ScreenCanvas s(Font);
+    std::vector<int> w(Text.size() + 1, 0);
+    for (std::size_t i = 1; i <= Text.size(); ++i)
+        w[i] = s.canvas.TextWidth(Text.substr(0, i));
+    return w;
+}
+
+} // namespace platform

@@ -1,0 +1,220 @@
+// Every standard control read from a form description, shown offscreen and
+// rendered to a PNG of the build tree for a person to look at; the
+// description is written back unchanged (the published defaults hold).
+#include "testkit/gui/OffscreenWindow.h"
+
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/ControlProperties.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/GroupBox.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/RadioButton.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/controls/StdControls.h"
+#include "platform/stream/FormResources.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class TGalleryForm : public TWinControl {
+    V_CLASS(TGalleryForm, TWinControl)
+public:
+    explicit TGalleryForm(TComponent* owner) : TWinControl(owner) { SetColor(clBtnFace); }
+    ~TGalleryForm() override { BeforeDestruction(); }
+    static void DefinePublished(TPublisher<TGalleryForm>& p)
+    {
+        PublishInherited(p, {"Left", "Top", "Width", "Height", "Caption"});
+        p.Handler("OptionClick", &TGalleryForm::OptionClick);
+    }
+    void OptionClick(TObject*) { ++clicks; }
+    int clicks = 0;
+};
+
+const char* kGallery = R"(object Gallery: TGalleryForm
+  Left = 0
+  Top = 0
+  Width = 420
+  Height = 260
+  Caption = 'Contr'#244'les'
+  object Label1: TLabel
+    Left = 8
+    Top = 8
+    Width = 72
+    Height = 13
+    Caption = 'Code d''acc'#232's :'
+    FocusControl = Utilise
+  end
+  object Label2: TLabel
+    Left = 8
+    Top = 26
+    Width = 48
+    Height = 13
+    Caption = 'D'#233'sactiv'#233
+    Enabled = False
+  end
+  object Sonneries: TPanel
+    Left = 120
+    Top = 6
+    Width = 41
+    Height = 21
+    BevelOuter = bvLowered
+    Caption = '4'
+    Color = clWhite
+    TabOrder = 0
+    OnClick = OptionClick
+  end
+  object Scenario: TPanel
+    Left = 170
+    Top = 6
+    Width = 100
+    Height = 30
+    BevelInner = bvLowered
+    BevelWidth = 2
+    Caption = 'Non'
+    TabOrder = 1
+  end
+  object Utilise: TCheckBox
+    Left = 8
+    Top = 50
+    Width = 120
+    Height = 17
+    Caption = '&Utilis'#233'e :'
+    State = cbChecked
+    TabOrder = 2
+    OnClick = OptionClick
+  end
+  object Grise: TCheckBox
+    Left = 8
+    Top = 72
+    Width = 120
+    Height = 17
+    AllowGrayed = True
+    Caption = 'Gris'#233
+    State = cbGrayed
+    TabOrder = 3
+  end
+  object Gauche: TCheckBox
+    Left = 8
+    Top = 94
+    Width = 120
+    Height = 17
+    Alignment = taLeftJustify
+    Caption = 'En clair'
+    Enabled = False
+    TabOrder = 4
+  end
+  object Groupe: TGroupBox
+    Left = 140
+    Top = 50
+    Width = 260
+    Height = 90
+    Caption = ' Alarme ou automatisme '
+    TabOrder = 5
+    object Alarme: TRadioButton
+      Left = 12
+      Top = 22
+      Width = 113
+      Height = 17
+      Caption = 'Alarme'
+      Checked = True
+      TabOrder = 0
+      TabStop = True
+      OnClick = OptionClick
+    end
+    object Automatisme: TRadioButton
+      Left = 12
+      Top = 46
+      Width = 113
+      Height = 17
+      Caption = 'Automatisme'
+      TabOrder = 1
+      OnClick = OptionClick
+    end
+  end
+  object Bas: TPanel
+    Left = 0
+    Top = 230
+    Width = 420
+    Height = 30
+    Align = alBottom
+    Alignment = taLeftJustify
+    BorderStyle = bsSingle
+    Caption = 'Panneau bas'
+    TabOrder = 6
+  end
+  object Code: TEdit
+    Left = 8
+    Top = 150
+    Width = 121
+    Height = 21
+    MaxLength = 4
+    TabOrder = 7
+    Text = '1234'
+  end
+  object Defil: TScrollBar
+    Left = 140
+    Top = 150
+    Width = 200
+    Height = 16
+    Max = 76
+    Position = 20
+    TabOrder = 8
+  end
+  object Vertical: TScrollBar
+    Left = 380
+    Top = 150
+    Width = 16
+    Height = 70
+    Kind = sbVertical
+    PageSize = 10
+    Position = 50
+    TabOrder = 9
+  end
+end
+)";
+
+} // namespace
+
+TEST(StdControls, GalleryReadRenderedAndWrittenBack)
+{
+    RegisterStdControlClasses();
+    RegisterClasses<TGalleryForm>();
+    TGalleryForm form(nullptr);
+    ReadComponentText(kGallery, &form);
+    EXPECT_EQ(form.clicks, 0) << "nothing is notified while loading";
+
+    auto* alarme = dynamic_cast<TRadioButton*>(form.FindComponent("Alarme"));
+    auto* automatisme = dynamic_cast<TRadioButton*>(form.FindComponent("Automatisme"));
+    auto* utilise = dynamic_cast<TCheckBox*>(form.FindComponent("Utilise"));
+    auto* label1 = dynamic_cast<TLabel*>(form.FindComponent("Label1"));
+    ASSERT_TRUE(alarme && automatisme && utilise && label1);
+    EXPECT_TRUE(alarme->Checked());
+    EXPECT_TRUE(utilise->Checked());
+    EXPECT_EQ(label1->FocusControl(), utilise);
+    auto* vertical = dynamic_cast<TScrollBar*>(form.FindComponent("Vertical"));
+    ASSERT_TRUE(vertical);
+    EXPECT_EQ(vertical->Position(), 50) << "the position is read before the limits it fits";
+    EXPECT_EQ(vertical->Width(), 16) << "a kind read from a stream keeps the streamed bounds";
+
+    testkit::OffscreenWindow win(&form);
+    QImage img = win.Render();
+    testkit::SavePng(img, "std-controls-gallery.png");
+    // Sunken panel: dark top edge, white face.
+    EXPECT_EQ(testkit::PixelRgb(img, 130, 6), 0x808080u);
+    EXPECT_EQ(testkit::PixelRgb(img, 124, 9), 0xFFFFFFu);
+
+    win.Click(automatisme, 3, 3);
+    EXPECT_TRUE(automatisme->Checked());
+    EXPECT_FALSE(alarme->Checked());
+    EXPECT_EQ(form.clicks, 1);
+    testkit::SavePng(win.Render(true), "std-controls-gallery-after-click.png");
+
+    automatisme->SetChecked(false);
+    alarme->SetChecked(true);
+    form.clicks = 0;
+    EXPECT_EQ(WriteComponentText(&form), kGallery);
+}
