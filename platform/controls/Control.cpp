@@ -1,6 +1,7 @@
 #include "platform/controls/Control.h"
 
 #include "platform/controls/ControlTexts.h"
+#include "platform/controls/DragDrop.h"
 #include "platform/controls/MouseInput.h"
 #include "platform/controls/WinControl.h"
 #include "platform/gdi/MulDiv.h"
@@ -96,12 +97,54 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 TControl::~TControl()
 {
     BeforeDestruction();
+    detail::DragControlGone(this);
     if (globals().captureControl == this)
         globals().captureControl = nullptr;
     ForgetMouseControl(this);
     SetParent(nullptr);
     font_->OnChange = nullptr;
     constraints_->OnChange = nullptr;
+}
+
+// ---------------------------------------------------------------- dragging
+
+void TControl::BeginDrag(bool Immediate, int Threshold)
+{
+    detail::BeginDrag(this, Immediate, Threshold);
+}
+
+void TControl::EndDrag(bool Drop)
+{
+    detail::EndDrag(this, Drop);
+}
+
+bool TControl::Dragging() const
+{
+    return DragSource() == this;
+}
+
+void TControl::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept)
+{
+    Accept = false;
+    if (OnDragOver) {
+        Accept = true;
+        OnDragOver(this, Source, X, Y, State, Accept);
+    }
+}
+
+void TControl::DragDrop(TObject* Source, int X, int Y)
+{
+    OnDragDrop(this, Source, X, Y);
+}
+
+void TControl::DoStartDrag(TDragObject*& DragObject)
+{
+    OnStartDrag(this, DragObject);
+}
+
+void TControl::DoEndDrag(TObject* Target, int X, int Y)
+{
+    OnEndDrag(this, Target, X, Y);
 }
 
 // ---------------------------------------------------------------- messages
@@ -128,8 +171,16 @@ void TControl::WndProc(TMessage& Message)
                 break;
             }
         }
+        // While a control is dragged the mouse belongs to the drag.
+        if (detail::DragMouseMessage(this, Message))
+            return;
         if (globals().mouseHook)
             globals().mouseHook(this, Message);
+        if ((Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK) && dragMode_ == dmAutomatic &&
+            dragKind_ == dkDrag && !ComponentState().Contains(csDesigning)) {
+            BeginDrag(false);
+            return;
+        }
         switch (Message.Msg) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:

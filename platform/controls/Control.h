@@ -256,14 +256,28 @@ public:
     TContextPopupEvent OnContextPopup;
     TCanResizeEvent OnCanResize;
     TConstrainedResizeEvent OnConstrainedResize;
-    // Kept and bound from form descriptions; our framework starts no
-    // drag-and-drop or docking of controls, so they are not raised.
+    // Dragging inside the program (platform/controls/DragDrop.h). Docking
+    // is not done: its events are kept and bound, never raised.
     TDragDropEvent OnDragDrop;
     TDragOverEvent OnDragOver;
     TEndDragEvent OnEndDrag;
     TStartDragEvent OnStartDrag;
     TEndDragEvent OnEndDock;
     TStartDockEvent OnStartDock;
+    // Starts dragging the control: at once, or once the mouse has moved
+    // Threshold pixels (-1: the usual threshold).
+    void BeginDrag(bool Immediate, int Threshold = -1);
+    // Ends the drag of this control, dropping it on the target that
+    // accepts it when Drop is true.
+    void EndDrag(bool Drop);
+    bool Dragging() const;
+    // Asks whether the control takes Source at (X, Y) (OnDragOver; refused
+    // when it has none), and drops it (OnDragDrop).
+    virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);
+    virtual void DragDrop(TObject* Source, int X, int Y);
+    // OnStartDrag and OnEndDrag of the dragged control.
+    virtual void DoStartDrag(TDragObject*& DragObject);
+    virtual void DoEndDrag(TObject* Target, int X, int Y);
 
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
