@@ -155,3 +155,19 @@ TEST(TextOut, EscapementTurnsTheLine)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TFontRotation, ColourChangeKeepsTheTurnOtherChangesDropIt)
+{
+    TFont f;
+    TLogFont lf = f.GetLogFont();
+    lf.lfEscapement = 900;
+    f.SetLogFont(lf);
+    f.SetColor(clRed);
+    EXPECT_EQ(f.GetLogFont().lfEscapement, 900);
+    f.SetHeight(-20);
+    EXPECT_EQ(f.GetLogFont().lfEscapement, 0);
+}
+
+} // namespace
