@@ -3,10 +3,15 @@
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/GroupBox.h"
+#include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/PageControl.h"
 #include "platform/controls/Panel.h"
+#include "platform/controls/ProgressBar.h"
 #include "platform/controls/RadioButton.h"
 #include "platform/controls/ScrollBar.h"
+#include "platform/controls/StatusBar.h"
 
 namespace platform {
 
@@ -19,7 +24,8 @@ void RegisterStdControlClasses()
     DefineStdControlTypes();
     DefineEditTypes();
     DefineScrollBarTypes();
-    RegisterClasses<TLabel, TPanel, TGroupBox, TCheckBox, TRadioButton, TEdit, TScrollBar>();
+    RegisterClasses<TLabel, TPanel, TGroupBox, TCheckBox, TRadioButton, TEdit, TScrollBar, TListBox, TProgressBar,
+                    TStatusBar, TImage, TPageControl, TTabSheet>();
 }
 
 } // namespace platform
