@@ -53,8 +53,11 @@ void TTimer::UpdateTimer()
 
 void TTimer::Timer()
 {
-    if (enabled_ && onTimer_)
-        onTimer_(this);
+    if (!enabled_ || !onTimer_)
+        return;
+    // A handler may free its own timer (a form closing itself): call a copy.
+    TNotifyEvent handler = onTimer_;
+    handler(this);
 }
 
 } // namespace platform
