@@ -136,6 +136,11 @@ void TForm::SetActive(bool Value)
     if (formStyle_ == fsMDIChild && HandleAllocated())
         InvalidateInRoot(VisibleRegionInRoot(false) - VisibleRegionInRoot(true));
     if (Value) {
+        // The window that loses the focus hears it first, as on the
+        // original desktop, whatever order Qt tells it in.
+        if (!Parent())
+            if (TForm* prev = Screen->ActiveForm(); prev && prev != this && prev->active_ && !prev->Parent())
+                prev->SetActive(false);
         Screen->FormActivated(this);
         Activate();
     } else {
@@ -208,7 +213,7 @@ void TForm::ShowTopLevel()
     EnsureHost();
     PlaceOnFirstShow();
     UpdateHostTitle();
-    host_->setGeometry(Left(), Top(), std::max(Width(), 1), std::max(Height(), 1));
+    ApplyHostGeometry();
     ApplyTopLevelState();
     host_->raise();
     host_->activateWindow();
@@ -255,13 +260,26 @@ void TForm::UpdateHostFlags()
         f |= Qt::WindowStaysOnTopHint;
     const bool wasVisible = host_->isVisible();
     host_->setWindowFlags(f);
-    const bool fixed = borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow;
-    if (fixed)
-        host_->setFixedSize(std::max(Width(), 1), std::max(Height(), 1));
-    else
-        host_->setMinimumSize(0, 0), host_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ApplyHostGeometry();
     if (wasVisible)
         host_->show();
+}
+
+void TForm::ApplyHostGeometry()
+{
+    if (!host_ || Parent())
+        return;
+    const int w = std::max(Width(), 1), h = std::max(Height(), 1);
+    // A window with a fixed border keeps the size the program gives it.
+    if (borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow) {
+        host_->setFixedSize(w, h);
+    } else {
+        host_->setMinimumSize(0, 0);
+        host_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    const QRect want(Left(), Top(), w, h);
+    if (host_->geometry() != want)
+        host_->setGeometry(want);
 }
 
 void TForm::PlaceOnFirstShow()
@@ -306,11 +324,6 @@ void TForm::ApplyTopLevelState()
 void TForm::HostWindowStateChanged(TWindowState State)
 {
     windowState_ = State;
-}
-
-void TForm::HostActivated(bool Active)
-{
-    SetActive(Active);
 }
 
 // ---------------------------------------------------------------- closing
@@ -523,11 +536,7 @@ void TForm::SetClientHeight(int Value)
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (host_ && !Parent()) {
-        const QRect want(Left(), Top(), std::max(Width(), 1), std::max(Height(), 1));
-        if (host_->geometry() != want)
-            host_->setGeometry(want);
-    }
+    ApplyHostGeometry();
 }
 
 void TForm::CreateParams(TCreateParams& Params)

@@ -152,10 +152,10 @@ private:
     void EnsureHost();
     void UpdateHostFlags();
     void UpdateHostTitle();
+    void ApplyHostGeometry();
     void PlaceOnFirstShow();
     void ApplyTopLevelState();
     void HostWindowStateChanged(TWindowState State);
-    void HostActivated(bool Active);
     void CloseModal();
     // MDI.
     TForm* MDIFrame() const;
