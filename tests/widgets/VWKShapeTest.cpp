@@ -153,3 +153,38 @@ TEST(VWKShape, PointListKeepsItsCoordinatesAndNotifiesOutsideBrackets)
     list.DeletePoint(0);
     EXPECT_EQ(list.Count(), 1);
 }
+
+TEST(VWKShape, DrawingKeepsTheCallersListAndPaintsShadowAndFace)
+{
+    TBitmap b;
+    b.SetPixelFormat(pf24bit);
+    b.SetSize(60, 40);
+    b.Canvas()->Brush()->SetColor(clWhite);
+    b.Canvas()->FillRect(Rect(0, 0, 60, 40));
+    TVWKShadow shadow;
+    shadow.SetDepth(6);
+    shadow.SetStyle(hssSolid);
+    shadow.SetColor(clBlack);
+    TVWKSimpleBevel bevel;
+    bevel.SetWidth(1);
+    bevel.SetColor(2, clRed);
+    TBrush brush;
+    brush.SetColor(clLime);
+    const TRect r = Rect(5, 5, 55, 35);
+    TVWKPointList list;
+    VWKShapeCalc(r, stRectangle, nullptr, false, &brush, 33, &bevel, &shadow, &list);
+    const std::vector<TPoint> before = All(list);
+    int changes = 0;
+    list.OnChange = [&](TObject*) { ++changes; };
+    VWKShapeDraw(r, b.Canvas(), stRectangle, nullptr, &list, false, &brush, 33, &bevel, &shadow, nullptr, clFuchsia,
+                 clWhite, 0);
+    EXPECT_EQ(All(list), before);
+    EXPECT_EQ(changes, 0);
+    // The face takes the rectangle less the depth; the shadow shows right
+    // of and below it.
+    EXPECT_EQ(b.Canvas()->Pixel(20, 20), clLime);
+    EXPECT_EQ(b.Canvas()->Pixel(5, 5), clRed);
+    EXPECT_EQ(b.Canvas()->Pixel(52, 32), clBlack);
+    EXPECT_EQ(b.Canvas()->Pixel(7, 32), clWhite);
+    EXPECT_EQ(b.Canvas()->Pixel(56, 20), clWhite);
+}
