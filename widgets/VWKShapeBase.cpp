@@ -1,16 +1,18 @@
 #include "widgets/VWKShapeBase.h"
 
+#include "widgets/VwkutilsBitmaps.h"
+
 namespace widgets {
 
 std::uint16_t VWKTileMode2DSF(TVWKTileMode Mode)
 {
     switch (Mode) {
     case tmCenter:
-        return 0x0008;
+        return bdoCenter;
     case tmStretch:
-        return 0x0010;
+        return bdoStretch;
     case tmTile:
-        return 0x0020;
+        return bdoTile;
     case tmNone:
         break;
     }

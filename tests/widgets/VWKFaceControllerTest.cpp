@@ -4,6 +4,7 @@
 
 #include "platform/gdi/Font.h"
 #include "platform/stream/Filer.h"
+#include "testkit/TempDir.h"
 #include "widgets/VWKFillObject.h"
 #include "widgets/intfVWKFaceController.h"
 #include "widgets/intfVWKFaceControllerEditable.h"
@@ -173,4 +174,25 @@ TEST(VWKFaceController, StreamedAndRelinkedByName)
     copy.Assign(&back);
     EXPECT_NE(copy.SettingObjects()->GetItem(0), back.SettingObjects()->GetItem(0));
     EXPECT_EQ(copy.States()->GetItem(0)->Settings()->Objects(0), copy.SettingObjects()->GetItem(0));
+}
+
+TEST(VWKFaceController, FileRoundTrip)
+{
+    testkit::TempDir dir;
+    const std::string path = dir.File("face.cfc");
+    TVWKFaceController fc(nullptr);
+    const int colour = fc.AddSettingObject(cfcColor);
+    static_cast<TVWKColorObject*>(fc.SettingObjects()->GetItem(colour))->SetColor(clOlive);
+    TVWKCFCStateObject* s = fc.States()->Add();
+    s->setKind(VWKCFCGetStateByDescription("Focused"));
+    s->Add(fc.SettingObjects()->GetItem(colour), false);
+    fc.SaveToFile(path.c_str());
+
+    TVWKFaceController back(nullptr);
+    back.LoadFromFile(path.c_str());
+    ASSERT_EQ(back.States()->Count(), 1);
+    TFakeControl control;
+    control.Focused = true;
+    EXPECT_EQ(back.GetBackColor(&control), clOlive);
+    EXPECT_THROW(back.LoadFromFile(dir.File("missing.cfc").c_str()), EFOpenError);
 }

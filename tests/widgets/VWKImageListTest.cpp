@@ -329,3 +329,34 @@ TEST(VWKCont, GlobalListIdentifiers)
     EXPECT_EQ(read("VWKBML30"), VWKContainer->BitmapList());
     EXPECT_EQ(read("VWKSLL30"), nullptr);
 }
+
+TEST(VWKCont, ContainerControlStoresTheGlobalListsThatHoldSomething)
+{
+    RegisterClass<TVWKContainerCtrl>();
+    VWKContainer->ImageList()->Clear();
+    VWKContainer->WaveList()->Clear();
+    VWKContainer->BitmapList()->Clear();
+    VWKContainer->StringList()->Clear();
+    VWKContainer->ImageList()->GetArrayItem(VWKContainer->ImageList()->Add())->SetDescription("glyphs");
+    TVWKContainerCtrl ctrl(nullptr);
+    ctrl.SetName("Store");
+    TMemoryStream s;
+    {
+        TWriter w(&s);
+        w.WriteRootComponent(&ctrl);
+    }
+    const AnsiString bytes = s.DataString();
+    EXPECT_NE(bytes.find("ImageList"), AnsiString::npos);
+    EXPECT_EQ(bytes.find("WaveList"), AnsiString::npos);
+    EXPECT_EQ(bytes.find("BitmapList"), AnsiString::npos);
+
+    // Reading puts the list back into the global container.
+    VWKContainer->ImageList()->Clear();
+    s.SetPosition(0);
+    TVWKContainerCtrl back(nullptr);
+    TReader r(&s);
+    r.ReadRootComponent(&back);
+    ASSERT_EQ(VWKContainer->ImageList()->GetCount(), 1);
+    EXPECT_EQ(VWKContainer->ImageList()->GetItem(0)->Description(), "glyphs");
+    VWKContainer->ImageList()->Clear();
+}
