@@ -1,5 +1,6 @@
 #include "widgets/VWKCFCStateObject.h"
 
+#include "platform/rtti/Published.h"
 #include "platform/stream/Filer.h"
 
 namespace widgets {
@@ -229,6 +230,9 @@ void TVWKCFCStateObject::DefineProperties(TFiler* Filer)
 TVWKCFCStateObjects::TVWKCFCStateObjects(TPersistent* AOwner)
     : TVWKCollection(AOwner, TVWKCFCStateObject::StaticClass())
 {
+    // The items stream their published Settings also where no form class
+    // was registered (the face-controller files).
+    EnsurePublished<TVWKCFCStateObject>();
 }
 
 int TVWKCFCStateObjects::ItemByKind(const TVWKStatePattern& Pattern) const
