@@ -472,4 +472,11 @@ bool VWKDrawBtnFaceExt(platform::TWinControl*, TCanvas* Canvas, bool Hot, TRect&
     return false;
 }
 
+int VWKGetCtrlBorderWidth(bool Ctl3D, platform::TFormBorderStyle BorderStyle, bool Themed)
+{
+    if (BorderStyle != platform::bsSingle)
+        return 0;
+    return Ctl3D && !Themed ? 2 : 1;
+}
+
 } // namespace widgets

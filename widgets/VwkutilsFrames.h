@@ -8,6 +8,7 @@
 // routines they become the content rectangle in which the caller draws
 // glyph and caption.
 
+#include "platform/forms/FormTypes.h"
 #include "platform/gdi/Canvas.h"
 #include "widgets/VWKButtonBase.h"
 #include "widgets/Vwkgraph.h"
@@ -46,6 +47,9 @@ bool VWKDrawFrameShadow(TCanvas* Canvas, TRect& Rect, TColor FrameColor, TColor 
 bool VWKDrawStdFrame(TCanvas* Canvas, TRect& Rect, TVWKBorderStyle Style, std::uint16_t Flags);
 // The width in pixels of a standard frame.
 int VWKDrawStdFrameExt(TVWKBorderStyle Style);
+// The width of a control's own border: none unless it has a single line;
+// two pixels when drawn sunken (Ctl3D, no visual style), else one.
+int VWKGetCtrlBorderWidth(bool Ctl3D, platform::TFormBorderStyle BorderStyle, bool Themed);
 void VWKDrawBorder(TCanvas* Canvas, const TRect& Rect, TColor TopLeftColor, TColor BottomRightColor);
 
 // A filled triangle of Size 2..15 (2 * Size - 1 wide, Size high) with its
