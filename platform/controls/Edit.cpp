@@ -111,7 +111,7 @@ void TCustomEdit::AdjustSize()
     SetHeight(h);
 }
 
-AnsiString TCustomEdit::Shown() const
+AnsiString TCustomEdit::DisplayText() const
 {
     AnsiString t = Text();
     if (passwordChar_)
@@ -121,7 +121,7 @@ AnsiString TCustomEdit::Shown() const
 
 const std::vector<int>& TCustomEdit::Widths()
 {
-    AnsiString s = Shown();
+    AnsiString s = DisplayText();
     if (!widthsValid_ || s != widthsOf_) {
         widths_ = PrefixWidths(Font(), s);
         widthsOf_ = s;
@@ -167,11 +167,7 @@ void TCustomEdit::SetSelText(const AnsiString& v)
 {
     AnsiString t = Text();
     t.replace(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_), v);
-    int caret = selStart_ + static_cast<int>(v.size());
-    userEdit_ = true;
-    SetText(t);
-    userEdit_ = false;
-    Select(caret, caret);
+    UserReplace(t, selStart_ + static_cast<int>(v.size()));
 }
 
 void TCustomEdit::SelectAll()
@@ -225,11 +221,21 @@ void TCustomEdit::UserInsert(AnsiString s)
     if (s.empty() && selLength_ == 0)
         return;
     t.replace(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_), s);
-    int caret = selStart_ + static_cast<int>(s.size());
-    userEdit_ = true;
-    SetText(t);
-    userEdit_ = false;
-    modified_ = true;
+    UserReplace(t, selStart_ + static_cast<int>(s.size()));
+}
+
+void TCustomEdit::UserReplace(const AnsiString& text, int caret)
+{
+    if (text != Text()) {
+        // OnChange may throw: the flag must not outlive the change.
+        struct UserEdit {
+            bool& flag;
+            ~UserEdit() { flag = false; }
+        } mark{userEdit_};
+        userEdit_ = true;
+        modified_ = true;
+        SetText(text);
+    }
     Select(caret, caret);
 }
 
@@ -446,7 +452,7 @@ void TCustomEdit::Paint()
     c->SetFont(Font());
     if (!Enabled())
         c->Font()->SetColor(clGrayText);
-    AnsiString s = Shown();
+    AnsiString s = DisplayText();
     const auto& w = Widths();
     int x0 = TextLeft();
     c->Brush()->SetStyle(bsClear);

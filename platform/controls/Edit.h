@@ -67,14 +67,21 @@ protected:
     void DoEnter() override;
     void AdjustSize() override;
 
-private:
-    AnsiString Shown() const;
+    // The text as drawn (PasswordChar applied).
+    virtual AnsiString DisplayText() const;
+    // Replaces the selection with typed or pasted text, cut to MaxLength.
+    virtual void UserInsert(AnsiString s);
+    // Backspace (backward) and Delete (forward): the selection, or the
+    // character before or after the caret.
+    virtual void UserDelete(bool forward);
+    // The user's edit: the whole new text, the caret after it; raises
+    // OnChange when the text changes and marks the edit Modified.
+    void UserReplace(const AnsiString& text, int caret);
     // Caret position: where the selection's moving end is.
     int CaretIndex() const { return anchor_ == selStart_ ? selStart_ + selLength_ : selStart_; }
     void Select(int anchor, int caret);
-    // Replaces the selection with typed or pasted text, cut to MaxLength.
-    void UserInsert(AnsiString s);
-    void UserDelete(bool forward);
+
+private:
     int CharAt(int x);
     void UpdateCaret();
     int TextLeft() const { return 1 - scroll_; }

@@ -6,6 +6,7 @@
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/MaskEdit.h"
 #include "platform/controls/PageControl.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/ProgressBar.h"
@@ -26,6 +27,7 @@ void RegisterStdControlClasses()
     DefineScrollBarTypes();
     RegisterClasses<TLabel, TPanel, TGroupBox, TCheckBox, TRadioButton, TEdit, TScrollBar, TListBox, TProgressBar,
                     TStatusBar, TImage, TPageControl, TTabSheet>();
+    RegisterClasses<TMaskEdit>();
 }
 
 } // namespace platform

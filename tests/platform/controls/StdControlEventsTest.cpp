@@ -7,6 +7,7 @@
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/MaskEdit.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioButton.h"
 
@@ -184,4 +185,43 @@ TEST(StdControls, PanelBevelsShrinkTheAlignedArea)
     pnl->SetBevelOuter(bvNone);
     pnl->SetBevelInner(bvNone);
     EXPECT_EQ(child->BoundsRect(), Rect(0, 0, 200, 100));
+}
+
+TEST(EventConventions, MaskEdits)
+{
+    TWinControl root(nullptr);
+    root.SetName("root");
+    root.SetBounds(0, 0, 300, 100);
+    auto* me = Make<TMaskEdit>(&root, &root, "me", 10, 10, 100, 21);
+    testkit::OffscreenWindow win(&root);
+    me->SetFocus();
+    testkit::EventLog log;
+    log.Watch(me);
+    me->OnChange = [&](TObject*) { log.Add("me.OnChange(" + me->EditText() + ")"); };
+
+    testkit::CheckEventConventions(
+        log, {
+                 {"EditMask set in code refits the text", [&] { me->SetEditMask("00/00;1;_"); },
+                  {"me.OnChange(__/__)"}},
+                 {"Text set in code fills the mask", [&] { me->SetText("12/3"); }, {"me.OnChange(12/3_)"}},
+                 {"Text that fills the mask the same way runs nothing", [&] { me->SetText("12/3x"); }, {}},
+                 {"a typed digit runs OnChange once",
+                  [&] {
+                      me->SetSelStart(4);
+                      win.Type("4");
+                  },
+                  {"me.OnKeyPress(52)", "me.OnChange(12/34)"}},
+                 {"a refused key runs only OnKeyPress", [&] { win.Type("x"); }, {"me.OnKeyPress(120)"}},
+                 {"Backspace blanks a place and runs OnChange", [&] { win.Key(VK_BACK, {}, "\b"); },
+                  {"me.OnKeyDown(8)", "me.OnKeyPress(8)", "me.OnChange(12/3_)", "me.OnKeyUp(8)"}},
+                 {"nothing while loading",
+                  [&] {
+                      me->SetLoading(true);
+                      me->SetEditMask("000;1;0");
+                      me->SetText("7");
+                      me->SetLoading(false);
+                  },
+                  {}},
+             });
+    EXPECT_EQ(me->EditText(), "700");
 }

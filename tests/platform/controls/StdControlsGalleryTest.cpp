@@ -8,6 +8,7 @@
 #include "platform/controls/Edit.h"
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/MaskEdit.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioButton.h"
 #include "platform/controls/ScrollBar.h"
@@ -174,6 +175,16 @@ const char* kGallery = R"(object Gallery: TGalleryForm
     Position = 50
     TabOrder = 9
   end
+  object Octet: TMaskEdit
+    Left = 8
+    Top = 180
+    Width = 41
+    Height = 21
+    EditMask = '999;1;0'
+    MaxLength = 3
+    TabOrder = 10
+    Text = '19 '
+  end
 end
 )";
 
@@ -199,6 +210,9 @@ TEST(StdControls, GalleryReadRenderedAndWrittenBack)
     ASSERT_TRUE(vertical);
     EXPECT_EQ(vertical->Position(), 50) << "the position is read before the limits it fits";
     EXPECT_EQ(vertical->Width(), 16) << "a kind read from a stream keeps the streamed bounds";
+    auto* octet = dynamic_cast<TMaskEdit*>(form.FindComponent("Octet"));
+    ASSERT_TRUE(octet);
+    EXPECT_EQ(octet->EditText(), "190") << "empty places show the mask's blank";
 
     testkit::OffscreenWindow win(&form);
     QImage img = win.Render();
