@@ -1,4 +1,5 @@
 #include "platform/controls/ControlProperties.h"
+#include "platform/controls/Menus.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
@@ -136,6 +137,7 @@ void RegisterFormClasses()
     RegisterGraphicsTypes();
     RegisterClasses<TForm, TFrame, TTimer>();
     RegisterDialogClasses();
+    RegisterMenuClasses();
 }
 
 } // namespace platform

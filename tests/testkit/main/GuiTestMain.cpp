@@ -1,7 +1,8 @@
 // Test entry for programs that draw: one QApplication on the offscreen
-// platform for the whole run. A message box that no test answers fails the
-// test instead of waiting for a click.
+// platform for the whole run. A message box or popup menu that no test
+// answers fails the test instead of waiting for a click.
 #include "testkit/gui/MessageBoxResponder.h"
+#include "testkit/gui/PopupMenuResponder.h"
 
 #include <QApplication>
 
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     testkit::InstallFailingMessageBoxResponder();
+    testkit::InstallFailingPopupMenuResponder();
     return RUN_ALL_TESTS();
 }
