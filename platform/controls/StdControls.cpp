@@ -2,6 +2,7 @@
 
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
+#include "platform/controls/Gauge.h"
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
@@ -12,6 +13,7 @@
 #include "platform/controls/ProgressBar.h"
 #include "platform/controls/RadioButton.h"
 #include "platform/controls/ScrollBar.h"
+#include "platform/controls/ScrollBox.h"
 #include "platform/controls/StatusBar.h"
 
 namespace platform {
@@ -25,9 +27,11 @@ void RegisterStdControlClasses()
     DefineStdControlTypes();
     DefineEditTypes();
     DefineScrollBarTypes();
+    DefineGaugeTypes();
     RegisterClasses<TLabel, TPanel, TGroupBox, TCheckBox, TRadioButton, TEdit, TScrollBar, TListBox, TProgressBar,
                     TStatusBar, TImage, TPageControl, TTabSheet>();
     RegisterClasses<TMaskEdit>();
+    RegisterClasses<TGauge, TScrollBox>();
 }
 
 } // namespace platform

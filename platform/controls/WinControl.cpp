@@ -271,6 +271,20 @@ void TWinControl::CreateWnd()
     InvalidateInRoot(VisibleRegionInRoot(false));
 }
 
+void TWinControl::ChangeWindowStyle(DWORD Add, DWORD Remove)
+{
+    if (handle_ == 0)
+        return;
+    const DWORD style = (params_.Style & ~Remove) | Add;
+    if (style == params_.Style)
+        return;
+    const QRegion before = VisibleRegionInRoot(false);
+    params_.Style = style;
+    InvalidateInRoot(before | VisibleRegionInRoot(false));
+    TRect cr = GetClientRect();
+    Perform(WM_SIZE, SIZE_RESTORED, MakeLong(static_cast<WORD>(cr.Width()), static_cast<WORD>(cr.Height())));
+}
+
 void TWinControl::DestroyWnd()
 {
     if (handle_ == 0)

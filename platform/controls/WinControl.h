@@ -225,6 +225,10 @@ public:
 
 protected:
     virtual void CreateParams(TCreateParams& Params);
+    // Turns style bits of the existing window on and off (scroll bars shown
+    // or hidden): the non-client area, the client size and the layout
+    // follow, without making the window again.
+    void ChangeWindowStyle(DWORD Add, DWORD Remove);
     virtual void CreateWnd();
     virtual void DestroyWnd();
     virtual void DoEnter();

@@ -6,12 +6,14 @@
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ControlProperties.h"
 #include "platform/controls/Edit.h"
+#include "platform/controls/Gauge.h"
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MaskEdit.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioButton.h"
 #include "platform/controls/ScrollBar.h"
+#include "platform/controls/ScrollBox.h"
 #include "platform/controls/StdControls.h"
 #include "platform/stream/FormResources.h"
 
@@ -56,6 +58,15 @@ const char* kGallery = R"(object Gallery: TGalleryForm
     Height = 13
     Caption = 'D'#233'sactiv'#233
     Enabled = False
+  end
+  object Jauge: TGauge
+    Left = 56
+    Top = 180
+    Width = 76
+    Height = 20
+    ForeColor = clNavy
+    MaxValue = 255
+    Progress = 128
   end
   object Sonneries: TPanel
     Left = 120
@@ -185,6 +196,22 @@ const char* kGallery = R"(object Gallery: TGalleryForm
     TabOrder = 10
     Text = '19 '
   end
+  object Vignettes: TScrollBox
+    Left = 140
+    Top = 172
+    Width = 230
+    Height = 54
+    TabOrder = 11
+    VertScrollBar.Margin = 4
+    object Vignette1: TPanel
+      Left = 8
+      Top = 40
+      Width = 60
+      Height = 40
+      Caption = '1'
+      TabOrder = 0
+    end
+  end
 end
 )";
 
@@ -213,6 +240,11 @@ TEST(StdControls, GalleryReadRenderedAndWrittenBack)
     auto* octet = dynamic_cast<TMaskEdit*>(form.FindComponent("Octet"));
     ASSERT_TRUE(octet);
     EXPECT_EQ(octet->EditText(), "190") << "empty places show the mask's blank";
+
+    auto* vignettes = dynamic_cast<TScrollBox*>(form.FindComponent("Vignettes"));
+    ASSERT_TRUE(vignettes);
+    EXPECT_EQ(vignettes->VertScrollBar()->Range(), 84) << "the range follows the children once loaded";
+    EXPECT_TRUE(vignettes->VertScrollBar()->IsScrollBarVisible());
 
     testkit::OffscreenWindow win(&form);
     QImage img = win.Render();
