@@ -98,13 +98,23 @@ void TButtonControl::Dispatch(TMessage& Message)
         if (CanFocus() && !Focused())
             SetFocus();
         SetMouseCapture(true);
-        pressed_ = true;
+        mouseDown_ = pressed_ = true;
         Invalidate();
         TCustomControl::Dispatch(Message);
         return;
+    case WM_MOUSEMOVE:
+        // Held down, the face follows the mouse: pressed over it only.
+        if (mouseDown_) {
+            const bool inside = PtInRect(ClientRect(), {LParamX(Message.LParam), LParamY(Message.LParam)});
+            if (inside != pressed_) {
+                pressed_ = inside;
+                Invalidate();
+            }
+        }
+        break;
     case WM_LBUTTONUP: {
-        bool wasPressed = pressed_;
-        pressed_ = false;
+        bool wasPressed = mouseDown_;
+        mouseDown_ = pressed_ = false;
         SetMouseCapture(false);
         TPoint p{static_cast<short>(Message.LParam & 0xFFFF), static_cast<short>((Message.LParam >> 16) & 0xFFFF)};
         Invalidate();
@@ -129,7 +139,7 @@ void TButtonControl::Dispatch(TMessage& Message)
         }
         return;
     case WM_KILLFOCUS:
-        spaceDown_ = pressed_ = false;
+        spaceDown_ = pressed_ = mouseDown_ = false;
         TCustomControl::Dispatch(Message);
         Invalidate();
         return;

@@ -36,6 +36,8 @@ protected:
     // DFCS_BUTTONRADIO.
     virtual unsigned FaceState() const = 0;
     void Paint() override;
+    // Held down by the mouse (while over it) or by Space: the pressed look.
+    bool Pressed() const { return pressed_; }
 
 private:
     TRect BoxRect() const;
@@ -45,6 +47,7 @@ private:
     bool wordWrap_ = false;
     bool clicksDisabled_ = false;
     bool pressed_ = false;   // the mouse or Space holds it down
+    bool mouseDown_ = false; // the left button went down on it
     bool spaceDown_ = false;
 };
 

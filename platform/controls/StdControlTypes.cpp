@@ -15,7 +15,10 @@ void DefineStdControlTypes()
     DefineEnum<TAlignment>("TAlignment", {"taLeftJustify", "taRightJustify", "taCenter"});
     DefineEnum<TTextLayout>("TTextLayout", {"tlTop", "tlCenter", "tlBottom"});
     DefineEnum<TBevelCut>("TBevelCut", {"bvNone", "bvLowered", "bvRaised", "bvSpace"});
-    DefineEnum<TBorderStyle>("TBorderStyle", {"bsNone", "bsSingle"});
+    // The same enumeration as a form's border style: all its names, so that
+    // whichever is named last still reads the forms' descriptions.
+    DefineEnum<TBorderStyle>("TBorderStyle",
+                             {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"});
     DefineEnum<TCheckBoxState>("TCheckBoxState", {"cbUnchecked", "cbChecked", "cbGrayed"});
 }
 

@@ -3,6 +3,7 @@
 // vertical place, bevels, borders, the three states of a check box), their
 // names for the streaming, and the accelerator test of captions.
 
+#include "platform/controls/BorderStyle.h"
 #include "platform/sys/Cp1252.h"
 
 namespace platform {
@@ -10,7 +11,6 @@ namespace platform {
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
-enum TBorderStyle { bsNone, bsSingle };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
 // Names the kinds above for the streaming; done once.

@@ -1,5 +1,7 @@
 #include "platform/controls/StdControls.h"
 
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Gauge.h"
@@ -32,6 +34,8 @@ void RegisterStdControlClasses()
                     TStatusBar, TImage, TPageControl, TTabSheet>();
     RegisterClasses<TMaskEdit>();
     RegisterClasses<TGauge, TScrollBox>();
+    DefineBitBtnTypes();
+    RegisterClasses<TButton, TBitBtn>();
 }
 
 } // namespace platform

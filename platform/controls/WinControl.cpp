@@ -878,6 +878,8 @@ bool TWinControl::SetFocusedControl(TWinControl* Control)
         if (walk != focusWalk_)
             return false;
     }
+    // Push buttons decide from this which of them Enter runs.
+    Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(Control));
     return true;
 }
 
@@ -1433,6 +1435,7 @@ void TWinControl::Dispatch(TMessage& Message)
     case CN_SYSCHAR: { TWMKey m(Message); CNSysChar(m); return; }
     case CM_DIALOGKEY: { TCMDialogKey m(Message); CMDialogKey(m); return; }
     case CM_DIALOGCHAR: { TCMDialogKey m(Message); CMDialogChar(m); return; }
+    case CM_FOCUSCHANGED: Broadcast(Message); return;
     case CM_CHILDKEY: CMChildKey(Message); return;
     case CM_ENTER: CMEnter(Message); return;
     case CM_EXIT: CMExit(Message); return;

@@ -2,13 +2,13 @@
 // The kinds and events of forms: style, border, border icons, window state,
 // placement, close actions and modal results.
 
+#include "platform/controls/BorderStyle.h"
 #include "platform/rtl/Events.h"
 #include "platform/rtl/Set.h"
 
 namespace platform {
 
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
-enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };

@@ -4,6 +4,7 @@
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
 
+#include "platform/controls/BitBtn.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Label.h"
@@ -107,6 +108,70 @@ TEST(EventConventions, AllowGrayedCyclesThroughThreeStates)
     for (int i = 0; i < 3; ++i)
         win.Click(cb, 2, 2);
     EXPECT_EQ(seen, (std::vector<TCheckBoxState>{cbGrayed, cbChecked, cbUnchecked}));
+}
+
+TEST(EventConventions, PushButtons)
+{
+    TWinControl root(nullptr);
+    root.SetName("root");
+    root.SetBounds(0, 0, 300, 200);
+    auto* box = Make<TBox>(&root, &root, "box", 10, 150, 60, 20);
+    box->SetTabStop(true);
+    auto* ok = Make<TButton>(&root, &root, "ok", 10, 10, 75, 25);
+    ok->SetCaption("&Valider");
+    ok->SetDefault(true);
+    auto* esc = Make<TBitBtn>(&root, &root, "esc", 90, 10, 75, 25);
+    esc->SetKind(bkCancel);
+    esc->SetCaption("Annuler");
+    testkit::OffscreenWindow win(&root);
+    testkit::EventLog log;
+    for (TControl* c : std::initializer_list<TControl*>{box, ok, esc})
+        log.Watch(c);
+    box->SetFocus();
+
+    testkit::CheckEventConventions(
+        log,
+        {
+            {"Click in code runs OnClick", [&] { ok->Click(); }, {"ok.OnClick"}},
+            {"captions and kinds set in code run nothing",
+             [&] {
+                 ok->SetCaption("&Valider");
+                 esc->SetKind(bkCancel);
+             },
+             {}},
+            {"Enter runs the Default button; the key goes no further", [&] { win.Key(VK_RETURN, {}, "\r"); },
+             {"ok.OnClick", "box.OnKeyUp(13)"}},
+            {"Esc runs the Cancel button", [&] { win.Key(VK_ESCAPE, {}, "\x1b"); },
+             {"esc.OnClick", "box.OnKeyUp(27)"}},
+            {"the accelerator clicks and leaves the focus", [&] { win.Key('V', {ssAlt}, "v"); },
+             {"box.OnKeyDown(86)", "ok.OnClick", "box.OnKeyUp(86)"}},
+            {"a user click focuses and clicks", [&] { win.Click(esc, 3, 3); },
+             {"box.OnExit", "esc.OnEnter", "esc.OnMouseDown(L 3,3)", "esc.OnClick", "esc.OnMouseUp(L 3,3)"}},
+            {"Enter on the focused button runs it, not the Default one", [&] { win.Key(VK_RETURN, {}, "\r"); },
+             {"esc.OnClick", "esc.OnKeyUp(13)"}},
+            {"Space runs the focused button on release", [&] { win.Key(VK_SPACE, {}, " "); },
+             {"esc.OnKeyDown(32)", "esc.OnKeyPress(32)", "esc.OnKeyUp(32)", "esc.OnClick"}},
+            {"a release outside is no click",
+             [&] {
+                 win.Press(esc, 3, 3);
+                 win.MoveTo(esc, 3, 40);
+                 win.Release(esc, 3, 40);
+             },
+             {"esc.OnMouseDown(L 3,3)", "esc.OnMouseUp(L 3,40)"}},
+            {"a disabled button raises nothing",
+             [&] {
+                 box->SetFocus();
+                 log.Clear();
+                 ok->SetEnabled(false);
+                 win.Click(ok, 3, 3);
+                 win.Key('V', {ssAlt}, "v");
+                 win.Key(VK_RETURN, {}, "\r");
+                 ok->SetEnabled(true);
+             },
+             {"box.OnKeyDown(86)", "box.OnKeyUp(86)", "box.OnKeyDown(13)", "box.OnKeyPress(13)", "box.OnKeyUp(13)"}},
+        });
+    EXPECT_TRUE(ok->Active()) << "the Default button is active again once the focus leaves the buttons";
+    EXPECT_FALSE(esc->Active());
 }
 
 TEST(EventConventions, LabelsPanelsAndGroupBoxes)

@@ -3,6 +3,7 @@
 // description is written back unchanged (the published defaults hold).
 #include "testkit/gui/OffscreenWindow.h"
 
+#include "platform/controls/BitBtn.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ControlProperties.h"
 #include "platform/controls/Edit.h"
@@ -263,4 +264,107 @@ TEST(StdControls, GalleryReadRenderedAndWrittenBack)
     alarme->SetChecked(true);
     form.clicks = 0;
     EXPECT_EQ(WriteComponentText(&form), kGallery);
+}
+
+namespace {
+
+// The push buttons have a row of their own: the dialog buttons of the forms
+// (standard kinds with the forms' own captions), a plain button with an
+// accelerator and a disabled one.
+const char* kButtons = R"(object Boutons: TGalleryForm
+  Left = 0
+  Top = 0
+  Width = 330
+  Height = 80
+  Caption = 'Boutons'
+  object BitBtn1: TBitBtn
+    Left = 8
+    Top = 8
+    Width = 75
+    Height = 25
+    Caption = 'Ok'
+    TabOrder = 0
+    Kind = bkOK
+  end
+  object BitBtn2: TBitBtn
+    Left = 88
+    Top = 8
+    Width = 75
+    Height = 25
+    Caption = 'Annuler'
+    TabOrder = 1
+    Kind = bkCancel
+  end
+  object Appliquer: TButton
+    Left = 168
+    Top = 8
+    Width = 75
+    Height = 25
+    Caption = '&Appliquer'
+    ModalResult = 6
+    TabOrder = 2
+    OnClick = OptionClick
+  end
+  object Aide: TBitBtn
+    Left = 248
+    Top = 8
+    Width = 75
+    Height = 25
+    Caption = 'Aide'
+    Enabled = False
+    TabOrder = 3
+    Kind = bkHelp
+  end
+  object Haut: TBitBtn
+    Left = 8
+    Top = 40
+    Width = 75
+    Height = 36
+    Caption = 'Retour'
+    TabOrder = 4
+    Kind = bkRetry
+    Layout = blGlyphTop
+    Margin = 2
+  end
+end
+)";
+
+} // namespace
+
+TEST(StdControls, ButtonGalleryReadRenderedAndWrittenBack)
+{
+    RegisterStdControlClasses();
+    RegisterClasses<TGalleryForm>();
+    TGalleryForm form(nullptr);
+    ReadComponentText(kButtons, &form);
+    auto* ok = dynamic_cast<TBitBtn*>(form.FindComponent("BitBtn1"));
+    auto* cancel = dynamic_cast<TBitBtn*>(form.FindComponent("BitBtn2"));
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(ok->Caption(), "Ok") << "a caption read with the kind is kept";
+    EXPECT_TRUE(ok->Default());
+    EXPECT_EQ(ok->ModalResult(), 1);
+    EXPECT_TRUE(cancel->Cancel());
+    EXPECT_EQ(cancel->ModalResult(), 2);
+    EXPECT_EQ(cancel->NumGlyphs(), 2) << "the stock glyph has its disabled picture";
+
+    testkit::OffscreenWindow win(&form);
+    QImage img = win.Render();
+    testkit::SavePng(img, "std-buttons-gallery.png");
+    // The Default button has a dark frame outside its raised edges; the
+    // others start with the white edge.
+    EXPECT_EQ(testkit::PixelRgb(img, 40, 8), 0x000000u);
+    EXPECT_EQ(testkit::PixelRgb(img, 41, 9), 0xFFFFFFu);
+    EXPECT_EQ(testkit::PixelRgb(img, 120, 8), 0xFFFFFFu);
+
+    // Held down: a flat shadow frame inside the dark one.
+    auto* appliquer = form.FindComponent("Appliquer");
+    win.Press(static_cast<TControl*>(appliquer), 5, 5);
+    img = win.Render();
+    testkit::SavePng(img, "std-buttons-gallery-pressed.png");
+    EXPECT_EQ(testkit::PixelRgb(img, 200, 8), 0x000000u);
+    EXPECT_EQ(testkit::PixelRgb(img, 200, 9), 0x808080u);
+    win.Release(static_cast<TControl*>(appliquer), 5, 5);
+    EXPECT_EQ(form.clicks, 1);
+    form.clicks = 0;
+    EXPECT_EQ(WriteComponentText(&form), kButtons);
 }
