@@ -96,8 +96,15 @@ TMenuItem* findShortCut(const TMenuItem* item, TShortCut sc)
 
 // Menu shortcuts go before any control sees the key: the form's main menu,
 // then the popup menus of the focused control and its parents.
+WORD& lastKeyDown()
+{
+    static WORD k = 0;
+    return k;
+}
+
 bool menuShortCut(TWinControl* target, WORD key, TShiftState shift)
 {
+    lastKeyDown() = key;
     if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU)
         return false;
     shift = shift * TShiftState{ssShift, ssCtrl, ssAlt};
@@ -215,6 +222,18 @@ char GetHotkey(const AnsiString& Caption)
         return Caption[i + 1];
     }
     return 0;
+}
+
+bool SameHotkey(char A, char B)
+{
+    auto up = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        // CP1252 letters fold by one bit, as ASCII ones do.
+        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
+            return static_cast<unsigned char>(u - 0x20);
+        return u;
+    };
+    return A != 0 && B != 0 && up(A) == up(B);
 }
 
 // ---------------------------------------------------------------- items
@@ -510,6 +529,17 @@ void TMenu::MenuChanged()
         SendMessage(window_->Handle(), CM_MENUCHANGED);
 }
 
+void TMenu::SetWindowHandle(TWinControl* Value)
+{
+    if (window_ == Value)
+        return;
+    if (window_)
+        window_->RemoveFreeNotification(this);
+    window_ = Value;
+    if (Value)
+        Value->FreeNotification(this);
+}
+
 void TMenu::GetChildren(const TGetChildProc& Proc, TComponent* Root)
 {
     items_->GetChildren(Proc, Root);
@@ -590,6 +620,11 @@ void PostMenuCommand(TMenuItem* Item)
 {
     if (Item)
         PostMessage(commands().Handle(), WM_COMMAND, Item->Command(), 0);
+}
+
+bool MenuKeyAlone()
+{
+    return lastKeyDown() == VK_MENU || lastKeyDown() == VK_F10;
 }
 
 void SetPopupTracker(TPopupTracker Tracker)

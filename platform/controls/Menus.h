@@ -49,6 +49,9 @@ AnsiString ShortCutToText(TShortCut ShortCut);
 AnsiString StripHotkey(const AnsiString& Caption);
 // The accelerator character of a caption, 0 when none.
 char GetHotkey(const AnsiString& Caption);
+// Whether two accelerator characters are the same letter, whatever the
+// case (accented letters too); false when either is 0.
+bool SameHotkey(char A, char B);
 
 enum TPopupAlignment { paLeft, paRight, paCenter };
 
@@ -160,7 +163,7 @@ public:
     // The window that shows the menu (the form of a main menu) hears
     // CM_MENUCHANGED when an item changes.
     TWinControl* WindowHandle() const { return window_; }
-    void SetWindowHandle(TWinControl* Value) { window_ = Value; }
+    void SetWindowHandle(TWinControl* Value);
 
     void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
     void SetChildOrder(TComponent* Child, int Order) override;
@@ -226,6 +229,10 @@ private:
 // Names TMenuItem, TMainMenu, TPopupMenu to the form streams and lets the
 // controls' PopupMenu open on a right click; done once.
 void RegisterMenuClasses();
+
+// Whether the last key that went down was Alt or F10 (with no other key
+// since): their release or press alone enters the menu bar.
+bool MenuKeyAlone();
 
 // Posts the item's choice: its OnClick runs when the posted messages are
 // next delivered (unless the item is gone or disabled by then).

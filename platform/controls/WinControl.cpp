@@ -1479,6 +1479,17 @@ void TWinControl::DefaultHandler(TMessage& Message)
         if (!Parent())
             SetVisible(false);
         return;
+    case WM_SYSCHAR:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+        // Alt with a letter no control took, Alt alone and F10 ask the
+        // top-level window for its menu bar.
+        if ((Message.Msg == WM_SYSCHAR || (Message.Msg == WM_SYSKEYDOWN && Message.WParam == VK_F10) ||
+             (Message.Msg == WM_SYSKEYUP && Message.WParam == VK_MENU)) &&
+            RootParent()->HandleAllocated())
+            SendMessage(RootParent()->Handle(), WM_SYSCOMMAND, SC_KEYMENU,
+                        Message.Msg == WM_SYSCHAR ? static_cast<LPARAM>(Message.WParam) : 0);
+        return;
     case WM_CONTEXTMENU:
     case WM_MOUSEWHEEL:
         // Not handled here: the parent window may want it.

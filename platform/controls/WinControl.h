@@ -123,7 +123,7 @@ public:
     void SetBorderWidth(int v);
     const TCreateParams& WindowParams() const { return params_; }
     // Non-client widths on each side (left, top, right, bottom).
-    TRect NonClientMargins() const;
+    virtual TRect NonClientMargins() const;
     TRect GetClientRect() const override;
     TPoint ClientOrigin() const override;
     // The brush of the background (Color).

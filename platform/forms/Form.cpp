@@ -514,11 +514,16 @@ void TForm::SetMenu(TComponent* Value)
 {
     if (menu_ == Value)
         return;
+    if (auto* old = dynamic_cast<TMenu*>(menu_); old && old->WindowHandle() == this)
+        old->SetWindowHandle(nullptr);
     if (menu_)
         menu_->RemoveFreeNotification(this);
     menu_ = Value;
+    if (auto* m = dynamic_cast<TMainMenu*>(menu_))
+        m->SetWindowHandle(this);
     if (menu_)
         menu_->FreeNotification(this);
+    MenuBarChanged();
 }
 
 void TForm::SetClientWidth(int Value)
@@ -661,8 +666,16 @@ void TForm::Dispatch(TMessage& Message)
             Message.Result = NonClientHit(ScreenToClient({LParamX(Message.LParam), LParamY(Message.LParam)}));
             return;
         }
+        if (menuBarShown_ && PtInRect(MenuBarScreenRect(), {LParamX(Message.LParam), LParamY(Message.LParam)})) {
+            Message.Result = HTMENU;
+            return;
+        }
         break;
     case WM_NCLBUTTONDOWN:
+        if (Message.WParam == HTMENU && menuBarShown_) {
+            MenuBarMouseDown({LParamX(Message.LParam), LParamY(Message.LParam)});
+            return;
+        }
         if (formStyle_ == fsMDIChild) {
             NCMouseDown(static_cast<int>(Message.WParam), {LParamX(Message.LParam), LParamY(Message.LParam)});
             return;
@@ -684,6 +697,13 @@ void TForm::Dispatch(TMessage& Message)
     case WM_CAPTURECHANGED:
         dragging_ = false;
         break;
+    case WM_SYSCOMMAND:
+        if ((Message.WParam & 0xFFF0) == SC_KEYMENU && MenuBarKey(static_cast<char>(Message.LParam))) {
+            Message.Result = 0;
+            return;
+        }
+        break;
+    case CM_MENUCHANGED: MenuBarChanged(); return;
     default: break;
     }
     TCustomControl::Dispatch(Message);
@@ -694,8 +714,10 @@ void TForm::Notification(TComponent* AComponent, TOperation Operation)
     TCustomControl::Notification(AComponent, Operation);
     if (Operation != opRemove)
         return;
-    if (AComponent == menu_)
+    if (AComponent == menu_) {
         menu_ = nullptr;
+        MenuBarChanged();
+    }
     if (AComponent == childActiveControl_)
         childActiveControl_ = nullptr;
 }

@@ -25,6 +25,7 @@
 // mrCancel. OnCloseQuery may refuse; then the loop goes on.
 
 #include "platform/controls/CustomControl.h"
+#include "platform/controls/MenuDraw.h"
 #include "platform/forms/FormTypes.h"
 #include "platform/rtti/Published.h"
 #include "platform/stream/Filer.h"
@@ -83,8 +84,22 @@ public:
     bool KeyPreview() const override { return keyPreview_; }
     void SetKeyPreview(bool Value) { keyPreview_ = Value; }
     // The main menu (a menu component); the form keeps the reference only.
+    // A main menu with visible items shows as the menu bar of a top-level
+    // form (an MDI frame's bar serves its children), above the client area.
     TComponent* Menu() const { return menu_; }
     void SetMenu(TComponent* Value);
+
+    // ---- Menu bar
+    bool HasMenuBar() const { return menuBarShown_; }
+    std::vector<TMenuItem*> MenuBarItems() const;
+    // The bar in the window's own coordinates, and on the screen.
+    TRect MenuBarRect() const;
+    TRect MenuBarScreenRect() const;
+    // How the menu loop shows the bar: the item open or selected (-1: none).
+    void SetMenuBarHighlight(int Index, TMenuBarLook Look);
+    int MenuBarSelected() const { return menuBarSelected_; }
+    TMenuBarLook MenuBarLook() const { return menuBarLook_; }
+    TRect NonClientMargins() const override;
     // Top-level forms: sets the client size (the same as the size here).
     void SetClientWidth(int Value);
     void SetClientHeight(int Value);
@@ -165,6 +180,12 @@ private:
     int NonClientHit(TPoint ClientPoint) const;
     void NCMouseDown(int Hit, TPoint Screen);
     void MoveByCaption(TPoint Screen);
+    // Menu bar.
+    void MenuBarChanged();
+    void InvalidateMenuBar();
+    void PaintMenuBar(HDC DC);
+    bool MenuBarKey(char Accelerator);
+    void MenuBarMouseDown(TPoint Screen);
 
     TFormStyle formStyle_ = fsNormal;
     TFormBorderStyle borderStyle_ = bsSizeable;
@@ -182,6 +203,9 @@ private:
     bool clientSizeRead_ = false;           // the description gave the client size
     bool outerSizeRead_ = false;            // ... or the size of the whole window
     TComponent* menu_ = nullptr;
+    bool menuBarShown_ = false;
+    int menuBarSelected_ = -1;
+    TMenuBarLook menuBarLook_ = mbNormal;
     TMDIClient* mdiClient_ = nullptr;       // MDI frame: the area its children live in
     TWinControl* childActiveControl_ = nullptr; // MDI child: its control with the focus
     TRect normalBounds_;                    // MDI child: the bounds to restore

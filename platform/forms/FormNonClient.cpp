@@ -83,6 +83,7 @@ void TForm::PaintNonClient(HDC DC)
 {
     if (formStyle_ != fsMDIChild || borderStyle_ == bsNone) {
         TCustomControl::PaintNonClient(DC);
+        PaintMenuBar(DC);
         return;
     }
     TRect r = Rect(0, 0, Width(), Height());

@@ -3,6 +3,7 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Frame.h"
+#include "platform/forms/MenuLoop.h"
 #include "platform/forms/Timer.h"
 #include "platform/gdi/GraphicsPublished.h"
 #include "platform/gdi/SystemMetrics.h"
@@ -125,6 +126,9 @@ void TForm::Loaded()
         classicFrame(borderStyle_, frame, caption);
         SetBounds(Left(), Top(), std::max(Width() - 2 * frame, 0), std::max(Height() - caption - 2 * frame, 0));
     }
+    // The client size was read before the menu that takes room above it.
+    if (clientSizeRead_ && menuBarShown_)
+        SetHeight(Height() + MenuBarHeight());
     outerSizeRead_ = clientSizeRead_ = false;
 }
 
@@ -138,6 +142,7 @@ void RegisterFormClasses()
     RegisterClasses<TForm, TFrame, TTimer>();
     RegisterDialogClasses();
     RegisterMenuClasses();
+    RegisterMenuLoop();
 }
 
 } // namespace platform
