@@ -164,6 +164,7 @@ public:
         watcher_.Watch(items);
         auto* w = new TMenuWindow(items);
         levels_.emplace_back(w);
+        WatchItems(w);
         w->ShowAt(pos, alignment);
     }
 
@@ -280,12 +281,18 @@ private:
         return w && w->Selected() >= 0 ? w->Items()[static_cast<std::size_t>(w->Selected())] : nullptr;
     }
 
+    void WatchItems(const TMenuWindow* w)
+    {
+        for (TMenuItem* m : w->Items())
+            watcher_.Watch(m);
+    }
+
     void Gone()
     {
         // Something shown went away: nothing of it may be touched again.
-        for (auto& l : levels_)
-            l->SetVisible(false);
+        CloseFrom(0);
         form_ = nullptr;
+        barItems_.clear();
         End();
     }
 
@@ -311,6 +318,7 @@ private:
         watcher_.Watch(item);
         auto* w = new TMenuWindow(item);
         levels_.emplace_back(w);
+        WatchItems(w);
         if (parent) {
             w->ShowAt({}, paLeft, &beside);
         } else if (form_) {
@@ -594,6 +602,7 @@ TMenuItem* TrackPopupMenu(TMenuItem* Items, TPoint Pos, TPopupAlignment Alignmen
     if (running() || !Items || VisibleMenuItems(Items).empty() || !QCoreApplication::instance() || !Application)
         return nullptr;
     ReleaseCapture();
+    Application->CancelHint();
     Tracker t;
     t.StartPopup(Items, Pos, Alignment);
     return t.Run();
@@ -607,6 +616,7 @@ TMenuItem* TrackMenuBar(TForm* Form, int Index, TMenuBarEntry Entry)
     if (Index < 0 || Index >= static_cast<int>(items.size()))
         return nullptr;
     ReleaseCapture();
+    Application->CancelHint();
     Tracker t;
     t.StartBar(Form, Index, Entry);
     if (t.Done())

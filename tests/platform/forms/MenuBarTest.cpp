@@ -6,10 +6,12 @@
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/gui/PopupMenuResponder.h"
 
+#include "platform/controls/CheckBox.h"
 #include "platform/controls/ControlProperties.h"
 #include "platform/controls/KeyboardInput.h"
 #include "platform/controls/Menus.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/MdiClient.h"
 #include "platform/forms/MenuLoop.h"
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/host/MessagePump.h"
@@ -353,5 +355,77 @@ TEST_F(MenuBarFixture, PopupTrackedOnScreenReturnsAfterTheChoice)
     EXPECT_EQ(states, (std::vector<std::string>{"0,0", "bar -1 | D\xE9rogation | -", "bar -1 | Chauffage [Salon]"}));
     EXPECT_EQ(Clicks(), (std::vector<std::string>{"Derogation"}));
     EXPECT_TRUE(OpenMenuWindows().empty());
+
+    // An item freed while its list is open (by a timer, say) closes the
+    // menu before anything touches it.
+    Then([&] { delete form->FindComponent("SP"); });
+    popup.Popup(at.X, at.Y);
+    EXPECT_FALSE(MenuLoopRunning());
+    EXPECT_EQ(popup.Items()->Count(), 3);
     SetPopupMenuResponder(std::move(saved));
+}
+
+TEST_F(MenuBarFixture, MdiFrameBarServesItsChildrenAfterTheirAccelerators)
+{
+    TForm frame(nullptr);
+    frame.SetName("Main");
+    frame.SetFormStyle(fsMDIForm);
+    frame.SetBounds(0, 0, 500, 300);
+    auto* menu = new TMainMenu(&frame);
+    auto* fichier = new TMenuItem(&frame);
+    fichier->SetName("Fichier1");
+    fichier->SetCaption("&Fichier");
+    menu->Items()->Add(fichier);
+    auto* nouveau = new TMenuItem(&frame);
+    nouveau->SetCaption("&Nouveau");
+    fichier->Add(nouveau);
+    frame.SetMenu(menu);
+    frame.AfterConstruction();
+    frame.Show();
+    Application->ProcessMessages();
+    EXPECT_EQ(frame.MDIClient()->Height(), 300 - MenuBarHeight()) << "the children's area lies below the bar";
+
+    auto* child = new TForm(&frame);
+    child->SetFormStyle(fsMDIChild);
+    child->SetBounds(10, 10, 200, 150);
+    child->AfterConstruction();
+    auto* box = new TCheckBox(child);
+    box->SetCaption("&Fichier actif");
+    box->SetBounds(10, 10, 100, 17);
+    box->SetParent(child);
+    child->Show();
+    box->SetFocus();
+    ASSERT_TRUE(box->Focused());
+
+    // Alt with the letter of a control of the child goes to that control;
+    // once no control has it, it opens the frame's bar.
+    KeyPressed(&frame, 'F', {ssAlt}, "f");
+    EXPECT_TRUE(box->Checked());
+    EXPECT_FALSE(MenuLoopRunning());
+    box->SetCaption("&Actif");
+    std::vector<std::string> states;
+    auto probe = [&] {
+        Then([&] {
+            std::string s = "bar " + std::to_string(frame.MenuBarSelected());
+            for (TMenuWindow* w : OpenMenuWindows())
+                s += " | " + w->Items()[w->Selected()]->Caption();
+            states.push_back(s);
+        });
+    };
+    probe();
+    PostKey(frame.Host(), Qt::Key_Escape);
+    PostKey(frame.Host(), Qt::Key_Escape);
+    KeyPressed(&frame, 'F', {ssAlt}, "f");
+    EXPECT_EQ(states, (std::vector<std::string>{"bar 0 | &Nouveau"}));
+    EXPECT_FALSE(MenuLoopRunning());
+
+    // Alt pressed and released alone selects the first bar item.
+    states.clear();
+    probe();
+    PostKey(frame.Host(), Qt::Key_Escape);
+    KeyPressed(&frame, VK_MENU, {ssAlt}, "");
+    KeyReleased(&frame, VK_MENU, {});
+    EXPECT_EQ(states, (std::vector<std::string>{"bar 0"}));
+    EXPECT_FALSE(MenuLoopRunning());
+    EXPECT_TRUE(box->Checked());
 }
