@@ -147,19 +147,32 @@ void TCustomListBox::Paint()
     c->SetFont(Font());
     int last = std::min(items_->Count(), topIndex_ + VisibleRows() + 1);
     for (int i = topIndex_; i < last; ++i) {
-        TRect r = ItemRect(i);
-        bool selected = i == itemIndex_;
-        c->Brush()->SetStyle(bsSolid);
-        c->Brush()->SetColor(selected ? clHighlight : Color());
-        c->FillRect(r);
-        c->Font()->SetColor(!Enabled() ? clGrayText : selected ? clHighlightText : Font()->Color());
-        c->Brush()->SetStyle(bsClear);
-        TRect t = r;
-        t.Left += 2;
-        DrawText(c->Handle(), items_->Strings(i), t, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_EXPANDTABS);
+        TOwnerDrawState state;
+        if (i == itemIndex_)
+            state << odSelected;
+        if (!Enabled())
+            state << odDisabled;
         if (Focused() && (i == itemIndex_ || (itemIndex_ < 0 && i == topIndex_)))
-            c->DrawFocusRect(r);
+            state << odFocused;
+        c->SetFont(Font());
+        DrawItem(i, ItemRect(i), state);
     }
+}
+
+void TCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)
+{
+    TCanvas* c = Canvas();
+    const bool selected = State.Contains(odSelected);
+    c->Brush()->SetStyle(bsSolid);
+    c->Brush()->SetColor(selected ? clHighlight : Color());
+    c->FillRect(Rect);
+    c->Font()->SetColor(State.Contains(odDisabled) ? clGrayText : selected ? clHighlightText : Font()->Color());
+    c->Brush()->SetStyle(bsClear);
+    TRect t = Rect;
+    t.Left += 2;
+    DrawText(c->Handle(), items_->Strings(Index), t, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_EXPANDTABS);
+    if (State.Contains(odFocused))
+        c->DrawFocusRect(Rect);
 }
 
 void TCustomListBox::UserSelect(int index)

@@ -45,6 +45,9 @@ public:
 protected:
     void CreateParams(TCreateParams& Params) override;
     void Paint() override;
+    // Draws one item in its rectangle on Canvas: the selection colours and
+    // the text, and the focus rectangle when State holds odFocused.
+    virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
 
 private:
     int VisibleRows() const;

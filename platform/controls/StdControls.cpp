@@ -3,6 +3,7 @@
 #include "platform/controls/BitBtn.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/CheckBox.h"
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Gauge.h"
 #include "platform/controls/GroupBox.h"
@@ -30,10 +31,11 @@ void RegisterStdControlClasses()
     DefineEditTypes();
     DefineScrollBarTypes();
     DefineGaugeTypes();
+    DefineComboBoxTypes();
     RegisterClasses<TLabel, TPanel, TGroupBox, TCheckBox, TRadioButton, TEdit, TScrollBar, TListBox, TProgressBar,
                     TStatusBar, TImage, TPageControl, TTabSheet>();
     RegisterClasses<TMaskEdit>();
-    RegisterClasses<TGauge, TScrollBox>();
+    RegisterClasses<TGauge, TScrollBox, TComboBox>();
     DefineBitBtnTypes();
     RegisterClasses<TButton, TBitBtn>();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/controls/BitBtn.h"
 #include "platform/controls/CheckBox.h"
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlProperties.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Gauge.h"
@@ -197,6 +198,32 @@ const char* kGallery = R"(object Gallery: TGalleryForm
     TabOrder = 10
     Text = '19 '
   end
+  object Cycle: TComboBox
+    Left = 280
+    Top = 8
+    Width = 130
+    Height = 21
+    Style = csDropDownList
+    ItemHeight = 13
+    TabOrder = 12
+    Text = 'Cycle 2'
+    Items.Strings = (
+      'Non'
+      'Cycle 1'
+      'Cycle 2')
+  end
+  object Authentification: TComboBox
+    Left = 8
+    Top = 205
+    Width = 124
+    Height = 21
+    ItemHeight = 13
+    TabOrder = 13
+    Text = 'SMTP'
+    Items.Strings = (
+      'Aucune'
+      'SMTP')
+  end
   object Vignettes: TScrollBox
     Left = 140
     Top = 172
@@ -247,7 +274,14 @@ TEST(StdControls, GalleryReadRenderedAndWrittenBack)
     EXPECT_EQ(vignettes->VertScrollBar()->Range(), 84) << "the range follows the children once loaded";
     EXPECT_TRUE(vignettes->VertScrollBar()->IsScrollBarVisible());
 
+    auto* cycle = dynamic_cast<TComboBox*>(form.FindComponent("Cycle"));
+    auto* auth = dynamic_cast<TComboBox*>(form.FindComponent("Authentification"));
+    ASSERT_TRUE(cycle && auth);
+    EXPECT_EQ(cycle->ItemIndex(), 2) << "the streamed text chooses its item once the items are read";
+    EXPECT_EQ(auth->ItemIndex(), 1);
+
     testkit::OffscreenWindow win(&form);
+    cycle->SetFocus();
     QImage img = win.Render();
     testkit::SavePng(img, "std-controls-gallery.png");
     // Sunken panel: dark top edge, white face.

@@ -1,0 +1,178 @@
+#include "platform/controls/ComboDropDown.h"
+
+#include "platform/controls/ComboBox.h"
+#include "platform/host/HostWindow.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace platform {
+
+TComboDropDown::TComboDropDown(TCustomComboBox* Combo) : TCustomListBox(nullptr), combo_(Combo)
+{
+    SetVisible(false);
+    SetTabStop(false);
+    // A plain one-pixel frame.
+    SetCtl3D(false);
+    SetParentFont(false);
+}
+
+TComboDropDown::~TComboDropDown()
+{
+    BeforeDestruction();
+    if (MouseCapture())
+        SetMouseCapture(false);
+    // After the Qt application has gone its windows cannot be touched.
+    if (host_ && QCoreApplication::instance()) {
+        host_->DetachRoot();
+        delete host_.data();
+    }
+}
+
+THostWindow* TComboDropDown::Host() const
+{
+    return host_.data();
+}
+
+TScrollBar* TComboDropDown::Bar() const
+{
+    for (TControl* c : WinControls())
+        if (auto* bar = dynamic_cast<TScrollBar*>(c))
+            return bar;
+    return nullptr;
+}
+
+void TComboDropDown::WatchBar()
+{
+    TScrollBar* bar = Bar();
+    if (!bar || barWatched_)
+        return;
+    barWatched_ = true;
+    TScrollEvent before = bar->OnScroll;
+    bar->OnScroll = [this, before](TObject* sender, TScrollCode code, int& pos) {
+        before(sender, code, pos);
+        if (code == scEndScroll && !GetCapture())
+            SetMouseCapture(true);
+    };
+}
+
+void TComboDropDown::Popup(TPoint ScreenPos, int AboveBottom, int Width, int Rows, int RowHeight)
+{
+    Font()->Assign(combo_->Font());
+    SetColor(combo_->Color());
+    SetItemHeight(RowHeight);
+    const int height = ItemHeight() * Rows + 2;
+    int top = ScreenPos.Y;
+    if (QScreen* screen = QGuiApplication::screenAt(QPoint(ScreenPos.X, ScreenPos.Y))) {
+        const QRect room = screen->availableGeometry();
+        if (top + height > room.bottom() + 1 && AboveBottom - height >= room.top())
+            top = AboveBottom - height;
+    }
+    SetBounds(ScreenPos.X, top, Width, height);
+    if (!host_) {
+        host_ = new THostWindow(this);
+        host_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        host_->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    SetVisible(true);
+    WatchBar();
+    host_->setGeometry(Left(), Top(), this->Width(), Height());
+    Invalidate();
+    host_->show();
+    SetMouseCapture(true);
+}
+
+void TComboDropDown::CloseUp()
+{
+    if (MouseCapture())
+        SetMouseCapture(false);
+    SetVisible(false);
+    if (host_)
+        host_->hide();
+}
+
+void TComboDropDown::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)
+{
+    // The combo box draws its items, on the list's canvas.
+    TCanvas* own = combo_->Canvas();
+    HDC dc = Canvas()->Handle();
+    own->Font()->Assign(Canvas()->Font());
+    own->SetHandle(dc);
+    try {
+        combo_->DrawItem(Index, Rect, State);
+    } catch (...) {
+        own->SetHandle(nullptr);
+        throw;
+    }
+    own->SetHandle(nullptr);
+}
+
+void TComboDropDown::Dispatch(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case WM_CLOSE:
+    case WM_CANCELMODE:
+        combo_->CloseList(false);
+        return;
+    default:
+        break;
+    }
+    TCustomListBox::Dispatch(Message);
+}
+
+void TComboDropDown::DefaultHandler(TMessage& Message)
+{
+    const TPoint p{LParamX(Message.LParam), LParamY(Message.LParam)};
+    switch (Message.Msg) {
+    case WM_MOUSEMOVE: {
+        const int i = PtInRect(ClientRect(), p) ? ItemAtPos(p, true) : -1;
+        if (i >= 0)
+            SetItemIndex(i);
+        return;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        if (!PtInRect(ClientRect(), p)) {
+            combo_->CloseList(false);
+            return;
+        }
+        TScrollBar* bar = Bar();
+        if (bar && bar->Visible() && PtInRect(bar->BoundsRect(), p)) {
+            // The bar holds the mouse while it is pressed.
+            SetMouseCapture(false);
+            SendMessage(bar->Handle(), Message.Msg, Message.WParam,
+                        PointToLParam(p.X - bar->Left(), p.Y - bar->Top()));
+            return;
+        }
+        const int i = ItemAtPos(p, true);
+        if (i >= 0)
+            SetItemIndex(i);
+        return;
+    }
+    case WM_LBUTTONUP: {
+        if (!PtInRect(ClientRect(), p))
+            return;
+        if (ItemAtPos(p, true) >= 0) {
+            SetItemIndex(ItemAtPos(p, true));
+            combo_->CloseList(true);
+        }
+        return;
+    }
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        if (!PtInRect(ClientRect(), p))
+            combo_->CloseList(false);
+        return;
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_CHAR:
+    case WM_KEYDOWN:
+        return;
+    default:
+        break;
+    }
+    TCustomListBox::DefaultHandler(Message);
+}
+
+} // namespace platform
