@@ -1482,14 +1482,24 @@ void TWinControl::DefaultHandler(TMessage& Message)
     case WM_SYSCHAR:
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
-        // Alt with a letter no control took, Alt alone and F10 ask the
-        // top-level window for its menu bar.
+    case WM_KEYUP: {
+        // Shift+F10 and the menu key ask for the context menu (at no mouse
+        // position); Alt with a letter no control took, Alt alone and F10
+        // ask the top-level window for its menu bar.
+        const bool shiftF10 = Message.Msg == WM_SYSKEYDOWN && Message.WParam == VK_F10 && GetKeyState(VK_SHIFT) < 0;
+        if (shiftF10 || (Message.Msg == WM_KEYUP && Message.WParam == VK_APPS)) {
+            SendMessage(handle_, WM_CONTEXTMENU, handle_, PointToLParam(-1, -1));
+            return;
+        }
         if ((Message.Msg == WM_SYSCHAR || (Message.Msg == WM_SYSKEYDOWN && Message.WParam == VK_F10) ||
              (Message.Msg == WM_SYSKEYUP && Message.WParam == VK_MENU)) &&
             RootParent()->HandleAllocated())
             SendMessage(RootParent()->Handle(), WM_SYSCOMMAND, SC_KEYMENU,
                         Message.Msg == WM_SYSCHAR ? static_cast<LPARAM>(Message.WParam) : 0);
+        if (Message.Msg == WM_KEYUP)
+            TControl::DefaultHandler(Message);
         return;
+    }
     case WM_CONTEXTMENU:
     case WM_MOUSEWHEEL:
         // Not handled here: the parent window may want it.

@@ -260,9 +260,43 @@ TEST_F(ZoneFixture, RightClickOpensThePopupUnlessOnContextPopupHandlesIt)
     popups.Dismiss();
     win.Click(box, 7, 8, mbRight);
     EXPECT_EQ(popups.Shown().size(), 2u);
+    // The menu key and Shift+F10 open it from the keyboard, at the client
+    // corner of the control that has it.
+    box->SetTabStop(true);
+    box->SetFocus();
+    popups.Dismiss().Dismiss();
+    win.Key(VK_APPS);
+    win.Key(VK_F10, {ssShift});
+    EXPECT_EQ(popups.Shown().size(), 4u);
+    EXPECT_EQ(seen.X, -1) << "the control hears of it with no mouse position";
+    EXPECT_EQ(popups.Last().Pos.X, host.ClientToScreen({0, 0}).X);
+    EXPECT_EQ(popups.Last().Pos.Y, host.ClientToScreen({0, 0}).Y);
     menu->SetAutoPopup(false);
     win.Click(box, 7, 8, mbRight);
-    EXPECT_EQ(popups.Shown().size(), 2u);
+    EXPECT_EQ(popups.Shown().size(), 4u);
+}
+
+TEST_F(ZoneFixture, WindowlessControlOpensItsOwnPopup)
+{
+    host.SetBounds(0, 0, 200, 100);
+    auto* label = Make<TColorBox>(&host, &host, "Labelauto1", 120, 10, 60, 13);
+    TPopupMenu colours(&host);
+    auto* noir = new TMenuItem(&host);
+    noir->SetName("Noir");
+    noir->SetCaption("Noir");
+    noir->OnClick = [&](TObject* s) { host.ItemClick(s); };
+    colours.Items()->Add(noir);
+    label->SetPopupMenu(&colours);
+    testkit::OffscreenWindow win(&host);
+    testkit::PopupMenuResponder popups;
+    popups.Choose("Noir");
+    win.Click(label, 4, 5, mbRight);
+    ASSERT_EQ(popups.Shown().size(), 1u);
+    EXPECT_EQ(popups.Last().PopupComponent, label);
+    EXPECT_EQ(popups.Last().Pos.X, label->ClientToScreen({4, 5}).X);
+    ProcessPostedMessages();
+    EXPECT_EQ(host.clicks, (std::vector<AnsiString>{"Noir"}));
+    EXPECT_EQ(host.popups, 0) << "the form's own menu stays shut";
 }
 
 TEST_F(ZoneFixture, ShortCutRunsTheItemBeforeTheControls)
