@@ -104,6 +104,14 @@ void TGauge::SetProgress(int v)
     Changed();
 }
 
+void TGauge::Loaded()
+{
+    TGraphicControl::Loaded();
+    // The limits and the progress were read as they came.
+    maxValue_ = std::max(maxValue_, minValue_);
+    progress_ = std::clamp(progress_, minValue_, maxValue_);
+}
+
 int TGauge::PercentDone() const
 {
     const long long range = static_cast<long long>(maxValue_) - minValue_;

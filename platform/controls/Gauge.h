@@ -41,6 +41,7 @@ public:
     // Whole percent of the way from MinValue to MaxValue (0 when they are
     // equal).
     int PercentDone() const;
+    void Loaded() override;
 
 protected:
     void Paint() override;

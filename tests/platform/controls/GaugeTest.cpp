@@ -62,6 +62,15 @@ TEST(Gauge, ProgressLimitsAndPercent)
     g->SetMinValue(60);
     EXPECT_EQ(g->MaxValue(), 60) << "a minimum above the maximum raises it";
     EXPECT_EQ(g->Progress(), 60);
+
+    // Read from a stream in any order, the values are brought in line once
+    // loaded.
+    g->SetLoading(true);
+    g->SetProgress(300);
+    g->SetMinValue(10);
+    g->SetMaxValue(255);
+    g->Loaded();
+    EXPECT_EQ(g->Progress(), 255);
 }
 
 TEST(Gauge, BarAndTextDrawn)
