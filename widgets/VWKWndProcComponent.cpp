@@ -1,6 +1,7 @@
 #include "widgets/VWKWndProcComponent.h"
 
 #include "platform/controls/WinControl.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MdiClient.h"
 #include "platform/rtl/Exceptions.h"
@@ -138,6 +139,10 @@ bool TVWKWndProcComponent::NewWndProc()
     if (!owner || ExistWndProcOld() || (Designing() && !designEnabled_) || GetOwnerHandle() == 0)
         return false;
     try {
+        if (handleApp_ && Application) {
+            Application->HookMainWindow(TWindowHook(this, &TVWKWndProcComponent::AppHook));
+            appHooked_ = true;
+        }
         hook_ = std::make_shared<HookState>(HookState{this, owner->WindowProc});
         owner->WindowProc = [hook = hook_](TMessage& m) {
             if (hook->self)
@@ -160,6 +165,11 @@ void TVWKWndProcComponent::RestoreWndProc()
             owner->WindowProc = hook_->prev;
         hook_->self = nullptr;
         hook_.reset();
+    }
+    if (appHooked_) {
+        appHooked_ = false;
+        if (Application)
+            Application->UnhookMainWindow(TWindowHook(this, &TVWKWndProcComponent::AppHook));
     }
     silent_ = false;
 }

@@ -4,7 +4,8 @@
 // window's): every message reaches WndProc first, which passes it on
 // (CallPrevWndProc). The hook is renewed when the window is made again, and
 // removed when the component goes (for an MDI child form: when its window
-// is destroyed).
+// is destroyed). With HandleApp it also sees the application window's
+// messages (AppWndProc) for as long as it hooks its owner.
 
 #include "platform/controls/Control.h"
 #include "widgets/VWKCustomComponent.h"
@@ -49,6 +50,9 @@ public:
     // Whether the owner's messages pass through this component now.
     bool Hooked() const { return ExistWndProcOld(); }
 
+    // The application window's messages pass through AppWndProc now.
+    bool AppHooked() const { return appHooked_; }
+
     // Hooks the owner when enabled and not hooked yet.
     virtual void Init();
     // Removes the hook.
@@ -58,6 +62,8 @@ public:
     void Notification(TComponent* AComponent, platform::TOperation Operation) override;
 
 protected:
+    // The application window's messages, while HandleApp hooks them; true
+    // ends the message here.
     virtual bool AppWndProc(TMessage& Message) { return true; }
     virtual void WndProc(TMessage& Message);
     virtual void DesignEnabledChanged();
@@ -71,6 +77,7 @@ private:
     bool Designing() const;
     // The control whose window procedure is replaced.
     platform::TControl* HookTarget() const;
+    void AppHook(TMessage& Message, bool& Handled) { Handled = AppWndProc(Message); }
 
     // What the installed procedure reaches: this component while hooked,
     // afterwards the procedure it replaced (another hook may have been put
@@ -85,6 +92,7 @@ private:
     bool designEnabled_ = false;
     bool handleApp_ = false;
     bool silent_ = false;
+    bool appHooked_ = false;
     std::shared_ptr<HookState> hook_;
 };
 

@@ -1,5 +1,7 @@
 #include "widgets/VwkclassApplication.h"
 
+#include "platform/forms/Form.h"
+#include "platform/forms/Screen.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/host/ExceptionHandler.h"
 #include "platform/host/MessageBox.h"
@@ -8,12 +10,14 @@
 #include "platform/sys/Clock.h"
 #include "widgets/VWKIniCtrl.h"
 #include "widgets/VWKXPStyles.h"
+#include "widgets/Vwkclass.h"
 #include "widgets/Vwkstrings.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -132,10 +136,40 @@ void TVWKApplication::SetXPVWKOnly(bool Value)
         DoThemeChange();
 }
 
+namespace {
+
+// WM_THEMECHANGED to every windowed descendant that has its window, each
+// child before its own children.
+void TellThemeChanged(TWinControl* Parent)
+{
+    const std::vector<TControl*> kids = Parent->WinControls();
+    for (TControl* c : kids) {
+        auto* w = static_cast<TWinControl*>(c);
+        if (w->HandleAllocated())
+            w->Perform(WM_THEMECHANGED);
+        TellThemeChanged(w);
+    }
+}
+
+} // namespace
+
 void TVWKApplication::DoThemeChange()
 {
-    // Visual styles never become available on this system, so no form ever
-    // has to be told of a change of style.
+    if (!Screen)
+        return;
+    std::vector<TForm*> forms;
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        forms.push_back(Screen->Forms(i));
+    for (TForm* f : forms) {
+        // A handler may have closed a form meanwhile.
+        if (Screen->IndexOf(f) < 0 || !f->Visible())
+            continue;
+        TMessage m{CM_VWKTHEMECHANGED, 0, 0, 0};
+        f->Broadcast(m);
+        TellThemeChanged(f);
+        if (!xpVWKOnly_)
+            f->Perform(WM_THEMECHANGED);
+    }
 }
 
 void TVWKApplication::SetEditMode(TVWKEditModes Value)

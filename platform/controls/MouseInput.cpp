@@ -1,6 +1,7 @@
 #include "platform/controls/MouseInput.h"
 
 #include "platform/controls/WinControl.h"
+#include "platform/win/CursorPosition.h"
 
 namespace platform {
 namespace {
@@ -91,7 +92,9 @@ void updateMouseControl(TWinControl* root, TControl* now)
 void deliver(TWinControl* root, UINT msg, TPoint p, TShiftState shift, WPARAM extraHigh = 0)
 {
     applyModifiers(shift);
-    const TPoint screen = rootToScreen(root, p);
+    // A cursor kept in a rectangle stops at its edge.
+    const TPoint screen = CursorMovedTo(rootToScreen(root, p));
+    p = {screen.X - root->Left(), screen.Y - root->Top()};
     TWinControl* target = FindControl(GetCapture());
     const bool captured = target != nullptr;
     if (!target)

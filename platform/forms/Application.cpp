@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <algorithm>
+
 namespace platform {
 
 TApplication* Application = nullptr;
@@ -47,12 +49,51 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
 
 TApplication::~TApplication()
 {
+    if (handle_ != 0)
+        ReleaseWindow(handle_);
+    windowHooks_.clear();
     SetMouseMessageHook(nullptr);
     StopHintTimer();
     hintControl_ = nullptr;
     BeforeDestruction();
     hintWindow_ = nullptr;
     SetExceptionHandler(nullptr);
+}
+
+HWND TApplication::Handle()
+{
+    if (handle_ == 0)
+        handle_ = AllocateWindow(this);
+    return handle_;
+}
+
+void TApplication::HookMainWindow(const TWindowHook& Hook)
+{
+    if (Hook)
+        windowHooks_.insert(windowHooks_.begin(), {Hook, ++lastHookId_});
+}
+
+void TApplication::UnhookMainWindow(const TWindowHook& Hook)
+{
+    auto it = std::find_if(windowHooks_.begin(), windowHooks_.end(), [&](const auto& h) { return h.Hook == Hook; });
+    if (it != windowHooks_.end())
+        windowHooks_.erase(it);
+}
+
+void TApplication::WndProc(TMessage& Message)
+{
+    // A hook may unhook itself or others while it runs: walk a copy, and
+    // skip the ones gone meanwhile.
+    const std::vector<THookEntry> hooks = windowHooks_;
+    for (const THookEntry& entry : hooks) {
+        const auto alive = [&](const THookEntry& h) { return h.Id == entry.Id; };
+        if (std::none_of(windowHooks_.begin(), windowHooks_.end(), alive))
+            continue;
+        bool handled = false;
+        entry.Hook(Message, handled);
+        if (handled)
+            return;
+    }
 }
 
 void TApplication::Initialize()

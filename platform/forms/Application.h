@@ -9,21 +9,25 @@
 #include "platform/gdi/Geometry.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Events.h"
+#include "platform/win/Window.h"
 
 #include <exception>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace platform {
 
 class TForm;
 class TControl;
 class THintWindow;
-struct TMessage;
 
 using TExceptionEvent = TEvent<TObject*, std::exception_ptr>;
+// A hook of the application window's messages: it sees each message before
+// the application does; setting Handled ends the message there.
+using TWindowHook = TEvent<TMessage&, bool&>;
 
-class TApplication : public TComponent {
+class TApplication : public TComponent, public IWindowTarget {
     V_CLASS(TApplication, TComponent)
 public:
     explicit TApplication(TComponent* AOwner);
@@ -85,6 +89,17 @@ public:
     // Told of every mouse message a control receives.
     void HintMouseMessage(TControl* Control, const TMessage& Message);
 
+    // The window that stands for the program as a whole (made on first
+    // use); the messages sent or posted to it go to WndProc.
+    HWND Handle();
+    // Hooks see the application window's messages first, the last one
+    // hooked first; one that sets Handled ends the message there. A hook
+    // is known again by its object and method.
+    void HookMainWindow(const TWindowHook& Hook);
+    void UnhookMainWindow(const TWindowHook& Hook);
+    void WndProc(TMessage& Message);
+    void WindowMessage(TMessage& Message) override { WndProc(Message); }
+
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
     // Frees what the application owns (its forms and hint window); done
@@ -96,6 +111,13 @@ public:
 private:
     void CreateFormInstance(TClass FormClass, const std::function<void(TComponent*)>& SetReference);
     TForm* mainForm_ = nullptr;
+    HWND handle_ = 0;
+    struct THookEntry {
+        TWindowHook Hook;
+        std::uint64_t Id;
+    };
+    std::vector<THookEntry> windowHooks_; // the newest first
+    std::uint64_t lastHookId_ = 0;
     bool terminated_ = false;
     bool running_ = false;
     enum class THintStep { Show, Hide };
