@@ -33,6 +33,12 @@ void TButton::FocusChanged(TControl* FocusedControl)
     Invalidate();
 }
 
+bool TButton::InFocusedForm() const
+{
+    const TControl* focused = FindControl(GetFocus());
+    return !focused || ParentFormOf(focused) == ParentFormOf(this);
+}
+
 void TButton::Click()
 {
     SetParentFormModalResult(this, modalResult_);
@@ -58,7 +64,7 @@ void TButton::Dispatch(TMessage& Message)
         TCMDialogKey m(Message);
         const WORD key = m.CharCode;
         if (((key == VK_RETURN && active_) || (key == VK_ESCAPE && cancel_)) &&
-            KeyDataToShiftState(m.KeyData).Empty() && CanFocus()) {
+            KeyDataToShiftState(m.KeyData).Empty() && CanFocus() && InFocusedForm()) {
             Click();
             Message.Result = 1;
             return;
@@ -68,7 +74,7 @@ void TButton::Dispatch(TMessage& Message)
     case CM_DIALOGCHAR: {
         // The accelerator clicks without moving the focus.
         TCMDialogKey m(Message);
-        if (IsAccel(static_cast<char>(m.CharCode), Caption()) && CanFocus()) {
+        if (IsAccel(static_cast<char>(m.CharCode), Caption()) && CanFocus() && InFocusedForm()) {
             Click();
             Message.Result = 1;
             return;

@@ -53,6 +53,9 @@ protected:
 
 private:
     void FocusChanged(TControl* Focused);
+    // Dialog keys belong to the form that has the focus: the buttons of
+    // another MDI child leave them alone.
+    bool InFocusedForm() const;
 
     bool default_ = false;
     bool cancel_ = false;

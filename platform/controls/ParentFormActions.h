@@ -6,6 +6,10 @@
 namespace platform {
 
 class TControl;
+class TWinControl;
+
+// The form itself (null when the control is in none).
+TWinControl* ParentFormOf(const TControl* Control);
 
 // Sets the form's ModalResult (a button's click).
 bool SetParentFormModalResult(const TControl* Control, int Result);

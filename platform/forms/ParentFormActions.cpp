@@ -4,6 +4,11 @@
 
 namespace platform {
 
+TWinControl* ParentFormOf(const TControl* Control)
+{
+    return FindParentForm(Control);
+}
+
 bool SetParentFormModalResult(const TControl* Control, int Result)
 {
     TForm* form = FindParentForm(Control);

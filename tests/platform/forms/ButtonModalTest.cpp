@@ -159,3 +159,50 @@ TEST(Buttons, ClickInCodeSetsTheModalResultAndCloseKindCloses)
     EXPECT_TRUE(closed);
     EXPECT_FALSE(d.form->Visible());
 }
+
+TEST(Buttons, DialogKeysStayInTheFormWithTheFocus)
+{
+    testkit::VirtualClock clock;
+    auto frame = std::make_unique<TForm>(nullptr);
+    frame->SetFormStyle(fsMDIForm);
+    frame->SetBounds(0, 0, 640, 480);
+    frame->AfterConstruction();
+    frame->Show();
+    std::vector<std::string> clicks;
+    struct Page {
+        TForm* form;
+        TEdit* edit;
+        TButton* ok;
+    };
+    auto page = [&](const char* name, int left) {
+        auto* f = new TForm(frame.get());
+        f->SetName(name);
+        f->SetBounds(left, 10, 250, 150);
+        f->SetFormStyle(fsMDIChild);
+        auto* e = new TEdit(f);
+        e->SetBounds(8, 8, 100, 21);
+        e->SetParent(f);
+        auto* b = new TButton(f);
+        b->SetName(std::string(name) + "Ok");
+        b->SetCaption("&Valider");
+        b->SetBounds(8, 60, 75, 25);
+        b->SetParent(f);
+        b->SetDefault(true);
+        b->OnClick = [&clicks, b](TObject*) { clicks.push_back(b->Name()); };
+        f->AfterConstruction();
+        f->Show();
+        return Page{f, e, b};
+    };
+    const Page a = page("A", 10), b = page("B", 300);
+    a.edit->SetFocus();
+    KeyPressed(frame.get(), VK_RETURN, {}, "\r");
+    KeyReleased(frame.get(), VK_RETURN, {});
+    KeyPressed(frame.get(), 'V', {ssAlt}, "v");
+    KeyReleased(frame.get(), 'V', {ssAlt});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"AOk", "AOk"}));
+    clicks.clear();
+    b.edit->SetFocus();
+    KeyPressed(frame.get(), VK_RETURN, {}, "\r");
+    KeyReleased(frame.get(), VK_RETURN, {});
+    EXPECT_EQ(clicks, std::vector<std::string>{"BOk"});
+}
