@@ -3,9 +3,12 @@
 // also hooks the application window.
 #include "platform/controls/Button.h"
 #include "platform/controls/MouseInput.h"
+#include "platform/controls/ControlProperties.h"
 #include "platform/controls/Panel.h"
+#include "platform/controls/StdControls.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/stream/FormResources.h"
 #include "platform/win/CursorPosition.h"
 #include "platform/win/MessageIds.h"
 #include "widgets/VWKMouseFencer.h"
@@ -222,4 +225,62 @@ TEST(VWKWndProcComponent, HandleAppHooksTheApplicationWindowWhileHooked)
     SendMessage(app, kAppProbe);
     EXPECT_EQ(after, 3);
     Application->UnhookMainWindow(tailHook);
+}
+
+namespace {
+
+class TFenceForm : public TWinControl {
+    V_CLASS(TFenceForm, TWinControl)
+public:
+    explicit TFenceForm(TComponent* owner) : TWinControl(owner) {}
+    ~TFenceForm() override { BeforeDestruction(); }
+    static void DefinePublished(TPublisher<TFenceForm>& p) { PublishInherited(p, {"Left", "Top", "Width", "Height"}); }
+    // As a form: the controls, then the components that are no controls.
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override
+    {
+        TWinControl::GetChildren(Proc, Root);
+        for (int i = 0; i < ComponentCount(); ++i)
+            if (!dynamic_cast<TControl*>(Components(i)))
+                Proc(Components(i));
+    }
+};
+
+const char* kFenceForm = R"(object Fiche: TFenceForm
+  Left = 0
+  Top = 0
+  Width = 200
+  Height = 100
+  object Zone: TPanel
+    Left = 10
+    Top = 10
+    Width = 50
+    Height = 40
+    TabOrder = 0
+  end
+  object Enclos: TVWKMouseFencer
+    AutoActive = True
+    Control = Zone
+    Style = mpControl
+  end
+  object Libre: TVWKMouseFencer
+  end
+end
+)";
+
+} // namespace
+
+TEST(VWKMouseFencer, ReadAndWrittenBack)
+{
+    CursorReset reset;
+    RegisterStdControlClasses();
+    RegisterClasses<TFenceForm, TVWKMouseFencer>();
+    TFenceForm form(nullptr);
+    ReadComponentText(kFenceForm, &form);
+    auto* enclos = dynamic_cast<TVWKMouseFencer*>(form.FindComponent("Enclos"));
+    ASSERT_TRUE(enclos);
+    EXPECT_TRUE(enclos->AutoActive);
+    EXPECT_EQ(enclos->Control(), form.FindComponent("Zone"));
+    EXPECT_EQ(enclos->Style(), mpControl);
+    EXPECT_TRUE(enclos->Hooked()) << "hooked once loaded";
+    EXPECT_EQ(WriteComponentText(&form), kFenceForm);
 }
