@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cctype>
@@ -233,39 +234,51 @@ public:
     TMenuItem* Chosen() const { return chosen_; }
 
 protected:
+    // Input reaches a window first and then the widget in it; events
+    // posted to a widget skip the window. Each is handled once: where the
+    // window has it, there.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        const bool isWindow = qobject_cast<QWindow*>(watched) != nullptr;
         auto* widget = qobject_cast<QWidget*>(watched);
+        if (!isWindow && !widget) {
+            // The program lost the desktop's focus: the menu closes.
+            if (event->type() == QEvent::ApplicationDeactivate)
+                End();
+            return false;
+        }
         switch (event->type()) {
         case QEvent::KeyPress:
-            if (widget)
-                Guarded([&] { Key(*static_cast<QKeyEvent*>(event)); });
+            Guarded([&] { Key(*static_cast<QKeyEvent*>(event)); });
             return true;
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
-        case QEvent::Shortcut: return true;
+        case QEvent::Shortcut:
+        case QEvent::Wheel: return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (widget)
-                Guarded([&] { MouseDown(ScreenPoint(widget, *static_cast<QMouseEvent*>(event))); });
+            Guarded([&] { MouseDown(ScreenPoint(widget, *static_cast<QMouseEvent*>(event))); });
             return true;
         case QEvent::MouseMove:
-            if (widget)
-                Guarded([&] { MouseMove(ScreenPoint(widget, *static_cast<QMouseEvent*>(event))); });
+            Guarded([&] { MouseMove(ScreenPoint(widget, *static_cast<QMouseEvent*>(event))); });
             return true;
         case QEvent::MouseButtonRelease:
-            if (widget)
+            if (widget && releaseSeen_) {
+                releaseSeen_ = false;
+            } else {
+                releaseSeen_ = isWindow;
                 Guarded([&] { MouseUp(ScreenPoint(widget, *static_cast<QMouseEvent*>(event))); });
+            }
             // The window that saw the press hears the release too, so that
             // it does not think the button still held.
             return false;
-        case QEvent::Wheel: return true;
-        case QEvent::ApplicationDeactivate: End(); return false;
         default: return false;
         }
     }
 
 private:
+    // A widget's event is placed by the widget's own root (where the
+    // program thinks the window is); a window's by the screen.
     static TPoint ScreenPoint(QWidget* w, const QMouseEvent& e)
     {
         const QPointF p = e.position();
@@ -591,6 +604,7 @@ private:
     int barSel_ = -1;
     bool barOpen_ = false;
     bool done_ = false;
+    bool releaseSeen_ = false; // the window had the release its widget gets next
     TMenuItem* chosen_ = nullptr;
     Watcher watcher_;
 };

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -131,8 +132,10 @@ struct MenuBarFixture : ::testing::Test {
         ResetMouseInput();
     }
 
-    static void PostKey(QWidget* to, int key, const QString& text = {})
+    // Input goes to the Qt window, as the desktop's does.
+    static void PostKey(QWidget* host, int key, const QString& text = {})
     {
+        QWindow* to = host->windowHandle();
         QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
         QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
     }
@@ -145,7 +148,7 @@ struct MenuBarFixture : ::testing::Test {
         const QPointF global(screen.X, screen.Y);
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
         const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QCoreApplication::postEvent(THostWindow::HostOf(root),
+        QCoreApplication::postEvent(THostWindow::HostOf(root)->windowHandle(),
                                     new QMouseEvent(type, local, local, global, b, held, Qt::NoModifier));
     }
     static void PostClick(TWinControl* root, TPoint screen)
