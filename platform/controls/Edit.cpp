@@ -35,7 +35,13 @@ AnsiString ApplyCase(AnsiString s, TEditCharCase c)
 
 bool IsWordChar(char c)
 {
-    return c != ' ' && c != '\t';
+    return c != ' ' && c != '\t' && c != '\r' && c != '\n';
+}
+
+bool IsLineBreakAt(const AnsiString& t, int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) + 1 < t.size() && t[static_cast<std::size_t>(i)] == '\r' &&
+           t[static_cast<std::size_t>(i) + 1] == '\n';
 }
 
 } // namespace
@@ -200,8 +206,10 @@ void TCustomEdit::PasteFromClipboard()
     if (!ClipboardHasText())
         return;
     AnsiString s = ClipboardGetText();
-    // One line only: the paste stops at the first line end.
-    s = s.substr(0, s.find_first_of("\r\n"));
+    if (IsMultiLine())
+        s = AdjustLineBreaks(s);
+    else // One line only: the paste stops at the first line end.
+        s = s.substr(0, s.find_first_of("\r\n"));
     UserInsert(s);
 }
 
@@ -224,16 +232,17 @@ void TCustomEdit::UserInsert(AnsiString s)
     UserReplace(t, selStart_ + static_cast<int>(s.size()));
 }
 
-void TCustomEdit::UserReplace(const AnsiString& text, int caret)
+void TCustomEdit::ReplaceText(const AnsiString& text, int caret, bool byUser)
 {
     if (text != Text()) {
         // OnChange may throw: the flag must not outlive the change.
-        struct UserEdit {
+        struct KeepCaret {
             bool& flag;
-            ~UserEdit() { flag = false; }
-        } mark{userEdit_};
-        userEdit_ = true;
-        modified_ = true;
+            ~KeepCaret() { flag = false; }
+        } mark{keepCaret_};
+        keepCaret_ = true;
+        if (byUser)
+            modified_ = true;
         SetText(text);
     }
     Select(caret, caret);
@@ -244,17 +253,20 @@ void TCustomEdit::UserDelete(bool forward)
     if (readOnly_)
         return;
     if (selLength_ == 0) {
-        int len = static_cast<int>(Text().size());
+        const AnsiString t = Text();
+        int len = static_cast<int>(t.size());
         if (forward ? selStart_ >= len : selStart_ == 0)
             return;
+        // A line break goes as one character.
+        int n = IsLineBreakAt(t, forward ? selStart_ : selStart_ - 2) ? 2 : 1;
         if (!forward)
-            --selStart_;
-        selLength_ = 1;
+            selStart_ -= n;
+        selLength_ = n;
     }
     UserInsert("");
 }
 
-int TCustomEdit::CharAt(int x)
+int TCustomEdit::IndexAt(int x, int)
 {
     const auto& w = Widths();
     int tx = x - TextLeft();
@@ -280,17 +292,16 @@ void TCustomEdit::UpdateCaret()
 void TCustomEdit::DoEnter()
 {
     // Tabbing in selects the whole text; a click places the caret instead.
-    if (autoSelect_ && !controlState_.Contains(csLButtonDown))
+    if (autoSelect_ && !IsMultiLine() && !controlState_.Contains(csLButtonDown))
         SelectAll();
     TCustomControl::DoEnter();
 }
 
-void TCustomEdit::KeyDownEdit(WORD key, TShiftState shift)
+int TCustomEdit::MoveTarget(WORD key, TShiftState shift, int caret)
 {
-    int len = static_cast<int>(Text().size());
-    int caret = CaretIndex();
-    int to = caret;
     const AnsiString t = Text();
+    int len = static_cast<int>(t.size());
+    int to = caret;
     switch (key) {
     case VK_LEFT:
         if (!shift.Contains(ssShift) && selLength_ > 0)
@@ -302,7 +313,7 @@ void TCustomEdit::KeyDownEdit(WORD key, TShiftState shift)
             while (to > 0 && IsWordChar(t[static_cast<std::size_t>(to - 1)]))
                 --to;
         } else
-            to = caret - 1;
+            to = caret - (IsLineBreakAt(t, caret - 2) ? 2 : 1);
         break;
     case VK_RIGHT:
         if (!shift.Contains(ssShift) && selLength_ > 0)
@@ -314,10 +325,18 @@ void TCustomEdit::KeyDownEdit(WORD key, TShiftState shift)
             while (to < len && !IsWordChar(t[static_cast<std::size_t>(to)]))
                 ++to;
         } else
-            to = caret + 1;
+            to = caret + (IsLineBreakAt(t, caret) ? 2 : 1);
         break;
     case VK_HOME: to = 0; break;
     case VK_END: to = len; break;
+    default: return -1;
+    }
+    return to;
+}
+
+void TCustomEdit::KeyDownEdit(WORD key, TShiftState shift)
+{
+    switch (key) {
     case VK_DELETE:
         if (shift.Contains(ssShift))
             CutToClipboard();
@@ -331,8 +350,11 @@ void TCustomEdit::KeyDownEdit(WORD key, TShiftState shift)
             PasteFromClipboard();
         return;
     default:
-        return;
+        break;
     }
+    int to = MoveTarget(key, shift, CaretIndex());
+    if (to < 0)
+        return;
     if (shift.Contains(ssShift))
         Select(anchor_ == selStart_ ? selStart_ : selStart_ + selLength_, to);
     else
@@ -359,7 +381,7 @@ void TCustomEdit::Dispatch(TMessage& Message)
     case CM_TEXTCHANGED:
         TCustomControl::Dispatch(Message);
         widthsValid_ = false;
-        if (!userEdit_) {
+        if (!keepCaret_) {
             // Text set in code: the caret goes to the start, nothing selected.
             modified_ = false;
             scroll_ = 0;
@@ -399,8 +421,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message)
     case WM_LBUTTONDOWN: {
         if (CanFocus() && !Focused())
             SetFocus();
-        int x = static_cast<short>(Message.LParam & 0xFFFF);
-        int at = CharAt(x);
+        int at = IndexAt(static_cast<short>(Message.LParam & 0xFFFF), static_cast<short>(Message.LParam >> 16));
         if (KeysToShiftState(static_cast<int>(Message.WParam)).Contains(ssShift))
             Select(anchor_ == selStart_ ? selStart_ : selStart_ + selLength_, at);
         else
@@ -413,7 +434,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message)
         return;
     case WM_MOUSEMOVE:
         if (mouseSelecting_)
-            Select(anchor_, CharAt(static_cast<short>(Message.LParam & 0xFFFF)));
+            Select(anchor_, IndexAt(static_cast<short>(Message.LParam & 0xFFFF), static_cast<short>(Message.LParam >> 16)));
         break;
     case WM_LBUTTONUP:
         mouseSelecting_ = false;

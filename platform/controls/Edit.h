@@ -76,17 +76,34 @@ protected:
     virtual void UserDelete(bool forward);
     // The user's edit: the whole new text, the caret after it; raises
     // OnChange when the text changes and marks the edit Modified.
-    void UserReplace(const AnsiString& text, int caret);
+    void UserReplace(const AnsiString& text, int caret) { ReplaceText(text, caret, true); }
+    // A new text that keeps the caret where given (text set in code puts it
+    // at the start instead); Modified only for the user's edits.
+    void ReplaceText(const AnsiString& text, int caret, bool byUser);
     // Caret position: where the selection's moving end is.
     int CaretIndex() const { return anchor_ == selStart_ ? selStart_ + selLength_ : selStart_; }
+    int SelAnchor() const { return anchor_; }
+    // The window text as edited (Text may differ in derived edits).
+    AnsiString EditBuffer() const { return TControl::Text(); }
+    // Whether the text change under way keeps the caret (a user's edit).
+    bool KeepsCaret() const { return keepCaret_; }
+    bool CaretMade() const { return caretMade_; }
     void Select(int anchor, int caret);
 
+    // Layout hooks; the edit's own are those of one line scrolled sideways.
+    virtual bool IsMultiLine() const { return false; }
+    // Places the caret on screen and scrolls it into view.
+    virtual void UpdateCaret();
+    // The text position nearest to a client point.
+    virtual int IndexAt(int x, int y);
+    // Where a navigation key moves the caret (-1: not a navigation key).
+    virtual int MoveTarget(WORD key, TShiftState shift, int caret);
+    // A typed character (control characters included).
+    virtual void CharEdit(char c);
+
 private:
-    int CharAt(int x);
-    void UpdateCaret();
     int TextLeft() const { return 1 - scroll_; }
     void KeyDownEdit(WORD key, TShiftState shift);
-    void CharEdit(char c);
     const std::vector<int>& Widths();
 
     bool autoSelect_ = true;
@@ -101,7 +118,7 @@ private:
     int selStart_ = 0, selLength_ = 0;
     int anchor_ = 0;
     int scroll_ = 0;
-    bool userEdit_ = false;
+    bool keepCaret_ = false;
     bool mouseSelecting_ = false;
     bool caretMade_ = false;
     std::vector<int> widths_;

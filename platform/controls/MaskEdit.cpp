@@ -127,6 +127,13 @@ void TCustomMaskEdit::ValidateEdit()
 void TCustomMaskEdit::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
+    case CM_WANTSPECIALKEY:
+        // Escape undoes the field's changes instead of closing the dialog.
+        if (Message.WParam == VK_ESCAPE && IsMasked() && Modified()) {
+            Message.Result = 1;
+            return;
+        }
+        break;
     case CM_ENTER:
         if (!reentering_)
             enteredText_ = EditText();

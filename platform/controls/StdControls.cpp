@@ -11,6 +11,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/MaskEdit.h"
+#include "platform/controls/Memo.h"
 #include "platform/controls/PageControl.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/ProgressBar.h"
@@ -34,10 +35,11 @@ void RegisterStdControlClasses()
     DefineComboBoxTypes();
     RegisterClasses<TLabel, TPanel, TGroupBox, TCheckBox, TRadioButton, TEdit, TScrollBar, TListBox, TProgressBar,
                     TStatusBar, TImage, TPageControl, TTabSheet>();
-    RegisterClasses<TMaskEdit>();
     RegisterClasses<TGauge, TScrollBox, TComboBox>();
     DefineBitBtnTypes();
     RegisterClasses<TButton, TBitBtn>();
+    DefineMemoTypes();
+    RegisterClasses<TMaskEdit, TMemo>();
 }
 
 } // namespace platform

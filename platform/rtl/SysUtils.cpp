@@ -515,4 +515,19 @@ AnsiString Copy(std::string_view s, int index, int count)
     return AnsiString(s.substr(static_cast<size_t>(index - 1), static_cast<size_t>(count)));
 }
 
+AnsiString AdjustLineBreaks(std::string_view s)
+{
+    AnsiString r;
+    r.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' || s[i] == '\n') {
+            if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')
+                ++i;
+            r += "\r\n";
+        } else
+            r += s[i];
+    }
+    return r;
+}
+
 } // namespace platform

@@ -108,5 +108,7 @@ AnsiString StringReplaceAll(std::string_view s, std::string_view from, std::stri
 // 1-based search and substring, as the program counts positions.
 int Pos(std::string_view sub, std::string_view s);
 AnsiString Copy(std::string_view s, int index, int count);
+// Every line end (CR LF, LF or CR alone) made CR LF.
+AnsiString AdjustLineBreaks(std::string_view s);
 
 } // namespace platform

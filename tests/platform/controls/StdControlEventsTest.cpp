@@ -9,6 +9,7 @@
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MaskEdit.h"
+#include "platform/controls/Memo.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioButton.h"
 
@@ -289,4 +290,39 @@ TEST(EventConventions, MaskEdits)
                   {}},
              });
     EXPECT_EQ(me->EditText(), "700");
+}
+
+TEST(EventConventions, Memos)
+{
+    TWinControl root(nullptr);
+    root.SetName("root");
+    root.SetBounds(0, 0, 300, 150);
+    auto* mo = Make<TMemo>(&root, &root, "mo", 10, 10, 200, 100);
+    testkit::OffscreenWindow win(&root);
+    mo->SetFocus();
+    testkit::EventLog log;
+    log.Watch(mo);
+    mo->OnChange = [&](TObject*) { log.Add("mo.OnChange(" + std::to_string(mo->Lines()->Count()) + ")"); };
+
+    testkit::CheckEventConventions(
+        log, {
+                 {"Text set in code runs OnChange", [&] { mo->SetText("a\r\nb"); }, {"mo.OnChange(2)"}},
+                 {"Lines.Add runs OnChange once", [&] { mo->Lines()->Add("c"); }, {"mo.OnChange(3)"}},
+                 {"Lines.Delete runs OnChange once", [&] { mo->Lines()->Delete(0); }, {"mo.OnChange(2)"}},
+                 {"Enter breaks the line: OnChange after OnKeyPress", [&] { win.Key(VK_RETURN, {}, "\r"); },
+                  {"mo.OnKeyDown(13)", "mo.OnKeyPress(13)", "mo.OnChange(3)", "mo.OnKeyUp(13)"}},
+                 {"Lines.Clear runs OnChange; clearing an empty memo runs nothing",
+                  [&] {
+                      mo->Lines()->Clear();
+                      mo->Lines()->Clear();
+                  },
+                  {"mo.OnChange(0)"}},
+                 {"nothing while loading",
+                  [&] {
+                      mo->SetLoading(true);
+                      mo->Lines()->Add("charg\xE9");
+                      mo->SetLoading(false);
+                  },
+                  {}},
+             });
 }

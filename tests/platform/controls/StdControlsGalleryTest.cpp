@@ -12,6 +12,7 @@
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/MaskEdit.h"
+#include "platform/controls/Memo.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioButton.h"
@@ -247,6 +248,17 @@ const char* kGallery = R"(object Gallery: TGalleryForm
       TabOrder = 0
     end
   end
+  object Journal: TMemo
+    Left = 280
+    Top = 4
+    Width = 130
+    Height = 42
+    Lines.Strings = (
+      'Mise en service'
+      'Alarme boucle 3')
+    ScrollBars = ssVertical
+    TabOrder = 12
+  end
 end
 )";
 
@@ -275,6 +287,9 @@ TEST(StdControls, GalleryReadRenderedAndWrittenBack)
     auto* octet = dynamic_cast<TMaskEdit*>(form.FindComponent("Octet"));
     ASSERT_TRUE(octet);
     EXPECT_EQ(octet->EditText(), "190") << "empty places show the mask's blank";
+    auto* journal = dynamic_cast<TMemo*>(form.FindComponent("Journal"));
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(journal->Text(), "Mise en service\r\nAlarme boucle 3\r\n");
 
     auto* vignettes = dynamic_cast<TScrollBox*>(form.FindComponent("Vignettes"));
     ASSERT_TRUE(vignettes);
