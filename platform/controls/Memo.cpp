@@ -420,7 +420,11 @@ void TCustomMemo::CodeReplace(int from, int count, const AnsiString& s)
 {
     AnsiString t = EditBuffer();
     t.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(count), s);
-    ReplaceText(t, from + static_cast<int>(s.size()), false);
+    // Lines read with the form are shown from the top.
+    if (IsLoading())
+        SetText(t);
+    else
+        ReplaceText(t, from + static_cast<int>(s.size()), false);
 }
 
 void TCustomMemo::Resize()

@@ -290,6 +290,7 @@ TEST(StdControls, GalleryReadRenderedAndWrittenBack)
     auto* journal = dynamic_cast<TMemo*>(form.FindComponent("Journal"));
     ASSERT_TRUE(journal);
     EXPECT_EQ(journal->Text(), "Mise en service\r\nAlarme boucle 3\r\n");
+    EXPECT_EQ(journal->TopLine(), 0) << "lines read with the form show from the top";
 
     auto* vignettes = dynamic_cast<TScrollBox*>(form.FindComponent("Vignettes"));
     ASSERT_TRUE(vignettes);
