@@ -249,15 +249,15 @@ const char* kGallery = R"(object Gallery: TGalleryForm
     end
   end
   object Journal: TMemo
-    Left = 280
-    Top = 4
-    Width = 130
-    Height = 42
+    Left = 8
+    Top = 114
+    Width = 125
+    Height = 33
     Lines.Strings = (
       'Mise en service'
       'Alarme boucle 3')
     ScrollBars = ssVertical
-    TabOrder = 12
+    TabOrder = 14
   end
 end
 )";
