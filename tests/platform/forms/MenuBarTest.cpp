@@ -13,6 +13,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/MdiClient.h"
 #include "platform/forms/MenuLoop.h"
+#include "platform/forms/Screen.h"
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/host/MessagePump.h"
 #include "platform/stream/FormResources.h"
@@ -431,4 +432,40 @@ TEST_F(MenuBarFixture, MdiFrameBarServesItsChildrenAfterTheirAccelerators)
     EXPECT_EQ(states, (std::vector<std::string>{"bar 0"}));
     EXPECT_FALSE(MenuLoopRunning());
     EXPECT_TRUE(box->Checked());
+}
+
+TEST_F(MenuBarFixture, ListsOpenWhereTheyFitOnTheScreen)
+{
+    TMenuItem* fichier = form->MenuBarItems().at(0);
+    TMenuWindow list(fichier);
+    const int w = list.Width(), h = list.Height();
+    const int sw = Screen->Width(), sh = Screen->Height();
+    struct Row {
+        TPoint at;
+        TPopupAlignment align;
+        TPoint expected;
+    } rows[] = {
+        {{100, 50}, paLeft, {100, 50}},
+        {{300, 50}, paRight, {300 - w, 50}},
+        {{300, 50}, paCenter, {300 - w / 2, 50}},
+        // No room at the right or below: the list opens to the left or above.
+        {{sw - 5, 50}, paLeft, {sw - 5 - w, 50}},
+        {{100, sh - 5}, paLeft, {100, sh - 5 - h}},
+        {{-20, -20}, paLeft, {0, 0}},
+    };
+    for (const Row& r : rows) {
+        list.ShowAt(r.at, r.align);
+        EXPECT_EQ(list.Left(), r.expected.X) << r.at.X << "," << r.at.Y << " align " << r.align;
+        EXPECT_EQ(list.Top(), r.expected.Y) << r.at.X << "," << r.at.Y << " align " << r.align;
+    }
+    // A sub-menu opens at the right of its parent item, or at its left when
+    // the screen ends there.
+    TMenuWindow sub(fichier);
+    TRect item = Bounds(200, 100, 80, 17);
+    sub.ShowAt({}, paLeft, &item);
+    EXPECT_GE(sub.Left(), item.Right - 3);
+    EXPECT_EQ(sub.ItemScreenRect(0).Top, item.Top) << "its first item level with the parent item";
+    item = Bounds(sw - 60, 100, 60, 17);
+    sub.ShowAt({}, paLeft, &item);
+    EXPECT_LE(sub.Left() + sub.Width(), item.Left + 3);
 }
