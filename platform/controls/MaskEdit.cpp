@@ -139,22 +139,21 @@ void TCustomMaskEdit::Dispatch(TMessage& Message)
             enteredText_ = EditText();
         break;
     case CM_EXIT:
-        if (IsMasked()) {
+        // Only a field that can take the focus back is held to its mask.
+        if (IsMasked() && !ComponentState().Contains(csDestroying) && CanFocus()) {
             try {
                 ValidateEdit();
             } catch (const EDBEditError&) {
                 // The field keeps the focus until its text is complete, and
                 // Escape still gives back the text it had before.
-                if (CanFocus()) {
-                    reentering_ = true;
-                    try {
-                        SetFocus();
-                    } catch (...) {
-                    }
-                    reentering_ = false;
-                    int missing = mask_.FirstMissing(EditText());
-                    Select(missing, missing);
+                reentering_ = true;
+                try {
+                    SetFocus();
+                } catch (...) {
                 }
+                reentering_ = false;
+                int missing = mask_.FirstMissing(EditText());
+                Select(missing, missing);
                 throw;
             }
         }

@@ -135,6 +135,7 @@ void TCustomMemo::SetWordWrap(bool v)
     wordWrap_ = v;
     scrollX_ = 0;
     rowsValid_ = false;
+    layouts_.clear();
     UpdateScrollBars();
     UpdateCaret();
     Invalidate();
@@ -160,20 +161,68 @@ int TCustomMemo::VisibleLines() const
     return std::max((TextRect().Height() - 1) / RowHeight(), 1);
 }
 
-std::vector<TCustomMemo::Row> TCustomMemo::HardLines() const
+const std::vector<TCustomMemo::Row>& TCustomMemo::HardLines() const
 {
+    if (hardValid_)
+        return hard_;
     const AnsiString t = EditBuffer();
-    std::vector<Row> lines;
+    hard_.clear();
     std::size_t from = 0;
     for (;;) {
         std::size_t at = t.find("\r\n", from);
         if (at == AnsiString::npos) {
-            lines.push_back({static_cast<int>(from), static_cast<int>(t.size() - from)});
-            return lines;
+            hard_.push_back({static_cast<int>(from), static_cast<int>(t.size() - from)});
+            break;
         }
-        lines.push_back({static_cast<int>(from), static_cast<int>(at - from)});
+        hard_.push_back({static_cast<int>(from), static_cast<int>(at - from)});
         from = at + 2;
     }
+    hardValid_ = true;
+    return hard_;
+}
+
+const TCustomMemo::LineLayout& TCustomMemo::LayoutOf(const AnsiString& s, int room, TTextMeter& meter)
+{
+    auto it = layouts_.find(s);
+    if (it != layouts_.end())
+        return it->second;
+    // Lines measured once each: a log that grows measures only its new line.
+    if (layouts_.size() > 4 * hard_.size() + 256)
+        layouts_.clear();
+    LineLayout l{meter.Width(s), {}};
+    const int len = static_cast<int>(s.size());
+    auto width = [&](int from, int to) {
+        return meter.Width(s.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+    };
+    int from = 0;
+    while (wordWrap_ && room > 0 && width(from, len) > room) {
+        // The most characters that fit (at least one), then back to the end
+        // of the last word; blanks after it stay on this row.
+        int lo = from + 1, hi = len;
+        while (lo < hi) {
+            int mid = (lo + hi + 1) / 2;
+            if (width(from, mid) <= room)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        int end = lo;
+        int brk = end;
+        while (brk < len && s[static_cast<std::size_t>(brk)] == ' ')
+            ++brk;
+        if (brk == end) {
+            int k = end;
+            while (k > from && s[static_cast<std::size_t>(k) - 1] != ' ')
+                --k;
+            if (k > from)
+                brk = k;
+        }
+        if (brk >= len)
+            break;
+        l.breaks.push_back(brk);
+        from = brk;
+    }
+    return layouts_.emplace(s, std::move(l)).first->second;
 }
 
 const std::vector<TCustomMemo::Row>& TCustomMemo::Rows()
@@ -183,32 +232,18 @@ const std::vector<TCustomMemo::Row>& TCustomMemo::Rows()
     rows_.clear();
     const AnsiString t = EditBuffer();
     const int room = TextRect().Width() - 3;
+    if (room != layoutRoom_) {
+        layouts_.clear();
+        layoutRoom_ = room;
+    }
+    TTextMeter meter(Font());
+    widest_ = 0;
     for (const Row& line : HardLines()) {
-        if (!wordWrap_ || room <= 0) {
-            rows_.push_back(line);
-            continue;
-        }
         const AnsiString s = t.substr(static_cast<std::size_t>(line.start), static_cast<std::size_t>(line.length));
-        const auto w = PrefixWidths(Font(), s);
+        const LineLayout& l = LayoutOf(s, room, meter);
+        widest_ = std::max(widest_, l.width);
         int from = 0;
-        while (w[static_cast<std::size_t>(line.length)] - w[static_cast<std::size_t>(from)] > room) {
-            // The most characters that fit (at least one), then back to the
-            // end of the last word; blanks after it stay on this row.
-            int end = from + 1;
-            while (end < line.length && w[static_cast<std::size_t>(end) + 1] - w[static_cast<std::size_t>(from)] <= room)
-                ++end;
-            int brk = end;
-            while (brk < line.length && s[static_cast<std::size_t>(brk)] == ' ')
-                ++brk;
-            if (brk == end) {
-                int k = end;
-                while (k > from && s[static_cast<std::size_t>(k) - 1] != ' ')
-                    --k;
-                if (k > from)
-                    brk = k;
-            }
-            if (brk >= line.length)
-                break;
+        for (int brk : l.breaks) {
             rows_.push_back({line.start + from, brk - from});
             from = brk;
         }
@@ -232,14 +267,13 @@ int TCustomMemo::RowOf(int index)
 
 int TCustomMemo::RowX(const Row& r, int index)
 {
-    const AnsiString s = DisplayText().substr(static_cast<std::size_t>(r.start), static_cast<std::size_t>(r.length));
-    const auto w = PrefixWidths(Font(), s);
-    return w[static_cast<std::size_t>(std::clamp(index - r.start, 0, r.length))];
+    const int n = std::clamp(index - r.start, 0, r.length);
+    return TTextMeter(Font()).Width(EditBuffer().substr(static_cast<std::size_t>(r.start), static_cast<std::size_t>(n)));
 }
 
 int TCustomMemo::RowIndexAtX(const Row& r, int x)
 {
-    const AnsiString s = DisplayText().substr(static_cast<std::size_t>(r.start), static_cast<std::size_t>(r.length));
+    const AnsiString s = EditBuffer().substr(static_cast<std::size_t>(r.start), static_cast<std::size_t>(r.length));
     const auto w = PrefixWidths(Font(), s);
     for (std::size_t i = 1; i < w.size(); ++i)
         if (x < (w[i - 1] + w[i] + 1) / 2)
@@ -250,7 +284,7 @@ int TCustomMemo::RowIndexAtX(const Row& r, int x)
 TPoint TCustomMemo::CaretPos() const
 {
     const int caret = CaretIndex();
-    const auto lines = HardLines();
+    const auto& lines = HardLines();
     int y = 0;
     while (static_cast<std::size_t>(y) + 1 < lines.size() && lines[static_cast<std::size_t>(y) + 1].start <= caret)
         ++y;
@@ -298,10 +332,8 @@ void TCustomMemo::UpdateScrollBars()
         vert_->SetEnabled(rows > page);
     }
     if (h) {
-        int widest = 0;
-        if (!wordWrap_)
-            for (const Row& r : Rows())
-                widest = std::max(widest, RowX(r, r.start + r.length));
+        Rows();
+        const int widest = wordWrap_ ? 0 : widest_;
         int room = std::max(tr.Width() - 3, 1);
         horz_->SetParams(std::min(scrollX_, std::max(widest, 0)), 0, std::max(widest, 0));
         horz_->SetPageSize(std::min(room, std::max(widest, 1)));
@@ -456,7 +488,9 @@ void TCustomMemo::Dispatch(TMessage& Message)
     switch (Message.Msg) {
     case CM_TEXTCHANGED:
     case CM_FONTCHANGED:
-        rowsValid_ = false;
+        rowsValid_ = hardValid_ = false;
+        if (Message.Msg == CM_FONTCHANGED)
+            layouts_.clear();
         if (Message.Msg == CM_TEXTCHANGED && !KeepsCaret())
             topLine_ = scrollX_ = 0;
         break;
@@ -496,8 +530,9 @@ void TCustomMemo::Paint()
     IntersectClipRect(c->Handle(), tr.Left, tr.Top, tr.Right, tr.Bottom);
     c->SetFont(Font());
     const TColor textColor = Enabled() ? Font()->Color() : clGrayText;
-    const AnsiString s = DisplayText();
+    const AnsiString s = EditBuffer();
     const auto& rows = Rows();
+    TTextMeter meter(Font());
     const int h = RowHeight();
     const int selFrom = SelStart(), selTo = SelStart() + SelLength();
     const bool showSel = SelLength() > 0 && (Focused() || !HideSelection());
@@ -513,8 +548,9 @@ void TCustomMemo::Paint()
         c->TextOut(x0, y, line);
         int a = std::max(selFrom, r.start), b = std::min(selTo, r.start + r.length);
         if (showSel && a < b) {
-            const auto w = PrefixWidths(Font(), line);
-            TRect sel = Rect(x0 + w[static_cast<std::size_t>(a - r.start)], y, x0 + w[static_cast<std::size_t>(b - r.start)], y + h);
+            const int xa = meter.Width(line.substr(0, static_cast<std::size_t>(a - r.start)));
+            const int xb = meter.Width(line.substr(0, static_cast<std::size_t>(b - r.start)));
+            TRect sel = Rect(x0 + xa, y, x0 + xb, y + h);
             c->Brush()->SetStyle(bsSolid);
             c->Brush()->SetColor(clHighlight);
             c->FillRect(sel);

@@ -10,9 +10,11 @@
 
 #include "platform/controls/Edit.h"
 #include "platform/controls/ScrollBar.h"
+#include "platform/controls/TextMeasure.h"
 #include "platform/rtl/Strings.h"
 
 #include <memory>
+#include <unordered_map>
 
 namespace platform {
 
@@ -89,9 +91,15 @@ private:
     };
     // Replaces part of the text from code, the caret after the new part.
     void CodeReplace(int from, int count, const AnsiString& s);
+    // How one line of the text is shown: its width and where it folds.
+    struct LineLayout {
+        int width;
+        std::vector<int> breaks;
+    };
     // Start of each line of the text, and its length without the break.
-    std::vector<Row> HardLines() const;
+    const std::vector<Row>& HardLines() const;
     const std::vector<Row>& Rows();
+    const LineLayout& LayoutOf(const AnsiString& line, int room, TTextMeter& meter);
     int RowOf(int index);
     int RowHeight() const;
     TRect TextRect() const;
@@ -113,6 +121,11 @@ private:
     int scrollX_ = 0;
     std::vector<Row> rows_;
     bool rowsValid_ = false;
+    mutable std::vector<Row> hard_;
+    mutable bool hardValid_ = false;
+    std::unordered_map<AnsiString, LineLayout> layouts_;
+    int layoutRoom_ = -1;
+    int widest_ = 0;
 };
 
 class TMemo : public TCustomMemo {

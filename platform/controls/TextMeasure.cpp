@@ -50,3 +50,21 @@ std::vector<int> PrefixWidths(TFont* Font, const AnsiString& Text)
 }
 
 } // namespace platform
+
+namespace platform {
+
+struct TTextMeter::Impl {
+    explicit Impl(TFont* font) : screen(font) {}
+    ScreenCanvas screen;
+};
+
+TTextMeter::TTextMeter(TFont* Font) : impl_(std::make_unique<Impl>(Font)) {}
+
+TTextMeter::~TTextMeter() = default;
+
+int TTextMeter::Width(const AnsiString& Text)
+{
+    return Text.empty() ? 0 : impl_->screen.canvas.TextWidth(Text);
+}
+
+} // namespace platform

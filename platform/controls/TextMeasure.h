@@ -6,6 +6,7 @@
 #include "platform/gdi/Geometry.h"
 #include "platform/sys/Cp1252.h"
 
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -22,5 +23,23 @@ namespace platform {
 // The width of each leading part of Text: Widths[i] is the width of its
 // first i characters (Text.size() + 1 values, the first 0).
 std::vector<int> PrefixWidths(TFont* Font, const AnsiString& Text);
+
+} // namespace platform
+
+namespace platform {
+
+// Measures many texts in one font (one screen context for all of them).
+class TTextMeter {
+public:
+    explicit TTextMeter(TFont* Font);
+    ~TTextMeter();
+    TTextMeter(const TTextMeter&) = delete;
+    TTextMeter& operator=(const TTextMeter&) = delete;
+    int Width(const AnsiString& Text);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 } // namespace platform

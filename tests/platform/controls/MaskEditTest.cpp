@@ -228,6 +228,11 @@ TEST_F(MaskEditFixture, LeavingWithRequiredPlacesEmptyRaisesAndKeepsTheFocus)
     win->Type("12345");
     EXPECT_NO_THROW(other->SetFocus());
     EXPECT_EQ(ed->Text(), "12345");
+    // A field that cannot keep the focus lets it go.
+    ed->SetFocus();
+    win->Key(VK_BACK, {}, "\b");
+    EXPECT_NO_THROW(ed->SetVisible(false));
+    EXPECT_FALSE(ed->Focused());
 }
 
 TEST_F(MaskEditFixture, WithoutAMaskItIsAPlainEdit)
