@@ -592,10 +592,15 @@ private:
                 Choose(w->Items()[static_cast<std::size_t>(i)]);
             return;
         }
-        // A bar item without a drop-down is chosen where the press ends.
+        // A bar item without a drop-down is chosen where the press ends;
+        // let go anywhere else (or on a disabled one), the menu closes.
+        if (!form_ || !barOpen_ || !levels_.empty())
+            return;
         const int b = BarItemAt(p);
-        if (b >= 0 && b == barSel_ && barOpen_ && levels_.empty())
+        if (b >= 0 && b == barSel_)
             ChooseBar(b);
+        if (!done_)
+            End();
     }
 
     std::vector<std::unique_ptr<TMenuWindow>> levels_;

@@ -286,6 +286,21 @@ TEST_F(MenuBarFixture, MouseOpensTheDropDownAndChoosesAnItem)
     ProcessPostedMessages();
     EXPECT_EQ(Clicks(), (std::vector<std::string>{"Fichier1", "Aide1", "Fichier1", "Ouvrir1"}));
 
+    // A bar item without a drop-down runs where the press ends; a press on
+    // a disabled one, or let go elsewhere, closes the menu.
+    Clicks().clear();
+    const TPoint tolcom{items[1].Left + 5, items[1].Top + 5};
+    const TPoint filtrage{items[2].Left + 5, items[2].Top + 5};
+    Then([&] { PostMouse(form, QEvent::MouseButtonRelease, tolcom); });
+    MouseButtonDown(form, {tolcom.X - form->Left(), tolcom.Y - form->Top()}, mbLeft, {});
+    Then([&] { PostMouse(form, QEvent::MouseButtonRelease, filtrage); });
+    MouseButtonDown(form, {filtrage.X - form->Left(), filtrage.Y - form->Top()}, mbLeft, {});
+    Then([&] { PostMouse(form, QEvent::MouseButtonRelease, {tolcom.X, tolcom.Y + 60}); });
+    MouseButtonDown(form, {tolcom.X - form->Left(), tolcom.Y - form->Top()}, mbLeft, {});
+    EXPECT_FALSE(MenuLoopRunning());
+    ProcessPostedMessages();
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{"Tolcom1"}));
+
     // A click outside the menus closes them and runs nothing.
     Clicks().clear();
     Then([&] { PostClick(form, {form->Left() + 300, form->Top() + 150}); });
