@@ -7,7 +7,6 @@
 #include "platform/win/Window.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <map>
 
@@ -68,8 +67,9 @@ TPopupMenuResponder& responder()
     return r;
 }
 
-// The popup menu a control shows on its right click: its own, else its
-// parents' (as the original controls ask their parent for the context menu).
+// Shows the popup menu of a control that was right-clicked (or of the
+// parent that the control passed the request on to), unless it opens only
+// from code.
 bool showControlPopup(TComponent* menu, TControl* control, TPoint screen)
 {
     auto* popup = dynamic_cast<TPopupMenu*>(menu);

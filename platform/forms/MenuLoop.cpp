@@ -13,7 +13,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
 namespace platform {
@@ -315,7 +314,8 @@ private:
             levels_.pop_back();
     }
 
-    // Opens the list of item (at level index `level` - 1 of the stack).
+    // Opens the list of an item: beside the selected item of the top list,
+    // or below the bar item now selected.
     void OpenSub(TMenuItem* item, bool selectFirst)
     {
         if (!opens(item))
