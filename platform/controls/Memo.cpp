@@ -412,11 +412,15 @@ int TCustomMemo::MoveTarget(WORD key, TShiftState shift, int caret)
     case VK_UP: return toRow(row - 1);
     case VK_DOWN: return toRow(row + 1);
     case VK_PRIOR:
-        SetTopLine(topLine_ - VisibleLines());
-        return toRow(row - VisibleLines());
-    case VK_NEXT:
-        SetTopLine(topLine_ + VisibleLines());
-        return toRow(row + VisibleLines());
+    case VK_NEXT: {
+        // The caret moves a page and, when it was in view, the view with it.
+        const int page = key == VK_NEXT ? VisibleLines() : -VisibleLines();
+        const int target = std::clamp(row + page, 0, last);
+        if (row >= topLine_ && row < topLine_ + VisibleLines() &&
+            (target < topLine_ || target >= topLine_ + VisibleLines()))
+            SetTopLine(topLine_ + (target - row));
+        return toRow(target);
+    }
     case VK_HOME:
         if (!shift.Contains(ssCtrl))
             return r.start;

@@ -171,6 +171,15 @@ TEST_F(MemoFixture, AppendedLinesScrollIntoView)
     win->Wheel(memo, 20, 20, -120);
     EXPECT_EQ(memo->TopLine(), 3);
     EXPECT_EQ(memo->SelStart(), 0);
+    win->Click(memo, memo->ClientWidth() - 6, memo->ClientHeight() - 6);
+    EXPECT_EQ(memo->TopLine(), 4) << "the scroll bar's down arrow";
+    memo->SetFocus();
+    win->Key(VK_NEXT);
+    EXPECT_EQ(memo->CaretPos().Y, visible) << "Page Down moves a page of lines";
+    EXPECT_EQ(memo->TopLine(), 4) << "the new line was in view";
+    win->Key(VK_NEXT);
+    EXPECT_EQ(memo->CaretPos().Y, 2 * visible);
+    EXPECT_EQ(memo->TopLine(), 4 + visible) << "the view follows by a page";
     memo->SetText("seule ligne");
     EXPECT_EQ(memo->TopLine(), 0) << "a text set in code shows its start";
 }
