@@ -426,8 +426,13 @@ int TCustomMemo::MoveTarget(WORD key, TShiftState shift, int caret)
             return r.start;
         break;
     case VK_END:
-        if (!shift.Contains(ssCtrl))
-            return r.start + r.length;
+        if (!shift.Contains(ssCtrl)) {
+            // On a folded row the end is before its last blank: the row's
+            // end itself is where the next row starts.
+            const int end = r.start + r.length;
+            const bool folded = row < last && rows[static_cast<std::size_t>(row) + 1].start == end;
+            return folded && r.length > 0 ? end - 1 : end;
+        }
         break;
     default: break;
     }

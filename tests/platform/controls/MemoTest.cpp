@@ -202,6 +202,14 @@ TEST_F(MemoFixture, WordWrapFoldsForDisplayOnly)
         EXPECT_EQ(text[static_cast<std::size_t>(at - 1)], ' ') << "row " << row;
         EXPECT_NE(text[static_cast<std::size_t>(at)], ' ') << "row " << row;
     }
+    // End stays on its folded row.
+    win->Click(memo, 2, 1 + 6);
+    win->Key(VK_END);
+    const int end = memo->SelStart();
+    EXPECT_EQ(text[static_cast<std::size_t>(end)], ' ');
+    win->Key(VK_RIGHT);
+    win->Key(VK_HOME);
+    EXPECT_EQ(memo->SelStart(), end + 1) << "Home of the next row";
     QImage img = win->Render();
     testkit::SavePng(img, "memo-wrapped.png");
 
