@@ -24,8 +24,6 @@ void DefineComboBoxTypes()
 
 namespace {
 
-constexpr WORD kF4 = VK_F1 + 3;
-
 int upper(char c)
 {
     return std::toupper(static_cast<unsigned char>(c));
@@ -374,7 +372,7 @@ bool TCustomComboBox::KeyDownClosed(WORD key)
 {
     const int count = items_->Count();
     const bool alt = GetKeyState(VK_MENU) < 0;
-    if (key == kF4 || (alt && (key == VK_DOWN || key == VK_UP))) {
+    if (key == VK_F4 || (alt && (key == VK_DOWN || key == VK_UP))) {
         SetDroppedDown(true);
         return true;
     }
@@ -417,7 +415,7 @@ bool TCustomComboBox::KeyDownDropped(WORD key)
 {
     const int count = items_->Count();
     const bool alt = GetKeyState(VK_MENU) < 0;
-    if (key == VK_RETURN || key == kF4 || (alt && (key == VK_DOWN || key == VK_UP))) {
+    if (key == VK_RETURN || key == VK_F4 || (alt && (key == VK_DOWN || key == VK_UP))) {
         CloseList(true);
         return true;
     }

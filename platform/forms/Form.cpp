@@ -230,8 +230,12 @@ void TForm::HideTopLevel()
 
 void TForm::UpdateHostTitle()
 {
-    if (host_)
-        host_->setWindowTitle(QString::fromStdString(AnsiToUtf8(Caption())));
+    if (!host_)
+        return;
+    AnsiString title = Caption();
+    if (const TForm* child = MaximizedMDIChild())
+        title += " - [" + child->Caption() + "]";
+    host_->setWindowTitle(QString::fromStdString(AnsiToUtf8(title)));
 }
 
 void TForm::UpdateHostFlags()
@@ -473,6 +477,7 @@ void TForm::SetBorderStyle(TFormBorderStyle Value)
     if (HandleAllocated() && Parent())
         RecreateWnd();
     UpdateHostFlags();
+    NotifyMDIFrame();
 }
 
 void TForm::SetBorderIcons(TBorderIcons Value)
@@ -483,6 +488,7 @@ void TForm::SetBorderIcons(TBorderIcons Value)
     if (HandleAllocated() && Parent())
         InvalidateInRoot(VisibleRegionInRoot(false) - VisibleRegionInRoot(true));
     UpdateHostFlags();
+    NotifyMDIFrame();
 }
 
 void TForm::SetWindowState(TWindowState Value)
@@ -508,6 +514,7 @@ void TForm::SetWindowState(TWindowState Value)
         client->ActivateChild(this, true);
     else if (client && Value == wsMinimized && client->ActiveChild() == this)
         client->ActivateNext(this);
+    NotifyMDIFrame();
 }
 
 void TForm::SetMenu(TComponent* Value)
@@ -654,6 +661,7 @@ void TForm::Dispatch(TMessage& Message)
         UpdateHostTitle();
         if (formStyle_ == fsMDIChild && HandleAllocated())
             InvalidateInRoot(VisibleRegionInRoot(false) - VisibleRegionInRoot(true));
+        NotifyMDIFrame();
         return;
     case WM_ACTIVATE: {
         TCustomControl::Dispatch(Message);
@@ -751,6 +759,26 @@ TForm* TForm::MDIChildren(int Index) const
 TForm* TForm::ActiveMDIChild() const
 {
     return mdiClient_ ? mdiClient_->ActiveChild() : nullptr;
+}
+
+TForm* TForm::MaximizedMDIChild() const
+{
+    TForm* child = ActiveMDIChild();
+    return child && child->windowState_ == wsMaximized && !child->IsDestroying() ? child : nullptr;
+}
+
+void TForm::MaximizedMDIChildChanged()
+{
+    if (IsDestroying())
+        return;
+    UpdateHostTitle();
+    InvalidateMenuBar();
+}
+
+void TForm::NotifyMDIFrame()
+{
+    if (auto* client = dynamic_cast<TMDIClient*>(Parent()); client && client->Frame())
+        client->Frame()->MaximizedMDIChildChanged();
 }
 
 TForm* FindParentForm(const TControl* Control)

@@ -95,6 +95,9 @@ public:
     // The bar in the window's own coordinates, and on the screen.
     TRect MenuBarRect() const;
     TRect MenuBarScreenRect() const;
+    // The part of the bar its items are laid out in, on the screen: all of
+    // it but for the icon and buttons of a maximised MDI child.
+    TRect MenuBarItemsScreenRect() const;
     // How the menu loop shows the bar: the item open or selected (-1: none).
     void SetMenuBarHighlight(int Index, TMenuBarLook Look);
     int MenuBarSelected() const { return menuBarSelected_; }
@@ -120,6 +123,11 @@ public:
     int MDIChildCount() const;
     TForm* MDIChildren(int Index) const;
     TForm* ActiveMDIChild() const;
+    // The active child when it is maximised: its caption shows in the
+    // frame's title ("Frame - [Child]"), and its system-menu icon and
+    // caption buttons in the frame's menu bar, since its own caption lies
+    // outside the client area.
+    TForm* MaximizedMDIChild() const;
 
     // ---- Top-level window
     // The Qt window of a top-level form (made when the form first shows).
@@ -176,6 +184,10 @@ private:
     TForm* MDIFrame() const;
     void MDIChildCreated();
     void ApplyMDIChildState();
+    // Frame: its title and bar follow the maximised child; a child tells
+    // its frame when its caption, state or buttons change.
+    void MaximizedMDIChildChanged();
+    void NotifyMDIFrame();
     void SetActive(bool Value);
     int NonClientHit(TPoint ClientPoint) const;
     void NCMouseDown(int Hit, TPoint Screen);
@@ -186,6 +198,9 @@ private:
     void PaintMenuBar(HDC DC);
     bool MenuBarKey(char Accelerator);
     void MenuBarMouseDown(TPoint Screen);
+    TRect MenuBarItemsRect() const;
+    void PaintMDIChildBarButtons(HDC DC);
+    bool MDIChildBarMouseDown(TPoint Screen);
 
     TFormStyle formStyle_ = fsNormal;
     TFormBorderStyle borderStyle_ = bsSizeable;

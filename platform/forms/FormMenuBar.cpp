@@ -1,7 +1,8 @@
 // The menu bar of a form: a main menu drawn above the client area of a
 // top-level form (the MDI frame's serves its children), opened by a press
 // on one of its items, by Alt with an item's accelerator letter, or by Alt
-// or F10 alone, which select its first item for the arrows.
+// or F10 alone, which select its first item for the arrows. An MDI frame's
+// bar also carries the icon and caption buttons of its maximised child.
 #include "platform/controls/Menus.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MenuLoop.h"
@@ -32,14 +33,27 @@ TRect TForm::MenuBarRect() const
     return Rect(m.Left, m.Top, Width() - m.Right, m.Top + MenuBarHeight());
 }
 
-TRect TForm::MenuBarScreenRect() const
+namespace {
+
+// A rectangle of a top-level window's own coordinates on the screen.
+TRect windowToScreen(const TForm* f, TRect r)
 {
-    TRect r = MenuBarRect();
-    // A top-level window's own corner is its place on the screen.
-    const TRect m = NonClientMargins();
-    const TPoint client = ClientToScreen({0, 0});
+    const TRect m = f->NonClientMargins();
+    const TPoint client = f->ClientToScreen({0, 0});
     OffsetRect(r, client.X - m.Left, client.Y - m.Top);
     return r;
+}
+
+} // namespace
+
+TRect TForm::MenuBarScreenRect() const
+{
+    return windowToScreen(this, MenuBarRect());
+}
+
+TRect TForm::MenuBarItemsScreenRect() const
+{
+    return windowToScreen(this, MenuBarItemsRect());
 }
 
 void TForm::SetMenuBarHighlight(int Index, TMenuBarLook Look)
@@ -81,8 +95,12 @@ void TForm::PaintMenuBar(HDC DC)
         return;
     TCanvas c;
     c.SetHandle(DC);
-    DrawMenuBar(&c, MenuBarItems(), MenuBarRect(), menuBarSelected_, menuBarLook_);
+    const TRect bar = MenuBarRect();
+    c.Brush()->SetColor(clMenu);
+    c.FillRect(bar);
+    DrawMenuBar(&c, MenuBarItems(), MenuBarItemsRect(), menuBarSelected_, menuBarLook_);
     c.SetHandle(nullptr);
+    PaintMDIChildBarButtons(DC);
 }
 
 bool TForm::MenuBarKey(char Accelerator)
@@ -111,7 +129,10 @@ bool TForm::MenuBarKey(char Accelerator)
 
 void TForm::MenuBarMouseDown(TPoint Screen)
 {
-    const int index = MenuBarItemAt(MenuBarItems(), MenuBarScreenRect(), Screen);
+    if (MDIChildBarMouseDown(Screen))
+        return;
+    const TRect items = MenuBarItemsScreenRect();
+    const int index = PtInRect(items, Screen) ? MenuBarItemAt(MenuBarItems(), items, Screen) : -1;
     if (index < 0)
         return;
     if (formStyle_ != fsMDIChild && Host())

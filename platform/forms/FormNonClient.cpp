@@ -1,8 +1,12 @@
 // The frame and caption bar of an MDI child, drawn in the classic look, and
 // what the mouse does on them: the buttons close, maximise or restore and
-// minimise; the caption moves the window; any press activates it.
+// minimise; the caption moves the window; any press activates it. While the
+// active child is maximised its caption lies outside the frame's client
+// area, so its icon and buttons show in the frame's menu bar instead, and
+// work the same there.
 #include "platform/forms/Form.h"
 #include "platform/forms/MdiClient.h"
+#include "platform/forms/WindowStyles.h"
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/DrawEdge.h"
 #include "platform/gdi/DrawText.h"
@@ -40,6 +44,47 @@ CaptionLayout captionLayout(const TForm* f)
         l.Min = Rect(l.Max.Left - bw, top, l.Max.Left, top + bh);
     }
     return l;
+}
+
+// A maximised child in its frame's menu bar: the icon at the left, the
+// buttons its window style carries at the right.
+struct BarLayout {
+    TRect Icon;  // the whole place of the icon at the left of the bar
+    TRect Min, Restore, Close;
+};
+
+BarLayout barLayout(const TForm* child, const TRect& bar)
+{
+    BarLayout l;
+    const DWORD style = child->HandleAllocated() ? GetWindowLong(child->WindowHandle(), GWL_STYLE) : 0;
+    if (!(style & WS_SYSMENU))
+        return l;
+    l.Icon = Rect(bar.Left, bar.Top, bar.Left + GetSystemMetrics(SM_CXSMICON) + 4, bar.Bottom);
+    const int bw = GetSystemMetrics(SM_CXSIZE) - 2, bh = GetSystemMetrics(SM_CYSIZE) - 4;
+    const int top = bar.Top + (bar.Height() - bh) / 2;
+    int right = bar.Right - 2;
+    l.Close = Rect(right - bw, top, right, top + bh);
+    right = l.Close.Left - 2;
+    if (style & WS_MAXIMIZEBOX) {
+        l.Restore = Rect(right - bw, top, right, top + bh);
+        right = l.Restore.Left;
+    }
+    if (style & WS_MINIMIZEBOX)
+        l.Min = Rect(right - bw, top, right, top + bh);
+    return l;
+}
+
+// A small window: the picture of a child that has no icon of its own.
+void drawWindowIcon(TCanvas& c, const TRect& place)
+{
+    const int s = GetSystemMetrics(SM_CXSMICON);
+    const int x = place.Left + (place.Width() - s) / 2, y = place.Top + (place.Height() - s) / 2;
+    c.Brush()->SetColor(clWindow);
+    c.FillRect(Rect(x + 1, y + 2, x + s - 1, y + s - 2));
+    c.Brush()->SetColor(clWindowFrame);
+    c.FrameRect(Rect(x + 1, y + 2, x + s - 1, y + s - 2));
+    c.Brush()->SetColor(clActiveCaption);
+    c.FillRect(Rect(x + 2, y + 3, x + s - 2, y + 6));
 }
 
 bool inside(const TRect& r, TPoint p)
@@ -174,6 +219,66 @@ void TForm::NCMouseDown(int Hit, TPoint Screen)
 void TForm::MoveByCaption(TPoint Screen)
 {
     SetBounds(Screen.X - dragOffset_.X, Screen.Y - dragOffset_.Y, Width(), Height());
+}
+
+// ---------------------------------------------------------------- in the frame's menu bar
+
+TRect TForm::MenuBarItemsRect() const
+{
+    TRect r = MenuBarRect();
+    const TForm* child = MaximizedMDIChild();
+    if (!child || IsRectEmpty(r))
+        return r;
+    const BarLayout l = barLayout(child, r);
+    if (!IsRectEmpty(l.Icon))
+        r.Left = l.Icon.Right;
+    for (const TRect& b : {l.Close, l.Restore, l.Min})
+        if (!IsRectEmpty(b))
+            r.Right = b.Left - 2;
+    return r;
+}
+
+void TForm::PaintMDIChildBarButtons(HDC DC)
+{
+    const TForm* child = MaximizedMDIChild();
+    if (!child)
+        return;
+    const BarLayout l = barLayout(child, MenuBarRect());
+    if (IsRectEmpty(l.Icon))
+        return;
+    TCanvas c;
+    c.SetHandle(DC);
+    drawWindowIcon(c, l.Icon);
+    const std::pair<TRect, int> buttons[] = {{l.Min, HTMINBUTTON}, {l.Restore, HTMAXBUTTON}, {l.Close, HTCLOSE}};
+    for (const auto& [br, hit] : buttons) {
+        if (IsRectEmpty(br))
+            continue;
+        TRect b = br;
+        DrawFrameControl(DC, b, DFC_BUTTON, DFCS_BUTTONPUSH);
+        c.Brush()->SetColor(clBlack);
+        drawGlyph(c, br, hit, true);
+    }
+    c.SetHandle(nullptr);
+}
+
+bool TForm::MDIChildBarMouseDown(TPoint Screen)
+{
+    TForm* child = MaximizedMDIChild();
+    if (!child)
+        return false;
+    BarLayout l = barLayout(child, MenuBarScreenRect());
+    // The icon would open the child's window menu, which this desktop has
+    // not: a press on it does nothing.
+    if (inside(l.Icon, Screen))
+        return true;
+    // The buttons do what the child's own caption buttons do.
+    const std::pair<TRect, int> buttons[] = {{l.Min, HTMINBUTTON}, {l.Restore, HTMAXBUTTON}, {l.Close, HTCLOSE}};
+    for (const auto& [br, hit] : buttons)
+        if (inside(br, Screen)) {
+            child->NCMouseDown(hit, Screen);
+            return true;
+        }
+    return false;
 }
 
 } // namespace platform

@@ -85,6 +85,8 @@ void TMDIClient::ActivateChild(TForm* Child, bool MoveFocus)
             old->SetActive(false);
         Child->SetActive(true);
     }
+    if (frame_)
+        frame_->MaximizedMDIChildChanged();
     if (!MoveFocus || !frame_ || !frame_->HandleAllocated())
         return;
     TWinControl* target = Child->ActiveControl();
@@ -112,6 +114,8 @@ void TMDIClient::ActivateNext(TForm* Leaving)
         if (Leaving)
             Leaving->SetActive(false);
         active_ = nullptr;
+        if (frame_)
+            frame_->MaximizedMDIChildChanged();
     }
     if (!next)
         return;

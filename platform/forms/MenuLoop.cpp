@@ -372,7 +372,7 @@ private:
     // ---- Bar
     TRect BarItemScreenRect(int index) const
     {
-        const std::vector<TRect> rects = MenuBarItemRects(barItems_, form_->MenuBarScreenRect());
+        const std::vector<TRect> rects = MenuBarItemRects(barItems_, form_->MenuBarItemsScreenRect());
         return index >= 0 && index < static_cast<int>(rects.size()) ? rects[static_cast<std::size_t>(index)] : TRect{};
     }
 
@@ -541,9 +541,9 @@ private:
 
     int BarItemAt(TPoint p) const
     {
-        if (!form_ || !PtInRect(form_->MenuBarScreenRect(), p))
+        if (!form_ || !PtInRect(form_->MenuBarItemsScreenRect(), p))
             return -1;
-        return MenuBarItemAt(barItems_, form_->MenuBarScreenRect(), p);
+        return MenuBarItemAt(barItems_, form_->MenuBarItemsScreenRect(), p);
     }
 
     void MouseMove(TPoint p)

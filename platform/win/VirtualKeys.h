@@ -50,6 +50,7 @@ inline constexpr WORD VK_SUBTRACT = 0x6D;
 inline constexpr WORD VK_DECIMAL = 0x6E;
 inline constexpr WORD VK_DIVIDE = 0x6F;
 inline constexpr WORD VK_F1 = 0x70;
+inline constexpr WORD VK_F4 = 0x73;
 inline constexpr WORD VK_F10 = 0x79;
 inline constexpr WORD VK_F12 = 0x7B;
 inline constexpr WORD VK_F24 = 0x87;
