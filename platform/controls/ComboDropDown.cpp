@@ -3,7 +3,6 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/host/HostWindow.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -23,16 +22,11 @@ TComboDropDown::~TComboDropDown()
     BeforeDestruction();
     if (MouseCapture())
         SetMouseCapture(false);
-    // After the Qt application has gone its windows cannot be touched.
-    if (host_ && QCoreApplication::instance()) {
-        host_->DetachRoot();
-        delete host_.data();
-    }
 }
 
 THostWindow* TComboDropDown::Host() const
 {
-    return host_.data();
+    return popup_.Host();
 }
 
 TScrollBar* TComboDropDown::Bar() const
@@ -70,16 +64,8 @@ void TComboDropDown::Popup(TPoint ScreenPos, int AboveBottom, int Width, int Row
             top = AboveBottom - height;
     }
     SetBounds(ScreenPos.X, top, Width, height);
-    if (!host_) {
-        host_ = new THostWindow(this);
-        host_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-        host_->setAttribute(Qt::WA_ShowWithoutActivating);
-    }
-    SetVisible(true);
     WatchBar();
-    host_->setGeometry(Left(), Top(), this->Width(), Height());
-    Invalidate();
-    host_->show();
+    popup_.Show();
     SetMouseCapture(true);
 }
 
@@ -88,8 +74,7 @@ void TComboDropDown::CloseUp()
     if (MouseCapture())
         SetMouseCapture(false);
     SetVisible(false);
-    if (host_)
-        host_->hide();
+    popup_.Hide();
 }
 
 void TComboDropDown::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)

@@ -7,8 +7,7 @@
 // takes the presses that land on it and gives the mouse back afterwards.
 
 #include "platform/controls/ListBox.h"
-
-#include <QPointer>
+#include "platform/host/PopupHost.h"
 
 namespace platform {
 
@@ -44,7 +43,7 @@ private:
     void WatchBar();
 
     TCustomComboBox* combo_;
-    QPointer<THostWindow> host_;
+    TPopupHost popup_{this};
     bool barWatched_ = false;
 };
 

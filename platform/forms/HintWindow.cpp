@@ -3,7 +3,6 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/host/HostWindow.h"
 
-#include <QCoreApplication>
 
 namespace platform {
 
@@ -18,11 +17,6 @@ THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner)
 THintWindow::~THintWindow()
 {
     BeforeDestruction();
-    // After the Qt application has gone its windows cannot be touched.
-    if (host_ && QCoreApplication::instance()) {
-        host_->DetachRoot();
-        delete host_.data();
-    }
 }
 
 void THintWindow::CreateParams(TCreateParams& Params)
@@ -48,27 +42,18 @@ void THintWindow::ActivateHint(TPoint ScreenPos, const AnsiString& Text)
     SetCaption(Text);
     const TRect r = CalcHintRect(Text);
     SetBounds(ScreenPos.X, ScreenPos.Y, r.Width(), r.Height());
-    if (!host_) {
-        host_ = new THostWindow(this);
-        host_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-        host_->setAttribute(Qt::WA_ShowWithoutActivating);
-    }
-    SetVisible(true);
-    host_->setGeometry(Left(), Top(), Width(), Height());
-    Invalidate();
-    host_->show();
+    popup_.Show();
 }
 
 void THintWindow::ReleaseHandle()
 {
     SetVisible(false);
-    if (host_)
-        host_->hide();
+    popup_.Hide();
 }
 
 bool THintWindow::Showing() const
 {
-    return host_ && host_->isVisible();
+    return popup_.Showing();
 }
 
 void THintWindow::Paint()

@@ -6,8 +6,8 @@
 
 #include "platform/controls/CustomControl.h"
 #include "platform/host/HostWindow.h"
+#include "platform/host/PopupHost.h"
 
-#include <QPointer>
 
 namespace platform {
 
@@ -24,14 +24,14 @@ public:
     bool Showing() const;
     // The size the text needs.
     TRect CalcHintRect(const AnsiString& Text);
-    THostWindow* Host() const { return host_.data(); }
+    THostWindow* Host() const { return popup_.Host(); }
 
 protected:
     void Paint() override;
     void CreateParams(TCreateParams& Params) override;
 
 private:
-    QPointer<THostWindow> host_;
+    TPopupHost popup_{this};
 };
 
 // The part of a hint shown in the hint window ("short|long": "short").

@@ -31,15 +31,11 @@ TMenuWindow::TMenuWindow(TMenuItem* Parent) : TCustomControl(nullptr), parent_(P
 TMenuWindow::~TMenuWindow()
 {
     BeforeDestruction();
-    if (host_ && QCoreApplication::instance()) {
-        host_->DetachRoot();
-        delete host_.data();
-    }
 }
 
 THostWindow* TMenuWindow::Host() const
 {
-    return host_.data();
+    return popup_.Host();
 }
 
 void TMenuWindow::SetSelected(int Index)
@@ -94,15 +90,7 @@ void TMenuWindow::ShowAt(TPoint Pos, TPopupAlignment Alignment, const TRect* Bes
     x = std::max(std::min(x, screen.right() + 1 - w), 0);
     y = std::max(std::min(y, screen.bottom() + 1 - h), 0);
     SetBounds(x, y, w, h);
-    if (!host_) {
-        host_ = new THostWindow(this);
-        host_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-        host_->setAttribute(Qt::WA_ShowWithoutActivating);
-    }
-    SetVisible(true);
-    host_->setGeometry(Left(), Top(), Width(), Height());
-    Invalidate();
-    host_->show();
+    popup_.Show();
 }
 
 void TMenuWindow::Paint()

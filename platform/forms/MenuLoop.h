@@ -11,8 +11,7 @@
 #include "platform/controls/CustomControl.h"
 #include "platform/controls/MenuDraw.h"
 #include "platform/controls/Menus.h"
-
-#include <QPointer>
+#include "platform/host/PopupHost.h"
 
 namespace platform {
 
@@ -48,7 +47,7 @@ private:
     TMenuItem* parent_;
     std::vector<TMenuItem*> items_;
     int selected_ = -1;
-    QPointer<THostWindow> host_;
+    TPopupHost popup_{this};
 };
 
 // Tracks a popup menu's items from a screen point; returns the chosen item
