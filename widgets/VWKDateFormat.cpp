@@ -60,6 +60,36 @@ int WeekdayOf(int year, int month, int day)
     return DayOfWeek(dt) - 1;
 }
 
+// The day or month names a run of n ('DDD'/'MMM': short, 'DDDD'/'MMMM':
+// long) stands for, with their count.
+const AnsiString* NamesOf(const TFormatSettings& fs, char c, int n, int& count)
+{
+    count = c == 'D' ? 7 : 12;
+    if (c == 'D')
+        return n == 3 ? fs.ShortDayNames : fs.LongDayNames;
+    return n == 3 ? fs.ShortMonthNames : fs.LongMonthNames;
+}
+
+// Walks a picture: literal characters are copied, each run of D, M or Y is
+// replaced by what Token(character, run length) answers.
+template <typename F>
+AnsiString FormatPicture(const AnsiString& pic, F Token)
+{
+    AnsiString r;
+    for (std::size_t i = 0; i < pic.size();) {
+        const char c = pic[i];
+        if (!IsToken(c)) {
+            r += c;
+            ++i;
+            continue;
+        }
+        const int n = RunLength(pic, i);
+        i += std::size_t(n);
+        r += Token(c, n);
+    }
+    return r;
+}
+
 } // namespace
 
 void TVWKDateFormat::DefinePublished(TPublisher<TVWKDateFormat>& p)
@@ -123,33 +153,19 @@ AnsiString TVWKDateFormat::DateToStr(TDateTime Date) const
     int y = 0, m = 0, d = 0;
     DecodeDate(Date, y, m, d);
     const int dow = DayOfWeek(Date) - 1;
-    const AnsiString pic = UpperCase(GetFormatStr());
-    AnsiString r;
-    for (std::size_t i = 0; i < pic.size();) {
-        const char c = pic[i];
-        if (!IsToken(c)) {
-            r += c;
-            ++i;
-            continue;
-        }
-        const int n = RunLength(pic, i);
-        i += std::size_t(n);
-        if (c == 'D') {
-            if (n == 1) r += IntToStr(d);
-            else if (n == 2) r += TwoDigits(d);
-            else if (n == 3) r += fs.ShortDayNames[dow];
-            else if (n == 4) r += fs.LongDayNames[dow];
-        } else if (c == 'M') {
-            if (n == 1) r += IntToStr(m);
-            else if (n == 2) r += TwoDigits(m);
-            else if (n == 3) r += fs.ShortMonthNames[m - 1];
-            else if (n == 4) r += fs.LongMonthNames[m - 1];
-        } else {
-            if (n == 1 || n == 4) r += IntToStr(y);
-            else if (n == 2) r += TwoDigits(y % 100);
-        }
-    }
-    return r;
+    return FormatPicture(UpperCase(GetFormatStr()), [&](char c, int n) -> AnsiString {
+        if (c == 'Y')
+            return n == 1 || n == 4 ? IntToStr(y) : n == 2 ? TwoDigits(y % 100) : AnsiString();
+        const int number = c == 'D' ? d : m;
+        if (n == 1)
+            return IntToStr(number);
+        if (n == 2)
+            return TwoDigits(number);
+        if (n > 4)
+            return AnsiString();
+        int count = 0;
+        return NamesOf(fs, c, n, count)[c == 'D' ? dow : m - 1];
+    });
 }
 
 void TVWKDateFormat::StrToYMD(const AnsiString& Text, int& Year, int& Month, int& Day) const
@@ -190,10 +206,11 @@ void TVWKDateFormat::StrToYMD(const AnsiString& Text, int& Year, int& Month, int
         const char c = pic[i];
         const int n = RunLength(pic, i);
         if ((c == 'D' || c == 'M') && (n == 3 || n == 4)) {
-            if (c == 'D')
-                skipName(n == 3 ? fs.ShortDayNames : fs.LongDayNames, 7);
-            else
-                Month = skipName(n == 3 ? fs.ShortMonthNames : fs.LongMonthNames, 12);
+            int count = 0;
+            const AnsiString* names = NamesOf(fs, c, n, count);
+            const int number = skipName(names, count);
+            if (c == 'M')
+                Month = number;
         } else {
             const std::size_t maxDigits = n == 4 ? 4 : 2;
             std::size_t k = 0;
@@ -238,42 +255,20 @@ TDateTime TVWKDateFormat::StrToDate(const AnsiString& Text) const
 AnsiString TVWKDateFormat::GetEditString(int Year, int Month, int Day) const
 {
     const TFormatSettings& fs = FormatSettings();
-    const AnsiString pic = UpperCase(GetFormatStr());
     const int dow = WeekdayOf(Year, Month, Day);
-    auto monthName = [Month](const AnsiString* names) {
-        return Month >= 1 && Month <= 12 ? names[Month - 1] : AnsiString();
-    };
-    AnsiString r;
-    for (std::size_t i = 0; i < pic.size();) {
-        const char c = pic[i];
-        if (!IsToken(c)) {
-            r += c;
-            ++i;
-            continue;
-        }
-        const int n = RunLength(pic, i);
-        i += std::size_t(n);
-        if (c == 'Y') {
-            r += n == 2 ? TwoDigits(Year % 100) : IntToStr(Year);
-            continue;
-        }
+    return FormatPicture(UpperCase(GetFormatStr()), [&](char c, int n) -> AnsiString {
+        if (c == 'Y')
+            return n == 2 ? TwoDigits(Year % 100) : IntToStr(Year);
         const int number = c == 'D' ? Day : Month;
-        if (n == 2) {
-            r += TwoDigits(number);
-        } else if (n == 3 || n == 4) {
-            const bool isShort = n == 3;
-            if (c == 'D') {
-                const AnsiString* names = isShort ? fs.ShortDayNames : fs.LongDayNames;
-                r += PadRight(dow >= 0 ? names[dow] : AnsiString(), Longest(names, 7));
-            } else {
-                const AnsiString* names = isShort ? fs.ShortMonthNames : fs.LongMonthNames;
-                r += PadRight(monthName(names), Longest(names, 12));
-            }
-        } else {
-            r += PadRight(IntToStr(number), 2);
-        }
-    }
-    return r;
+        if (n == 2)
+            return TwoDigits(number);
+        if (n != 3 && n != 4)
+            return PadRight(IntToStr(number), 2);
+        int count = 0;
+        const AnsiString* names = NamesOf(fs, c, n, count);
+        const int index = c == 'D' ? dow : Month - 1;
+        return PadRight(index >= 0 && index < count ? names[index] : AnsiString(), Longest(names, count));
+    });
 }
 
 AnsiString TVWKDateFormat::GetDTEditString(TDateTime Date) const
@@ -330,9 +325,8 @@ void TVWKDateFormat::GetPatInfo(int Index, const AnsiString& Text, int& Start, i
             while (IsDigit(at(End)))
                 ++End;
         } else if (n <= 4) {
-            const AnsiString* names = c == 'D' ? (n == 3 ? fs.ShortDayNames : fs.LongDayNames)
-                                               : (n == 3 ? fs.ShortMonthNames : fs.LongMonthNames);
-            const int count2 = c == 'D' ? 7 : 12;
+            int count2 = 0;
+            const AnsiString* names = NamesOf(fs, c, n, count2);
             for (int k = 0; k < count2; ++k) {
                 if (startsWith(End, names[k])) {
                     End += int(names[k].size());
@@ -380,34 +374,31 @@ int TVWKDateFormat::PrevEditPos(int Position, const AnsiString& Text) const
     return start;
 }
 
-int TVWKDateFormat::CurrentStart(int Position, const AnsiString& Text) const
+bool TVWKDateFormat::CurrentPatInfo(int Position, const AnsiString& Text, int& Start, int& End, int& Kind) const
 {
     const int index = GetPattern(Position, Text);
     if (index <= 0)
-        return 0;
+        return false;
+    GetPatInfo(index, Text, Start, End, Kind);
+    return true;
+}
+
+int TVWKDateFormat::CurrentStart(int Position, const AnsiString& Text) const
+{
     int start = 0, end = 0, kind = 0;
-    GetPatInfo(index, Text, start, end, kind);
-    return start;
+    return CurrentPatInfo(Position, Text, start, end, kind) ? start : 0;
 }
 
 int TVWKDateFormat::CurrentLength(int Position, const AnsiString& Text) const
 {
-    const int index = GetPattern(Position, Text);
-    if (index <= 0)
-        return 0;
     int start = 0, end = 0, kind = 0;
-    GetPatInfo(index, Text, start, end, kind);
-    return end - start;
+    return CurrentPatInfo(Position, Text, start, end, kind) ? end - start : 0;
 }
 
 int TVWKDateFormat::CurrentType(int Position, const AnsiString& Text) const
 {
-    const int index = GetPattern(Position, Text);
-    if (index <= 0)
-        return 0;
     int start = 0, end = 0, kind = 0;
-    GetPatInfo(index, Text, start, end, kind);
-    return kind;
+    return CurrentPatInfo(Position, Text, start, end, kind) ? kind : 0;
 }
 
 int TVWKDateFormat::CurrentYear()

@@ -63,6 +63,9 @@ public:
     static int GetShortDayExtend();
 
 private:
+    // GetPatInfo of the pattern under Position; false when there is none.
+    bool CurrentPatInfo(int Position, const AnsiString& Text, int& Start, int& End, int& Kind) const;
+
     AnsiString formatStr_;
     TVWKDateFormats format_ = dfShortSystem;
 };

@@ -407,35 +407,37 @@ HRGN TVWKRegion::ShapeRegion(const TRect& R) const
     return nullptr;
 }
 
-void TVWKRegion::CreateRegion(const TRect& R)
+bool TVWKRegion::RegionRect(const TRect& R, TRect& Out) const
 {
     if (Owner && Owner->IsDestroying())
+        return false;
+    Out = R;
+    Out.Left += OffsetRgn.X;
+    Out.Top += OffsetRgn.Y;
+    if (shadow_->Style() != hssNone) {
+        Out.Right -= shadow_->Depth();
+        Out.Bottom -= shadow_->Depth();
+    }
+    return true;
+}
+
+void TVWKRegion::CreateRegion(const TRect& R)
+{
+    TRect r;
+    if (!RegionRect(R, r))
         return;
-    TRect r = R;
-    r.Left += OffsetRgn.X;
-    r.Top += OffsetRgn.Y;
     DeleteObject(created_);
     created_ = nullptr;
-    if (shadow_->Style() != hssNone) {
-        r.Right -= shadow_->Depth();
-        r.Bottom -= shadow_->Depth();
-    }
     created_ = ShapeRegion(r);
 }
 
 void TVWKRegion::CreateSpecialRectRgn(const TRect& R)
 {
-    if (Owner && Owner->IsDestroying())
+    TRect r;
+    if (!RegionRect(R, r))
         return;
-    TRect r = R;
-    r.Left += OffsetRgn.X;
-    r.Top += OffsetRgn.Y;
     DeleteObject(created_);
     created_ = nullptr;
-    if (shadow_->Style() != hssNone) {
-        r.Right -= shadow_->Depth();
-        r.Bottom -= shadow_->Depth();
-    }
     created_ = CreateRectRgnIndirect(r);
 }
 

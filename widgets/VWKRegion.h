@@ -111,6 +111,9 @@ public:
 
 private:
     platform::HRGN ShapeRegion(const TRect& R) const;
+    // The rectangle a region is made for: R moved by OffsetRgn, less the
+    // shadow's depth. False while the owner is being destroyed.
+    bool RegionRect(const TRect& R, TRect& Out) const;
     void PointsChanged(platform::TObject* Sender);
     void UserPolygonFromPoints();
     void ReadPoints(platform::TReader* Reader);

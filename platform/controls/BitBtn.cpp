@@ -389,46 +389,31 @@ void TBitBtn::SetNumGlyphs(int Value)
         Value = 1;
     else if (Value > 4)
         Value = 4;
-    if (Value == numGlyphs_)
-        return;
-    numGlyphs_ = Value;
-    Invalidate();
+    SetLook(numGlyphs_, Value);
 }
 
 void TBitBtn::SetLayout(TButtonLayout Value)
 {
-    if (layout_ != Value) {
-        layout_ = Value;
-        Invalidate();
-    }
+    SetLook(layout_, Value);
 }
 
 void TBitBtn::SetMargin(int Value)
 {
     if (Value < -1)
         Value = -1;
-    if (margin_ != Value) {
-        margin_ = Value;
-        Invalidate();
-    }
+    SetLook(margin_, Value);
 }
 
 void TBitBtn::SetSpacing(int Value)
 {
     if (Value < -1)
         Value = -1;
-    if (spacing_ != Value) {
-        spacing_ = Value;
-        Invalidate();
-    }
+    SetLook(spacing_, Value);
 }
 
 void TBitBtn::SetStyle(TButtonStyle Value)
 {
-    if (style_ != Value) {
-        style_ = Value;
-        Invalidate();
-    }
+    SetLook(style_, Value);
 }
 
 bool TBitBtn::IsCaptionStored() const

@@ -27,10 +27,7 @@ void TButton::SetDefault(bool Value)
 void TButton::FocusChanged(TControl* FocusedControl)
 {
     const bool active = dynamic_cast<TButton*>(FocusedControl) ? FocusedControl == this : default_;
-    if (active == active_)
-        return;
-    active_ = active;
-    Invalidate();
+    SetLook(active_, active);
 }
 
 bool TButton::InFocusedForm() const

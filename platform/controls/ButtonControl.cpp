@@ -19,18 +19,12 @@ TButtonControl::TButtonControl(TComponent* AOwner) : TCustomControl(AOwner)
 
 void TButtonControl::SetAlignment(TAlignment v)
 {
-    if (alignment_ == v)
-        return;
-    alignment_ = v;
-    Invalidate();
+    SetLook(alignment_, v);
 }
 
 void TButtonControl::SetWordWrap(bool v)
 {
-    if (wordWrap_ == v)
-        return;
-    wordWrap_ = v;
-    Invalidate();
+    SetLook(wordWrap_, v);
 }
 
 TRect TButtonControl::BoxRect() const

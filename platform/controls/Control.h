@@ -308,6 +308,17 @@ protected:
     // Repaints the control's area on its parent: erasing what lies under it
     // unless it is opaque.
     void InvalidateControl(bool IsVisible, bool IsOpaque);
+    // Stores a property that only changes the look, repainting when it
+    // changed; answers whether it did.
+    template <typename T>
+    bool SetLook(T& Field, const T& Value)
+    {
+        if (Field == Value)
+            return false;
+        Field = Value;
+        Invalidate();
+        return true;
+    }
     // Asks the parent to place its aligned and anchored children again.
     virtual void RequestAlign();
     // Remembers the distances that the anchors keep.

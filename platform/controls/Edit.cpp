@@ -81,10 +81,7 @@ void TCustomEdit::SetCharCase(TEditCharCase v)
 
 void TCustomEdit::SetHideSelection(bool v)
 {
-    if (hideSelection_ == v)
-        return;
-    hideSelection_ = v;
-    Invalidate();
+    SetLook(hideSelection_, v);
 }
 
 void TCustomEdit::SetPasswordChar(char v)

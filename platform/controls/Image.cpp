@@ -17,18 +17,12 @@ TImage::~TImage() = default;
 
 void TImage::SetCenter(bool v)
 {
-    if (center_ == v)
-        return;
-    center_ = v;
-    Invalidate();
+    SetLook(center_, v);
 }
 
 void TImage::SetStretch(bool v)
 {
-    if (stretch_ == v)
-        return;
-    stretch_ = v;
-    Invalidate();
+    SetLook(stretch_, v);
 }
 
 void TImage::SetTransparent(bool v)

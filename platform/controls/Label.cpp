@@ -16,18 +16,12 @@ TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner)
 
 void TCustomLabel::SetAlignment(TAlignment v)
 {
-    if (alignment_ == v)
-        return;
-    alignment_ = v;
-    Invalidate();
+    SetLook(alignment_, v);
 }
 
 void TCustomLabel::SetLayout(TTextLayout v)
 {
-    if (layout_ == v)
-        return;
-    layout_ = v;
-    Invalidate();
+    SetLook(layout_, v);
 }
 
 void TCustomLabel::SetShowAccelChar(bool v)

@@ -17,10 +17,7 @@ TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner)
 
 void TCustomPanel::SetAlignment(TAlignment v)
 {
-    if (alignment_ == v)
-        return;
-    alignment_ = v;
-    Invalidate();
+    SetLook(alignment_, v);
 }
 
 void TCustomPanel::BevelsChanged()

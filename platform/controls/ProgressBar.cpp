@@ -42,18 +42,12 @@ void TProgressBar::SetPosition(int v)
 {
     if (!IsLoading())
         v = std::clamp(v, min_, std::max(min_, max_));
-    if (v == position_)
-        return;
-    position_ = v;
-    Invalidate();
+    SetLook(position_, v);
 }
 
 void TProgressBar::SetSmooth(bool v)
 {
-    if (v == smooth_)
-        return;
-    smooth_ = v;
-    Invalidate();
+    SetLook(smooth_, v);
 }
 
 void TProgressBar::SetOrientation(TProgressBarOrientation v)

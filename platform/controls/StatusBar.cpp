@@ -76,26 +76,17 @@ TStatusBar::~TStatusBar()
 
 void TStatusBar::SetSimplePanel(bool v)
 {
-    if (simplePanel_ == v)
-        return;
-    simplePanel_ = v;
-    Invalidate();
+    SetLook(simplePanel_, v);
 }
 
 void TStatusBar::SetSimpleText(const AnsiString& v)
 {
-    if (simpleText_ == v)
-        return;
-    simpleText_ = v;
-    Invalidate();
+    SetLook(simpleText_, v);
 }
 
 void TStatusBar::SetSizeGrip(bool v)
 {
-    if (sizeGrip_ == v)
-        return;
-    sizeGrip_ = v;
-    Invalidate();
+    SetLook(sizeGrip_, v);
 }
 
 TRect TStatusBar::PanelRect(int Index) const
