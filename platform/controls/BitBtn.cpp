@@ -38,11 +38,8 @@ constexpr std::array<KindInfo, 11> kKinds{{
 constexpr int kCell = 18;
 constexpr QRgb kGlyphBack = 0xFF808000; // olive: the transparent colour
 
-// The stock pictures, 12 x 12, centred in an 18 x 18 cell: '.' is the
-// background, letters are colours.
-const char* const kStockArt[11] = {
-    nullptr,
-    // OK: a green tick
+// Pictures that several kinds share.
+const char* const kTickArt =
     "............"
     "...........g"
     "..........gg"
@@ -54,8 +51,8 @@ const char* const kStockArt[11] = {
     "..gggg......"
     "...gg......."
     "............"
-    "............",
-    // Cancel: a red cross
+    "............";
+const char* const kCrossArt =
     "rr........rr"
     "rrr......rrr"
     ".rrr....rrr."
@@ -67,7 +64,16 @@ const char* const kStockArt[11] = {
     "..rrr..rrr.."
     ".rrr....rrr."
     "rrr......rrr"
-    "rr........rr",
+    "rr........rr";
+
+// The stock pictures, 12 x 12, centred in an 18 x 18 cell: '.' is the
+// background, letters are colours.
+const char* const kStockArt[11] = {
+    nullptr,
+    // OK: a green tick
+    kTickArt,
+    // Cancel: a red cross
+    kCrossArt,
     // Help: a blue question mark
     "...bbbbbb..."
     "..bb....bb.."
@@ -82,18 +88,7 @@ const char* const kStockArt[11] = {
     ".....bb....."
     "............",
     // Yes: the tick
-    "............"
-    "...........g"
-    "..........gg"
-    ".........gg."
-    "........gg.."
-    "g......gg..."
-    "gg....gg...."
-    ".gg..gg....."
-    "..gggg......"
-    "...gg......."
-    "............"
-    "............",
+    kTickArt,
     // No: a red barred circle
     "....rrrr...."
     "..rr....rr.."
@@ -121,18 +116,7 @@ const char* const kStockArt[11] = {
     "k........k.."
     "kkkkkkkkkk..",
     // Abort: the cross
-    "rr........rr"
-    "rrr......rrr"
-    ".rrr....rrr."
-    "..rrr..rrr.."
-    "...rrrrrr..."
-    "....rrrr...."
-    "....rrrr...."
-    "...rrrrrr..."
-    "..rrr..rrr.."
-    ".rrr....rrr."
-    "rrr......rrr"
-    "rr........rr",
+    kCrossArt,
     // Retry: a green turning arrow
     "....gggg...."
     "..gg....gg.."

@@ -96,12 +96,7 @@ void TCustomEdit::SetPasswordChar(char v)
 void TCustomEdit::CreateParams(TCreateParams& Params)
 {
     TCustomControl::CreateParams(Params);
-    if (borderStyle_ == bsSingle) {
-        if (Ctl3D())
-            Params.ExStyle |= WS_EX_CLIENTEDGE;
-        else
-            Params.Style |= WS_BORDER;
-    }
+    AddBorderStyle(Params, borderStyle_);
 }
 
 void TCustomEdit::AdjustSize()

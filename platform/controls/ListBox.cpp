@@ -43,12 +43,7 @@ void TCustomListBox::SetBorderStyle(TBorderStyle v)
 void TCustomListBox::CreateParams(TCreateParams& Params)
 {
     TCustomControl::CreateParams(Params);
-    if (borderStyle_ == bsSingle) {
-        if (Ctl3D())
-            Params.ExStyle |= WS_EX_CLIENTEDGE;
-        else
-            Params.Style |= WS_BORDER;
-    }
+    AddBorderStyle(Params, borderStyle_);
 }
 
 int TCustomListBox::VisibleRows() const

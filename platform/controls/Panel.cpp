@@ -61,12 +61,7 @@ void TCustomPanel::SetBorderStyle(TBorderStyle v)
 void TCustomPanel::CreateParams(TCreateParams& Params)
 {
     TCustomControl::CreateParams(Params);
-    if (borderStyle_ == bsSingle) {
-        if (Ctl3D())
-            Params.ExStyle |= WS_EX_CLIENTEDGE;
-        else
-            Params.Style |= WS_BORDER;
-    }
+    AddBorderStyle(Params, borderStyle_);
 }
 
 void TCustomPanel::AdjustClientRect(TRect& Rect)

@@ -219,12 +219,7 @@ void TScrollBox::SetBorderStyle(TBorderStyle v)
 void TScrollBox::CreateParams(TCreateParams& Params)
 {
     TWinControl::CreateParams(Params);
-    if (borderStyle_ == bsSingle) {
-        if (Ctl3D())
-            Params.ExStyle |= WS_EX_CLIENTEDGE;
-        else
-            Params.Style |= WS_BORDER;
-    }
+    AddBorderStyle(Params, borderStyle_);
     if (horz_ && horz_->shown_)
         Params.Style |= WS_HSCROLL;
     if (vert_ && vert_->shown_)

@@ -237,6 +237,16 @@ void TWinControl::CreateHandle()
         static_cast<TWinControl*>(c)->CreateHandle();
 }
 
+void TWinControl::AddBorderStyle(TCreateParams& Params, TBorderStyle Style) const
+{
+    if (Style != bsSingle)
+        return;
+    if (Ctl3D())
+        Params.ExStyle |= WS_EX_CLIENTEDGE;
+    else
+        Params.Style |= WS_BORDER;
+}
+
 void TWinControl::CreateParams(TCreateParams& Params)
 {
     Params = TCreateParams{};

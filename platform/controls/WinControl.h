@@ -7,6 +7,7 @@
 // the keyboard focus, keeps the tab order of its windowed children, and
 // places its aligned and anchored children.
 
+#include "platform/controls/BorderStyle.h"
 #include "platform/controls/Control.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Dc.h"
@@ -225,6 +226,9 @@ public:
 
 protected:
     virtual void CreateParams(TCreateParams& Params);
+    // The window styles of a control's border: bsSingle is sunken when the
+    // control is 3-D, a plain line otherwise.
+    void AddBorderStyle(TCreateParams& Params, TBorderStyle Style) const;
     // Turns style bits of the existing window on and off (scroll bars shown
     // or hidden): the non-client area, the client size and the layout
     // follow, without making the window again.
