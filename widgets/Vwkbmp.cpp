@@ -24,9 +24,11 @@ int PixelSize(TBitmap* b)
 }
 
 // The common start of the one-source routines: the pixel size, or 0 when
-// Dest was made a plain copy instead.
+// a bitmap is missing or Dest was made a plain copy instead.
 int PrepareDest(TBitmap* Source, TBitmap* Dest)
 {
+    if (!Source || !Dest)
+        return 0;
     int size = PixelSize(Source);
     if (size == 0) {
         if (Dest != Source)
@@ -86,8 +88,6 @@ void Brighten(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P, TVWKBrig
 
 void VWKBMPGrayScale(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P)
 {
-    if (!Source || !Dest)
-        return;
     const int size = PrepareDest(Source, Dest);
     if (size == 0)
         return;
@@ -108,8 +108,6 @@ void VWKBMPGrayScale(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P)
 
 void VWKBMPFlipVertical(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P)
 {
-    if (!Source || !Dest)
-        return;
     const int size = PrepareDest(Source, Dest);
     if (size == 0)
         return;
@@ -142,8 +140,6 @@ void VWKBMPFlipVertical(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P
 
 void VWKBMPFlipHorizonzal(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P)
 {
-    if (!Source || !Dest)
-        return;
     const int size = PrepareDest(Source, Dest);
     if (size == 0)
         return;
@@ -177,8 +173,6 @@ void VWKBMPFlipHorizonzal(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint
 
 void VWKBMPInvert(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P)
 {
-    if (!Source || !Dest)
-        return;
     const int size = PrepareDest(Source, Dest);
     if (size == 0)
         return;
@@ -191,8 +185,6 @@ void VWKBMPInvert(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P)
 
 void VWKBMPBrightness(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P, TVWKBrightness Delta)
 {
-    if (!Source || !Dest)
-        return;
     const int size = PrepareDest(Source, Dest);
     if (size == 0)
         return;
@@ -206,8 +198,6 @@ void VWKBMPBrightness(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P, 
 void VWKBmpBrightnessEC(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P, TVWKBrightness Delta,
                         TColor Except)
 {
-    if (!Source || !Dest)
-        return;
     const int size = PrepareDest(Source, Dest);
     if (size == 0)
         return;

@@ -110,7 +110,7 @@ void TButtonControl::Dispatch(TMessage& Message)
         bool wasPressed = mouseDown_;
         mouseDown_ = pressed_ = false;
         SetMouseCapture(false);
-        TPoint p{static_cast<short>(Message.LParam & 0xFFFF), static_cast<short>((Message.LParam >> 16) & 0xFFFF)};
+        TPoint p{LParamX(Message.LParam), LParamY(Message.LParam)};
         Invalidate();
         if (wasPressed && PtInRect(ClientRect(), p))
             UserClick();

@@ -413,7 +413,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message)
     case WM_LBUTTONDOWN: {
         if (CanFocus() && !Focused())
             SetFocus();
-        int at = IndexAt(static_cast<short>(Message.LParam & 0xFFFF), static_cast<short>(Message.LParam >> 16));
+        int at = IndexAt(LParamX(Message.LParam), LParamY(Message.LParam));
         if (KeysToShiftState(static_cast<int>(Message.WParam)).Contains(ssShift))
             Select(anchor_ == selStart_ ? selStart_ : selStart_ + selLength_, at);
         else
@@ -426,7 +426,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message)
         return;
     case WM_MOUSEMOVE:
         if (mouseSelecting_)
-            Select(anchor_, IndexAt(static_cast<short>(Message.LParam & 0xFFFF), static_cast<short>(Message.LParam >> 16)));
+            Select(anchor_, IndexAt(LParamX(Message.LParam), LParamY(Message.LParam)));
         break;
     case WM_LBUTTONUP:
         mouseSelecting_ = false;

@@ -205,7 +205,7 @@ void TCustomListBox::Dispatch(TMessage& Message)
 void TCustomListBox::DefaultHandler(TMessage& Message)
 {
     auto point = [&] {
-        return TPoint{static_cast<short>(Message.LParam & 0xFFFF), static_cast<short>((Message.LParam >> 16) & 0xFFFF)};
+        return TPoint{LParamX(Message.LParam), LParamY(Message.LParam)};
     };
     switch (Message.Msg) {
     case WM_GETDLGCODE:

@@ -433,8 +433,8 @@ void TPageControl::DefaultHandler(TMessage& Message)
         return;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-        int x = static_cast<short>(Message.LParam & 0xFFFF);
-        int y = static_cast<short>((Message.LParam >> 16) & 0xFFFF);
+        int x = LParamX(Message.LParam);
+        int y = LParamY(Message.LParam);
         int i = IndexOfTabAt(x, y);
         if (i >= 0) {
             auto tabs = VisibleTabs();
