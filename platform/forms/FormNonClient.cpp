@@ -122,6 +122,20 @@ void drawGlyph(TCanvas& c, const TRect& r, int hit, bool maximized)
     }
 }
 
+// Caption buttons (minimise, maximise or restore, close) as pushed faces
+// with their glyphs; empty places are skipped.
+void drawCaptionButtons(HDC DC, TCanvas& c, const std::pair<TRect, int> (&buttons)[3], bool maximized)
+{
+    for (const auto& [br, hit] : buttons) {
+        if (IsRectEmpty(br))
+            continue;
+        TRect b = br;
+        DrawFrameControl(DC, b, DFC_BUTTON, DFCS_BUTTONPUSH);
+        c.Brush()->SetColor(clBlack);
+        drawGlyph(c, br, hit, maximized);
+    }
+}
+
 } // namespace
 
 void TForm::PaintNonClient(HDC DC)
@@ -160,14 +174,7 @@ void TForm::PaintNonClient(HDC DC)
     c.Brush()->SetStyle(bsSolid);
     // The buttons.
     const std::pair<TRect, int> buttons[] = {{l.Min, HTMINBUTTON}, {l.Max, HTMAXBUTTON}, {l.Close, HTCLOSE}};
-    for (const auto& [br, hit] : buttons) {
-        if (IsRectEmpty(br))
-            continue;
-        TRect b = br;
-        DrawFrameControl(DC, b, DFC_BUTTON, DFCS_BUTTONPUSH);
-        c.Brush()->SetColor(clBlack);
-        drawGlyph(c, br, hit, windowState_ == wsMaximized);
-    }
+    drawCaptionButtons(DC, c, buttons, windowState_ == wsMaximized);
     c.SetHandle(nullptr);
 }
 
@@ -250,14 +257,7 @@ void TForm::PaintMDIChildBarButtons(HDC DC)
     c.SetHandle(DC);
     drawWindowIcon(c, l.Icon);
     const std::pair<TRect, int> buttons[] = {{l.Min, HTMINBUTTON}, {l.Restore, HTMAXBUTTON}, {l.Close, HTCLOSE}};
-    for (const auto& [br, hit] : buttons) {
-        if (IsRectEmpty(br))
-            continue;
-        TRect b = br;
-        DrawFrameControl(DC, b, DFC_BUTTON, DFCS_BUTTONPUSH);
-        c.Brush()->SetColor(clBlack);
-        drawGlyph(c, br, hit, true);
-    }
+    drawCaptionButtons(DC, c, buttons, true);
     c.SetHandle(nullptr);
 }
 

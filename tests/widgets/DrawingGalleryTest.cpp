@@ -1,5 +1,5 @@
 // Renders the frame styles, button faces, arrows and gradients into PNG
-// files beside the test program (build/tests/gallery), for a person to look
+// files beside the test program (build/tests/renders), for a person to look
 // at. The test checks only that every picture was written.
 
 #include "platform/gdi/DrawEdge.h"
@@ -10,8 +10,7 @@
 #include "widgets/VwkutilsGradient.h"
 #include "widgets/VwkutilsText.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "testkit/gui/OffscreenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +20,10 @@ using gditest::MakeWhite;
 
 namespace {
 
-QString GalleryDir()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + "/gallery";
-    QDir().mkpath(dir);
-    return dir;
-}
-
+// Writes the picture under the build tree's renders; throws when it cannot.
 bool Save(TBitmap& b, const char* name)
 {
-    return b.ToImage().save(GalleryDir() + "/" + name + ".png");
+    return !testkit::SavePng(b.ToImage(), std::string(name) + ".png").empty();
 }
 
 void Face(TBitmap& b, TColor c)

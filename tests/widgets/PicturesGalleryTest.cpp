@@ -1,14 +1,13 @@
 // Renders every gradient style, every shape (plain, bevelled, with a
 // shadow, with teeth) and every glyph state into PNG files beside the test
-// program (build/tests/gallery), for a person to look at. The test checks
+// program (build/tests/renders), for a person to look at. The test checks
 // only that every picture was written.
 
 #include "widgets/VWKFillObject.h"
 #include "widgets/VWKGlyph.h"
 #include "widgets/VWKShape.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "testkit/gui/OffscreenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +16,10 @@ using namespace platform;
 
 namespace {
 
-QString GalleryDir()
-{
-    const QString dir = QCoreApplication::applicationDirPath() + "/gallery";
-    QDir().mkpath(dir);
-    return dir;
-}
-
+// Writes the picture under the build tree's renders; throws when it cannot.
 bool Save(TBitmap& b, const char* name)
 {
-    return b.ToImage().save(GalleryDir() + "/" + name + ".png");
+    return !testkit::SavePng(b.ToImage(), std::string(name) + ".png").empty();
 }
 
 void Sheet(TBitmap& b, int w, int h)

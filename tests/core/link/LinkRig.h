@@ -33,6 +33,17 @@ inline std::string LineName(Line line)
 constexpr std::array<std::uint8_t, 3> kCode{0x04, 0x27, 0x19}; // "42719"
 constexpr int kComPort = 4;
 
+// The user's click on the radio button of an action.
+inline void ChooseAction(core::ConnectionEngine& engine, core::LinkAction action)
+{
+    if (action == core::LinkAction::Exploitation)
+        engine.exploitClick();
+    else if (action == core::LinkAction::Acquisition)
+        engine.acquClick();
+    else
+        engine.transClick();
+}
+
 // Back to the program-start state of the link record.
 inline void ResetLinkRecord()
 {
@@ -101,12 +112,7 @@ public:
 
     void Click(core::LinkAction action)
     {
-        if (action == core::LinkAction::Exploitation)
-            engine->exploitClick();
-        else if (action == core::LinkAction::Acquisition)
-            engine->acquClick();
-        else
-            engine->transClick();
+        ChooseAction(*engine, action);
         peer.expectWrites = action == core::LinkAction::Transmission;
         lastSent_ = 0;
         peerTarget_ = peer.BytesReceived();

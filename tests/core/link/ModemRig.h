@@ -59,12 +59,7 @@ public:
 
     void Click(core::LinkAction action)
     {
-        if (action == core::LinkAction::Exploitation)
-            engine->exploitClick();
-        else if (action == core::LinkAction::Acquisition)
-            engine->acquClick();
-        else
-            engine->transClick();
+        linktest::ChooseAction(*engine, action);
         view.results.clear();
         engine->VWKButton1Click();
     }
