@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the tests and the program need,
 # only those that are missing.
 set -euo pipefail
-pkgs=(build-essential cmake ninja-build ccache pkg-config
+pkgs=(build-essential cmake ninja-build ccache pkg-config python3
       qt6-base-dev libgtest-dev libgmock-dev libjpeg62-turbo-dev libasound2-dev
       fonts-liberation fonts-dejavu-core xvfb xauth)
 missing=()

@@ -5,12 +5,12 @@
 
 #include "platform/rtl/Component.h"
 #include "platform/rtti/Published.h"
-#include "widgets/VWKBevel.h"
-#include "widgets/VWKButtonLayout.h"
-#include "widgets/VWKFXCaption.h"
-#include "widgets/VWKGlyphTextLayout.h"
-#include "widgets/VWKShadow.h"
-#include "widgets/VWKSimpleBevel.h"
+#include "widgets/vwk/graphics/VWKBevel.h"
+#include "widgets/vwk/graphics/VWKButtonLayout.h"
+#include "widgets/vwk/graphics/VWKFXCaption.h"
+#include "widgets/vwk/graphics/VWKGlyphTextLayout.h"
+#include "widgets/vwk/graphics/VWKShadow.h"
+#include "widgets/vwk/graphics/VWKSimpleBevel.h"
 
 namespace widgetstest {
 

@@ -1,0 +1,313 @@
+#include "widgets/vwk/base/VwkclassApplication.h"
+
+#include "platform/forms/Form.h"
+#include "platform/forms/Screen.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/host/ExceptionHandler.h"
+#include "platform/host/MessageBox.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/sys/Clock.h"
+#include "widgets/vwk/base/VWKIniCtrl.h"
+#include "widgets/vwk/base/VWKXPStyles.h"
+#include "widgets/vwk/support/Vwkclass.h"
+#include "widgets/vwk/support/Vwkstrings.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace widgets {
+
+using namespace platform;
+
+TVWKApplication* VWKApplication = nullptr;
+
+namespace {
+
+constexpr std::uint16_t kIdentBase = 0xFD00;
+constexpr int kIdentCount = 250;
+
+// Makes the application object before the program's own code runs and frees
+// it at the end. The clock's timer table is touched first so that it is
+// made before, and therefore outlives, the pool that uses it.
+struct UnitLifetime {
+    UnitLifetime()
+    {
+        (void)Timers::Count();
+        VWKApplication = new TVWKApplication(nullptr);
+    }
+    ~UnitLifetime() { FreeAndNil(VWKApplication); }
+} unitLifetime;
+
+// Marks this process as a running instance of its program file: a socket
+// bound to an abstract name (no file) made of the upper-cased file name and
+// the user. The name is free again when the process ends, however it ends.
+// Returns the descriptor, or -1 with running set when the name is taken.
+int MarkInstance(bool& running)
+{
+    running = false;
+    AnsiString exe = VWKProgramFile();
+    exe = AnsiUpperCase(exe.substr(exe.find_last_of('/') == AnsiString::npos ? 0 : exe.find_last_of('/') + 1));
+    const std::string name = "veltrix-instance/" + std::to_string(::getuid()) + "/" + exe;
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (name.size() + 1 > sizeof(addr.sun_path))
+        return -1;
+    // sun_path[0] stays 0: the abstract namespace.
+    std::memcpy(addr.sun_path + 1, name.data(), name.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    const auto len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), len) != 0) {
+        running = errno == EADDRINUSE;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+TVWKApplication::TVWKApplication(TComponent* AOwner) : TComponent(AOwner)
+{
+    SetLogName("");
+    instanceMark_ = MarkInstance(running_);
+    pool_ = new TVWKTimerPool(nullptr, 50);
+    iniCtrl_ = new TVWKIniCtrl(nullptr);
+    // The stopwatch counts the program clock's milliseconds.
+    frequency_ = 1000;
+    // The classic check-box images: a strip of 4 x 3 cells of 13 x 13.
+    checkWidth_ = 52 / 4;
+    checkHeight_ = 39 / 3;
+}
+
+TVWKApplication::~TVWKApplication()
+{
+    BeforeDestruction();
+    patternBitmap_.reset();
+    brushBitmap_.reset();
+    checkBitmap_.reset();
+    FreeAndNil(iniCtrl_);
+    FreeAndNil(pool_);
+    if (instanceMark_ >= 0)
+        ::close(instanceMark_);
+}
+
+bool TVWKApplication::GetXPThemesSupported() const
+{
+    return XPThemesAvailable;
+}
+
+bool TVWKApplication::GetUseXPThemes() const
+{
+    return useXPThemes_ && GetXPThemesSupported();
+}
+
+void TVWKApplication::InitXPSupport()
+{
+    useXPThemes_ = GetXPThemesSupported();
+}
+
+void TVWKApplication::SetXPThemeSupport(bool Value)
+{
+    if (Value == useXPThemes_ || (Value && !GetXPThemesSupported()))
+        return;
+    useXPThemes_ = Value;
+    if (ComponentState().Contains(csDesigning) || !XPThemesAvailable)
+        return;
+    DoThemeChange();
+}
+
+void TVWKApplication::SetXPVWKOnly(bool Value)
+{
+    if (Value == xpVWKOnly_)
+        return;
+    xpVWKOnly_ = Value;
+    // Without visual styles there are no theme properties to apply.
+    if (Value && !useXPThemes_ && XPThemesAvailable)
+        DoThemeChange();
+}
+
+namespace {
+
+// WM_THEMECHANGED to every windowed descendant that has its window, each
+// child before its own children.
+void TellThemeChanged(TWinControl* Parent)
+{
+    const std::vector<TControl*> kids = Parent->WinControls();
+    for (TControl* c : kids) {
+        auto* w = static_cast<TWinControl*>(c);
+        if (w->HandleAllocated())
+            w->Perform(WM_THEMECHANGED);
+        TellThemeChanged(w);
+    }
+}
+
+} // namespace
+
+void TVWKApplication::DoThemeChange()
+{
+    if (!Screen)
+        return;
+    std::vector<TForm*> forms;
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        forms.push_back(Screen->Forms(i));
+    for (TForm* f : forms) {
+        // A handler may have closed a form meanwhile.
+        if (Screen->IndexOf(f) < 0 || !f->Visible())
+            continue;
+        TMessage m{CM_VWKTHEMECHANGED, 0, 0, 0};
+        f->Broadcast(m);
+        TellThemeChanged(f);
+        if (!xpVWKOnly_)
+            f->Perform(WM_THEMECHANGED);
+    }
+}
+
+void TVWKApplication::SetEditMode(TVWKEditModes Value)
+{
+    if (Value == editMode_)
+        return;
+    editMode_ = Value;
+    if (OnEditModeChange)
+        OnEditModeChange(this);
+}
+
+TBitmap* TVWKApplication::GetBrushBitmap(TColor Color)
+{
+    if (brushBitmap_ && Color == brushColor_)
+        return brushBitmap_.get();
+    if (!brushBitmap_) {
+        brushBitmap_ = std::make_unique<TBitmap>();
+        brushBitmap_->SetSize(8, 8);
+        brushBitmap_->Canvas()->Brush()->SetColor(clWhite);
+        brushBitmap_->Canvas()->FillRect(Rect(0, 0, 8, 8));
+    }
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if ((x + y) % 2 == 1)
+                brushBitmap_->Canvas()->SetPixel(x, y, Color);
+    brushColor_ = Color;
+    return brushBitmap_.get();
+}
+
+TBitmap* TVWKApplication::GetBitmap()
+{
+    if (!patternBitmap_) {
+        patternBitmap_ = std::make_unique<TBitmap>();
+        patternBitmap_->Assign(GetBrushBitmap(0));
+    }
+    return patternBitmap_.get();
+}
+
+void TVWKApplication::SetCheckBitmap(TBitmap* Bitmap)
+{
+    if (!checkBitmap_)
+        checkBitmap_ = std::make_unique<TBitmap>();
+    checkBitmap_->Assign(Bitmap);
+}
+
+int TVWKApplication::GetCheckCustomWidth() const
+{
+    return checkBitmap_ ? checkBitmap_->Width() / 6 : 0;
+}
+
+int TVWKApplication::GetCheckCustomHeight() const
+{
+    return checkBitmap_ ? checkBitmap_->Height() : 0;
+}
+
+std::uint16_t TVWKApplication::AddTimer(std::uint16_t Interval, TNotifyEvent OnTimer)
+{
+    return AddTimerExt(Interval, true, -1, std::move(OnTimer));
+}
+
+std::uint16_t TVWKApplication::AddTimerExt(std::uint16_t Interval, bool Enabled, int CallCount, TNotifyEvent OnTimer)
+{
+    int free = 0;
+    for (int i = 1; i <= kIdentCount && free == 0; ++i)
+        if (!idents_.test(static_cast<size_t>(i)))
+            free = i;
+    // Every ident taken: refused, so that none is handed out twice.
+    if (free == 0)
+        return 0;
+    const auto ident = static_cast<std::uint16_t>(kIdentBase + free);
+    try {
+        pool_->AddTimerExt(ident, Interval, Enabled, CallCount, std::move(OnTimer));
+    } catch (const Exception&) {
+        return 0;
+    }
+    idents_.set(static_cast<size_t>(free));
+    return ident;
+}
+
+TVWKTimerItem* TVWKApplication::GetTimer(std::uint16_t Ident) const
+{
+    return pool_->GetTimer(Ident);
+}
+
+void TVWKApplication::RemoveTimer(std::uint16_t Ident)
+{
+    if (Ident <= kIdentBase)
+        return;
+    pool_->RemoveTimer(Ident);
+    const int app = Ident - kIdentBase;
+    if (app <= kIdentCount)
+        idents_.reset(static_cast<size_t>(app));
+}
+
+void TVWKApplication::STWStart()
+{
+    stopwatchStart_ = Clock::Now();
+}
+
+double TVWKApplication::STWStopExt() const
+{
+    if (frequency_ == 0)
+        return 0;
+    return static_cast<double>(Clock::Now() - stopwatchStart_) / static_cast<double>(frequency_);
+}
+
+int TVWKApplication::STWStop() const
+{
+    return static_cast<int>(std::nearbyint(STWStopExt() * 1000));
+}
+
+bool TVWKApplication::QuitWindows(TVWKExitCode)
+{
+    return false;
+}
+
+AnsiString TVWKApplication::GetDefaultRegPath() const
+{
+    AnsiString path = "Software\\";
+    if (!CompanyText.empty())
+        path += VWKSlashAdd(CompanyText);
+    const AnsiString title = GetApplicationTitle();
+    path += VWKSlashAdd(title.empty() ? VWKProgramFile() : title);
+    if (!VersionText.empty())
+        path += VWKSlashAdd(VersionText);
+    return path;
+}
+
+void TVWKApplication::HandleException(TObject* Sender, std::exception_ptr E)
+{
+    bool cancel = false;
+    if (OnException)
+        OnException(Sender, E, cancel);
+    if (cancel)
+        return;
+    if (Options.Contains(aoLogException))
+        LogExceptionOf(Sender, E);
+    ShowException(E);
+}
+
+} // namespace widgets

@@ -1,0 +1,67 @@
+#include "widgets/vwk/graphics/VWKShadow.h"
+
+#include "platform/rtl/SysUtils.h"
+
+#include <algorithm>
+
+namespace widgets {
+
+using namespace platform;
+
+void TVWKShadow::DefinePublished(TPublisher<TVWKShadow>& p)
+{
+    VWKDefineGraphEnums();
+    using T = TVWKShadow;
+    p.Color("Color", &T::Color, &T::SetColor, clBtnShadow)
+        .Int("Depth", &T::Depth, &T::SetDepth, 6, "TVWKShadowDepth")
+        .Enum("Style", &T::Style, &T::SetStyle, hssSolid);
+}
+
+void TVWKShadow::SetColor(TColor Value)
+{
+    if (Value == color_)
+        return;
+    color_ = Value;
+    Change();
+}
+
+void TVWKShadow::SetDepth(TVWKShadowDepth Value)
+{
+    Value = TVWKShadowDepth(std::min<int>(Value, kVWKMaxShadowDepth));
+    if (Value == depth_)
+        return;
+    depth_ = Value;
+    Change();
+}
+
+void TVWKShadow::SetStyle(TVWKShadowStyle Value)
+{
+    if (Value == style_)
+        return;
+    style_ = Value;
+    Change();
+}
+
+void TVWKShadow::Assign(TPersistent* Source)
+{
+    auto* src = dynamic_cast<TVWKShadow*>(Source);
+    if (!src) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    color_ = src->color_;
+    depth_ = src->depth_;
+    style_ = src->style_;
+    Change();
+}
+
+AnsiString TVWKShadow::GetSetStr() const
+{
+    static const char* const kNames[] = {"Disabled", "solid", "tracing"};
+    AnsiString s = kNames[int(style_)];
+    if (style_ != hssNone)
+        s += ", " + IntToStr(depth_);
+    return "{" + s + "}";
+}
+
+} // namespace widgets

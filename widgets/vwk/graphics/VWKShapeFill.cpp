@@ -1,0 +1,127 @@
+#include "widgets/vwk/graphics/VWKShapeFill.h"
+
+namespace widgets {
+
+using namespace platform;
+
+const TVWKPalette* VWKBitmapPalette(TBitmap* Bitmap)
+{
+    return Bitmap && !Bitmap->Palette().empty() ? &Bitmap->Palette() : nullptr;
+}
+
+TVWKShapeFill::TVWKShapeFill() : bitmap_(new TBitmap), listBitmap_(new TBitmap), gradient_(new TVWKGradient)
+{
+    bitmap_->OnChange = TNotifyEvent(this, &TVWKShapeFill::GetChange);
+    gradient_->OnChange = TNotifyEvent(this, &TVWKShapeFill::GetChange);
+}
+
+TVWKShapeFill::~TVWKShapeFill()
+{
+    bitmap_->OnChange.Clear();
+    gradient_->OnChange.Clear();
+    delete bitmap_;
+    delete listBitmap_;
+    delete gradient_;
+}
+
+void TVWKShapeFill::DefinePublished(TPublisher<TVWKShapeFill>& p)
+{
+    VWKDefinePictureEnums();
+    using T = TVWKShapeFill;
+    p.Object("Bitmap", &T::Bitmap, &T::SetBitmap)
+        .Enum("Style", &T::Style, &T::SetFillStyle, sfBrush)
+        .Object("Gradient", &T::Gradient, &T::SetGradient)
+        .Enum("TileMode", &T::TileMode, &T::SetTileMode, tmTile);
+}
+
+void TVWKShapeFill::SetFillStyle(TVWKFillStyle Value)
+{
+    if (Value == style_)
+        return;
+    style_ = Value;
+    Change();
+}
+
+void TVWKShapeFill::SetTileMode(TVWKTileMode Value)
+{
+    if (Value == tileMode_)
+        return;
+    tileMode_ = Value;
+    Change();
+}
+
+void TVWKShapeFill::SetListBitmap(TBitmap* Value)
+{
+    listBitmap_->Assign(Value);
+}
+
+TBitmap* TVWKShapeFill::GetBitmap() const
+{
+    return style_ == sfBitmap ? bitmap_ : style_ == sfBitmapList ? listBitmap_ : nullptr;
+}
+
+bool TVWKShapeFill::GetEmpty() const
+{
+    switch (style_) {
+    case sfNone:
+        return true;
+    case sfBitmap:
+    case sfBitmapList:
+        return GetBitmap()->Empty();
+    default:
+        return false;
+    }
+}
+
+bool TVWKShapeFill::GetMustRedraw() const
+{
+    switch (style_) {
+    case sfBrushBitmap:
+    case sfBrush:
+        return false;
+    case sfBitmap:
+    case sfBitmapList:
+        return tileMode_ != tmTile;
+    default:
+        return true;
+    }
+}
+
+const TVWKPalette* TVWKShapeFill::GetPalette() const
+{
+    switch (style_) {
+    case sfBrushBitmap:
+    case sfBitmap:
+        return VWKBitmapPalette(bitmap_);
+    case sfBitmapList:
+        return VWKBitmapPalette(listBitmap_);
+    case sfGradient:
+        return gradient_->GetPalette();
+    default:
+        return nullptr;
+    }
+}
+
+void TVWKShapeFill::Assign(TPersistent* Source)
+{
+    auto* src = dynamic_cast<TVWKShapeFill*>(Source);
+    if (!src) {
+        TVWKObject::Assign(Source);
+        return;
+    }
+    ChangeOnce([&] {
+        bitmap_->Assign(src->bitmap_);
+        listBitmap_->Assign(src->listBitmap_);
+        gradient_->Assign(src->gradient_);
+        style_ = src->style_;
+        tileMode_ = src->tileMode_;
+    });
+}
+
+AnsiString TVWKShapeFill::GetSetStr() const
+{
+    static const char* const kNames[] = {"Disabled", "BitmapBrush", "Brush", "Bitmap", "BitmapList", "Gradient"};
+    return AnsiString("{") + kNames[int(style_)] + "}";
+}
+
+} // namespace widgets
