@@ -1,0 +1,86 @@
+#pragma once
+// A window-less control that takes its picture from an image or bitmap
+// list (referenced, never owned, watched through a change link and free
+// notification) and carries a bitmap effect for its background.
+
+#include "widgets/vwk/base/VWKBaseController.h"
+#include "widgets/vwk/controls/VWKControl.h"
+#include "widgets/vwk/graphics/VWKBitmapEffectObject.h"
+#include "widgets/vwk/graphics/VWKCustomImageList.h"
+
+#include <memory>
+
+namespace widgets {
+
+class TVWKBaseControl : public TVWKControl {
+    V_CLASS(TVWKBaseControl, TVWKControl)
+public:
+    explicit TVWKBaseControl(TComponent* AOwner);
+    ~TVWKBaseControl() override;
+
+    TVWKCustomImageList* ImageList() const { return imageList_; }
+    void SetImageList(TVWKCustomImageList* Value);
+    int ImageIndex() const { return imageIndex_; }
+    int ListIndex() const { return listIndex_; }
+    // Index 0 ImageIndex, 1 ListIndex. Negative and equal values are
+    // ignored; a change fetches the picture again when a list is assigned.
+    void SetIndex(int Index, int Value);
+    // Stores the index without any notification.
+    void SetImageIndex(int Value) { imageIndex_ = Value; }
+    TVWKBitmapEffectObject* BackFX() const { return backFX_.get(); }
+    void SetBackFX(TVWKBitmapEffectObject* Value) { backFX_->Assign(Value); }
+
+    // True unless a list is assigned and holds the item (ListIndex,
+    // ImageIndex).
+    bool IMLEmpty() const;
+    // Stored rule of ImageList: a list of the form, not a global one.
+    bool HasControl() const;
+    // The list is one of the global lists (streamed as "Internal").
+    bool CheckCont() const;
+    // R with both corners in screen coordinates.
+    platform::TRect GetScreenRect(const platform::TRect& R) const;
+
+    // Whether the control can paint its background from its parent's
+    // background bitmap.
+    virtual bool CheckOptimized() { return false; }
+    // The image list changed; descendants fetch their picture first.
+    virtual void GetIMLChange(TObject* Sender) { GetChange(Sender); }
+
+    void BackUpdate() override;
+    void DefineProperties(platform::TFiler* Filer) override;
+    void Loaded() override;
+    void Notification(TComponent* AComponent, platform::TOperation Operation) override;
+
+private:
+    void LinkChanged(TObject* Sender) { GetIMLChange(Sender); }
+
+    TVWKCustomImageList* imageList_ = nullptr;
+    int imageIndex_ = 0;
+    int listIndex_ = 0;
+    std::unique_ptr<TVWKChangeLink> link_;
+    std::unique_ptr<TVWKBitmapEffectObject> backFX_;
+};
+
+// PublishControlRoot with "ImageList" (stored by HasControl), "ImageIndex",
+// "ListIndex" (default 0) and "BackFX".
+template <class T>
+void PublishBaseControl(platform::TPublisher<T>& p, std::initializer_list<const char*> names)
+{
+    using platform::SameText;
+    static_assert(std::is_base_of_v<TVWKBaseControl, T>);
+    for (const char* n : names) {
+        if (SameText(n, "ImageList"))
+            p.Component(n, &TVWKBaseControl::ImageList, &TVWKBaseControl::SetImageList)
+                .Stored(&TVWKBaseControl::HasControl);
+        else if (SameText(n, "ImageIndex"))
+            p.Int(n, &TVWKBaseControl::ImageIndex, platform::IndexSet(&TVWKBaseControl::SetIndex, 0), 0);
+        else if (SameText(n, "ListIndex"))
+            p.Int(n, &TVWKBaseControl::ListIndex, platform::IndexSet(&TVWKBaseControl::SetIndex, 1), 0);
+        else if (SameText(n, "BackFX"))
+            p.Object(n, &TVWKBaseControl::BackFX, &TVWKBaseControl::SetBackFX);
+        else
+            PublishControlRoot(p, {n});
+    }
+}
+
+} // namespace widgets
