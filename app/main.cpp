@@ -2,6 +2,7 @@
 // titled "Veltrix", the main window (an MDI frame), and the message loop.
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/host/HostServices.h"
 #include "platform/host/SingleInstance.h"
 #include "platform/sys/Directories.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QApplication qt(argc, argv);
     if (RefuseSecondInstance("veltrix"))
         return 0;
+    InstallHostServices();
     try {
         RecordStartDirectory();
         RegisterFormClasses();
@@ -32,5 +34,6 @@ int main(int argc, char** argv)
         Application->ShowException(std::current_exception());
     }
     Application->DestroyForms();
+    RemoveHostServices();
     return 0;
 }

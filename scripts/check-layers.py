@@ -42,9 +42,6 @@ QT_ALLOWED = set(PLATFORM) - {"platform/sys"}
 
 # Known exceptions, each with the reason it is still there. Keep this empty.
 EXCEPTIONS = {
-    ("platform/controls/ComboDropDown.cpp", "platform/host/HostWindow.h"): "popup host interface to come",
-    ("platform/controls/ComboDropDown.h", "platform/host/PopupHost.h"): "popup host interface to come",
-    ("platform/controls/DragDrop.cpp", "platform/host/ExceptionHandler.h"): "hand-off to move below the host",
     ("widgets/vwk/base/VWKTimer.cpp", "QCoreApplication"): "posted calls to come from the platform",
     ("widgets/vwk/base/VWKTimer.cpp", "QMetaObject"): "posted calls to come from the platform",
     ("widgets/vwk/support/VwkprocsShell.cpp", "QDesktopServices"): "link opener of the platform to be used",

@@ -1,10 +1,7 @@
 #include "platform/controls/ComboDropDown.h"
 
 #include "platform/controls/ComboBox.h"
-#include "platform/host/HostWindow.h"
-
-#include <QGuiApplication>
-#include <QScreen>
+#include "platform/win/Screens.h"
 
 namespace platform {
 
@@ -22,11 +19,6 @@ TComboDropDown::~TComboDropDown()
     BeforeDestruction();
     if (MouseCapture())
         SetMouseCapture(false);
-}
-
-THostWindow* TComboDropDown::Host() const
-{
-    return popup_.Host();
 }
 
 TScrollBar* TComboDropDown::Bar() const
@@ -58,14 +50,17 @@ void TComboDropDown::Popup(TPoint ScreenPos, int AboveBottom, int Width, int Row
     SetItemHeight(RowHeight);
     const int height = ItemHeight() * Rows + 2;
     int top = ScreenPos.Y;
-    if (QScreen* screen = QGuiApplication::screenAt(QPoint(ScreenPos.X, ScreenPos.Y))) {
-        const QRect room = screen->availableGeometry();
-        if (top + height > room.bottom() + 1 && AboveBottom - height >= room.top())
-            top = AboveBottom - height;
-    }
+    TRect room;
+    if (WorkAreaAt(ScreenPos, room) && top + height > room.Bottom && AboveBottom - height >= room.Top)
+        top = AboveBottom - height;
     SetBounds(ScreenPos.X, top, Width, height);
     WatchBar();
-    popup_.Show();
+    if (!popup_)
+        popup_ = MakePopupWindow(this);
+    if (popup_)
+        popup_->Show();
+    else
+        SetVisible(true);
     SetMouseCapture(true);
 }
 
@@ -74,7 +69,8 @@ void TComboDropDown::CloseUp()
     if (MouseCapture())
         SetMouseCapture(false);
     SetVisible(false);
-    popup_.Hide();
+    if (popup_)
+        popup_->Hide();
 }
 
 void TComboDropDown::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)

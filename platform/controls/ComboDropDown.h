@@ -7,12 +7,13 @@
 // takes the presses that land on it and gives the mouse back afterwards.
 
 #include "platform/controls/ListBox.h"
-#include "platform/host/PopupHost.h"
+#include "platform/controls/PopupWindow.h"
+
+#include <memory>
 
 namespace platform {
 
 class TCustomComboBox;
-class THostWindow;
 
 class TComboDropDown : public TCustomListBox {
     V_CLASS(TComboDropDown, TCustomListBox)
@@ -29,7 +30,8 @@ public:
     // The highlighted item (-1: none).
     int Highlight() const { return ItemIndex(); }
     void SetHighlight(int Index) { SetItemIndex(Index); }
-    THostWindow* Host() const;
+    // The window the list floats in (null before it is first shown).
+    IPopupWindow* Host() const { return popup_.get(); }
 
     void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;
@@ -43,7 +45,7 @@ private:
     void WatchBar();
 
     TCustomComboBox* combo_;
-    TPopupHost popup_{this};
+    std::unique_ptr<IPopupWindow> popup_;
     bool barWatched_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/controls/MouseInput.h"
 #include "platform/controls/WinControl.h"
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/HintWindow.h"
 #include "platform/forms/MdiClient.h"
-#include "platform/host/ExceptionHandler.h"
+#include "platform/host/ExceptionDisplay.h"
 #include "platform/host/MessageBox.h"
 #include "platform/host/MessagePump.h"
 #include "platform/sys/Clock.h"

@@ -7,7 +7,7 @@
 #include "platform/forms/FormWindow.h"
 #include "platform/forms/MdiClient.h"
 #include "platform/forms/Screen.h"
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/host/HostWindow.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/Window.h"

@@ -2,7 +2,7 @@
 
 #include "platform/controls/MouseInput.h"
 #include "platform/forms/Form.h"
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/win/FileDrop.h"
 #include "platform/win/Window.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/gdi/SystemMetrics.h"
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/win/Window.h"
 
 #include <algorithm>

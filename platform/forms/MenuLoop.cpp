@@ -3,7 +3,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Screen.h"
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/QtKeys.h"
 

@@ -1,13 +1,12 @@
 #include "platform/forms/Screen.h"
 
 #include "platform/forms/Form.h"
-#include "platform/gdi/SystemMetrics.h"
 #include "platform/host/HostWindow.h"
 #include "platform/sys/Clock.h"
+#include "platform/win/Screens.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -22,11 +21,6 @@ struct UnitLifetime {
     ~UnitLifetime() { FreeAndNil(Screen); }
 } unitLifetime;
 
-QScreen* primary()
-{
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
-}
-
 } // namespace
 
 TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {}
@@ -38,23 +32,18 @@ TScreen::~TScreen()
 
 int TScreen::Width() const
 {
-    if (QScreen* s = primary())
-        return s->geometry().width();
-    return GetSystemMetrics(SM_CXSCREEN);
+    return PrimaryScreenRect().Width();
 }
 
 int TScreen::Height() const
 {
-    if (QScreen* s = primary())
-        return s->geometry().height();
-    return GetSystemMetrics(SM_CYSCREEN);
+    return PrimaryScreenRect().Height();
 }
 
 QRect TScreen::WorkAreaRect() const
 {
-    if (QScreen* s = primary())
-        return s->availableGeometry();
-    return QRect(0, 0, Width(), Height());
+    const TRect r = PrimaryWorkArea();
+    return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
 TForm* TScreen::Forms(int Index) const

@@ -1,6 +1,6 @@
 #include "platform/forms/Timer.h"
 
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/host/MessagePump.h"
 
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/MessageWait.h"
 #include "platform/win/Window.h"

@@ -39,6 +39,11 @@ bool TPopupHost::Showing() const
     return host_ && host_->isVisible();
 }
 
+QImage TPopupHost::Render()
+{
+    return host_ ? host_->Render() : QImage();
+}
+
 THostWindow* TPopupHost::Host() const
 {
     return host_.data();

@@ -1,7 +1,9 @@
 #pragma once
-// The window of a control that floats over the program without taking the
-// focus: the hint window, the lists of a menu and a combo box's dropped
+// The Qt window of a control that floats over the program without taking
+// the focus: the hint window, the lists of a menu and a combo box's dropped
 // list. The Qt window is made on first show and kept until the control goes.
+
+#include "platform/controls/PopupWindow.h"
 
 #include <QPointer>
 
@@ -10,17 +12,17 @@ namespace platform {
 class THostWindow;
 class TWinControl;
 
-class TPopupHost {
+class TPopupHost : public IPopupWindow {
 public:
     explicit TPopupHost(TWinControl* Root) : root_(Root) {}
-    ~TPopupHost();
+    ~TPopupHost() override;
     TPopupHost(const TPopupHost&) = delete;
     TPopupHost& operator=(const TPopupHost&) = delete;
 
-    // Shows the control at its bounds (screen coordinates) and paints it.
-    void Show();
-    void Hide();
-    bool Showing() const;
+    void Show() override;
+    void Hide() override;
+    bool Showing() const override;
+    QImage Render() override;
     THostWindow* Host() const;
 
 private:

@@ -3,7 +3,7 @@
 // ends Run; exceptions that reach the loop are handled and the loop goes on.
 #include "platform/forms/Application.h"
 #include "platform/forms/Timer.h"
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/host/MessageBox.h"
 #include "platform/rtl/Exceptions.h"
 #include "testkit/VirtualClock.h"

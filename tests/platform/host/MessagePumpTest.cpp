@@ -1,6 +1,6 @@
 // Posted messages are delivered when Qt's loop runs; an exception from one
 // goes to the exception handler and the rest are still delivered.
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/host/MessagePump.h"
 #include "platform/win/MessageIds.h"
 #include "platform/win/Window.h"

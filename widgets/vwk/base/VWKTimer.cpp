@@ -1,7 +1,7 @@
 #include "widgets/vwk/base/VWKTimer.h"
 
 #include "platform/forms/Application.h"
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/MessageIds.h"
 #include "platform/win/WindowTimers.h"

@@ -3,7 +3,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Screen.h"
 #include "platform/gdi/Bitmap.h"
-#include "platform/host/ExceptionHandler.h"
+#include "platform/host/ExceptionDisplay.h"
 #include "platform/host/MessageBox.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"

@@ -1,7 +1,7 @@
 // The application object's log file.
 #include "widgets/vwk/base/VwkclassApplication.h"
 
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/host/MessageBox.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"

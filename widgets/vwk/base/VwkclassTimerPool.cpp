@@ -1,6 +1,6 @@
 #include "widgets/vwk/base/VwkclassTimerPool.h"
 
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/rtl/Exceptions.h"
 #include "widgets/vwk/support/VWKConst.h"
 

@@ -2,7 +2,7 @@
 // mode in real time with the ticks handed to this (the user-interface)
 // thread.
 #include "testkit/VirtualClock.h"
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtti/Published.h"
 #include "widgets/vwk/base/VWKTimer.h"

@@ -1,7 +1,7 @@
 // The timer pool, the library's timer object and the application's timer
 // idents, on the virtual clock.
 #include "testkit/VirtualClock.h"
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtti/Published.h"
 #include "widgets/vwk/base/VwkclassApplication.h"

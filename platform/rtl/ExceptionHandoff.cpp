@@ -1,7 +1,8 @@
-#include "platform/host/ExceptionHandler.h"
+#include "platform/rtl/ExceptionHandoff.h"
 
-#include "platform/host/MessageBox.h"
 #include "platform/rtl/Exceptions.h"
+
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -12,7 +13,15 @@ TExceptionHandler& handler()
     return h;
 }
 
-bool isAbort(std::exception_ptr e)
+TExceptionHandler& display()
+{
+    static TExceptionHandler d;
+    return d;
+}
+
+} // namespace
+
+bool IsAbort(std::exception_ptr e)
 {
     try {
         std::rethrow_exception(e);
@@ -23,12 +32,17 @@ bool isAbort(std::exception_ptr e)
     }
 }
 
-} // namespace
-
 TExceptionHandler SetExceptionHandler(TExceptionHandler h)
 {
     TExceptionHandler old = std::move(handler());
     handler() = std::move(h);
+    return old;
+}
+
+TExceptionHandler SetExceptionDisplay(TExceptionHandler d)
+{
+    TExceptionHandler old = std::move(display());
+    display() = std::move(d);
     return old;
 }
 
@@ -47,24 +61,15 @@ AnsiString ExceptionMessage(std::exception_ptr e)
     }
 }
 
-void ShowException(std::exception_ptr e)
-{
-    if (!e || isAbort(e))
-        return;
-    AnsiString msg = ExceptionMessage(e);
-    // A message that does not end in punctuation gets a full stop.
-    if (!msg.empty() && static_cast<unsigned char>(msg.back()) > '.')
-        msg += '.';
-    MessageBox(msg, GetApplicationTitle(), MB_OK | MB_ICONSTOP);
-}
-
 void HandleException(std::exception_ptr e)
 {
     try {
         if (handler())
             handler()(e);
-        else
-            ShowException(e);
+        else if (display())
+            display()(e);
+        else if (e && !IsAbort(e))
+            std::fprintf(stderr, "%s\n", AnsiToUtf8(ExceptionMessage(e)).c_str());
     } catch (...) {
         // The handler itself failed; nothing sensible is left to do but go on.
     }

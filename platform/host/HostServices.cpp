@@ -1,0 +1,20 @@
+#include "platform/host/HostServices.h"
+
+#include "platform/host/ExceptionDisplay.h"
+#include "platform/host/PopupHost.h"
+
+namespace platform {
+
+void InstallHostServices()
+{
+    SetExceptionDisplay(ShowException);
+    SetPopupWindowMaker([](TWinControl* Root) { return std::make_unique<TPopupHost>(Root); });
+}
+
+void RemoveHostServices()
+{
+    SetPopupWindowMaker(nullptr);
+    SetExceptionDisplay(nullptr);
+}
+
+} // namespace platform
