@@ -1,6 +1,7 @@
 #include "platform/controls/ComboDropDown.h"
 
 #include "platform/controls/ComboBox.h"
+#include "platform/gdi/DcGuards.h"
 #include "platform/win/Screens.h"
 
 namespace platform {
@@ -79,14 +80,8 @@ void TComboDropDown::DrawItem(int Index, const TRect& Rect, TOwnerDrawState Stat
     TCanvas* own = combo_->Canvas();
     HDC dc = Canvas()->Handle();
     own->Font()->Assign(Canvas()->Font());
-    own->SetHandle(dc);
-    try {
-        combo_->DrawItem(Index, Rect, State);
-    } catch (...) {
-        own->SetHandle(nullptr);
-        throw;
-    }
-    own->SetHandle(nullptr);
+    TCanvasHandleScope lend(own, dc);
+    combo_->DrawItem(Index, Rect, State);
 }
 
 void TComboDropDown::Dispatch(TMessage& Message)

@@ -1,5 +1,7 @@
 #include "platform/controls/CustomControl.h"
 
+#include "platform/gdi/DcGuards.h"
+
 namespace platform {
 
 TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner)
@@ -31,14 +33,8 @@ void TCustomControl::Dispatch(TMessage& Message)
 void TCustomControl::PaintWindow(HDC DC)
 {
     canvas_->FreeWindowDC();
-    canvas_->SetHandle(DC);
-    try {
-        Paint();
-    } catch (...) {
-        canvas_->SetHandle(nullptr);
-        throw;
-    }
-    canvas_->SetHandle(nullptr);
+    TCanvasHandleScope lend(canvas_.get(), DC);
+    Paint();
 }
 
 } // namespace platform

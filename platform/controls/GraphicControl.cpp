@@ -1,5 +1,7 @@
 #include "platform/controls/GraphicControl.h"
 
+#include "platform/gdi/DcGuards.h"
+
 namespace platform {
 
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner)
@@ -30,14 +32,8 @@ void TGraphicControl::WMPaint(TMessage& Message)
         return;
     // The paint's context replaces a window context the canvas may hold.
     canvas_->FreeWindowDC();
-    canvas_->SetHandle(dc);
-    try {
-        Paint();
-    } catch (...) {
-        canvas_->SetHandle(nullptr);
-        throw;
-    }
-    canvas_->SetHandle(nullptr);
+    TCanvasHandleScope lend(canvas_.get(), dc);
+    Paint();
 }
 
 } // namespace platform

@@ -1,25 +1,19 @@
 #include "platform/controls/TextMeasure.h"
 
 #include "platform/gdi/Canvas.h"
+#include "platform/gdi/DcGuards.h"
 #include "platform/gdi/DrawText.h"
 
 namespace platform {
 
 namespace {
 
+// A canvas on a screen context, with the font to measure.
 struct ScreenCanvas {
+    TScreenDC screen;
     TCanvas canvas;
-    HDC dc;
-    explicit ScreenCanvas(TFont* font) : dc(CreateScreenDC())
-    {
-        canvas.SetHandle(dc);
-        canvas.SetFont(font);
-    }
-    ~ScreenCanvas()
-    {
-        canvas.SetHandle(nullptr);
-        DeleteDC(dc);
-    }
+    TCanvasHandleScope lend{&canvas, screen.Handle()};
+    explicit ScreenCanvas(TFont* font) { canvas.SetFont(font); }
 };
 
 } // namespace
