@@ -1,6 +1,7 @@
 #include "platform/rtl/Collection.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ScopeGuards.h"
 
 #include <algorithm>
 
@@ -109,15 +110,9 @@ void TCollection::Clear()
 {
     if (items_.empty())
         return;
-    BeginUpdate();
-    try {
-        while (!items_.empty())
-            delete items_.back();
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    TUpdateScope update(*this);
+    while (!items_.empty())
+        delete items_.back();
 }
 
 TCollectionItem* TCollection::FindItemID(int id) const
@@ -167,16 +162,10 @@ void TCollection::Assign(TPersistent* Source)
     if (auto* src = dynamic_cast<TCollection*>(Source)) {
         if (src == this)
             return;
-        BeginUpdate();
-        try {
-            Clear();
-            for (TCollectionItem* it : src->items_)
-                Add()->Assign(it);
-        } catch (...) {
-            EndUpdate();
-            throw;
-        }
-        EndUpdate();
+        TUpdateScope update(*this);
+        Clear();
+        for (TCollectionItem* it : src->items_)
+            Add()->Assign(it);
         return;
     }
     TPersistent::Assign(Source);

@@ -1,6 +1,7 @@
 #include "platform/rtl/Strings.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "platform/rtl/Stream.h"
 
 #include <algorithm>
@@ -34,15 +35,9 @@ int TStrings::AddObject(const AnsiString& s, TObject* obj)
 
 void TStrings::AddStrings(const TStrings* strings)
 {
-    BeginUpdate();
-    try {
-        for (int i = 0; i < strings->Count(); ++i)
-            AddObject(strings->Get(i), strings->GetObject(i));
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    TUpdateScope update(*this);
+    for (int i = 0; i < strings->Count(); ++i)
+        AddObject(strings->Get(i), strings->GetObject(i));
 }
 
 void TStrings::InsertObject(int index, const AnsiString& s, TObject* obj)
@@ -53,36 +48,24 @@ void TStrings::InsertObject(int index, const AnsiString& s, TObject* obj)
 
 void TStrings::Exchange(int a, int b)
 {
-    BeginUpdate();
-    try {
-        AnsiString sa = Get(a);
-        TObject* oa = GetObject(a);
-        Put(a, Get(b));
-        PutObject(a, GetObject(b));
-        Put(b, sa);
-        PutObject(b, oa);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    TUpdateScope update(*this);
+    AnsiString sa = Get(a);
+    TObject* oa = GetObject(a);
+    Put(a, Get(b));
+    PutObject(a, GetObject(b));
+    Put(b, sa);
+    PutObject(b, oa);
 }
 
 void TStrings::Move(int from, int to)
 {
     if (from == to)
         return;
-    BeginUpdate();
-    try {
-        AnsiString s = Get(from);
-        TObject* obj = GetObject(from);
-        Delete(from);
-        InsertObject(to, s, obj);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    TUpdateScope update(*this);
+    AnsiString s = Get(from);
+    TObject* obj = GetObject(from);
+    Delete(from);
+    InsertObject(to, s, obj);
 }
 
 int TStrings::IndexOf(const AnsiString& s) const
@@ -127,15 +110,9 @@ void TStrings::Assign(TPersistent* Source)
     if (auto* src = dynamic_cast<TStrings*>(Source)) {
         if (src == this)
             return;
-        BeginUpdate();
-        try {
-            Clear();
-            AddStrings(src);
-        } catch (...) {
-            EndUpdate();
-            throw;
-        }
-        EndUpdate();
+        TUpdateScope update(*this);
+        Clear();
+        AddStrings(src);
         return;
     }
     TPersistent::Assign(Source);
@@ -195,25 +172,19 @@ AnsiString TStrings::Text() const
 
 void TStrings::SetText(const AnsiString& text)
 {
-    BeginUpdate();
-    try {
-        Clear();
-        size_t i = 0, n = text.size();
-        while (i < n) {
-            size_t start = i;
-            while (i < n && text[i] != '\r' && text[i] != '\n')
-                ++i;
-            Add(text.substr(start, i - start));
-            if (i < n && text[i] == '\r')
-                ++i;
-            if (i < n && text[i] == '\n')
-                ++i;
-        }
-    } catch (...) {
-        EndUpdate();
-        throw;
+    TUpdateScope update(*this);
+    Clear();
+    size_t i = 0, n = text.size();
+    while (i < n) {
+        size_t start = i;
+        while (i < n && text[i] != '\r' && text[i] != '\n')
+            ++i;
+        Add(text.substr(start, i - start));
+        if (i < n && text[i] == '\r')
+            ++i;
+        if (i < n && text[i] == '\n')
+            ++i;
     }
-    EndUpdate();
 }
 
 AnsiString TStrings::CommaText() const
@@ -247,48 +218,42 @@ AnsiString TStrings::CommaText() const
 void TStrings::SetCommaText(const AnsiString& text)
 {
     auto blank = [](char c) { return c != '\0' && static_cast<unsigned char>(c) <= ' '; };
-    BeginUpdate();
-    try {
-        Clear();
-        size_t i = 0, n = text.size();
+    TUpdateScope update(*this);
+    Clear();
+    size_t i = 0, n = text.size();
+    while (i < n && blank(text[i]))
+        ++i;
+    while (i < n) {
+        AnsiString s;
+        if (text[i] == '"') {
+            ++i;
+            while (i < n) {
+                if (text[i] == '"') {
+                    if (i + 1 < n && text[i + 1] == '"') {
+                        s += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                s += text[i++];
+            }
+        } else {
+            size_t start = i;
+            while (i < n && static_cast<unsigned char>(text[i]) > ' ' && text[i] != ',')
+                ++i;
+            s = text.substr(start, i - start);
+        }
+        Add(s);
         while (i < n && blank(text[i]))
             ++i;
-        while (i < n) {
-            AnsiString s;
-            if (text[i] == '"') {
+        if (i < n && text[i] == ',') {
+            do
                 ++i;
-                while (i < n) {
-                    if (text[i] == '"') {
-                        if (i + 1 < n && text[i + 1] == '"') {
-                            s += '"';
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    s += text[i++];
-                }
-            } else {
-                size_t start = i;
-                while (i < n && static_cast<unsigned char>(text[i]) > ' ' && text[i] != ',')
-                    ++i;
-                s = text.substr(start, i - start);
-            }
-            Add(s);
-            while (i < n && blank(text[i]))
-                ++i;
-            if (i < n && text[i] == ',') {
-                do
-                    ++i;
-                while (i < n && blank(text[i]));
-            }
+            while (i < n && blank(text[i]));
         }
-    } catch (...) {
-        EndUpdate();
-        throw;
     }
-    EndUpdate();
 }
 
 void TStrings::LoadFromStream(TStream* stream)

@@ -1,5 +1,6 @@
 // The streaming side of the framework's base classes.
 #include "platform/rtl/Component.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "platform/rtl/Strings.h"
 #include "platform/stream/Filer.h"
 
@@ -38,17 +39,11 @@ void TStrings::DefineProperties(TFiler* Filer)
         "Strings",
         [this](TReader* r) {
             r->ReadListBegin();
-            BeginUpdate();
-            try {
-                Clear();
-                while (!r->EndOfList())
-                    Add(r->ReadString());
-                r->ReadListEnd();
-            } catch (...) {
-                EndUpdate();
-                throw;
-            }
-            EndUpdate();
+            TUpdateScope update(*this);
+            Clear();
+            while (!r->EndOfList())
+                Add(r->ReadString());
+            r->ReadListEnd();
         },
         [this](TWriter* w) {
             w->WriteListBegin();
