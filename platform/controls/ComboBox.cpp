@@ -5,6 +5,7 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/FrameControl.h"
 #include "platform/gdi/SystemMetrics.h"
+#include "platform/rtl/ScopeGuards.h"
 
 #include <algorithm>
 #include <cctype>
@@ -131,15 +132,11 @@ void TCustomComboBox::ShowItemText()
         return;
     showingItem_ = true;
     ++quiet_;
-    try {
-        SetText(t);
-    } catch (...) {
+    TScopeExit done([this] {
         --quiet_;
         showingItem_ = false;
-        throw;
-    }
-    --quiet_;
-    showingItem_ = false;
+    });
+    SetText(t);
 }
 
 void TCustomComboBox::SetItemIndex(int v)
@@ -290,13 +287,8 @@ void TCustomComboBox::UserInsert(AnsiString s)
     if (!Editable())
         return;
     typing_ = true;
-    try {
-        TCustomEdit::UserInsert(std::move(s));
-    } catch (...) {
-        typing_ = false;
-        throw;
-    }
-    typing_ = false;
+    TScopeExit done([this] { typing_ = false; });
+    TCustomEdit::UserInsert(std::move(s));
 }
 
 void TCustomComboBox::UserDelete(bool forward)
@@ -304,13 +296,8 @@ void TCustomComboBox::UserDelete(bool forward)
     if (!Editable())
         return;
     typing_ = true;
-    try {
-        TCustomEdit::UserDelete(forward);
-    } catch (...) {
-        typing_ = false;
-        throw;
-    }
-    typing_ = false;
+    TScopeExit done([this] { typing_ = false; });
+    TCustomEdit::UserDelete(forward);
 }
 
 void TCustomComboBox::UserSelect(int index)
@@ -449,12 +436,15 @@ void TCustomComboBox::Dispatch(TMessage& Message)
     case CM_TEXTCHANGED:
         if (!typing_)
             ++quiet_;
-        try {
+        {
+            // Only a failed dispatch gives the count back here; on success
+            // the branch below does.
+            TScopeExit undo([this] {
+                if (!typing_)
+                    --quiet_;
+            });
             TCustomEdit::Dispatch(Message);
-        } catch (...) {
-            if (!typing_)
-                --quiet_;
-            throw;
+            undo.Dismiss();
         }
         if (!typing_) {
             --quiet_;

@@ -6,6 +6,7 @@
 #include "platform/controls/WinControl.h"
 #include "platform/gdi/MulDiv.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <cstring>
@@ -472,13 +473,8 @@ void TControl::AnchorToParent()
         t = MulDiv(anchorRules_.Y, py, originalParentSize_.Y) - h / 2;
     }
     anchorMove_ = true;
-    try {
-        SetBounds(l, t, w, h);
-    } catch (...) {
-        anchorMove_ = false;
-        throw;
-    }
-    anchorMove_ = false;
+    TScopeExit done([this] { anchorMove_ = false; });
+    SetBounds(l, t, w, h);
 }
 
 void TControl::RequestAlign()

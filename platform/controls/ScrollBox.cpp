@@ -5,6 +5,7 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/Shapes.h"
 #include "platform/gdi/SystemMetrics.h"
+#include "platform/rtl/ScopeGuards.h"
 
 #include <algorithm>
 
@@ -271,51 +272,43 @@ void TScrollBox::UpdateScrollBars()
     if (updating_ || IsDestroying())
         return;
     ++updating_;
-    try {
-        const int sbw = GetSystemMetrics(SM_CXVSCROLL);
-        const int sbh = GetSystemMetrics(SM_CYHSCROLL);
-        // The room without any bar, then each bar where the other one
-        // takes its share.
-        const int fullW = ClientWidth() + (vert_->shown_ ? sbw : 0);
-        const int fullH = ClientHeight() + (horz_->shown_ ? sbh : 0);
-        bool needV = vert_->visible_ && vert_->range_ > fullH;
-        const bool needH = horz_->visible_ && horz_->range_ > fullW - (needV ? sbw : 0);
-        needV = vert_->visible_ && vert_->range_ > fullH - (needH ? sbh : 0);
-        const bool changed = needH != horz_->shown_ || needV != vert_->shown_;
-        horz_->shown_ = needH;
-        vert_->shown_ = needV;
-        if (changed) {
-            ChangeWindowStyle((needH ? WS_HSCROLL : 0) | (needV ? WS_VSCROLL : 0),
-                              (needH ? 0 : WS_HSCROLL) | (needV ? 0 : WS_VSCROLL));
-            InvalidateFrame();
-        }
-        // A larger room may leave the content scrolled too far.
-        horz_->SetPosition(horz_->position_);
-        vert_->SetPosition(vert_->position_);
-    } catch (...) {
-        --updating_;
-        throw;
+    TScopeExit done([this] { --updating_; });
+    const int sbw = GetSystemMetrics(SM_CXVSCROLL);
+    const int sbh = GetSystemMetrics(SM_CYHSCROLL);
+    // The room without any bar, then each bar where the other one
+    // takes its share.
+    const int fullW = ClientWidth() + (vert_->shown_ ? sbw : 0);
+    const int fullH = ClientHeight() + (horz_->shown_ ? sbh : 0);
+    bool needV = vert_->visible_ && vert_->range_ > fullH;
+    const bool needH = horz_->visible_ && horz_->range_ > fullW - (needV ? sbw : 0);
+    needV = vert_->visible_ && vert_->range_ > fullH - (needH ? sbh : 0);
+    const bool changed = needH != horz_->shown_ || needV != vert_->shown_;
+    horz_->shown_ = needH;
+    vert_->shown_ = needV;
+    if (changed) {
+        ChangeWindowStyle((needH ? WS_HSCROLL : 0) | (needV ? WS_VSCROLL : 0),
+                          (needH ? 0 : WS_HSCROLL) | (needV ? 0 : WS_VSCROLL));
+        InvalidateFrame();
     }
-    --updating_;
+    // A larger room may leave the content scrolled too far.
+    horz_->SetPosition(horz_->position_);
+    vert_->SetPosition(vert_->position_);
 }
 
 void TScrollBox::ScrollBy(int DeltaX, int DeltaY)
 {
     if (DeltaX == 0 && DeltaY == 0)
         return;
-    scrolling_ = true;
-    DisableAlign();
-    try {
+    {
+        scrolling_ = true;
+        TScopeExit done([this] { scrolling_ = false; });
+        DisableAlign();
         for (TControl* c : std::vector<TControl*>(WinControls()))
             c->SetBounds(c->Left() + DeltaX, c->Top() + DeltaY, c->Width(), c->Height());
         for (TControl* c : std::vector<TControl*>(GraphicControls()))
             c->SetBounds(c->Left() + DeltaX, c->Top() + DeltaY, c->Width(), c->Height());
         EnableAlign();
-    } catch (...) {
-        scrolling_ = false;
-        throw;
     }
-    scrolling_ = false;
     Invalidate();
 }
 

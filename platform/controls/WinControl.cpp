@@ -7,6 +7,7 @@
 #include "platform/gdi/Shapes.h"
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ScopeGuards.h"
 
 #include <algorithm>
 #include <climits>
@@ -723,13 +724,13 @@ void TWinControl::AlignControl(TControl* AControl)
     }
     DisableAlign();
     alignPending_ = false;
-    try {
+    {
+        // A failed alignment gives the level back without realigning.
+        TScopeExit undo([this] { --alignLevel_; });
         TRect r = GetClientRect();
         AdjustClientRect(r);
         AlignControls(AControl, r);
-    } catch (...) {
-        --alignLevel_;
-        throw;
+        undo.Dismiss();
     }
     EnableAlign();
 }
