@@ -1,6 +1,7 @@
 #include "platform/rtl/Component.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ScopeGuards.h"
 
 #include <algorithm>
 
@@ -130,13 +131,13 @@ void TComponent::SetName(const AnsiString& newName)
     AnsiString old = name_;
     SetReference(false);
     ChangeName(newName);
-    try {
-        SetReference(true);
-    } catch (...) {
+    // A reference that cannot take the new name keeps the old one.
+    TScopeExit undo([&] {
         ChangeName(old);
         SetReference(true);
-        throw;
-    }
+    });
+    SetReference(true);
+    undo.Dismiss();
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const AnsiString& CurName, const AnsiString& NewName)
@@ -169,12 +170,9 @@ void TComponent::InsertComponent(TComponent* AComponent)
     if (AComponent->owner_)
         AComponent->owner_->RemoveComponent(AComponent);
     Insert(AComponent);
-    try {
-        AComponent->SetReference(true);
-    } catch (...) {
-        Remove(AComponent);
-        throw;
-    }
+    TScopeExit undo([&] { Remove(AComponent); });
+    AComponent->SetReference(true);
+    undo.Dismiss();
     Notification(AComponent, opInsert);
 }
 
