@@ -7,6 +7,7 @@
 #include "platform/host/ExceptionDisplay.h"
 #include "platform/host/MessageBox.h"
 #include "platform/host/MessagePump.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "platform/sys/Clock.h"
 #include "platform/win/Window.h"
 
@@ -141,15 +142,15 @@ void TApplication::CreateFormInstance(TClass FormClass, const std::function<void
     if (f && !mainForm_)
         mainForm_ = f;
     if (f) {
-        try {
-            f->AfterConstruction();
-        } catch (...) {
+        // A form whose creation fails is gone, with every reference to it.
+        TScopeExit undo([&] {
             if (mainForm_ == f)
                 mainForm_ = nullptr;
             SetReference(nullptr);
             delete f;
-            throw;
-        }
+        });
+        f->AfterConstruction();
+        undo.Dismiss();
     }
 }
 
@@ -159,16 +160,11 @@ void TApplication::Run()
     InstallMessagePump();
     if (mainForm_ && !mainForm_->Visible())
         mainForm_->Show();
-    try {
-        while (!terminated_)
-            HandleMessage();
-    } catch (...) {
-        running_ = false;
-        throw;
-    }
+    TScopeExit stopped([this] { running_ = false; });
+    while (!terminated_)
+        HandleMessage();
     // The loop is over: the flag has done its work (a later loop, in tests,
     // starts afresh).
-    running_ = false;
     terminated_ = false;
 }
 

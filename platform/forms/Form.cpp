@@ -72,12 +72,9 @@ TComponent* NewFormInstance(TClass FormClass, TComponent* Owner)
 {
     TComponent* c = CreateWithDescription(FormClass, Owner);
     if (auto* f = dynamic_cast<TForm*>(c)) {
-        try {
-            f->AfterConstruction();
-        } catch (...) {
-            delete f;
-            throw;
-        }
+        std::unique_ptr<TForm> made(f);
+        f->AfterConstruction();
+        made.release();
     }
     return c;
 }

@@ -5,6 +5,7 @@
 #include "platform/stream/TextFormat.h"
 
 #include <map>
+#include <memory>
 
 namespace platform {
 
@@ -48,14 +49,9 @@ TComponent* CreateWithDescription(TClass cls, TComponent* owner)
 {
     if (!cls || !cls->CreateWithOwner || !cls->InheritsFrom(TComponent::StaticClass()))
         throw EClassNotFound(rtltext::SClassNotFound, cls ? cls->Name : "?");
-    auto* c = static_cast<TComponent*>(cls->CreateWithOwner(owner));
-    try {
-        InitInheritedComponent(c);
-    } catch (...) {
-        delete c;
-        throw;
-    }
-    return c;
+    std::unique_ptr<TComponent> c(static_cast<TComponent*>(cls->CreateWithOwner(owner)));
+    InitInheritedComponent(c.get());
+    return c.release();
 }
 
 TComponent* ReadComponentText(const AnsiString& text, TComponent* Root)

@@ -1,5 +1,6 @@
 #include "platform/rtl/Collection.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "platform/rtti/ClassRegistry.h"
 #include "platform/stream/Filer.h"
 #include "platform/stream/FormResources.h"
@@ -238,24 +239,9 @@ TComponent* TReader::ReadRootComponent(TComponent* Root)
     parent_ = nullptr;
     loaded_.clear();
     loaded_.push_back(Root);
-    try {
-        Root->SetLoading(true);
-        Root->SetReading(true);
-        // A root with an owner (a frame placed in a form) is named by the
-        // one who placed it; a free one takes the name of its description.
-        if (Root->Name().empty() && !Root->Owner() && !h.Name.empty())
-            Root->SetName(h.Name);
-        Root->ReadState(this);
-        Root->SetReading(false);
-        // Loaded in reading order, root first; csLoading goes even when an
-        // override forgets the inherited call.
-        std::vector<TComponent*> list;
-        list.swap(loaded_);
-        for (TComponent* c : list) {
-            c->Loaded();
-            c->SetLoading(false);
-        }
-    } catch (...) {
+    // A failed read leaves no component marked as reading, and no root of
+    // its own making.
+    TScopeExit undo([&] {
         for (TComponent* c : loaded_) {
             c->SetReading(false);
             c->SetLoading(false);
@@ -263,8 +249,24 @@ TComponent* TReader::ReadRootComponent(TComponent* Root)
         loaded_.clear();
         if (created)
             delete Root;
-        throw;
+    });
+    Root->SetLoading(true);
+    Root->SetReading(true);
+    // A root with an owner (a frame placed in a form) is named by the
+    // one who placed it; a free one takes the name of its description.
+    if (Root->Name().empty() && !Root->Owner() && !h.Name.empty())
+        Root->SetName(h.Name);
+    Root->ReadState(this);
+    Root->SetReading(false);
+    // Loaded in reading order, root first; csLoading goes even when an
+    // override forgets the inherited call.
+    std::vector<TComponent*> list;
+    list.swap(loaded_);
+    for (TComponent* c : list) {
+        c->Loaded();
+        c->SetLoading(false);
     }
+    undo.Dismiss();
     return Root;
 }
 
@@ -274,11 +276,14 @@ void TReader::ReadData(TComponent* Instance)
     bool top = fixups_ == nullptr;
     if (top)
         fixups_ = &localFixups;
-    try {
-        while (!EndOfList())
-            ReadProperty(Instance);
-        ReadListEnd();
-
+    TScopeExit fixed([&] {
+        if (top)
+            fixups_ = nullptr;
+    });
+    while (!EndOfList())
+        ReadProperty(Instance);
+    ReadListEnd();
+    {
         TComponent* oldOwner = owner_;
         TComponent* oldParent = parent_;
         parent_ = Instance->GetChildParent();
@@ -286,26 +291,16 @@ void TReader::ReadData(TComponent* Instance)
             owner_ = o;
         else if (Instance->ComponentState().Contains(csInline) || Instance == root_)
             owner_ = Instance;
-        try {
-            while (!EndOfList())
-                ReadComponent();
-            ReadListEnd();
-        } catch (...) {
+        TScopeExit restore([&] {
             owner_ = oldOwner;
             parent_ = oldParent;
-            throw;
-        }
-        owner_ = oldOwner;
-        parent_ = oldParent;
-        if (top)
-            DoFixupReferences();
-    } catch (...) {
-        if (top)
-            fixups_ = nullptr;
-        throw;
+        });
+        while (!EndOfList())
+            ReadComponent();
+        ReadListEnd();
     }
     if (top)
-        fixups_ = nullptr;
+        DoFixupReferences();
 }
 
 void TReader::ReadComponent()
@@ -339,16 +334,13 @@ void TReader::ReadComponent()
         if (c->HasParent())
             c->SetParentComponent(parent_);
     }
-    TComponent* oldLookup = lookupRoot_;
-    if (c->ComponentState().Contains(csInline))
-        lookupRoot_ = c;
-    try {
+    {
+        TComponent* oldLookup = lookupRoot_;
+        if (c->ComponentState().Contains(csInline))
+            lookupRoot_ = c;
+        TScopeExit restore([&] { lookupRoot_ = oldLookup; });
         c->ReadState(this);
-    } catch (...) {
-        lookupRoot_ = oldLookup;
-        throw;
     }
-    lookupRoot_ = oldLookup;
     c->SetReading(false);
 }
 
@@ -504,24 +496,18 @@ void TReader::ReadPropValue(TPersistent* obj, const TPropInfo& p)
 
 void TReader::ReadCollection(TCollection* Collection)
 {
-    Collection->BeginUpdate();
-    try {
-        Collection->Clear();
-        while (!EndOfList()) {
-            if (NextValue() != vaList)
-                ReadInteger(); // item order, not used
-            ReadListBegin();
-            TCollectionItem* item = Collection->Add();
-            while (!EndOfList())
-                ReadProperty(item);
-            ReadListEnd();
-        }
+    TUpdateScope update(*Collection);
+    Collection->Clear();
+    while (!EndOfList()) {
+        if (NextValue() != vaList)
+            ReadInteger(); // item order, not used
+        ReadListBegin();
+        TCollectionItem* item = Collection->Add();
+        while (!EndOfList())
+            ReadProperty(item);
         ReadListEnd();
-    } catch (...) {
-        Collection->EndUpdate();
-        throw;
     }
-    Collection->EndUpdate();
+    ReadListEnd();
 }
 
 // ---- defined properties

@@ -1,5 +1,6 @@
 #include "platform/rtl/Collection.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "platform/rtti/ClassRegistry.h"
 #include "platform/stream/Filer.h"
 #include "platform/stream/FormResources.h"
@@ -127,26 +128,22 @@ void TWriter::WriteComponent(TComponent* c, TComponent* ancestor)
         ancestorRoot_ = fresh.get();
     }
     c->SetWriting(true);
-    try {
+    std::int64_t headerSize = 0;
+    {
+        TScopeExit restore([&] {
+            c->SetWriting(false);
+            stream_ = real;
+            lookupRoot_ = oldLookup;
+            ancestor_ = oldAncestor;
+            ancestorRoot_ = oldAncestorRoot;
+        });
         WriteHeader(flags, c->ClassName(), c->Name());
-        std::int64_t headerSize = body.Size();
+        headerSize = body.Size();
         c->WriteState(this);
-        c->SetWriting(false);
-        stream_ = real;
-        lookupRoot_ = oldLookup;
-        ancestor_ = oldAncestor;
-        ancestorRoot_ = oldAncestorRoot;
-        bool unchanged = body.Size() == headerSize + 2; // no property, no child
-        if (!(flags & ffInherited) || !unchanged)
-            stream_->WriteBuffer(body.Memory(), body.Size());
-    } catch (...) {
-        c->SetWriting(false);
-        stream_ = real;
-        lookupRoot_ = oldLookup;
-        ancestor_ = oldAncestor;
-        ancestorRoot_ = oldAncestorRoot;
-        throw;
     }
+    bool unchanged = body.Size() == headerSize + 2; // no property, no child
+    if (!(flags & ffInherited) || !unchanged)
+        stream_->WriteBuffer(body.Memory(), body.Size());
 }
 
 void TWriter::WriteData(TComponent* Instance)
@@ -281,15 +278,11 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo& p, TPersiste
         TPersistent* oldAncestor = ancestor_;
         prefix_ += p.Name + ".";
         ancestor_ = subAncestor;
-        try {
-            WriteProperties(sub);
-        } catch (...) {
+        TScopeExit restore([&] {
             prefix_ = oldPrefix;
             ancestor_ = oldAncestor;
-            throw;
-        }
-        prefix_ = oldPrefix;
-        ancestor_ = oldAncestor;
+        });
+        WriteProperties(sub);
         return;
     }
     }
@@ -298,23 +291,21 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo& p, TPersiste
 void TWriter::WriteCollection(TCollection* Collection)
 {
     WriteValue(vaCollection);
-    AnsiString oldPrefix = prefix_;
-    TPersistent* oldAncestor = ancestor_;
-    prefix_.clear();
-    ancestor_ = nullptr;
-    try {
+    {
+        AnsiString oldPrefix = prefix_;
+        TPersistent* oldAncestor = ancestor_;
+        prefix_.clear();
+        ancestor_ = nullptr;
+        TScopeExit restore([&] {
+            prefix_ = oldPrefix;
+            ancestor_ = oldAncestor;
+        });
         for (int i = 0; i < Collection->Count(); ++i) {
             WriteListBegin();
             WriteProperties(Collection->Items(i));
             WriteListEnd();
         }
-    } catch (...) {
-        prefix_ = oldPrefix;
-        ancestor_ = oldAncestor;
-        throw;
     }
-    prefix_ = oldPrefix;
-    ancestor_ = oldAncestor;
     WriteListEnd();
 }
 
@@ -323,13 +314,8 @@ AnsiString TWriter::CollectionBytes(TCollection* coll)
     TStream* real = stream_;
     TMemoryStream m;
     stream_ = &m;
-    try {
-        WriteCollection(coll);
-    } catch (...) {
-        stream_ = real;
-        throw;
-    }
-    stream_ = real;
+    TScopeExit restore([&] { stream_ = real; });
+    WriteCollection(coll);
     return m.DataString();
 }
 
