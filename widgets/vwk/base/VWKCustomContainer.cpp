@@ -1,6 +1,7 @@
 #include "widgets/vwk/base/VWKCustomContainer.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "platform/stream/Filer.h"
 #include "platform/sys/FileWrite.h"
 #include "widgets/vwk/support/Vwkstreamutils.h"
@@ -306,16 +307,12 @@ void TVWKCustomContainer::Take(TVWKListItem* Item)
 
 void TVWKCustomContainer::Insert0(int Index, TVWKListItem* Item)
 {
-    const bool created = Item == nullptr;
-    if (created)
-        Item = CreateItem();
-    try {
-        Take(Item);
-    } catch (...) {
-        if (created)
-            delete Item;
-        throw;
-    }
+    // An item made here is freed again when the container cannot take it.
+    std::unique_ptr<TVWKListItem> made(Item ? nullptr : CreateItem());
+    if (made)
+        Item = made.get();
+    Take(Item);
+    made.release();
     Index = std::clamp(Index, 0, GetCount());
     items_.insert(items_.begin() + Index, Item);
 }
@@ -372,15 +369,10 @@ void TVWKCustomContainer::AddList(TVWKCustomContainer* Other)
     if (!Other)
         return;
     for (int i = 0; i < Other->GetCount(); ++i) {
-        TVWKListItem* item = CreateItem();
-        try {
-            item->Assign(Other->GetItem(i));
-            Take(item);
-        } catch (...) {
-            delete item;
-            throw;
-        }
-        items_.push_back(item);
+        std::unique_ptr<TVWKListItem> item(CreateItem());
+        item->Assign(Other->GetItem(i));
+        Take(item.get());
+        items_.push_back(item.release());
     }
     Change();
 }
@@ -439,18 +431,12 @@ void TVWKCustomContainer::ReadData(TStream* Stream, bool WithTable)
         read.emplace_back(CreateItem());
         read.back()->ReadData(Stream);
     }
-    BeginUpdate();
-    try {
-        Clear();
-        for (auto& item : read) {
-            Take(item.get());
-            items_.push_back(item.release());
-        }
-    } catch (...) {
-        EndUpdate(true);
-        throw;
+    TUpdateScope update(*this, true);
+    Clear();
+    for (auto& item : read) {
+        Take(item.get());
+        items_.push_back(item.release());
     }
-    EndUpdate(true);
 }
 
 void TVWKCustomContainer::LoadFromFile(const AnsiString& FileName)
@@ -501,16 +487,10 @@ void TVWKCustomContainer::Assign(TPersistent* Source)
         TVWKBaseController::Assign(Source);
         return;
     }
-    BeginUpdate();
-    try {
-        Clear();
-        defaultCompressed_ = src->defaultCompressed_;
-        AddList(src);
-    } catch (...) {
-        EndUpdate(true);
-        throw;
-    }
-    EndUpdate(true);
+    TUpdateScope update(*this, true);
+    Clear();
+    defaultCompressed_ = src->defaultCompressed_;
+    AddList(src);
 }
 
 void TVWKCustomContainer::GetChildren(const TGetChildProc& Proc, TComponent*)

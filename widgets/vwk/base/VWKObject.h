@@ -6,6 +6,7 @@
 
 #include "platform/rtl/Events.h"
 #include "platform/rtl/Persistent.h"
+#include "platform/rtl/ScopeGuards.h"
 
 namespace widgets {
 
@@ -45,14 +46,8 @@ protected:
     template <class F>
     void ChangeOnce(F&& copy)
     {
-        BeginUpdate();
-        try {
-            copy();
-        } catch (...) {
-            EndUpdate(true);
-            throw;
-        }
-        EndUpdate(true);
+        platform::TUpdateScope update(*this, true);
+        copy();
     }
 
 private:

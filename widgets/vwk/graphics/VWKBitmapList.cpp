@@ -1,5 +1,6 @@
 #include "widgets/vwk/graphics/VWKBitmapList.h"
 
+#include "platform/rtl/ScopeGuards.h"
 #include "platform/stream/Filer.h"
 #include "widgets/vwk/support/Vwkstreamutils.h"
 #include "widgets/vwk/support/VwkstreamutilsBitmap.h"
@@ -53,30 +54,24 @@ void TVWKBitmapListItem::LoadFromSource()
     const AnsiString folder =
         c->Prefix() == ppFixed ? FolderOf(c->SourceFile()) : VWKCreatePathPrefix(c->Prefix(), true);
     const AnsiString numbered = folder + NameOf(c->SourceFile()).substr(0, 3) + IntToStr(Ident()) + ".bmp";
-    BeginUpdate();
-    try {
-        switch (c->Source()) {
-        case sdComponent:
-            break;
-        case sdFile:
-            VWKBMLGetItem(VWKCreatePathPrefix(c->Prefix(), true) + c->SourceFile(), Ident(), bitmap_);
-            break;
-        case sdAppResource:
-            // The program carries no numbered bitmap resources.
-            break;
-        case sdLibResource:
-            VWKBmpLoadFromFile(c->Prefix() == ppProgram || c->Prefix() == ppFixed ? numbered : c->SourceFile(),
-                               Ident(), bitmap_);
-            break;
-        case sdPath:
-            bitmap_->LoadFromFile(numbered);
-            break;
-        }
-    } catch (...) {
-        EndUpdate(false);
-        throw;
+    TUpdateScope update(*this, false);
+    switch (c->Source()) {
+    case sdComponent:
+        break;
+    case sdFile:
+        VWKBMLGetItem(VWKCreatePathPrefix(c->Prefix(), true) + c->SourceFile(), Ident(), bitmap_);
+        break;
+    case sdAppResource:
+        // The program carries no numbered bitmap resources.
+        break;
+    case sdLibResource:
+        VWKBmpLoadFromFile(c->Prefix() == ppProgram || c->Prefix() == ppFixed ? numbered : c->SourceFile(),
+                           Ident(), bitmap_);
+        break;
+    case sdPath:
+        bitmap_->LoadFromFile(numbered);
+        break;
     }
-    EndUpdate(false);
 }
 
 TBitmap* TVWKBitmapListItem::GetBitmap()

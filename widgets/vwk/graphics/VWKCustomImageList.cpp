@@ -1,6 +1,7 @@
 #include "widgets/vwk/graphics/VWKCustomImageList.h"
 
 #include "platform/gdi/GraphicsErrors.h"
+#include "platform/rtl/ScopeGuards.h"
 
 namespace widgets {
 
@@ -22,17 +23,11 @@ void TVWKCustomImageList::Assign(TPersistent* Source)
         TVWKCustomContainer::Assign(Source);
         return;
     }
-    BeginUpdate();
-    try {
-        Clear();
-        SetDefaultCompressed(src->DefaultCompressed());
-        defaultPixelFormat_ = src->defaultPixelFormat_;
-        AddList(src);
-    } catch (...) {
-        EndUpdate(true);
-        throw;
-    }
-    EndUpdate(true);
+    TUpdateScope update(*this, true);
+    Clear();
+    SetDefaultCompressed(src->DefaultCompressed());
+    defaultPixelFormat_ = src->defaultPixelFormat_;
+    AddList(src);
 }
 
 } // namespace widgets

@@ -1,5 +1,6 @@
 #include "widgets/vwk/graphics/VWKGradient.h"
 
+#include "platform/rtl/ScopeGuards.h"
 #include "platform/stream/Filer.h"
 #include "widgets/vwk/graphics/VwkutilsGradient.h"
 
@@ -153,17 +154,11 @@ AnsiString TVWKGradient::GetSetStr() const
 void TVWKGradient::ReadColorList(TReader* Reader)
 {
     colors_->Clear();
-    BeginUpdate();
-    try {
-        Reader->ReadListBegin();
-        while (!Reader->EndOfList())
-            colors_->Add(VWKColorListEntry(TColor(Reader->ReadInteger())));
-        Reader->ReadListEnd();
-    } catch (...) {
-        EndUpdate(true);
-        throw;
-    }
-    EndUpdate(true);
+    TUpdateScope update(*this, true);
+    Reader->ReadListBegin();
+    while (!Reader->EndOfList())
+        colors_->Add(VWKColorListEntry(TColor(Reader->ReadInteger())));
+    Reader->ReadListEnd();
 }
 
 void TVWKGradient::WriteColorList(TWriter* Writer)

@@ -3,6 +3,7 @@
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/GraphicsErrors.h"
 #include "platform/gdi/Shapes.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "platform/stream/Filer.h"
 #include "widgets/vwk/support/Vwkstreamutils.h"
 #include "widgets/vwk/support/VwkstreamutilsBitmap.h"
@@ -274,15 +275,9 @@ void TVWKImageListItem::Move(int From, int To)
     const bool ownMask = masked_ && HasOwnMask(From);
     if (ownMask)
         GetMaskBitmap(From, &mask);
-    BeginUpdate();
-    try {
-        Delete(From);
-        Insert(To, &image, ownMask ? &mask : nullptr);
-    } catch (...) {
-        EndUpdate(true);
-        throw;
-    }
-    EndUpdate(true);
+    TUpdateScope update(*this, true);
+    Delete(From);
+    Insert(To, &image, ownMask ? &mask : nullptr);
 }
 
 void TVWKImageListItem::Clear()
@@ -339,26 +334,20 @@ void TVWKImageListItem::InsertImages(int Index, TVWKImageListItem* Other)
         SizeError();
     if ((long long)used_ + (long long)Other->GetCount() * width_ > kVWKMaxStripWidth)
         TooMany();
-    BeginUpdate();
-    try {
-        for (int i = Other->GetCount() - 1; i >= 0; --i) {
-            TBitmap image;
-            Other->GetBitmap(i, &image);
-            if (masked_ && !Other->masked_) {
-                InsertMasked(Index, &image, Other->TransparentColor(i));
-            } else if (masked_ && Other->HasOwnMask(i)) {
-                TBitmap mask;
-                Other->GetMaskBitmap(i, &mask);
-                Insert(Index, &image, &mask);
-            } else {
-                Insert(Index, &image, nullptr);
-            }
+    TUpdateScope update(*this, true);
+    for (int i = Other->GetCount() - 1; i >= 0; --i) {
+        TBitmap image;
+        Other->GetBitmap(i, &image);
+        if (masked_ && !Other->masked_) {
+            InsertMasked(Index, &image, Other->TransparentColor(i));
+        } else if (masked_ && Other->HasOwnMask(i)) {
+            TBitmap mask;
+            Other->GetMaskBitmap(i, &mask);
+            Insert(Index, &image, &mask);
+        } else {
+            Insert(Index, &image, nullptr);
         }
-    } catch (...) {
-        EndUpdate(true);
-        throw;
     }
-    EndUpdate(true);
 }
 
 void TVWKImageListItem::GetBitmap(int Index, TBitmap* Bitmap)
@@ -613,7 +602,7 @@ void TVWKImageListItem::ReadData(TStream* Stream)
     const int height = height_, width = width_, allocBy = allocBy_;
     const bool masked = masked_;
     const TVWKSavePixelFormat format = pixelFormat_;
-    auto restore = [&] {
+    TScopeExit restore([&] {
         SetDescription(description);
         SetIdent(ident);
         SetCompressed(compressed);
@@ -623,26 +612,22 @@ void TVWKImageListItem::ReadData(TStream* Stream)
         // The strips are untouched until everything was read.
         masked_ = masked;
         pixelFormat_ = format;
-    };
-    try {
-        const std::uint8_t flag = ReadStd(Stream);
-        VWKCheckAvailable(Stream, 13);
-        const std::int32_t h = stReadInteger(Stream);
-        const std::int32_t w = stReadInteger(Stream);
-        const std::int32_t a = stReadInteger(Stream);
-        const bool m = stReadByte(Stream) != 0;
-        if (h < 1 || w < 1 || h > kVWKMaxStripWidth || w > kVWKMaxStripWidth)
-            ReadError();
-        height_ = h;
-        width_ = w;
-        allocBy_ = a;
-        masked_ = m;
-        pixelFormat_ = VWKPixelFormatFromFlag(flag);
-        ReadImageStream(Stream);
-    } catch (...) {
-        restore();
-        throw;
-    }
+    });
+    const std::uint8_t flag = ReadStd(Stream);
+    VWKCheckAvailable(Stream, 13);
+    const std::int32_t h = stReadInteger(Stream);
+    const std::int32_t w = stReadInteger(Stream);
+    const std::int32_t a = stReadInteger(Stream);
+    const bool m = stReadByte(Stream) != 0;
+    if (h < 1 || w < 1 || h > kVWKMaxStripWidth || w > kVWKMaxStripWidth)
+        ReadError();
+    height_ = h;
+    width_ = w;
+    allocBy_ = a;
+    masked_ = m;
+    pixelFormat_ = VWKPixelFormatFromFlag(flag);
+    ReadImageStream(Stream);
+    restore.Dismiss();
 }
 
 void TVWKImageListItem::SaveToFile(const AnsiString& FileName)
@@ -673,28 +658,22 @@ void TVWKImageListItem::Assign(TPersistent* Source)
         TVWKListItem::Assign(Source);
         return;
     }
-    BeginUpdate();
-    try {
-        AssignStd(src);
-        pixelFormat_ = src->pixelFormat_;
-        allocBy_ = src->allocBy_;
-        BkColor = src->BkColor;
-        BlendColor = src->BlendColor;
-        DrawingStyle = src->DrawingStyle;
-        height_ = src->height_;
-        ImageType = src->ImageType;
-        if (masked_ != src->masked_) {
-            masked_ = src->masked_;
-            ResetMaskStrip();
-        }
-        width_ = src->width_;
-        Clear();
-        AddImages(src);
-    } catch (...) {
-        EndUpdate(true);
-        throw;
+    TUpdateScope update(*this, true);
+    AssignStd(src);
+    pixelFormat_ = src->pixelFormat_;
+    allocBy_ = src->allocBy_;
+    BkColor = src->BkColor;
+    BlendColor = src->BlendColor;
+    DrawingStyle = src->DrawingStyle;
+    height_ = src->height_;
+    ImageType = src->ImageType;
+    if (masked_ != src->masked_) {
+        masked_ = src->masked_;
+        ResetMaskStrip();
     }
-    EndUpdate(true);
+    width_ = src->width_;
+    Clear();
+    AddImages(src);
 }
 
 void TVWKImageListItem::DefineProperties(TFiler* Filer)
@@ -831,18 +810,12 @@ void TVWKImageList::Assign(TPersistent* Source)
         TVWKCustomImageList::Assign(Source);
         return;
     }
-    BeginUpdate();
-    try {
-        Clear();
-        AddList(src);
-        SetDefaultCompressed(src->DefaultCompressed());
-        SetDefaultPixelFormat(src->DefaultPixelFormat());
-        ResetIndex();
-    } catch (...) {
-        EndUpdate(true);
-        throw;
-    }
-    EndUpdate(true);
+    TUpdateScope update(*this, true);
+    Clear();
+    AddList(src);
+    SetDefaultCompressed(src->DefaultCompressed());
+    SetDefaultPixelFormat(src->DefaultPixelFormat());
+    ResetIndex();
 }
 
 } // namespace widgets
