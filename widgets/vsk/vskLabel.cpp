@@ -3,6 +3,7 @@
 #include "platform/controls/ControlProperties.h"
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/Dc.h"
+#include "platform/gdi/DcGuards.h"
 #include "platform/gdi/TextOut.h"
 #include "platform/host/MessageBox.h"
 #include "widgets/vsk/Vskres.h"
@@ -60,11 +61,12 @@ void TvskLabel::SetStyle(TvskLabelStyle Value)
 void TvskLabel::SetAngle(int Value)
 {
     if (Value != 0) {
-        HDC dc = CreateScreenDC();
         TTextMetric tm;
-        SelectFont(dc, Font()->GetLogFont());
-        GetTextMetrics(dc, tm);
-        DeleteDC(dc);
+        {
+            TScreenDC screen;
+            SelectFont(screen.Handle(), Font()->GetLogFont());
+            GetTextMetrics(screen.Handle(), tm);
+        }
         if (!(tm.tmPitchAndFamily & TMPF_TRUETYPE)) {
             ShowMessage(SvskAngleTrueTypeOnly);
             return;
@@ -153,11 +155,12 @@ void TvskLabel::AdjustSize()
 {
     if (!AutoSize() || IsLoading())
         return;
-    HDC dc = CreateScreenDC();
-    SelectFont(dc, Font()->GetLogFont());
     TSize size;
-    GetTextExtentPoint32(dc, Caption(), size);
-    DeleteDC(dc);
+    {
+        TScreenDC screen;
+        SelectFont(screen.Handle(), Font()->GetLogFont());
+        GetTextExtentPoint32(screen.Handle(), Caption(), size);
+    }
     SetBounds(Left(), Top(), size.cx, size.cy);
 }
 

@@ -1,4 +1,5 @@
 // The application object's log file.
+#include "platform/rtl/ScopeGuards.h"
 #include "widgets/vwk/base/VwkclassApplication.h"
 
 #include "platform/rtl/ExceptionHandoff.h"
@@ -175,26 +176,22 @@ void TVWKApplication::LogWrite(const AnsiString& Line)
     std::ofstream out(file, std::ios::binary | (rewrite ? std::ios::trunc : std::ios::app));
     if (!out)
         return;
-    try {
-        if (header)
-            WriteHeader(out);
-        if (Line == "#Header")
-            WriteHeader(out);
-        else if (Line == "#Line")
-            out << kStars << "\n";
-        else if (Line == "#CR")
-            out << "\n";
-        else
-            out << EntryText(Line) << "\n";
-    } catch (...) {
-        // A handler of the header raised: the file is closed all the same.
+    // A handler of the header may raise: the file is closed all the same.
+    // A failing write is not reported.
+    TScopeExit closed([&] {
         out.close();
         logStarted_ = true;
-        throw;
-    }
-    // A failing write is not reported.
-    out.close();
-    logStarted_ = true;
+    });
+    if (header)
+        WriteHeader(out);
+    if (Line == "#Header")
+        WriteHeader(out);
+    else if (Line == "#Line")
+        out << kStars << "\n";
+    else if (Line == "#CR")
+        out << "\n";
+    else
+        out << EntryText(Line) << "\n";
 }
 
 } // namespace widgets

@@ -1,6 +1,7 @@
 #include "widgets/vwk/graphics/VWKFillObject.h"
 
 #include "platform/gdi/Dc.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "platform/rtti/TypeInfo.h"
 #include "widgets/vwk/graphics/VWKShapeBase.h"
 #include "widgets/vwk/support/Vwksysin.h"
@@ -199,15 +200,8 @@ bool TVWKFillObject::ClipFill(TCanvas* Canvas, const TRect& R, TColor Color, std
     TRegion saved;
     const bool hadClip = GetClipRgn(dc, saved) == 1;
     SelectClipRgn(dc, &clip);
-    bool painted = false;
-    try {
-        painted = FillCanvas(Canvas, R, Color);
-    } catch (...) {
-        SelectClipRgn(dc, hadClip ? &saved : nullptr);
-        throw;
-    }
-    SelectClipRgn(dc, hadClip ? &saved : nullptr);
-    return painted;
+    TScopeExit restore([&] { SelectClipRgn(dc, hadClip ? &saved : nullptr); });
+    return FillCanvas(Canvas, R, Color);
 }
 
 void TVWKFillObject::Assign(TPersistent* Source)

@@ -1,6 +1,7 @@
 #include "widgets/vwk/graphics/VWKRegion.h"
 
 #include "platform/gdi/Shapes.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "platform/stream/Filer.h"
 #include "widgets/vwk/base/VwkclassApplication.h"
 
@@ -597,40 +598,34 @@ void TVWKRegion::PaintBorder(TCanvas* Canvas, const TRect& R)
     // The clip region is left as it was found.
     TRegion saved;
     const bool hadClip = GetClipRgn(dc, saved) == 1;
-    auto restore = [&] { SelectClipRgn(dc, hadClip ? &saved : nullptr); };
-    try {
-        if (shape_ == rsNoseRect || shape_ == rsRoundNoseRect) {
-            Parts p = NoseParts(R, extPos_, shape_ == rsRoundNoseRect, roundX_, roundY_);
-            // Only the body: the border leaves a gap where the nose joins.
-            const TRect b = ShrinkAtCorner(R, extPos_, R.Width() / 10);
-            Rgn body(shape_ == rsRoundNoseRect ? CreateRoundRectRgn(b.Left, b.Top, b.Right, b.Bottom, roundX_, roundY_)
-                                                 : CreateRectRgnIndirect(b));
-            TRect gap = *p.NoseBase;
-            const int widen = shape_ == rsRoundNoseRect ? 4 : 2;
-            InflateRect(gap, widen, widen);
-            ExcludeClipRect(dc, gap.Left, gap.Top, gap.Right, gap.Bottom);
-            PaintOutline(Canvas, body.get(), border_);
-        } else if (shape_ == rsThinkBubble || shape_ == rsRoundThinkBubble || shape_ == rsEllipticThinkBubble) {
-            Parts p = BubbleParts(R, extPos_, int(shape_) - int(rsThinkBubble), roundX_, roundY_, BubbleCount);
-            for (const Rgn& circle : p.Circles) {
-                if (circle->Empty())
-                    continue;
-                PaintOutline(Canvas, circle.get(), border_);
-                const TRect b = circle->Box();
-                Rgn clip(CreateEllipticRgnIndirect(b));
-                ExtSelectClipRgn(dc, clip.get(), RGN_DIFF);
-            }
-            PaintOutline(Canvas, p.Body.get(), border_);
-        } else {
-            Rgn whole(ShapeRegion(R));
-            if (whole)
-                PaintOutline(Canvas, whole.get(), border_);
+    TScopeExit restore([&] { SelectClipRgn(dc, hadClip ? &saved : nullptr); });
+    if (shape_ == rsNoseRect || shape_ == rsRoundNoseRect) {
+        Parts p = NoseParts(R, extPos_, shape_ == rsRoundNoseRect, roundX_, roundY_);
+        // Only the body: the border leaves a gap where the nose joins.
+        const TRect b = ShrinkAtCorner(R, extPos_, R.Width() / 10);
+        Rgn body(shape_ == rsRoundNoseRect ? CreateRoundRectRgn(b.Left, b.Top, b.Right, b.Bottom, roundX_, roundY_)
+                                             : CreateRectRgnIndirect(b));
+        TRect gap = *p.NoseBase;
+        const int widen = shape_ == rsRoundNoseRect ? 4 : 2;
+        InflateRect(gap, widen, widen);
+        ExcludeClipRect(dc, gap.Left, gap.Top, gap.Right, gap.Bottom);
+        PaintOutline(Canvas, body.get(), border_);
+    } else if (shape_ == rsThinkBubble || shape_ == rsRoundThinkBubble || shape_ == rsEllipticThinkBubble) {
+        Parts p = BubbleParts(R, extPos_, int(shape_) - int(rsThinkBubble), roundX_, roundY_, BubbleCount);
+        for (const Rgn& circle : p.Circles) {
+            if (circle->Empty())
+                continue;
+            PaintOutline(Canvas, circle.get(), border_);
+            const TRect b = circle->Box();
+            Rgn clip(CreateEllipticRgnIndirect(b));
+            ExtSelectClipRgn(dc, clip.get(), RGN_DIFF);
         }
-    } catch (...) {
-        restore();
-        throw;
+        PaintOutline(Canvas, p.Body.get(), border_);
+    } else {
+        Rgn whole(ShapeRegion(R));
+        if (whole)
+            PaintOutline(Canvas, whole.get(), border_);
     }
-    restore();
 }
 
 void TVWKRegion::Assign(TPersistent* Source)

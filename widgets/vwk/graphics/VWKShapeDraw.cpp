@@ -1,3 +1,4 @@
+#include "platform/rtl/ScopeGuards.h"
 #include "widgets/vwk/graphics/VWKShape.h"
 
 #include "platform/gdi/Shapes.h"
@@ -169,83 +170,78 @@ void VWKShapeDraw(const TRect& Rect, TCanvas* Canvas, TVWKShapeType Shape, TVWKT
 
     Shift(Points, Rect.Left, Rect.Top);
     int movedX = Rect.Left, movedY = Rect.Top;
-    try {
-        if (d > 0 && Shadow->Style() != hssNone) {
-            Canvas->Pen()->SetStyle(psClear);
-            if (Shadow->Style() == hssSolid) {
-                Canvas->Brush()->SetStyle(bsSolid);
-                Canvas->Brush()->SetColor(Shadow->Color());
-            } else if (VWKApplication) {
-                Canvas->Brush()->SetBitmap(VWKApplication->GetBrushBitmap(Shadow->Color()));
-                Canvas->Pen()->SetMode(pmMask);
-            }
-            Figure(Canvas, Shape, teeth, Range(Points, 0, n), Rect.TopLeft());
-            Canvas->Brush()->SetBitmap(nullptr);
-            Canvas->Pen()->SetMode(pmCopy);
+    TScopeExit shiftBack([&] { Shift(Points, -movedX, -movedY); });
+    if (d > 0 && Shadow->Style() != hssNone) {
+        Canvas->Pen()->SetStyle(psClear);
+        if (Shadow->Style() == hssSolid) {
+            Canvas->Brush()->SetStyle(bsSolid);
+            Canvas->Brush()->SetColor(Shadow->Color());
+        } else if (VWKApplication) {
+            Canvas->Brush()->SetBitmap(VWKApplication->GetBrushBitmap(Shadow->Color()));
+            Canvas->Pen()->SetMode(pmMask);
         }
-        Shift(Points, -d, -d);
-        movedX -= d;
-        movedY -= d;
-        const std::vector<TPoint> inner = teeth ? Range(Points, 0, n) : Range(Points, n, n);
-
-        auto setPen = [&] {
-            Canvas->Pen()->SetMode(pmCopy);
-            Canvas->Pen()->SetWidth(w);
-            if (Bevel && Bevel->Style() == sbNormal) {
-                Canvas->Pen()->SetColor(Bevel->Color());
-                Canvas->Pen()->SetStyle(Bevel->Width() == 0 && !teeth ? psClear : psSolid);
-            } else {
-                Canvas->Pen()->SetColor(Brush->Color());
-                Canvas->Pen()->SetStyle(psSolid);
-            }
-        };
-        // Pass 0: the figure, or the picture inside the figure.
-        setPen();
-        if (Picture && !Picture->Empty()) {
-            TBitmap mask;
-            mask.SetPixelFormat(pf24bit);
-            mask.SetSize(Rect.Width(), Rect.Height());
-            mask.Canvas()->Brush()->SetColor(MaskColor);
-            mask.Canvas()->FillRect(platform::Rect(0, 0, Rect.Width(), Rect.Height()));
-            mask.Canvas()->Pen()->SetColor(clWhite);
-            mask.Canvas()->Brush()->SetColor(clWhite);
-            std::vector<TPoint> local = inner;
-            for (TPoint& p : local) {
-                p.X -= Rect.Left;
-                p.Y -= Rect.Top;
-            }
-            Figure(mask.Canvas(), Shape, teeth, local, {0, 0});
-            TBitmap picture;
-            picture.Assign(Picture);
-            VWKMaskBmpDraw(Canvas, Rect, &mask, &picture, MaskColor, MaskColor);
-        } else {
-            Canvas->Brush()->Assign(Brush);
-            Figure(Canvas, Shape, teeth, inner, Rect.TopLeft());
-        }
-        // Pass 1: the outline over it (the brush clear over a picture).
-        setPen();
-        if (Picture && !Picture->Empty()) {
-            Canvas->Brush()->SetStyle(bsClear);
-        } else {
-            Canvas->Brush()->Assign(Brush);
-            if (Brush->Style() != bsSolid && Brush->Style() != bsClear) {
-                HDC dc = Canvas->Handle();
-                SetBkColor(dc, COLORREF(ColorToRGB(BackColor) & 0xFFFFFF));
-                SetBkMode(dc, OPAQUE);
-            }
-        }
-        Figure(Canvas, Shape, teeth, inner, Rect.TopLeft());
-
-        if (!teeth && Bevel && w > 0 && Bevel->Style() != sbNormal) {
-            const bool inset = Bevel->Style() == sbInset;
-            DrawBevel(Canvas, Shape, inner, Rect.TopLeft(), w, inset ? Bevel->ShadowColor() : Bevel->LightColor(),
-                      inset ? Bevel->LightColor() : Bevel->ShadowColor());
-        }
-    } catch (...) {
-        Shift(Points, -movedX, -movedY);
-        throw;
+        Figure(Canvas, Shape, teeth, Range(Points, 0, n), Rect.TopLeft());
+        Canvas->Brush()->SetBitmap(nullptr);
+        Canvas->Pen()->SetMode(pmCopy);
     }
-    Shift(Points, -movedX, -movedY);
+    Shift(Points, -d, -d);
+    movedX -= d;
+    movedY -= d;
+    const std::vector<TPoint> inner = teeth ? Range(Points, 0, n) : Range(Points, n, n);
+
+    auto setPen = [&] {
+        Canvas->Pen()->SetMode(pmCopy);
+        Canvas->Pen()->SetWidth(w);
+        if (Bevel && Bevel->Style() == sbNormal) {
+            Canvas->Pen()->SetColor(Bevel->Color());
+            Canvas->Pen()->SetStyle(Bevel->Width() == 0 && !teeth ? psClear : psSolid);
+        } else {
+            Canvas->Pen()->SetColor(Brush->Color());
+            Canvas->Pen()->SetStyle(psSolid);
+        }
+    };
+    // Pass 0: the figure, or the picture inside the figure.
+    setPen();
+    if (Picture && !Picture->Empty()) {
+        TBitmap mask;
+        mask.SetPixelFormat(pf24bit);
+        mask.SetSize(Rect.Width(), Rect.Height());
+        mask.Canvas()->Brush()->SetColor(MaskColor);
+        mask.Canvas()->FillRect(platform::Rect(0, 0, Rect.Width(), Rect.Height()));
+        mask.Canvas()->Pen()->SetColor(clWhite);
+        mask.Canvas()->Brush()->SetColor(clWhite);
+        std::vector<TPoint> local = inner;
+        for (TPoint& p : local) {
+            p.X -= Rect.Left;
+            p.Y -= Rect.Top;
+        }
+        Figure(mask.Canvas(), Shape, teeth, local, {0, 0});
+        TBitmap picture;
+        picture.Assign(Picture);
+        VWKMaskBmpDraw(Canvas, Rect, &mask, &picture, MaskColor, MaskColor);
+    } else {
+        Canvas->Brush()->Assign(Brush);
+        Figure(Canvas, Shape, teeth, inner, Rect.TopLeft());
+    }
+    // Pass 1: the outline over it (the brush clear over a picture).
+    setPen();
+    if (Picture && !Picture->Empty()) {
+        Canvas->Brush()->SetStyle(bsClear);
+    } else {
+        Canvas->Brush()->Assign(Brush);
+        if (Brush->Style() != bsSolid && Brush->Style() != bsClear) {
+            HDC dc = Canvas->Handle();
+            SetBkColor(dc, COLORREF(ColorToRGB(BackColor) & 0xFFFFFF));
+            SetBkMode(dc, OPAQUE);
+        }
+    }
+    Figure(Canvas, Shape, teeth, inner, Rect.TopLeft());
+
+    if (!teeth && Bevel && w > 0 && Bevel->Style() != sbNormal) {
+        const bool inset = Bevel->Style() == sbInset;
+        DrawBevel(Canvas, Shape, inner, Rect.TopLeft(), w, inset ? Bevel->ShadowColor() : Bevel->LightColor(),
+                  inset ? Bevel->LightColor() : Bevel->ShadowColor());
+    }
 }
 
 } // namespace widgets

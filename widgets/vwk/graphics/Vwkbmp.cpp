@@ -1,5 +1,7 @@
 #include "widgets/vwk/graphics/Vwkbmp.h"
 
+#include "platform/rtl/ScopeGuards.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -278,30 +280,30 @@ HRGN VWKBmpCreateRgn(TBitmap* Bitmap, TColor Colour)
         CombineRgn(result, result, part, RGN_OR);
         DeleteObject(part);
     };
-    try {
-        for (int y = 0; y < h; ++y) {
-            const std::uint8_t* row = work->ScanLine(y);
-            auto isKey = [&](int x) {
-                const std::uint8_t* p = row + x * size;
-                return p[0] == key[0] && p[1] == key[1] && p[2] == key[2];
-            };
-            int x = 0;
-            while (x < w) {
-                while (x < w && isKey(x))
-                    ++x;
-                if (x >= w)
-                    break;
-                const int x1 = x;
-                while (x < w && !isKey(x))
-                    ++x;
-                add(x1, y, x);
-            }
-        }
-    } catch (...) {
+    // A region half made is freed when the walk fails.
+    TScopeExit undo([&] {
         if (result)
             DeleteObject(result);
-        throw;
+    });
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = work->ScanLine(y);
+        auto isKey = [&](int x) {
+            const std::uint8_t* p = row + x * size;
+            return p[0] == key[0] && p[1] == key[1] && p[2] == key[2];
+        };
+        int x = 0;
+        while (x < w) {
+            while (x < w && isKey(x))
+                ++x;
+            if (x >= w)
+                break;
+            const int x1 = x;
+            while (x < w && !isKey(x))
+                ++x;
+            add(x1, y, x);
+        }
     }
+    undo.Dismiss();
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/vwk/graphics/VwkutilsText.h"
 
+#include "platform/gdi/DcGuards.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/Region.h"
 #include "platform/gdi/TextOut.h"
@@ -149,41 +150,31 @@ private:
 // A screen context lent to a canvas for measuring.
 class MeasureScope {
 public:
-    MeasureScope(TCanvas* c, TFont* font) : canvas_(c), dc_(CreateScreenDC())
+    MeasureScope(TCanvas* c, TFont* font) : canvas_(c), lend_(c, screen_.Handle())
     {
-        canvas_->SetHandle(dc_);
         if (font)
             canvas_->SetFont(font);
     }
-    ~MeasureScope()
-    {
-        canvas_->SetHandle(nullptr);
-        DeleteDC(dc_);
-    }
-    MeasureScope(const MeasureScope&) = delete;
-    MeasureScope& operator=(const MeasureScope&) = delete;
     HDC Handle() { return canvas_->Handle(); }
 
 private:
     TCanvas* canvas_;
-    HDC dc_;
+    TScreenDC screen_;
+    TCanvasHandleScope lend_;
 };
 
 // A context of its own for the measuring routines that take only a font.
 class FontDC {
 public:
-    explicit FontDC(TFont* font) : dc_(CreateScreenDC())
+    explicit FontDC(TFont* font)
     {
         if (font)
-            SelectFont(dc_, font->GetLogFont());
+            SelectFont(screen_.Handle(), font->GetLogFont());
     }
-    ~FontDC() { DeleteDC(dc_); }
-    FontDC(const FontDC&) = delete;
-    FontDC& operator=(const FontDC&) = delete;
-    HDC Handle() const { return dc_; }
+    HDC Handle() const { return screen_.Handle(); }
 
 private:
-    HDC dc_;
+    TScreenDC screen_;
 };
 
 } // namespace
