@@ -164,17 +164,13 @@ private:
 };
 
 // A context of its own for the measuring routines that take only a font.
-class FontDC {
+class FontDC : public TScreenDC {
 public:
     explicit FontDC(TFont* font)
     {
         if (font)
-            SelectFont(screen_.Handle(), font->GetLogFont());
+            SelectFont(Handle(), font->GetLogFont());
     }
-    HDC Handle() const { return screen_.Handle(); }
-
-private:
-    TScreenDC screen_;
 };
 
 } // namespace
