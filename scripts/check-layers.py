@@ -41,15 +41,7 @@ for pages in ("install", "eib", "util", "screens"):
 QT_ALLOWED = set(PLATFORM) - {"platform/sys"}
 
 # Known exceptions, each with the reason it is still there. Keep this empty.
-EXCEPTIONS = {
-    ("widgets/vwk/base/VWKTimer.cpp", "QCoreApplication"): "posted calls to come from the platform",
-    ("widgets/vwk/base/VWKTimer.cpp", "QMetaObject"): "posted calls to come from the platform",
-    ("widgets/vwk/support/VwkprocsShell.cpp", "QDesktopServices"): "link opener of the platform to be used",
-    ("widgets/vwk/support/VwkprocsShell.cpp", "QUrl"): "link opener of the platform to be used",
-    ("widgets/vwk/support/Vwksysin.cpp", "QGuiApplication"): "screen sizes to come from the platform",
-    ("widgets/vwk/support/Vwksysin.cpp", "QScreen"): "screen sizes to come from the platform",
-    ("widgets/vwk/support/VwksysinCatalogue.cpp", "QCoreApplication"): "program path to come from the platform",
-}
+EXCEPTIONS = {}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 

@@ -28,6 +28,14 @@ bool RefuseSecondInstance(const std::string& programName, const std::string& loc
     return false;
 }
 
+bool AnotherInstanceRuns(const std::string& programName, int& fd)
+{
+    fd = -1;
+    if (heldLock() >= 0)
+        return false;
+    return LockInstanceFile(InstanceLockPath(programName), fd) == TInstanceLock::HeldElsewhere;
+}
+
 void ReleaseInstanceLock()
 {
     UnlockInstanceFile(heldLock());

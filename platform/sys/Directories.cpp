@@ -24,6 +24,15 @@ AnsiString& startDir()
 
 } // namespace
 
+AnsiString ProgramFile()
+{
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0)
+        return {};
+    return Utf8ToAnsi(std::string_view(buf, std::size_t(n)));
+}
+
 AnsiString GetCurrentDir()
 {
     std::vector<char> buf(PATH_MAX);

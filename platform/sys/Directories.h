@@ -17,6 +17,9 @@ bool SetCurrentDir(const AnsiString& dir);
 void RecordStartDirectory();
 AnsiString StartDirectory();
 
+// The running program's file (absolute path); empty when it cannot be read.
+AnsiString ProgramFile();
+
 // Path texts ("/" separates folders).
 AnsiString ExtractFilePath(const AnsiString& path); // folder with its trailing "/"
 AnsiString ExtractFileDir(const AnsiString& path);  // folder without it ("/" for the root)

@@ -1,13 +1,11 @@
 #include "widgets/vwk/base/VWKTimer.h"
 
 #include "platform/forms/Application.h"
+#include "platform/host/PostedCalls.h"
 #include "platform/rtl/ExceptionHandoff.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/MessageIds.h"
 #include "platform/win/WindowTimers.h"
-
-#include <QCoreApplication>
-#include <QMetaObject>
 
 #include <algorithm>
 #include <atomic>
@@ -82,10 +80,7 @@ private:
 
     static bool Post(const std::shared_ptr<TVWKHiTimerShared>& shared)
     {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
-            return false;
-        return QMetaObject::invokeMethod(app, [shared] { Deliver(shared); }, Qt::QueuedConnection);
+        return PostToUiThread([shared] { Deliver(shared); });
     }
 
     static void Execute(std::shared_ptr<TVWKHiTimerShared> shared, std::uint32_t interval, TThreadPriority priority)

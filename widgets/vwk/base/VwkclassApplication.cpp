@@ -5,23 +5,19 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/host/ExceptionDisplay.h"
 #include "platform/host/MessageBox.h"
+#include "platform/host/SingleInstance.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/InstanceLock.h"
 #include "widgets/vwk/base/VWKIniCtrl.h"
 #include "widgets/vwk/base/VWKXPStyles.h"
 #include "widgets/vwk/support/Vwkclass.h"
+#include "widgets/vwk/support/VwkprocsPaths.h"
 #include "widgets/vwk/support/Vwkstrings.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstddef>
-#include <cstring>
 #include <vector>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 namespace widgets {
 
@@ -46,40 +42,14 @@ struct UnitLifetime {
     ~UnitLifetime() { FreeAndNil(VWKApplication); }
 } unitLifetime;
 
-// Marks this process as a running instance of its program file: a socket
-// bound to an abstract name (no file) made of the upper-cased file name and
-// the user. The name is free again when the process ends, however it ends.
-// Returns the descriptor, or -1 with running set when the name is taken.
-int MarkInstance(bool& running)
-{
-    running = false;
-    AnsiString exe = VWKProgramFile();
-    exe = AnsiUpperCase(exe.substr(exe.find_last_of('/') == AnsiString::npos ? 0 : exe.find_last_of('/') + 1));
-    const std::string name = "veltrix-instance/" + std::to_string(::getuid()) + "/" + exe;
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    if (name.size() + 1 > sizeof(addr.sun_path))
-        return -1;
-    // sun_path[0] stays 0: the abstract namespace.
-    std::memcpy(addr.sun_path + 1, name.data(), name.size());
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    const auto len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), len) != 0) {
-        running = errno == EADDRINUSE;
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 } // namespace
 
 TVWKApplication::TVWKApplication(TComponent* AOwner) : TComponent(AOwner)
 {
     SetLogName("");
-    instanceMark_ = MarkInstance(running_);
+    // The program's one single-instance lock answers, under the program
+    // file's name (the name the program takes the lock with).
+    running_ = AnotherInstanceRuns(platform::AnsiToUtf8(VWKExtractFileName(VWKProgramFile())), instanceMark_);
     pool_ = new TVWKTimerPool(nullptr, 50);
     iniCtrl_ = new TVWKIniCtrl(nullptr);
     // The stopwatch counts the program clock's milliseconds.
@@ -97,8 +67,7 @@ TVWKApplication::~TVWKApplication()
     checkBitmap_.reset();
     FreeAndNil(iniCtrl_);
     FreeAndNil(pool_);
-    if (instanceMark_ >= 0)
-        ::close(instanceMark_);
+    UnlockInstanceFile(instanceMark_);
 }
 
 bool TVWKApplication::GetXPThemesSupported() const

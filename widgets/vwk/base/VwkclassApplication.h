@@ -145,7 +145,7 @@ private:
     std::unique_ptr<platform::TBitmap> checkBitmap_;
     int checkWidth_ = 0;
     int checkHeight_ = 0;
-    int instanceMark_ = -1; // held for the whole run
+    int instanceMark_ = -1; // the single-instance lock, held for the whole run
     bool running_ = false;
 };
 

@@ -1,21 +1,16 @@
 #include "widgets/vwk/support/VwkprocsPaths.h"
 
+#include "platform/sys/Directories.h"
+
 #include <climits>
 #include <cstdlib>
 #include <unistd.h>
 
 namespace widgets {
 
-namespace {
+using platform::ProgramFile;
 
-AnsiString ProgramFile()
-{
-    char buf[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0)
-        return {};
-    return platform::Utf8ToAnsi(std::string_view(buf, std::size_t(n)));
-}
+namespace {
 
 AnsiString WithoutSlash(AnsiString s)
 {

@@ -1,9 +1,7 @@
 #include "widgets/vwk/support/VwkprocsShell.h"
 
+#include "platform/host/ShellOpen.h"
 #include "platform/sys/Clock.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace widgets {
 
@@ -23,27 +21,15 @@ AnsiString VWKJumpToUrl(const AnsiString& Url, bool AsIs)
     return "http://" + Url;
 }
 
-namespace {
-
-bool OpenUrl(const AnsiString& text)
-{
-    const QUrl url(QString::fromStdString(platform::AnsiToUtf8(text)));
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != "http" && scheme != "https" && scheme != "ftp" && scheme != "mailto"))
-        return false;
-    return QDesktopServices::openUrl(url);
-}
-
-} // namespace
-
 bool VWKMailTo(const AnsiString& Address, const AnsiString& Subject)
 {
-    return OpenUrl(VWKMailToUrl(Address, Subject));
+    // The platform's opener decides which links may be opened.
+    return platform::ShellOpenLink(VWKMailToUrl(Address, Subject));
 }
 
 bool VWKJumpTo(const AnsiString& Url, bool AsIs)
 {
-    return OpenUrl(VWKJumpToUrl(Url, AsIs));
+    return platform::ShellOpenLink(VWKJumpToUrl(Url, AsIs));
 }
 
 void VWKDelay(int ms)

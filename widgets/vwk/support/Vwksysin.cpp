@@ -2,11 +2,9 @@
 
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Screens.h"
 #include "platform/win/VirtualKeys.h"
 #include "widgets/vwk/support/VwkprocsPaths.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <climits>
 #include <cmath>
@@ -81,11 +79,7 @@ std::uint64_t ProcessVirtualSize()
 
 std::uint8_t VWKSIColorDepth()
 {
-    if (qGuiApp) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            return std::uint8_t(screen->depth());
-    }
-    return 24;
+    return std::uint8_t(ScreenColorDepth());
 }
 
 bool VWKSIStretchBltPossible() { return true; }

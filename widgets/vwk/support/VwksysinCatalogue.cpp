@@ -1,10 +1,9 @@
 #include "widgets/vwk/support/VwksysinCatalogue.h"
 
+#include "platform/host/ApplicationInfo.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 #include "widgets/vwk/support/Vwksysin.h"
-
-#include <QCoreApplication>
 
 #include <iterator>
 #include <unistd.h>
@@ -14,11 +13,6 @@ namespace widgets {
 using namespace platform;
 
 namespace {
-
-AnsiString FromQt(const QString& s)
-{
-    return Utf8ToAnsi(s.toUtf8().toStdString());
-}
 
 AnsiString CurrentDirectory()
 {
@@ -42,12 +36,13 @@ AnsiString VWKSIFileVersionText(const AnsiString& Version, TVWKVersionInfoType T
 
 AnsiString VWKSIVersionInfo(TVWKVersionInfoType Type)
 {
-    const AnsiString version = FromQt(QCoreApplication::applicationVersion());
+    const TApplicationInfo info = GetApplicationInfo();
+    const AnsiString& version = info.Version;
     if (version.empty())
         return {};
     switch (Type) {
-    case viCompany: return FromQt(QCoreApplication::organizationName());
-    case viName: return FromQt(QCoreApplication::applicationName());
+    case viCompany: return info.Organization;
+    case viName: return info.Name;
     case viVersion: return version;
     case viFileVersion:
     case viFileVersionFull:

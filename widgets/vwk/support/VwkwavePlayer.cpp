@@ -1,11 +1,9 @@
 #include "widgets/vwk/support/VwkwavePlayer.h"
 
-#include <alsa/asoundlib.h>
+#include "platform/sys/SoundOutput.h"
 
-#include <atomic>
+#include <algorithm>
 #include <cstring>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace widgets {
@@ -78,77 +76,12 @@ bool VWKParsePcmWave(std::span<const std::uint8_t> Image, TVWKPcmLayout& Layout,
 
 bool VWKWaveOutputAvailable()
 {
-    int card = -1;
-    return snd_card_next(&card) == 0 && card >= 0;
+    return platform::SoundOutputAvailable();
 }
-
-namespace {
-
-// The one sound of the process.
-struct Player {
-    std::mutex lock;
-    std::thread worker;
-    std::atomic<bool> stop{false};
-
-    ~Player()
-    {
-        stop = true;
-        if (worker.joinable())
-            worker.join();
-    }
-};
-
-Player& ThePlayer()
-{
-    static Player player;
-    return player;
-}
-
-snd_pcm_format_t FormatOf(unsigned bits)
-{
-    switch (bits) {
-    case 8: return SND_PCM_FORMAT_U8;
-    case 16: return SND_PCM_FORMAT_S16_LE;
-    case 24: return SND_PCM_FORMAT_S24_3LE;
-    default: return SND_PCM_FORMAT_S32_LE;
-    }
-}
-
-// Writes the samples until they end (again and again when looping) or
-// stop is set; the device is closed on return.
-void Run(snd_pcm_t* pcm, std::vector<std::uint8_t> samples, TVWKPcmLayout layout, bool loop, std::atomic<bool>& stop)
-{
-    const snd_pcm_uframes_t total = samples.size() / layout.BlockAlign;
-    const snd_pcm_uframes_t step = std::max<snd_pcm_uframes_t>(layout.SampleRate / 20, 1); // 50 ms
-    do {
-        snd_pcm_uframes_t done = 0;
-        while (done < total && !stop) {
-            const snd_pcm_uframes_t n = std::min(step, total - done);
-            snd_pcm_sframes_t w = snd_pcm_writei(pcm, samples.data() + done * layout.BlockAlign, n);
-            if (w < 0)
-                w = snd_pcm_recover(pcm, int(w), 1);
-            if (w < 0)
-                break;
-            done += snd_pcm_uframes_t(w);
-        }
-    } while (loop && !stop && total > 0);
-    if (stop)
-        snd_pcm_drop(pcm);
-    else
-        snd_pcm_drain(pcm);
-    snd_pcm_close(pcm);
-}
-
-} // namespace
 
 void VWKWaveStop()
 {
-    Player& player = ThePlayer();
-    std::lock_guard guard(player.lock);
-    player.stop = true;
-    if (player.worker.joinable())
-        player.worker.join();
-    player.stop = false;
+    platform::StopSound();
 }
 
 bool VWKWavePlay(std::span<const std::uint8_t> Image, TVWKWavePlay Mode, std::string* Error)
@@ -156,28 +89,13 @@ bool VWKWavePlay(std::span<const std::uint8_t> Image, TVWKWavePlay Mode, std::st
     TVWKPcmLayout layout;
     if (!VWKParsePcmWave(Image, layout, Error))
         return false;
-    VWKWaveStop();
-
-    snd_pcm_t* pcm = nullptr;
-    int rc = snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0);
-    if (rc >= 0)
-        rc = snd_pcm_set_params(pcm, FormatOf(layout.BitsPerSample), SND_PCM_ACCESS_RW_INTERLEAVED, layout.Channels,
-                                layout.SampleRate, 1, 500000);
-    if (rc < 0) {
-        if (pcm)
-            snd_pcm_close(pcm);
-        return Fail(Error, snd_strerror(rc));
-    }
     std::vector<std::uint8_t> samples(Image.begin() + std::ptrdiff_t(layout.DataOffset),
                                       Image.begin() + std::ptrdiff_t(layout.DataOffset + layout.DataSize));
-    Player& player = ThePlayer();
-    if (Mode == TVWKWavePlay::Sync) {
-        Run(pcm, std::move(samples), layout, false, player.stop);
-        return true;
-    }
-    std::lock_guard guard(player.lock);
-    player.worker = std::thread(Run, pcm, std::move(samples), layout, Mode == TVWKWavePlay::Loop, std::ref(player.stop));
-    return true;
+    const platform::TSoundPlay how = Mode == TVWKWavePlay::Sync   ? platform::TSoundPlay::Sync
+                                     : Mode == TVWKWavePlay::Loop ? platform::TSoundPlay::Loop
+                                                                  : platform::TSoundPlay::Async;
+    return platform::PlayPcm(std::move(samples), {layout.Channels, layout.SampleRate, layout.BitsPerSample}, how,
+                             Error);
 }
 
 } // namespace widgets

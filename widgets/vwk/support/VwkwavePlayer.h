@@ -1,5 +1,6 @@
 #pragma once
-// Playback of in-memory WAVE images on the sound card (ALSA). One sound
+// Playback of in-memory WAVE images: the image is read here, its samples
+// go to the platform's sound output (platform/sys/SoundOutput). One sound
 // plays at a time for the whole process; a new one replaces it.
 
 #include <cstddef>
