@@ -18,23 +18,8 @@
 
 namespace platform {
 
+// Made and freed by the start-up sequence (platform/forms/StartUp).
 TApplication* Application = nullptr;
-
-namespace {
-
-// The application object exists before the program's own code runs and
-// goes at its end. The clock's timer table is touched first so that it
-// outlives the timers the application's forms hold.
-struct UnitLifetime {
-    UnitLifetime()
-    {
-        (void)Timers::Count();
-        Application = new TApplication(nullptr);
-    }
-    ~UnitLifetime() { FreeAndNil(Application); }
-} unitLifetime;
-
-} // namespace
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
 {

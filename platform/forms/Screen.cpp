@@ -12,16 +12,8 @@
 
 namespace platform {
 
+// Made and freed by the start-up sequence (platform/forms/StartUp).
 TScreen* Screen = nullptr;
-
-namespace {
-
-struct UnitLifetime {
-    UnitLifetime() { Screen = new TScreen(nullptr); }
-    ~UnitLifetime() { FreeAndNil(Screen); }
-} unitLifetime;
-
-} // namespace
 
 TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {}
 

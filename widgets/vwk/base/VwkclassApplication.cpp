@@ -23,24 +23,13 @@ namespace widgets {
 
 using namespace platform;
 
+// Made and freed by the widget library's start-up (VwkStartUp).
 TVWKApplication* VWKApplication = nullptr;
 
 namespace {
 
 constexpr std::uint16_t kIdentBase = 0xFD00;
 constexpr int kIdentCount = 250;
-
-// Makes the application object before the program's own code runs and frees
-// it at the end. The clock's timer table is touched first so that it is
-// made before, and therefore outlives, the pool that uses it.
-struct UnitLifetime {
-    UnitLifetime()
-    {
-        (void)Timers::Count();
-        VWKApplication = new TVWKApplication(nullptr);
-    }
-    ~UnitLifetime() { FreeAndNil(VWKApplication); }
-} unitLifetime;
 
 } // namespace
 

@@ -4,18 +4,10 @@ namespace widgets {
 
 using namespace platform;
 
+// Made and freed by the widget library's start-up (VwkStartUp).
 TVWKContainer* VWKContainer = nullptr;
 
 namespace {
-
-struct UnitLifetime {
-    UnitLifetime() { VWKContainer = new TVWKContainer(nullptr); }
-    ~UnitLifetime()
-    {
-        delete VWKContainer;
-        VWKContainer = nullptr;
-    }
-} unitLifetime;
 
 constexpr const char* kBitmapIdent = "VWKBML30";
 constexpr const char* kImageIdent = "VWKIML30";

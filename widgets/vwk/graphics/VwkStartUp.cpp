@@ -1,0 +1,24 @@
+#include "widgets/vwk/graphics/VwkStartUp.h"
+
+#include "widgets/vwk/base/VwkclassApplication.h"
+#include "widgets/vwk/graphics/VWKCont.h"
+
+namespace widgets {
+
+void StartWidgetLibrary()
+{
+    if (!VWKApplication)
+        VWKApplication = new TVWKApplication(nullptr);
+    if (!VWKContainer)
+        VWKContainer = new TVWKContainer(nullptr);
+}
+
+void StopWidgetLibrary()
+{
+    delete VWKContainer;
+    VWKContainer = nullptr;
+    delete VWKApplication;
+    VWKApplication = nullptr;
+}
+
+} // namespace widgets
