@@ -7,16 +7,23 @@
 namespace platform {
 namespace {
 
-TExceptionHandler& handler()
+// The installed handler and the display behind it.
+struct Receivers {
+    TExceptionHandler handler;
+    TExceptionHandler display;
+};
+
+Receivers& receivers()
 {
-    static TExceptionHandler h;
-    return h;
+    static Receivers r;
+    return r;
 }
 
-TExceptionHandler& display()
+TExceptionHandler Swap(TExceptionHandler& slot, TExceptionHandler value)
 {
-    static TExceptionHandler d;
-    return d;
+    TExceptionHandler old = std::move(slot);
+    slot = std::move(value);
+    return old;
 }
 
 } // namespace
@@ -34,16 +41,12 @@ bool IsAbort(std::exception_ptr e)
 
 TExceptionHandler SetExceptionHandler(TExceptionHandler h)
 {
-    TExceptionHandler old = std::move(handler());
-    handler() = std::move(h);
-    return old;
+    return Swap(receivers().handler, std::move(h));
 }
 
 TExceptionHandler SetExceptionDisplay(TExceptionHandler d)
 {
-    TExceptionHandler old = std::move(display());
-    display() = std::move(d);
-    return old;
+    return Swap(receivers().display, std::move(d));
 }
 
 AnsiString ExceptionMessage(std::exception_ptr e)
@@ -64,10 +67,11 @@ AnsiString ExceptionMessage(std::exception_ptr e)
 void HandleException(std::exception_ptr e)
 {
     try {
-        if (handler())
-            handler()(e);
-        else if (display())
-            display()(e);
+        const Receivers& r = receivers();
+        if (r.handler)
+            r.handler(e);
+        else if (r.display)
+            r.display(e);
         else if (e && !IsAbort(e))
             std::fprintf(stderr, "%s\n", AnsiToUtf8(ExceptionMessage(e)).c_str());
     } catch (...) {

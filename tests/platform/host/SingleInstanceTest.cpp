@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,4 +53,30 @@ TEST(SingleInstance, SecondCopyIsRefusedWithTheMessage)
     ReleaseInstanceLock();
     for (int p : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
         ::close(p);
+}
+
+TEST(SingleInstance, AskingWithoutShowingTakesAFreeLockAndCountsThisProcessAsNone)
+{
+    testkit::TempDir dir;
+    const char* saved = std::getenv("XDG_RUNTIME_DIR");
+    const std::string before = saved ? saved : "";
+    ::setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+
+    int first = -1, second = -1;
+    EXPECT_FALSE(AnotherInstanceRuns("veltrix", first)) << "nobody holds it";
+    EXPECT_GE(first, 0) << "the free lock is taken for the asker's lifetime";
+    EXPECT_TRUE(AnotherInstanceRuns("veltrix", second)) << "the first holder is seen";
+    EXPECT_EQ(second, -1);
+    UnlockInstanceFile(first);
+
+    // Once the program holds the lock, its own objects see no other copy.
+    EXPECT_FALSE(RefuseSecondInstance("veltrix"));
+    EXPECT_FALSE(AnotherInstanceRuns("veltrix", second));
+    EXPECT_EQ(second, -1) << "nothing more is held";
+    ReleaseInstanceLock();
+
+    if (saved)
+        ::setenv("XDG_RUNTIME_DIR", before.c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
 }
