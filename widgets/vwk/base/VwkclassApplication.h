@@ -2,8 +2,8 @@
 // The library's process-wide services: the visual-style switch every control
 // consults, the insert/overwrite mode shared by the edits, a pool of timers
 // on one platform timer, a stopwatch, and an exception hook with a log file.
-// Exactly one instance exists, VWKApplication, made before the program's own
-// code runs and freed at its end.
+// The process-wide instance, VWKApplication, is made by the library's
+// start-up (VwkStartUp) after the platform's objects and freed before them.
 
 #include "platform/gdi/Color.h"
 #include "platform/rtl/Component.h"
