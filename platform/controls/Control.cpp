@@ -87,6 +87,9 @@ void SetPopupMenuHandler(std::function<bool(TComponent*, TControl*, TPoint)> han
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 {
+    // Notification drops the popup menu, which is linked; a form's other
+    // controls come and go without telling this one.
+    SetHearsAll(false);
     WindowProc = [this](TMessage& m) { WndProc(m); };
     controlStyle_ = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     font_ = std::make_unique<TFont>();

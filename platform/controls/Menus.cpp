@@ -240,6 +240,7 @@ bool SameHotkey(char A, char B)
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner)
 {
+    SetHearsAll(false); // no Notification of its own
     command_ = commands().Register(this);
 }
 
@@ -482,6 +483,7 @@ void TMenuItem::DefinePublished(TPublisher<TMenuItem>& p)
 
 TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner)
 {
+    SetHearsAll(false); // the window and the popup component are linked
     items_ = new TMenuItem(nullptr);
     items_->menu_ = this;
 }

@@ -18,6 +18,9 @@ namespace platform {
 
 TForm::TForm(TComponent* AOwner) : TCustomControl(AOwner)
 {
+    // The MDI child's active control is not linked: the form hears of every
+    // removal around it, as its siblings are few.
+    SetHearsAll(true);
     formState_ << fsCreating;
     SetControlStyle(ControlStyle() +
                     TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks});

@@ -4,7 +4,10 @@
 
 namespace platform {
 
-TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {}
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner)
+{
+    SetHearsAll(false); // no Notification of its own
+}
 
 TTimer::~TTimer()
 {

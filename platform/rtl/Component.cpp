@@ -7,6 +7,20 @@
 
 namespace platform {
 
+namespace {
+
+// The key of a name in an owner's index: upper case as CompareText folds it.
+AnsiString NameKey(const AnsiString& name)
+{
+    AnsiString key = name;
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return key;
+}
+
+} // namespace
+
 bool IsValidIdent(const AnsiString& s)
 {
     if (s.empty())
@@ -106,16 +120,79 @@ void TComponent::SetComponentIndex(int value)
         return;
     v.erase(v.begin() + i);
     v.insert(v.begin() + value, this);
+    owner_->Renumber();
+}
+
+void TComponent::Renumber()
+{
+    nextPlace_ = 0;
+    for (TComponent* c : components_)
+        c->place_ = nextPlace_++;
+    std::sort(listeners_.begin(), listeners_.end(),
+              [](const TComponent* a, const TComponent* b) { return a->place_ < b->place_; });
+    if (clashes_ > 0) {
+        names_.clear();
+        clashes_ = 0;
+        for (TComponent* c : components_)
+            IndexName(c);
+    }
 }
 
 TComponent* TComponent::FindComponent(const AnsiString& name) const
 {
     if (name.empty())
         return nullptr;
+    auto it = names_.find(NameKey(name));
+    return it == names_.end() ? nullptr : it->second;
+}
+
+void TComponent::ChangeName(const AnsiString& newName)
+{
+    if (owner_)
+        owner_->UnindexName(this);
+    name_ = newName;
+    if (owner_)
+        owner_->IndexName(this);
+}
+
+void TComponent::IndexName(TComponent* AComponent)
+{
+    if (AComponent->name_.empty())
+        return;
+    auto [it, added] = names_.try_emplace(NameKey(AComponent->name_), AComponent);
+    if (!added) {
+        ++clashes_;
+        if (AComponent->place_ < it->second->place_)
+            it->second = AComponent;
+    }
+}
+
+void TComponent::UnindexName(TComponent* AComponent)
+{
+    if (AComponent->name_.empty())
+        return;
+    auto it = names_.find(NameKey(AComponent->name_));
+    if (it == names_.end())
+        return;
+    if (it->second != AComponent) {
+        --clashes_;
+        return;
+    }
+    if (clashes_ == 0) {
+        names_.erase(it);
+        return;
+    }
+    // Another of the same name takes its place: the first in order.
+    TComponent* next = nullptr;
     for (TComponent* c : components_)
-        if (SameText(c->name_, name))
-            return c;
-    return nullptr;
+        if (c != AComponent && SameText(c->name_, AComponent->name_) && (!next || c->place_ < next->place_))
+            next = c;
+    if (next) {
+        it->second = next;
+        --clashes_;
+    } else {
+        names_.erase(it);
+    }
 }
 
 void TComponent::SetName(const AnsiString& newName)
@@ -153,14 +230,90 @@ void TComponent::ValidateContainer(TComponent* AComponent) { AComponent->Validat
 
 void TComponent::Insert(TComponent* AComponent)
 {
+    AComponent->place_ = nextPlace_++;
     components_.push_back(AComponent);
     AComponent->owner_ = this;
+    IndexName(AComponent);
+    if (int weight = AComponent->HearingWeight()) {
+        SetListener(AComponent, true);
+        AddHearersBelow(this, weight);
+    }
 }
 
 void TComponent::Remove(TComponent* AComponent)
 {
+    UnindexName(AComponent);
+    if (int weight = AComponent->HearingWeight()) {
+        SetListener(AComponent, false);
+        AddHearersBelow(this, -weight);
+    }
     AComponent->owner_ = nullptr;
-    components_.erase(std::remove(components_.begin(), components_.end(), AComponent), components_.end());
+    // The last one first: an owner frees its components from the end.
+    auto it = std::find(components_.rbegin(), components_.rend(), AComponent);
+    if (it != components_.rend())
+        components_.erase(std::next(it).base());
+    ++removals_;
+}
+
+bool TComponent::Owns(const TComponent* AComponent) const
+{
+    return std::find(components_.begin(), components_.end(), AComponent) != components_.end();
+}
+
+void TComponent::SetListener(TComponent* AComponent, bool on)
+{
+    auto before = [](const TComponent* a, const TComponent* b) { return a->place_ < b->place_; };
+    auto it = std::lower_bound(listeners_.begin(), listeners_.end(), AComponent, before);
+    const bool present = it != listeners_.end() && *it == AComponent;
+    if (on && !present)
+        listeners_.insert(it, AComponent);
+    else if (!on && present)
+        listeners_.erase(it);
+}
+
+void TComponent::AddHearersBelow(TComponent* from, int delta)
+{
+    for (TComponent* o = from; o && delta != 0; o = o->owner_) {
+        o->hearersBelow_ += delta;
+        if (o->owner_)
+            o->owner_->SetListener(o, o->HearingWeight() > 0);
+    }
+}
+
+void TComponent::SetHearsAll(bool v)
+{
+    if (hearsAll_ == v)
+        return;
+    hearsAll_ = v;
+    if (owner_) {
+        owner_->SetListener(this, HearingWeight() > 0);
+        AddHearersBelow(owner_, v ? 1 : -1);
+    }
+}
+
+std::vector<TComponent*> TComponent::Listeners(TComponent* AComponent) const
+{
+    std::vector<TComponent*> list = listeners_;
+    if (!AComponent)
+        return list;
+    // The branches of the tree that hold the component itself or one linked
+    // to it.
+    auto branch = [&](TComponent* c) {
+        for (; c; c = c->owner_)
+            if (c->owner_ == this) {
+                list.push_back(c);
+                return;
+            }
+    };
+    branch(AComponent);
+    for (TComponent* c : AComponent->freeNotifies_)
+        branch(c);
+    if (list.size() > listeners_.size()) {
+        std::sort(list.begin(), list.end(),
+                  [](const TComponent* a, const TComponent* b) { return a->place_ < b->place_; });
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    }
+    return list;
 }
 
 void TComponent::InsertComponent(TComponent* AComponent)
@@ -207,12 +360,15 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent)
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation)
 {
+    // Both sides forget the link, so that neither calls the other later.
     if (Operation == opRemove && AComponent)
-        freeNotifies_.erase(std::remove(freeNotifies_.begin(), freeNotifies_.end(), AComponent), freeNotifies_.end());
-    // A copy: a handler may free or insert components.
-    std::vector<TComponent*> list = components_;
+        RemoveFreeNotification(AComponent);
+    // A list of its own: a handler may free or insert components; one freed
+    // meanwhile is no longer owned and hears nothing.
+    const std::vector<TComponent*> list = Listeners(AComponent);
+    const std::uint64_t removals = removals_;
     for (TComponent* c : list)
-        if (std::find(components_.begin(), components_.end(), c) != components_.end())
+        if (removals_ == removals || Owns(c))
             c->Notification(AComponent, Operation);
 }
 

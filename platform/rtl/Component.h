@@ -2,12 +2,23 @@
 // Components: named persistent objects owned by another component, which
 // frees them with itself, and told through Notification when a component
 // they watch goes away.
+//
+// An owner tells of every insertion and removal through Notification, which
+// passes it down the ownership tree. A form holds a thousand components and
+// each of them is inserted once, so the pass must not visit every sibling:
+// it reaches the components that hear everything (the default), the one
+// inserted or removed itself, and those linked to it by FreeNotification.
+// Every class of ours whose Notification acts only on itself and on the
+// components it refers to (each linked by FreeNotification, as a reference
+// must be anyway) says so with SetHearsAll(false) in its constructor.
 
 #include "platform/rtl/Events.h"
 #include "platform/rtl/Persistent.h"
 #include "platform/rtl/Set.h"
 
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -118,8 +129,15 @@ public:
 
     // Told when AComponent is inserted into or removed from this component's
     // ownership, and when a component this one watches (FreeNotification)
-    // is destroyed. The default passes it on to every owned component.
+    // is destroyed. The default drops the free-notification link with a
+    // component that goes, then passes the news on, in their order, to the
+    // owned components that hear it: those that hear everything (or own
+    // one that does), AComponent itself and the components linked to it.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
+
+    // Whether this component hears of every insertion and removal its
+    // owners pass on (true unless the class turned it off).
+    bool HearsAll() const { return hearsAll_; }
 
 protected:
     virtual void ValidateRename(TComponent* AComponent, const AnsiString& CurName, const AnsiString& NewName);
@@ -132,7 +150,12 @@ protected:
         else
             state_ >> item;
     }
-    void ChangeName(const AnsiString& newName) { name_ = newName; }
+    void ChangeName(const AnsiString& newName);
+    // False: Notification acts only on this component and on the components
+    // linked to it by FreeNotification, so the owners' passes may leave it
+    // out of every other insertion and removal. Set by the constructor of a
+    // class; a class below it that acts on more sets it back.
+    void SetHearsAll(bool v);
     void SetComponentStyle(TComponentStyle s) { style_ = s; }
 
     TComponentState state_;
@@ -145,10 +168,36 @@ private:
     void SetReference(bool enable);
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
+    bool Owns(const TComponent* AComponent) const;
+    // The owned components a pass about AComponent goes to, in their order.
+    std::vector<TComponent*> Listeners(TComponent* AComponent) const;
+    // How many components in this one's ownership tree, itself included,
+    // hear everything.
+    int HearingWeight() const { return (hearsAll_ ? 1 : 0) + hearersBelow_; }
+    void SetListener(TComponent* AComponent, bool on);
+    static void AddHearersBelow(TComponent* from, int delta);
+    void IndexName(TComponent* AComponent);
+    void UnindexName(TComponent* AComponent);
+    void Renumber();
 
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
     std::vector<TComponent*> freeNotifies_;
+    // The owned components by name, in upper case (names compare
+    // case-insensitively). Names are unique among siblings; should two ever
+    // clash, the first in order is indexed and clashes_ counts them.
+    std::unordered_map<AnsiString, TComponent*> names_;
+    int clashes_ = 0;
+    // The owned components whose tree hears everything, in their order.
+    std::vector<TComponent*> listeners_;
+    int hearersBelow_ = 0;
+    bool hearsAll_ = true;
+    // The component's place among its siblings (increasing with its index),
+    // and the owner's next place to give.
+    std::uint64_t place_ = 0;
+    std::uint64_t nextPlace_ = 0;
+    // Removals so far: a pass that sees it change re-checks its list.
+    std::uint64_t removals_ = 0;
     AnsiString name_;
     long tag_ = 0;
     long designInfo_ = 0;

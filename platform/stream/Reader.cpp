@@ -325,9 +325,13 @@ void TReader::ReadComponent()
     }
     c->SetLoading(true);
     c->SetReading(true);
-    auto it = std::find(loaded_.begin(), loaded_.end(), c);
-    if (it != loaded_.end())
-        loaded_.erase(it);
+    // A component read again (a frame's, changed by the form) moves to the
+    // end; a new one cannot be in the list yet.
+    if (h.Flags & ffInherited) {
+        auto it = std::find(loaded_.begin(), loaded_.end(), c);
+        if (it != loaded_.end())
+            loaded_.erase(it);
+    }
     loaded_.push_back(c);
     if (!(h.Flags & ffInherited)) {
         c->SetName(h.Name);

@@ -155,3 +155,140 @@ TEST(Component, LoadedClearsTheLoadingState)
     c.Loaded();
     EXPECT_FALSE(c.ComponentState().Contains(csLoading));
 }
+
+namespace {
+
+// A watcher whose Notification acts only on itself and on what it is linked
+// to, as controls are: its owners leave it out of the others' news.
+class TQuiet : public TWatcher {
+    V_CLASS(TQuiet, TWatcher)
+public:
+    explicit TQuiet(TComponent* owner) : TWatcher(owner) { SetHearsAll(false); }
+};
+
+// Counts what it hears about other components.
+class TCounter : public TComponent {
+    V_CLASS(TCounter, TComponent)
+public:
+    explicit TCounter(TComponent* owner) : TComponent(owner) { SetHearsAll(false); }
+    int others = 0;
+    void Notification(TComponent* c, TOperation op) override
+    {
+        TComponent::Notification(c, op);
+        if (c != this)
+            ++others;
+    }
+};
+
+TWatcher* Named(TWatcher* c, const char* name)
+{
+    c->SetName(name);
+    return c;
+}
+
+} // namespace
+
+TEST(Component, QuietComponentsHearOfThemselvesAndOfWhatTheyAreLinkedToInOrder)
+{
+    std::vector<std::string> log;
+    gLog = &log;
+    {
+        TWatcher form(nullptr);
+        form.SetName("Form");
+        Named(new TWatcher(&form), "A");
+        auto* q = Named(new TQuiet(&form), "Q");
+        log.clear();
+        auto* c = Named(new TQuiet(&form), "C");
+        EXPECT_EQ(log, (std::vector<std::string>{"A +", "Form +"})) << "Q hears nothing of C coming";
+
+        // Q refers to C: both the one that hears everything and the linked
+        // one hear of C leaving, in their order, then C itself.
+        log.clear();
+        q->watched = c;
+        c->FreeNotification(q);
+        form.RemoveComponent(c);
+        EXPECT_EQ(log, (std::vector<std::string>{"A -C", "Q -C", "C -C", "Form -C"}));
+        EXPECT_EQ(q->watched, nullptr);
+
+        // The link ended both ways: C's end tells Q nothing more.
+        log.clear();
+        delete c;
+        EXPECT_EQ(log, std::vector<std::string>{"free C destroying"});
+
+        log.clear();
+        form.RemoveComponent(q);
+        EXPECT_EQ(log, (std::vector<std::string>{"A -Q", "Q -Q", "Form -Q"}));
+        delete q;
+        log.clear();
+    }
+    gLog = nullptr;
+}
+
+TEST(Component, NewsReachesAComponentThatHearsAllBelowAQuietOne)
+{
+    std::vector<std::string> log;
+    gLog = &log;
+    {
+        TWatcher form(nullptr);
+        form.SetName("Form");
+        auto* p = Named(new TQuiet(&form), "P");
+        auto* inner = Named(new TWatcher(p), "Inner");
+        log.clear();
+        Named(new TWatcher(&form), "B");
+        EXPECT_EQ(log, (std::vector<std::string>{"Inner +", "P +", "Form +"})) << "P passes it on to Inner";
+
+        delete inner;
+        log.clear();
+        Named(new TWatcher(&form), "C");
+        EXPECT_EQ(log, (std::vector<std::string>{"B +", "Form +"})) << "nobody below P listens any more";
+        log.clear();
+    }
+    gLog = nullptr;
+}
+
+TEST(Component, QuietSiblingsAreNotVisitedWhenOthersComeAndGo)
+{
+    TComponent form(nullptr);
+    std::vector<TCounter*> quiet;
+    for (int i = 0; i < 500; ++i)
+        quiet.push_back(new TCounter(&form));
+    auto* loud = new TWatcher(&form);
+    for (int i = 0; i < 100; ++i)
+        delete new TComponent(&form);
+    int heard = 0;
+    for (TCounter* c : quiet)
+        heard += c->others;
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(loud->ComponentCount(), 0) << "the one that hears everything is still there";
+}
+
+TEST(Component, FindComponentFollowsNamesRenamesAndOwners)
+{
+    TComponent form(nullptr), other(nullptr);
+    std::vector<TComponent*> items;
+    for (int i = 0; i < 300; ++i) {
+        items.push_back(new TComponent(&form));
+        items.back()->SetName("Item" + std::to_string(i));
+    }
+    items[7]->SetComponentIndex(0);
+    items[123]->SetName("Autre");
+    delete items[5];
+    other.InsertComponent(items[9]);
+
+    struct Case {
+        const char* name;
+        TComponent* found;
+    };
+    const Case cases[] = {
+        {"ITEM7", items[7]},   {"item299", items[299]}, {"Item123", nullptr},   {"AUTRE", items[123]},
+        {"Item5", nullptr},    {"Item9", nullptr},      {"Item", nullptr},      {"", nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(form.FindComponent(c.name), c.found) << c.name;
+    EXPECT_EQ(other.FindComponent("item9"), items[9]);
+    // A freed name is free again, in any case.
+    auto* again = new TComponent(&form);
+    again->SetName("ITEM5");
+    EXPECT_EQ(form.FindComponent("Item5"), again);
+    EXPECT_THROW(items[8]->SetName("autre"), EComponentError);
+}
