@@ -3,6 +3,7 @@
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/Shapes.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -110,6 +111,13 @@ bool Transfer(HDC dst, const Mapping& m, HDC src, std::uint32_t rop, const COLOR
     const QRgb srcBkPix = ToPixel(srcBk) & 0xFFFFFF;
     const bool plainCopy = !key && rop == SRCCOPY && !srcMono && !dstMono && !m.MirrorX && !m.MirrorY &&
                            m.Source.size() == m.Dest.size();
+    // A brush of one colour gives the same pattern pixel everywhere; copied
+    // alone, it fills whole rows.
+    QRgb plainPat = 0;
+    const bool plainPattern = usePat && PlainBrushColor(dst->S.Brush, plainPat);
+    if (plainPattern && dstMono)
+        plainPat = SnapMono(plainPat);
+    const bool patternFill = plainPattern && !useSrc && rop == PATCOPY;
 
     for (const QRect& r : area) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -130,6 +138,11 @@ bool Transfer(HDC dst, const Mapping& m, HDC src, std::uint32_t rop, const COLOR
                                 size_t(n) * sizeof(QRgb));
                 continue;
             }
+            if (patternFill) {
+                const QRgb v = 0xFF000000u | plainPat;
+                std::fill(line + r.left(), line + r.right() + 1, dstMono ? SnapMono(v) : v);
+                continue;
+            }
             for (int x = r.left(); x <= r.right(); ++x) {
                 QRgb s = 0, p = 0;
                 if (useSrc) {
@@ -148,7 +161,9 @@ bool Transfer(HDC dst, const Mapping& m, HDC src, std::uint32_t rop, const COLOR
                     else if (!srcMono && dstMono)
                         s = (s & 0xFFFFFF) == srcBkPix ? 0xFFFFFFFFu : 0xFF000000u;
                 }
-                if (usePat) {
+                if (plainPattern) {
+                    p = plainPat;
+                } else if (usePat) {
                     if (!BrushPixel(dst, dst->S.Brush, x, y, p))
                         p = 0xFF000000u;
                     if (dstMono)

@@ -8,41 +8,76 @@ namespace platform::raster {
 
 namespace {
 
+constexpr int kCopyPen = 13, kNop = 11; // R2_COPYPEN, R2_NOP
+
+// One colour over a run: a copy fills it whole, other operations read
+// each pixel. On a monochrome surface the colour and the result snap.
+inline void FillRun(QRgb* line, int x0, int x1, QRgb p, int rop2, bool mono)
+{
+    if (mono)
+        p = SnapMono(p);
+    if (rop2 == kCopyPen) {
+        std::fill(line + x0, line + x1, mono ? SnapMono(p | 0xFF000000u) : (p | 0xFF000000u));
+        return;
+    }
+    for (int x = x0; x < x1; ++x) {
+        QRgb r = Rop2(rop2, p, line[x]);
+        line[x] = mono ? SnapMono(r) : r;
+    }
+}
+
 inline void PaintRun(Target& t, int y, int x0, int x1, const PixelSource* src, QRgb solid, int rop2)
 {
     QRgb* line = reinterpret_cast<QRgb*>(t.Image->scanLine(y));
+    if (!src) {
+        FillRun(line, x0, x1, solid, rop2, t.Mono);
+        return;
+    }
     for (int x = x0; x < x1; ++x) {
         QRgb p = solid;
-        if (src && !(*src)(x, y, p))
+        if (!(*src)(x, y, p))
             continue;
         if (t.Mono)
             p = SnapMono(p);
-        QRgb r = rop2 == 13 ? (p | 0xFF000000u) : Rop2(rop2, p, line[x]);
+        QRgb r = rop2 == kCopyPen ? (p | 0xFF000000u) : Rop2(rop2, p, line[x]);
         line[x] = t.Mono ? SnapMono(r) : r;
     }
 }
 
+// The clip's first rectangle that may hold row y. A region keeps its
+// rectangles in bands from top to bottom, so it is found by halving; a list
+// set out of that order is searched from its start.
+inline const QRect* FirstOnRow(const QRect* begin, const QRect* end, int y, bool banded)
+{
+    if (!banded)
+        return begin;
+    return std::lower_bound(begin, end, y, [](const QRect& r, int row) { return r.bottom() < row; });
+}
+
+bool Banded(const QRect* begin, const QRect* end)
+{
+    return std::adjacent_find(begin, end, [](const QRect& a, const QRect& b) {
+               return b.top() < a.top() || b.bottom() < a.bottom();
+           }) == end;
+}
+
 void PaintSpansImpl(Target& t, const Spans& spans, const PixelSource* src, QRgb solid, int rop2)
 {
-    if (!t.Image || t.Image->isNull() || t.Clip.isEmpty() || rop2 == 11)
+    if (!t.Image || t.Image->isNull() || t.Clip.isEmpty() || rop2 == kNop)
         return;
     const QRect box = t.Clip.boundingRect();
-    const bool single = t.Clip.rectCount() == 1;
+    const QRect* rects = t.Clip.begin();
+    const QRect* rectsEnd = t.Clip.end();
+    const bool banded = Banded(rects, rectsEnd);
     for (const Span& s : spans) {
         if (s.Y < box.top() || s.Y > box.bottom() || s.X1 <= s.X0)
             continue;
-        if (single) {
-            int x0 = std::max(s.X0, box.left());
-            int x1 = std::min(s.X1, box.right() + 1);
-            if (x0 < x1)
-                PaintRun(t, s.Y, x0, x1, src, solid, rop2);
-            continue;
-        }
-        for (const QRect& r : t.Clip) {
-            if (s.Y < r.top() || s.Y > r.bottom())
+        for (const QRect* r = FirstOnRow(rects, rectsEnd, s.Y, banded); r != rectsEnd && (!banded || r->top() <= s.Y);
+             ++r) {
+            if (s.Y > r->bottom())
                 continue;
-            int x0 = std::max(s.X0, r.left());
-            int x1 = std::min(s.X1, r.right() + 1);
+            int x0 = std::max(s.X0, r->left());
+            int x1 = std::min(s.X1, r->right() + 1);
             if (x0 < x1)
                 PaintRun(t, s.Y, x0, x1, src, solid, rop2);
         }
@@ -86,6 +121,15 @@ void PaintSpans(Target& t, const Spans& spans, const PixelSource& src, int rop2)
 void PaintSpansSolid(Target& t, const Spans& spans, QRgb color, int rop2)
 {
     PaintSpansImpl(t, spans, nullptr, color, rop2);
+}
+
+void PaintRectSolid(Target& t, const QRect& rect, QRgb color, int rop2)
+{
+    if (!t.Image || t.Image->isNull() || rect.isEmpty() || rop2 == kNop)
+        return;
+    for (const QRect& r : t.Clip & rect)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            FillRun(reinterpret_cast<QRgb*>(t.Image->scanLine(y)), r.left(), r.right() + 1, color, rop2, t.Mono);
 }
 
 void PaintMask(Target& t, const QImage& mask, QPoint origin, const PixelSource& src, int rop2)

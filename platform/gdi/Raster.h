@@ -93,6 +93,9 @@ struct Target {
 // Paints spans through the clip with a binary raster operation.
 void PaintSpans(Target& t, const Spans& spans, const PixelSource& src, int rop2);
 void PaintSpansSolid(Target& t, const Spans& spans, QRgb color, int rop2);
+// A rectangle (device coordinates) in one colour, row by row through the
+// clip: what PaintSpansSolid does with its RectSpans.
+void PaintRectSolid(Target& t, const QRect& rect, QRgb color, int rop2);
 // Paints every pixel of a coverage mask (an ARGB32 premultiplied image,
 // non-zero alpha) placed at origin.
 void PaintMask(Target& t, const QImage& alphaMask, QPoint origin, const PixelSource& src, int rop2);

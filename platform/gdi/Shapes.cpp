@@ -61,12 +61,46 @@ bool BrushPixel(HDC dc, const TLogBrush& b, int x, int y, unsigned& out)
     return false;
 }
 
+bool PlainBrushColor(const TLogBrush& b, unsigned& color)
+{
+    if ((b.Pattern && !b.Pattern->isNull()) || b.Style != bsSolid)
+        return false;
+    color = ToPixel(b.Color);
+    return true;
+}
+
 namespace {
 
 PixelSource BrushSource(HDC dc, const TLogBrush& b)
 {
     return [dc, &b](int x, int y, QRgb& out) { return BrushPixel(dc, b, x, y, out); };
 }
+
+// A clear brush without a pattern paints nothing at all.
+bool ClearBrush(const TLogBrush& b) { return !(b.Pattern && !b.Pattern->isNull()) && b.Style == bsClear; }
+
+// A rectangle (device coordinates) painted with a brush.
+void PaintBrushRect(HDC dc, Target& t, const QRect& r, const TLogBrush& b, int rop2)
+{
+    QRgb color;
+    if (PlainBrushColor(b, color))
+        PaintRectSolid(t, r, color, rop2);
+    else if (!ClearBrush(b))
+        PaintSpans(t, RectSpans(r.left(), r.top(), r.right() + 1, r.bottom() + 1), BrushSource(dc, b), rop2);
+}
+
+} // namespace
+
+void PaintBrushSpans(HDC dc, Target& t, const Spans& spans, const TLogBrush& b, int rop2)
+{
+    QRgb color;
+    if (PlainBrushColor(b, color))
+        PaintSpansSolid(t, spans, color, rop2);
+    else if (!ClearBrush(b))
+        PaintSpans(t, spans, BrushSource(dc, b), rop2);
+}
+
+namespace {
 
 bool HasPen(HDC dc) { return dc->S.Pen.Style != psClear; }
 bool HasBrush(HDC dc) { return dc->S.Brush.Style != bsClear || dc->S.Brush.Pattern; }
@@ -178,7 +212,7 @@ void FillAndOutline(HDC dc, Target& t, const Spans& filled, const Spans& outline
 {
     QRegion inner = SpansToRegion(filled) - SpansToRegion(outline);
     if (HasBrush(dc))
-        PaintSpans(t, RegionSpans(inner), BrushSource(dc, dc->S.Brush), dc->S.Rop2);
+        PaintBrushSpans(dc, t, RegionSpans(inner), dc->S.Brush, dc->S.Rop2);
     if (HasPen(dc))
         PaintSpansSolid(t, outline, ToPixel(dc->S.Pen.Color), dc->S.Rop2);
 }
@@ -435,7 +469,7 @@ bool Polygon(HDC dc, const TPoint* pts, int count)
     for (const QPoint& p : d)
         f.push_back(QPointF(p));
     if (HasBrush(dc))
-        PaintSpans(t, PolygonSpans(f, dc->S.PolyFillMode == WINDING), BrushSource(dc, dc->S.Brush), dc->S.Rop2);
+        PaintBrushSpans(dc, t, PolygonSpans(f, dc->S.PolyFillMode == WINDING), dc->S.Brush, dc->S.Rop2);
     StrokeDevice(dc, t, d, true);
     return true;
 }
@@ -460,7 +494,7 @@ bool Rectangle(HDC dc, int l, int t, int r, int b)
         if (w <= 1 && dc->S.Pen.Style != psSolid && dc->S.Pen.Style != psInsideFrame) {
             // A styled frame runs its dashes around the rectangle.
             if (HasBrush(dc))
-                PaintSpans(tg, RectSpans(bx.X0 + 1, bx.Y0 + 1, bx.X1, bx.Y1), BrushSource(dc, dc->S.Brush), dc->S.Rop2);
+                PaintBrushRect(dc, tg, QRect(QPoint(bx.X0 + 1, bx.Y0 + 1), QPoint(bx.X1 - 1, bx.Y1 - 1)), dc->S.Brush, dc->S.Rop2);
             StrokeDevice(dc, tg, {{bx.X0, bx.Y0}, {bx.X1, bx.Y0}, {bx.X1, bx.Y1}, {bx.X0, bx.Y1}}, true);
             return true;
         }
@@ -535,7 +569,7 @@ int FillRect(HDC dc, const TRect& r, const TLogBrush& brush)
     if (IsRectEmpty(r) || !MakeTarget(dc, t))
         return 1;
     QPoint a = dc->ToDevice(r.Left, r.Top);
-    PaintSpans(t, RectSpans(a.x(), a.y(), a.x() + r.Width(), a.y() + r.Height()), BrushSource(dc, brush), R2_COPYPEN);
+    PaintBrushRect(dc, t, QRect(a.x(), a.y(), r.Width(), r.Height()), brush, R2_COPYPEN);
     return 1;
 }
 
@@ -548,7 +582,7 @@ int FrameRect(HDC dc, const TRect& r, const TLogBrush& brush)
     if (IsRectEmpty(r) || !MakeTarget(dc, t))
         return 1;
     QPoint a = dc->ToDevice(r.Left, r.Top);
-    PaintSpans(t, FrameSpans(a.x(), a.y(), a.x() + r.Width(), a.y() + r.Height()), BrushSource(dc, brush), R2_COPYPEN);
+    PaintBrushSpans(dc, t, FrameSpans(a.x(), a.y(), a.x() + r.Width(), a.y() + r.Height()), brush, R2_COPYPEN);
     return 1;
 }
 
@@ -561,7 +595,7 @@ bool InvertRect(HDC dc, const TRect& r)
     if (IsRectEmpty(r) || !MakeTarget(dc, t))
         return true;
     QPoint a = dc->ToDevice(r.Left, r.Top);
-    PaintSpansSolid(t, RectSpans(a.x(), a.y(), a.x() + r.Width(), a.y() + r.Height()), 0, R2_NOT);
+    PaintRectSolid(t, QRect(a.x(), a.y(), r.Width(), r.Height()), 0, R2_NOT);
     return true;
 }
 
@@ -593,7 +627,7 @@ bool FillRgn(HDC dc, const TRegion* rgn, const TLogBrush& brush)
     TDcCall rec(dc, Call("FillRgn", rgn->Box().Left, rgn->Box().Top, rgn->Box().Right, rgn->Box().Bottom));
     Target t;
     if (MakeTarget(dc, t))
-        PaintSpans(t, RegionSpans(LogicalRegion(dc, rgn)), BrushSource(dc, brush), R2_COPYPEN);
+        PaintBrushSpans(dc, t, RegionSpans(LogicalRegion(dc, rgn)), brush, R2_COPYPEN);
     return true;
 }
 
@@ -604,7 +638,7 @@ bool PaintRgn(HDC dc, const TRegion* rgn)
     TDcCall rec(dc, Call("PaintRgn", rgn->Box().Left, rgn->Box().Top, rgn->Box().Right, rgn->Box().Bottom));
     Target t;
     if (MakeTarget(dc, t) && HasBrush(dc))
-        PaintSpans(t, RegionSpans(LogicalRegion(dc, rgn)), BrushSource(dc, dc->S.Brush), dc->S.Rop2);
+        PaintBrushSpans(dc, t, RegionSpans(LogicalRegion(dc, rgn)), dc->S.Brush, dc->S.Rop2);
     return true;
 }
 
@@ -618,7 +652,7 @@ bool FrameRgn(HDC dc, const TRegion* rgn, const TLogBrush& brush, int w, int h)
         return true;
     QRegion q = LogicalRegion(dc, rgn);
     QRegion inner = q & q.translated(w, 0) & q.translated(-w, 0) & q.translated(0, h) & q.translated(0, -h);
-    PaintSpans(t, RegionSpans(q - inner), BrushSource(dc, brush), R2_COPYPEN);
+    PaintBrushSpans(dc, t, RegionSpans(q - inner), brush, R2_COPYPEN);
     return true;
 }
 

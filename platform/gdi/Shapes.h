@@ -40,10 +40,17 @@ COLORREF GetPixel(HDC dc, int x, int y);
 
 namespace raster {
 struct Target;
+struct Span;
 }
 // Internal to the drawing files: the target of a context for writing and
 // the pixel source of a brush (false where a hatch leaves the background).
 bool MakeTarget(HDC dc, raster::Target& t);
 bool BrushPixel(HDC dc, const TLogBrush& b, int x, int y, unsigned& out);
+// The colour of a brush that paints one colour everywhere (no hatch, no
+// pattern): what BrushPixel gives for every pixel.
+bool PlainBrushColor(const TLogBrush& b, unsigned& color);
+// Spans painted with a brush: one colour by whole runs, a hatch or a
+// pattern pixel by pixel.
+void PaintBrushSpans(HDC dc, raster::Target& t, const std::vector<raster::Span>& spans, const TLogBrush& b, int rop2);
 
 } // namespace platform
