@@ -8,6 +8,7 @@
 // --png saves the picture of the last form painted, to look at.
 #include "platform/controls/StdControls.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/StartUp.h"
 #include "platform/host/HostWindow.h"
 #include "platform/stream/FormResources.h"
 
@@ -175,6 +176,7 @@ int main(int argc, char** argv)
     }
     if (sizes.empty())
         sizes = {170, 200, 800, 1700};
+    StartPlatform();
     RegisterFormClasses();
     RegisterStdControlClasses();
     RegisterClass<TBenchForm>();
@@ -199,5 +201,6 @@ int main(int argc, char** argv)
         std::printf("\n");
         std::fflush(stdout);
     }
+    StopPlatform();
     return 0;
 }
