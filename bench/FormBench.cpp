@@ -140,17 +140,20 @@ void RunOnce(Times& t)
     auto t1 = Clock::now();
     form->Show();
     auto t2 = Clock::now();
-    QImage first = form->Host()->Render();
+    // The window painted whole into its host's picture, as a paint event
+    // after showing does.
+    form->Host()->PaintNow();
     auto t3 = Clock::now();
-    QImage again = form->Host()->Render();
+    PaintWholeWindow(form);
     auto t4 = Clock::now();
-    if (first.width() != kPageWidth || first.height() != kPageHeight) {
-        std::fprintf(stderr, "the window is %d x %d, not %d x %d\n", first.width(), first.height(), kPageWidth,
+    const QImage& picture = form->Host()->Picture();
+    if (picture.width() != kPageWidth || picture.height() != kPageHeight) {
+        std::fprintf(stderr, "the window is %d x %d, not %d x %d\n", picture.width(), picture.height(), kPageWidth,
                      kPageHeight);
         std::exit(1);
     }
     if (gPicture)
-        again.save(gPicture, "PNG");
+        picture.save(gPicture, "PNG");
     delete form;
     auto t5 = Clock::now();
     t.read.push_back(Ms(t0, t1));
