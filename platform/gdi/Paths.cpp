@@ -82,12 +82,11 @@ bool RenderPath(HDC dc, bool stroke, bool fill, const char* name)
         return mask;
     };
     if (fill && dc->S.Brush.Style != bsClear) {
-        PaintMask(t, render(false), box.topLeft(),
-                  [dc](int x, int y, QRgb& o) { return BrushPixel(dc, dc->S.Brush, x, y, o); }, dc->S.Rop2);
+        PaintBrushSpans(dc, t, MaskSpans(render(false), box.topLeft()), dc->S.Brush, dc->S.Rop2);
     }
     if (stroke && dc->S.Pen.Style != psClear) {
         const QRgb pen = ToPixel(dc->S.Pen.Color);
-        PaintMask(t, render(true), box.topLeft(), [pen](int, int, QRgb& o) { o = pen; return true; }, dc->S.Rop2);
+        PaintSpansSolid(t, MaskSpans(render(true), box.topLeft()), pen, dc->S.Rop2);
     }
     return true;
 }

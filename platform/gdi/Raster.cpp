@@ -132,7 +132,7 @@ void PaintRectSolid(Target& t, const QRect& rect, QRgb color, int rop2)
             FillRun(reinterpret_cast<QRgb*>(t.Image->scanLine(y)), r.left(), r.right() + 1, color, rop2, t.Mono);
 }
 
-void PaintMask(Target& t, const QImage& mask, QPoint origin, const PixelSource& src, int rop2)
+Spans MaskSpans(const QImage& mask, QPoint origin)
 {
     Spans spans;
     for (int y = 0; y < mask.height(); ++y) {
@@ -148,7 +148,7 @@ void PaintMask(Target& t, const QImage& mask, QPoint origin, const PixelSource& 
                 spans.push_back({origin.y() + y, origin.x() + start, origin.x() + x});
         }
     }
-    PaintSpans(t, spans, src, rop2);
+    return spans;
 }
 
 Spans RectSpans(int l, int t, int r, int b)

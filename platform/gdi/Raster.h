@@ -96,9 +96,9 @@ void PaintSpansSolid(Target& t, const Spans& spans, QRgb color, int rop2);
 // A rectangle (device coordinates) in one colour, row by row through the
 // clip: what PaintSpansSolid does with its RectSpans.
 void PaintRectSolid(Target& t, const QRect& rect, QRgb color, int rop2);
-// Paints every pixel of a coverage mask (an ARGB32 premultiplied image,
-// non-zero alpha) placed at origin.
-void PaintMask(Target& t, const QImage& alphaMask, QPoint origin, const PixelSource& src, int rop2);
+// The pixels of a coverage mask (an ARGB32 premultiplied image, non-zero
+// alpha) placed at origin, as spans.
+Spans MaskSpans(const QImage& alphaMask, QPoint origin);
 
 // Spans of shapes, device coordinates.
 Spans RectSpans(int l, int t, int r, int b);

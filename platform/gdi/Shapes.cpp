@@ -181,7 +181,7 @@ void PaintWideStroke(HDC dc, Target& t, const std::vector<QPoint>& pts, bool clo
             p.drawPolyline(poly);
     }
     const QRgb pen = ToPixel(dc->S.Pen.Color);
-    PaintMask(t, mask, box.topLeft(), [pen](int, int, QRgb& o) { o = pen; return true; }, dc->S.Rop2);
+    PaintSpansSolid(t, MaskSpans(mask, box.topLeft()), pen, dc->S.Rop2);
 }
 
 // Draws a polyline in device coordinates, each segment without its end.

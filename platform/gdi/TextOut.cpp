@@ -3,6 +3,7 @@
 #include "platform/gdi/FontSubstitution.h"
 #include "platform/gdi/Raster.h"
 #include "platform/gdi/Shapes.h"
+#include "platform/gdi/TextCache.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -25,7 +26,7 @@ QFont DrawingFont(HDC dc, const TRealizedFont& rf)
 
 int TextWidth(HDC dc, const TRealizedFont& rf, const QString& s)
 {
-    return rf.Metrics.horizontalAdvance(s) + dc->S.CharExtra * int(s.size());
+    return CachedAdvance(rf, s) + dc->S.CharExtra * int(s.size());
 }
 
 // The text's reference point in device space, moved by the alignment, as the
@@ -119,8 +120,19 @@ bool ExtTextOut(HDC dc, int x, int y, unsigned options, const TRect* rect, const
         std::vector<QPointF> pts(poly.begin(), poly.end());
         PaintSpansSolid(t, PolygonSpans(pts, false), ToPixel(dc->S.BkColor), R2_COPYPEN);
     }
-    // Glyphs rendered as a coverage mask (no antialiasing), then painted in
-    // the text colour through the clip.
+    const QRgb color = ToPixel(dc->S.TextColor);
+    if (angle == 0) {
+        // Upright text: the glyphs' pixels depend on the font and the text
+        // alone, moved to the cell.
+        Spans glyphs = CachedGlyphSpans(rf, dc->S.CharExtra, qs, width);
+        const int dx = ref.x() + int(off.x()), dy = ref.y() + int(off.y());
+        for (Span& s : glyphs)
+            s = {s.Y + dy, s.X0 + dx, s.X1 + dx};
+        PaintSpansSolid(t, glyphs, color, R2_COPYPEN);
+        return true;
+    }
+    // Turned text: the glyphs rendered as a coverage mask (no antialiasing),
+    // then painted in the text colour through the clip.
     const int margin = rf.Tm.tmHeight / 2 + 2;
     QRect box = xf.mapRect(cell.adjusted(-margin, -margin, margin, margin)).toAlignedRect();
     box &= t.Clip.boundingRect().adjusted(-1, -1, 1, 1);
@@ -138,8 +150,7 @@ bool ExtTextOut(HDC dc, int x, int y, unsigned options, const TRect* rect, const
         p.setPen(Qt::white);
         p.drawText(off + QPointF(0, rf.Tm.tmAscent), qs);
     }
-    const QRgb color = ToPixel(dc->S.TextColor);
-    PaintMask(t, mask, box.topLeft(), [color](int, int, QRgb& o) { o = color; return true; }, R2_COPYPEN);
+    PaintSpansSolid(t, MaskSpans(mask, box.topLeft()), color, R2_COPYPEN);
     return true;
 }
 
