@@ -16,6 +16,9 @@ namespace platform {
 
 namespace {
 
+// Invalidated areas waiting to be joined into the update region, at most.
+constexpr size_t kMaxPendingUpdates = 512;
+
 QRect toQ(const TRect& r)
 {
     return QRect(r.Left, r.Top, std::max(r.Width(), 0), std::max(r.Height(), 0));
@@ -435,12 +438,31 @@ IWindowSurface* TWinControl::Surface() const
     return root ? root->surface_ : nullptr;
 }
 
+const QRegion& TWinControl::UpdateRegion() const
+{
+    auto& v = pendingUpdate_;
+    if (v.empty())
+        return updateRegion_;
+    // Pairwise, so that each area takes part in few joins.
+    while (v.size() > 1) {
+        size_t joined = 0;
+        for (size_t i = 0; i < v.size(); i += 2)
+            v[joined++] = i + 1 < v.size() ? v[i].united(v[i + 1]) : v[i];
+        v.resize(joined);
+    }
+    updateRegion_ |= v.front();
+    v.clear();
+    return updateRegion_;
+}
+
 void TWinControl::InvalidateInRoot(const QRegion& Region)
 {
     TWinControl* root = RootParent();
     if (!root || Region.isEmpty())
         return;
-    root->updateRegion_ |= Region & QRegion(0, 0, root->Width(), root->Height());
+    root->pendingUpdate_.push_back(Region & QRegion(0, 0, root->Width(), root->Height()));
+    if (root->pendingUpdate_.size() >= kMaxPendingUpdates)
+        root->UpdateRegion();
     if (root->surface_)
         root->surface_->ScheduleUpdate();
 }

@@ -148,8 +148,12 @@ public:
     void SetSurface(IWindowSurface* Surface) { surface_ = Surface; }
     IWindowSurface* Surface() const;
     // The region that needs painting (top-level coordinates); top-level only.
-    const QRegion& UpdateRegion() const { return updateRegion_; }
-    void ClearUpdateRegion() { updateRegion_ = QRegion(); }
+    const QRegion& UpdateRegion() const;
+    void ClearUpdateRegion()
+    {
+        updateRegion_ = QRegion();
+        pendingUpdate_.clear();
+    }
     // The window's rectangle in the top-level window's coordinates, and the
     // part of it that can be seen (inside every parent's client area).
     TRect WindowRectInRoot() const;
@@ -324,7 +328,12 @@ private:
     bool rootActive_ = false;               // top-level: the window is the active one
     int focusWalk_ = 0;                    // top-level: a newer walk ends an older one
     IWindowSurface* surface_ = nullptr;    // top-level: the host
-    QRegion updateRegion_;                 // top-level: what needs painting
+    mutable QRegion updateRegion_;         // top-level: what needs painting
+    // Top-level: areas invalidated since the region was last asked for. A
+    // form of a thousand controls invalidates each while it is read; joined
+    // one by one into a region of ever more rectangles that costs the square
+    // of their number, joined in pairs when asked for it costs little.
+    mutable std::vector<QRegion> pendingUpdate_;
     bool ctl3D_ = true;
     bool parentCtl3D_ = true;
     TImeMode imeMode_ = imDontCare;
