@@ -26,9 +26,16 @@ inline void FillRun(QRgb* line, int x0, int x1, QRgb p, int rop2, bool mono)
     }
 }
 
-inline void PaintRun(Target& t, int y, int x0, int x1, const PixelSource* src, QRgb solid, int rop2)
+// Row y of the target's image. The image is detached once per call of the
+// painting routines (bits()), not once per row as scanLine() would.
+inline QRgb* Row(uchar* bits, qsizetype stride, int y)
 {
-    QRgb* line = reinterpret_cast<QRgb*>(t.Image->scanLine(y));
+    return reinterpret_cast<QRgb*>(bits + stride * y);
+}
+
+inline void PaintRun(Target& t, uchar* bits, int y, int x0, int x1, const PixelSource* src, QRgb solid, int rop2)
+{
+    QRgb* line = Row(bits, t.Image->bytesPerLine(), y);
     if (!src) {
         FillRun(line, x0, x1, solid, rop2, t.Mono);
         return;
@@ -69,6 +76,7 @@ void PaintSpansImpl(Target& t, const Spans& spans, const PixelSource* src, QRgb 
     const QRect* rects = t.Clip.begin();
     const QRect* rectsEnd = t.Clip.end();
     const bool banded = Banded(rects, rectsEnd);
+    uchar* bits = t.Image->bits();
     for (const Span& s : spans) {
         if (s.Y < box.top() || s.Y > box.bottom() || s.X1 <= s.X0)
             continue;
@@ -79,7 +87,7 @@ void PaintSpansImpl(Target& t, const Spans& spans, const PixelSource* src, QRgb 
             int x0 = std::max(s.X0, r->left());
             int x1 = std::min(s.X1, r->right() + 1);
             if (x0 < x1)
-                PaintRun(t, s.Y, x0, x1, src, solid, rop2);
+                PaintRun(t, bits, s.Y, x0, x1, src, solid, rop2);
         }
     }
 }
@@ -127,9 +135,11 @@ void PaintRectSolid(Target& t, const QRect& rect, QRgb color, int rop2)
 {
     if (!t.Image || t.Image->isNull() || rect.isEmpty() || rop2 == kNop)
         return;
+    uchar* bits = t.Image->bits();
+    const qsizetype stride = t.Image->bytesPerLine();
     for (const QRect& r : t.Clip & rect)
         for (int y = r.top(); y <= r.bottom(); ++y)
-            FillRun(reinterpret_cast<QRgb*>(t.Image->scanLine(y)), r.left(), r.right() + 1, color, rop2, t.Mono);
+            FillRun(Row(bits, stride, y), r.left(), r.right() + 1, color, rop2, t.Mono);
 }
 
 Spans MaskSpans(const QImage& mask, QPoint origin)
