@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -107,21 +108,40 @@ std::string FormText(int controls)
 
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::time_point from, Clock::time_point to)
+// A moment by the wall clock and by the processor time of this thread: on a
+// busy machine the second is what the work itself took.
+struct Stamp {
+    Clock::time_point Wall;
+    double Cpu; // milliseconds
+};
+
+Stamp Now()
 {
-    return std::chrono::duration<double, std::milli>(to - from).count();
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return {Clock::now(), ts.tv_sec * 1e3 + ts.tv_nsec / 1e6};
 }
 
-double Median(std::vector<double> v)
+struct Lapse {
+    double Wall, Cpu;
+};
+
+Lapse Ms(const Stamp& from, const Stamp& to)
 {
+    return {std::chrono::duration<double, std::milli>(to.Wall - from.Wall).count(), to.Cpu - from.Cpu};
+}
+
+double Median(const std::vector<Lapse>& s, double Lapse::*part)
+{
+    std::vector<double> v;
+    for (const Lapse& x : s)
+        v.push_back(x.*part);
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 struct Times {
-    std::vector<double> read, show, paint, repaint, free;
+    std::vector<Lapse> read, show, paint, repaint, free;
 };
 
 // The offscreen platform's notes (no raise() there) would hide the table.
@@ -135,17 +155,17 @@ const char* gPicture = nullptr; // where to save the last form's picture
 
 void RunOnce(Times& t)
 {
-    auto t0 = Clock::now();
+    const Stamp t0 = Now();
     auto* form = NewForm<TBenchForm>(nullptr);
-    auto t1 = Clock::now();
+    const Stamp t1 = Now();
     form->Show();
-    auto t2 = Clock::now();
+    const Stamp t2 = Now();
     // The window painted whole into its host's picture, as a paint event
     // after showing does.
     form->Host()->PaintNow();
-    auto t3 = Clock::now();
+    const Stamp t3 = Now();
     PaintWholeWindow(form);
-    auto t4 = Clock::now();
+    const Stamp t4 = Now();
     const QImage& picture = form->Host()->Picture();
     if (picture.width() != kPageWidth || picture.height() != kPageHeight) {
         std::fprintf(stderr, "the window is %d x %d, not %d x %d\n", picture.width(), picture.height(), kPageWidth,
@@ -155,7 +175,7 @@ void RunOnce(Times& t)
     if (gPicture)
         picture.save(gPicture, "PNG");
     delete form;
-    auto t5 = Clock::now();
+    const Stamp t5 = Now();
     t.read.push_back(Ms(t0, t1));
     t.show.push_back(Ms(t1, t2));
     t.paint.push_back(Ms(t2, t3));
@@ -184,9 +204,10 @@ int main(int argc, char** argv)
     RegisterStdControlClasses();
     RegisterClass<TBenchForm>();
 
-    std::printf("Forms of panels holding labels, check boxes and edits, %d x %d pixels; milliseconds,\n", kPageWidth,
-                kPageHeight);
-    std::printf("median of the runs and (best); paint: the first after showing, repaint: the next.\n\n");
+    std::printf("Forms of panels holding labels, check boxes and edits, %d x %d pixels; median of the runs in\n"
+                "milliseconds, by the wall clock and (processor time of the thread); paint: the first after\n"
+                "showing, repaint: the next.\n\n",
+                kPageWidth, kPageHeight);
     std::printf("%8s %4s %17s %17s %17s %17s %17s\n", "controls", "runs", "read", "show", "paint", "repaint", "free");
     for (int n : sizes) {
         if (n < 1)
@@ -200,7 +221,7 @@ int main(int argc, char** argv)
             RunOnce(t);
         std::printf("%8d %4d", n, runs);
         for (const auto* v : {&t.read, &t.show, &t.paint, &t.repaint, &t.free})
-            std::printf(" %8.2f (%6.2f)", Median(*v), Best(*v));
+            std::printf(" %8.2f (%6.2f)", Median(*v, &Lapse::Wall), Median(*v, &Lapse::Cpu));
         std::printf("\n");
         std::fflush(stdout);
     }
