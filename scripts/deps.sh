@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the program need,
-# only those that are missing.
+# only those that are missing. "deps.sh fuzz" adds clang with libFuzzer, for
+# the sanitizer build and the fuzz targets.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build ccache pkg-config python3
       qt6-base-dev libgtest-dev libgmock-dev libjpeg62-turbo-dev libasound2-dev
       fonts-liberation fonts-dejavu-core xvfb xauth)
+if [ "${1:-}" = fuzz ]; then
+  pkgs+=(clang-16 libfuzzer-16-dev)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

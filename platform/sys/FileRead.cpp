@@ -1,8 +1,10 @@
 #include "platform/sys/FileRead.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -17,10 +19,18 @@ bool ReadFileHead(const std::string& path, std::size_t limit, std::vector<std::u
             *error = path + ": " + std::strerror(errno);
         return false;
     }
-    out.resize(limit);
+    // The buffer starts at the file's size and grows only while bytes keep
+    // coming: a small file never costs the whole limit.
+    struct stat st {};
+    std::size_t room = 4096;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        room = static_cast<std::size_t>(st.st_size) + 1;
+    out.resize(std::min(limit, room));
     std::size_t got = 0;
     while (got < limit) {
-        const ssize_t n = ::read(fd, out.data() + got, limit - got);
+        if (got == out.size())
+            out.resize(std::min(limit, out.size() * 2));
+        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0) {
             if (errno == EINTR)
                 continue;

@@ -1,0 +1,364 @@
+// Writes the seed corpora of the fuzz targets from small valid inputs made by
+// the program's own writers: fuzz_make_seeds <fuzz/corpus folder>. Run it
+// again when a stored format changes; what the fuzzers found stays beside.
+#include "fuzz/support/FuzzSupport.h"
+#include "core/ConfigurationFile.h"
+#include "core/SoftwareSettings.h"
+#include "core/link/ConnectionEngine.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Memo.h"
+#include "platform/controls/Menus.h"
+#include "platform/forms/Form.h"
+#include "platform/gdi/BmpCodec.h"
+#include "platform/gdi/Canvas.h"
+#include "platform/gdi/Jpeg.h"
+#include "platform/gdi/Region.h"
+#include "platform/stream/Filer.h"
+#include "platform/stream/FormResources.h"
+#include "widgets/vwk/base/VWKStringList.h"
+#include "widgets/vwk/base/VWKWaveList.h"
+#include "widgets/vwk/graphics/VWKBitmapList.h"
+#include "widgets/vwk/graphics/VWKImageList.h"
+#include "widgets/vwk/graphics/VWKRegionMask.h"
+#include "widgets/vwk/support/VwkprocsLzrw.h"
+#include "widgets/vwk/support/Vwkstreamutils.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using namespace platform;
+using namespace widgets;
+
+std::filesystem::path g_root;
+
+void seed(const std::string& target, const std::string& name, const Bytes& data)
+{
+    const auto dir = g_root / target;
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
+                                                      static_cast<std::streamsize>(data.size()));
+}
+
+Bytes text(const std::string& s)
+{
+    return Bytes(s.begin(), s.end());
+}
+
+Bytes bytesOf(TMemoryStream& s)
+{
+    return Bytes(s.Bytes().begin(), s.Bytes().end());
+}
+
+Bytes withMode(std::uint8_t mode, const Bytes& rest)
+{
+    Bytes b{mode};
+    b.insert(b.end(), rest.begin(), rest.end());
+    return b;
+}
+
+Bytes fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// A small picture with a few colours, so that every format keeps something.
+void paint(TBitmap& b, int w, int h)
+{
+    b.SetPixelFormat(pf24bit);
+    b.SetSize(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.Canvas()->SetPixel(x, y, static_cast<TColor>(((x * 40) & 0xFF) | (((y * 60) & 0xFF) << 8) | 0x300000));
+}
+
+Bytes bmpOf(TBitmap& b)
+{
+    TMemoryStream s;
+    WriteBmp(&s, b);
+    return bytesOf(s);
+}
+
+Bytes waveImage(int channels, int bits, int samples)
+{
+    const std::uint32_t dataSize = static_cast<std::uint32_t>(samples * channels * bits / 8);
+    Bytes w;
+    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
+    auto u16 = [&](std::uint16_t v) { w.push_back(static_cast<std::uint8_t>(v)); w.push_back(static_cast<std::uint8_t>(v >> 8)); };
+    auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+    tag("RIFF"); u32(36 + dataSize); tag("WAVE");
+    tag("fmt "); u32(16); u16(1); u16(static_cast<std::uint16_t>(channels)); u32(8000);
+    u32(static_cast<std::uint32_t>(8000 * channels * bits / 8)); u16(static_cast<std::uint16_t>(channels * bits / 8));
+    u16(static_cast<std::uint16_t>(bits));
+    tag("data"); u32(dataSize);
+    for (std::uint32_t i = 0; i < dataSize; ++i)
+        w.push_back(static_cast<std::uint8_t>(i * 37));
+    return w;
+}
+
+void bitmaps()
+{
+    const TPixelFormat formats[] = {pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit};
+    for (TPixelFormat f : formats) {
+        TBitmap b;
+        paint(b, 5, 3);
+        b.SetPixelFormat(f);
+        seed("bmp", "format-" + std::to_string(BitsPerPixel(f)) + ".bmp", bmpOf(b));
+    }
+    TBitmap b;
+    paint(b, 8, 8);
+    seed("jpeg", "colour.jpg", EncodeJpeg(b, 75, false));
+    seed("jpeg", "grey.jpg", EncodeJpeg(b, 50, true));
+}
+
+void waves()
+{
+    const Bytes mono8 = waveImage(1, 8, 16), stereo16 = waveImage(2, 16, 8);
+    seed("wave", "mono8.wav", withMode(0, mono8));
+    seed("wave", "stereo16.wav", withMode(0, stereo16));
+    TVWKWave wave;
+    TMemoryStream in;
+    in.Write(stereo16.data(), static_cast<std::int64_t>(stereo16.size()));
+    in.SetPosition(0);
+    wave.LoadFromStream(&in);
+    TMemoryStream ex, compressed, data;
+    wave.SaveToStreamEx(&ex);
+    wave.SaveCompressedToStream(&compressed);
+    wave.WriteData(&data);
+    seed("wave", "stream-ex", withMode(1, bytesOf(ex)));
+    seed("wave", "compressed", withMode(2, bytesOf(compressed)));
+    seed("wave", "data-property", withMode(3, bytesOf(data)));
+}
+
+void lzrw()
+{
+    Bytes source;
+    for (int i = 0; i < 600; ++i)
+        source.push_back(static_cast<std::uint8_t>("Veltrix Tolmar3 "[i % 16] + (i / 97)));
+    Bytes block(source.size() + kLzrwDestSlack);
+    block.resize(VWKLZRWCompress(source.data(), block.data(), static_cast<TBufferSize>(source.size())));
+    seed("lzrw", "block", withMode(2, block));
+    seed("lzrw", "block-small-room", withMode(0, block));
+    TMemoryStream from, to;
+    from.Write(source.data(), static_cast<std::int64_t>(source.size()));
+    from.SetPosition(0);
+    SaveCompressedStream(&from, &to, static_cast<std::int64_t>(source.size()));
+    seed("lzrw", "stream", withMode(1, bytesOf(to)));
+}
+
+// The four stored forms of a container: stream, stream with table, file,
+// item alone.
+template <class List>
+void container(const std::string& target, List& list, const std::string& name)
+{
+    TMemoryStream plain, table;
+    list.SaveToStream(&plain);
+    list.WriteData(&table, true);
+    const std::string path = fuzz::ScratchPath("seed.vwk");
+    list.SaveToFile(path);
+    TMemoryStream item;
+    list.GetItem(0)->SaveToStream(&item);
+    const std::uint8_t compressed = list.DefaultCompressed() ? 4 : 0;
+    seed(target, name + "-stream", withMode(0 | compressed, bytesOf(plain)));
+    seed(target, name + "-table", withMode(1 | compressed, bytesOf(table)));
+    seed(target, name + "-file", withMode(2 | compressed, fileBytes(path)));
+    seed(target, name + "-item", withMode(3 | compressed, bytesOf(item)));
+}
+
+void containers()
+{
+    for (bool compressed : {false, true}) {
+        const std::string name = compressed ? "compressed" : "plain";
+        {
+            TVWKImageList list(nullptr);
+            auto* item = static_cast<TVWKImageListItem*>(list.GetItem(list.Add()));
+            item->SetInteger(0, 4);
+            item->SetInteger(1, 3);
+            item->SetMaskedState(true);
+            item->SetCompressed(compressed);
+            item->SetDescription("glyphs");
+            TBitmap strip;
+            paint(strip, 8, 3);
+            item->AddMasked(&strip, clBlack);
+            container("image_list", list, name);
+        }
+        {
+            TVWKBitmapList list(nullptr);
+            auto* item = static_cast<TVWKBitmapListItem*>(list.GetItem(list.Add()));
+            TBitmap b;
+            paint(b, 6, 4);
+            item->SetBitmap(&b);
+            item->SetCompressed(compressed);
+            item->SetIdent(7);
+            container("bitmap_list", list, name);
+        }
+        {
+            TVWKStringList list(nullptr);
+            auto* item = static_cast<TVWKStringListItem*>(list.GetItem(list.Add()));
+            item->GetList()->Add("Zone 1");
+            item->GetList()->Add("Entr\xE9" "e");
+            item->SetCompressed(compressed);
+            list.Add();
+            container("string_list", list, name);
+        }
+        {
+            TVWKWaveList list(nullptr);
+            auto* item = static_cast<TVWKWaveListItem*>(list.GetItem(list.Add()));
+            const Bytes image = waveImage(1, 8, 32);
+            TMemoryStream in;
+            in.Write(image.data(), static_cast<std::int64_t>(image.size()));
+            in.SetPosition(0);
+            item->Wave()->LoadFromStream(&in);
+            item->SetCompressed(compressed);
+            container("wave_list", list, name);
+        }
+    }
+}
+
+void regions()
+{
+    HRGN a = CreateRectRgn(0, 0, 10, 10), b = CreateEllipticRgn(5, 5, 30, 20);
+    seed("region", "rect", VWKRegionDataFrom(a));
+    CombineRgn(a, a, b, RGN_OR);
+    seed("region", "union", VWKRegionDataFrom(a));
+    DeleteObject(a);
+    DeleteObject(b);
+}
+
+void files()
+{
+    core::NewConfiguration();
+    const std::string zrk = fuzz::ScratchPath("seed.zrk");
+    core::WriteConfigurationFile(zrk);
+    seed("configuration_file", "default.zrk", fileBytes(zrk));
+    seed("configuration_file", "short.zrk", Bytes(100, 0));
+
+    core::SoftwareSettings = {};
+    core::SoftwareSettings.HintDelay = 2;
+    core::SoftwareSettings.SerialPort = 3;
+    core::SoftwareSettings.LinkChoice = 2;
+    core::SoftwareSettings.TcpPort = 10001;
+    core::SoftwareSettings.SetHostText("192.168.1.20");
+    const auto* record = reinterpret_cast<const std::uint8_t*>(&core::SoftwareSettings);
+    seed("settings_file", "soft.log", Bytes(record, record + sizeof core::SoftwareSettings));
+    seed("settings_file", "short.log", Bytes(record, record + 40));
+    core::SoftwareSettings = {};
+
+    seed("modem_list", "modems", text("# name;device;maximum rate\nUSB modem;/dev/null;56000\n"
+                                      " Second ; /dev/null ; 33600 \nbroken line\n"));
+    seed("ini_file", "settings.ini",
+         text("[Fenetre]\nLeft=10\nTop=-5\nVisible=1\nScale=1.5\nDate=2024-01-31 12:00:00\n\n"
+              "[Font]\nName=Arial\nSize=9\nColor=clRed\nStyle=[fsBold]\n; comment\n[Empty]\n"));
+}
+
+// Form descriptions: a form with the standard controls and menus, and the
+// library's containers, as text and as the typed stream.
+void forms()
+{
+    fuzz::RegisterAllClasses();
+    auto both = [](const std::string& name, TComponent* root) {
+        const AnsiString t = WriteComponentText(root);
+        seed("form_text", name + ".txt", text(t));
+        TMemoryStream bin;
+        TWriter w(&bin);
+        w.WriteRootComponent(root);
+        seed("typed_stream", name + ".bin", bytesOf(bin));
+    };
+    {
+        auto* form = new TForm(nullptr);
+        form->SetName("Form1");
+        form->SetCaption("Connexion");
+        auto* button = new TButton(form);
+        button->SetName("Button1");
+        button->SetParent(form);
+        button->SetCaption("&OK");
+        auto* edit = new TEdit(form);
+        edit->SetName("Edit1");
+        edit->SetParent(form);
+        auto* list = new TListBox(form);
+        list->SetName("ListBox1");
+        list->SetParent(form);
+        list->Items()->Add("COM1");
+        auto* memo = new TMemo(form);
+        memo->SetName("Memo1");
+        memo->SetParent(form);
+        auto* menu = new TMainMenu(form);
+        menu->SetName("MainMenu1");
+        auto* item = new TMenuItem(form);
+        item->SetName("Fichier1");
+        item->SetCaption("&Fichier");
+        menu->Items()->Add(item);
+        both("form", form);
+        delete form;
+    }
+    {
+        TVWKImageList list(nullptr);
+        list.SetName("Images");
+        auto* item = static_cast<TVWKImageListItem*>(list.GetItem(list.Add()));
+        TBitmap strip;
+        paint(strip, 32, 16);
+        item->Add(&strip, nullptr);
+        both("imagelist", &list);
+    }
+    {
+        TVWKStringList list(nullptr);
+        list.SetName("Texts");
+        static_cast<TVWKStringListItem*>(list.GetItem(list.Add()))->GetList()->Add("Alarme");
+        both("stringlist", &list);
+    }
+}
+
+// Link sessions: a setup byte, then operations (see link_replies.cpp).
+void link()
+{
+    static constexpr std::uint8_t Answer = 1, Wait = 2, Disconnect = 7;
+    auto session = [](std::uint8_t setup, int answers, std::vector<std::uint8_t> tail = {}) {
+        Bytes b{setup};
+        b.insert(b.end(), static_cast<std::size_t>(answers), Answer);
+        b.insert(b.end(), tail.begin(), tail.end());
+        return b;
+    };
+    const int blocks = core::ConnectionEngine::kBlockCount;
+    seed("link_replies", "exploit-tcp", session(0, 1 + blocks + 1));
+    seed("link_replies", "acquire-tcp", session(1, 1 + blocks));
+    seed("link_replies", "transmit-tcp", session(2, 1 + blocks));
+    seed("link_replies", "exploit-modem", session(4, 1 + blocks + 1));
+    seed("link_replies", "transmit-modem", session(6, 20, {Disconnect}));
+    // A login refused, a wrong code, a blocked controller, a bad block and
+    // the time-outs.
+    seed("link_replies", "login-codes", {1, 0, 1, 4, Wait, 0, 1, 5});
+    seed("link_replies", "blocked", {0, 0, 1, 6});
+    seed("link_replies", "bad-block", {1, Answer, 0, 5, 0x81, 36, 0, 1, 2, Wait, Wait, Wait});
+    seed("link_replies", "timeouts", {0, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE});
+    seed("link_replies", "engage-end", session(0, 1 + blocks, {0, 1, 0x0A}));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <fuzz/corpus folder>\n", argv[0]);
+        return 2;
+    }
+    g_root = argv[1];
+    fuzz::NeedGui();
+    bitmaps();
+    waves();
+    lzrw();
+    containers();
+    regions();
+    files();
+    forms();
+    link();
+    return 0;
+}

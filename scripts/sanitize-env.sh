@@ -1,0 +1,18 @@
+# Sourced by sanitize.sh and fuzz.sh: the sanitizer build (clang with
+# AddressSanitizer, UndefinedBehaviorSanitizer and the fuzz targets) and the
+# options its programs run with.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+sanitize_build=${VELTRIX_SANITIZE_BUILD_DIR:-$root/build-sanitize}
+# Builds targets ($@, all when none) in the sanitizer build. Warnings stay
+# errors in the normal build; clang's own extra warnings are shown here
+# without stopping the build.
+sanitize_build() {
+  "$root/scripts/deps.sh" fuzz
+  VELTRIX_BUILD_DIR=$sanitize_build VELTRIX_WERROR=OFF \
+  VELTRIX_CMAKE_ARGS="-DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DVELTRIX_SANITIZE=address,undefined -DVELTRIX_FUZZ=ON" \
+    "$root/scripts/build.sh" "$@"
+}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp:print_suppressions=0}
+export QT_QPA_PLATFORM=offscreen
