@@ -3,9 +3,29 @@
 # UndefinedBehaviorSanitizer (clang) into build-sanitize/ (or
 # $VELTRIX_SANITIZE_BUILD_DIR) and runs it: every test, and every fuzz target
 # once over each input of its corpus (no new search). Arguments go to ctest
-# (for example -L fuzz for the replays alone).
+# (for example -R VWKImageList). "sanitize.sh --replays" builds the fuzz
+# targets alone and runs their replays.
 set -euo pipefail
 source "$(dirname "$0")/sanitize-env.sh"
+if [ "${1:-}" = --replays ]; then
+  sanitize_build fuzz_targets
+  passed=0 failed=0
+  for corpus in "$root"/fuzz/corpus/*/; do
+    t=$(basename "$corpus")
+    log="$sanitize_build/fuzz-replay-$t.log"
+    if "$sanitize_build/fuzz/fuzz_$t" -runs=0 -timeout=30 "$corpus" > "$log" 2>&1; then
+      passed=$((passed + 1))
+      echo "fuzz replay $t: $(ls "$corpus" | wc -l) inputs, passed"
+    else
+      failed=$((failed + 1))
+      echo "fuzz replay $t: FAILED"
+      tail -40 "$log"
+    fi
+  done
+  echo "fuzz replays: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+  exit
+fi
 sanitize_build
 cd "$sanitize_build"
 ctest --output-on-failure -j "$(nproc)" "$@"

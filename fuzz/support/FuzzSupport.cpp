@@ -2,6 +2,8 @@
 
 #include "platform/controls/StdControls.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/StartUp.h"
+#include "widgets/vwk/graphics/VwkStartUp.h"
 
 #include <QApplication>
 
@@ -52,8 +54,8 @@ std::string WriteScratchFile(const char* name, const std::uint8_t* data, std::si
 
 void NeedGui()
 {
-    // Kept for the whole run, never destroyed: the framework's own globals
-    // may still hold Qt objects when the process ends.
+    // Kept for the whole run, never destroyed: the fuzzer ends the process
+    // from wherever it stands.
     static QApplication* app = nullptr;
     if (app)
         return;
@@ -62,6 +64,10 @@ void NeedGui()
     static char name[] = "veltrix-fuzz";
     static char* argv[] = {name, nullptr};
     app = new QApplication(argc, argv);
+    // The program's process-wide objects, in the order the program makes
+    // them; they stay for the whole run, like the application.
+    platform::StartPlatform();
+    widgets::StartWidgetLibrary();
 }
 
 void RegisterAllClasses()

@@ -17,7 +17,8 @@ namespace fuzz {
 std::string WriteScratchFile(const char* name, const std::uint8_t* data, std::size_t size);
 std::string ScratchPath(const char* name);
 
-// An offscreen QApplication, made on first call.
+// An offscreen QApplication and the program's process-wide objects (the
+// platform's, then the widget library's), made on first call.
 void NeedGui();
 
 // Every persistent class of the program, known by name to the form streams

@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    fuzz::NeedGui();
     fuzz::Input in(data, size);
     const std::uint8_t mode = in.Byte();
     std::size_t n = 0;

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -85,4 +89,35 @@ TEST(FileRead, ReadsAtMostTheLimit)
     EXPECT_FALSE(ReadFileHead(dir.File("missing"), 80, out));
     EXPECT_TRUE(out.empty());
     EXPECT_FALSE(ReadFileHead(dir.Path().string(), 80, out)); // a folder
+}
+
+// A small file under a large limit costs its own size, not the limit; a
+// stream whose size is unknown (a pipe) is read whole, past the first room.
+TEST(FileRead, RoomFollowsTheData)
+{
+    testkit::TempDir dir;
+    const std::string path = dir.File("small.ini");
+    ASSERT_TRUE(WriteFileWhole(path, Bytes(10, 7)));
+    Bytes out;
+    ASSERT_TRUE(ReadFileHead(path, 16u << 20, out));
+    EXPECT_EQ(out, Bytes(10, 7));
+    EXPECT_LT(out.capacity(), 1u << 16);
+
+    const std::string fifo = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        const Bytes data(12000, 9);
+        for (std::size_t done = 0; fd >= 0 && done < data.size();) {
+            const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+    });
+    const bool read = ReadFileHead(fifo, 15000, out);
+    writer.join();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(out, Bytes(12000, 9));
 }
