@@ -12,10 +12,9 @@ namespace platform {
 class Exception : public std::exception {
 public:
     explicit Exception(AnsiString message) : Message(std::move(message)) {}
-    // A format and at least one argument (spelt without a constraint, which
-    // clang does not carry through the inherited constructors below).
-    template <class Arg, class... Args>
-    Exception(const char* fmt, Arg arg, Args... args) : Message(Format(fmt, arg, args...)) {}
+    template <class... Args>
+    Exception(const char* fmt, Args... args) requires(sizeof...(Args) > 0)
+        : Message(Format(fmt, args...)) {}
     ~Exception() override = default;
     const char* what() const noexcept override { return Message.c_str(); }
     AnsiString Message;

@@ -12,9 +12,9 @@ TFormatSettings TFormatSettings::French()
 {
     TFormatSettings fs;
     static const char* shortMonths[12] = {"janv.", "f\xE9vr.", "mars", "avr.", "mai", "juin",
-                                          "juil.", "ao\xFBt", "sept.", "oct.", "nov.", ("d\xE9" "c.")};
+                                          "juil.", "ao\xFBt", "sept.", "oct.", "nov.", "d\xE9" "c."};
     static const char* longMonths[12] = {"janvier", "f\xE9vrier", "mars", "avril", "mai", "juin",
-                                         "juillet", "ao\xFBt", "septembre", "octobre", "novembre", ("d\xE9" "cembre")};
+                                         "juillet", "ao\xFBt", "septembre", "octobre", "novembre", "d\xE9" "cembre"};
     static const char* shortDays[7] = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
     static const char* longDays[7] = {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"};
     for (int i = 0; i < 12; ++i) {
