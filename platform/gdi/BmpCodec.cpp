@@ -4,6 +4,7 @@
 #include "platform/gdi/GraphicsErrors.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -13,6 +14,12 @@ namespace {
 
 constexpr int kMaxSide = 32768;
 constexpr long long kMaxPixels = 128LL * 1024 * 1024;
+// Each two-byte code of run-length data gives at most 255 pixels their
+// value. A file that declares far more pixels than its codes can give
+// would cost a whole bitmap for a few bytes; pictures up to the allowance
+// may still leave most pixels to the end-of-line and end-of-bitmap codes.
+constexpr std::uint64_t kRlePixelsPerCode = 255;
+constexpr std::uint64_t kRleAllowance = 64 * 1024;
 
 [[noreturn]] void Invalid()
 {
@@ -52,21 +59,18 @@ struct Header {
 
 enum : std::uint32_t { BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3 };
 
-// Component of a pixel under a bit mask, scaled to 0..255.
+// Component of a pixel under a bit mask, scaled to 0..255. A mask may
+// cover all 32 bits; its lowest set bit and the run of ones from there
+// give the component's place and width.
 inline std::uint32_t Component(std::uint32_t v, std::uint32_t mask)
 {
     if (mask == 0)
         return 0;
-    int shift = 0;
-    while (!((mask >> shift) & 1u))
-        ++shift;
-    std::uint32_t m = mask >> shift;
-    int width = 0;
-    while ((m >> width) & 1u)
-        ++width;
-    std::uint32_t c = (v & mask) >> shift;
-    std::uint32_t max = width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u);
-    return max == 0 ? 0 : std::uint32_t((std::uint64_t(c) * 255 + max / 2) / max);
+    const int shift = std::countr_zero(mask);
+    const int width = std::countr_one(mask >> shift);
+    const std::uint32_t max = width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u);
+    const std::uint32_t c = ((v & mask) >> shift) & max;
+    return std::uint32_t((std::uint64_t(c) * 255 + max / 2) / max);
 }
 
 // Decodes run-length data into 8- or 4-bit bottom-up rows; data running out
@@ -187,6 +191,11 @@ void ReadBmp(const std::uint8_t* data, std::size_t size, TBitmap& bitmap)
             Invalid();
         break;
     default: Invalid();
+    }
+    if (h.Compression == BI_RLE8 || h.Compression == BI_RLE4) {
+        const std::uint64_t describable = std::uint64_t(h.SizeImage / 2) * kRlePixelsPerCode;
+        if (std::uint64_t(h.Width) * std::uint64_t(h.Height) > std::max(describable, kRleAllowance))
+            Invalid();
     }
 
     std::size_t pos = hdr + h.HeaderSize;

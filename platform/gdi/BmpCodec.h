@@ -3,7 +3,8 @@
 // BITMAPFILEHEADER, then BITMAPCOREHEADER, BITMAPINFOHEADER or one of its
 // longer versions; 1, 4, 8, 16, 24 and 32 bits per pixel, uncompressed,
 // with bit fields, or run-length encoded (8 and 4 bits). Every header field
-// and size is checked against the data before use: a file that does not
+// and size is checked against the data before use, and a run-length file
+// must have codes enough for the pixels it declares: a file that does not
 // hold a valid bitmap raises EInvalidGraphic and the bitmap stays as it was.
 
 #include "platform/rtl/Stream.h"

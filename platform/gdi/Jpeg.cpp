@@ -2,6 +2,7 @@
 
 #include "platform/gdi/GraphicsErrors.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,10 @@ namespace {
 constexpr int kMaxSide = 32768;
 constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 constexpr std::int64_t kMaxFile = 256LL * 1024 * 1024;
+// What the decoder itself may allocate: a progressive or multi-scan file
+// keeps every coefficient of the picture (two bytes a sample) until its
+// last scan.
+constexpr long kMaxDecoderMemory = 256L * 1024 * 1024;
 
 // The decoder's error handling: instead of ending the process, an error
 // jumps back to the call that set the jump buffer, which then raises.
@@ -39,11 +44,11 @@ void EmitMessage(j_common_ptr c, int level)
 {
     auto* e = reinterpret_cast<ErrorManager*>(c->err);
     // Warnings about extra bytes between markers are harmless; any other
-    // warning means the picture lost data.
-    if (level < 0 && c->err->msg_code != JWRN_EXTRANEOUS_DATA && !e->damaged) {
+    // warning means the picture lost data, and decoding stops there rather
+    // than fill the rest of a picture its file does not hold.
+    if (level < 0 && c->err->msg_code != JWRN_EXTRANEOUS_DATA) {
         e->damaged = true;
-        e->code = c->err->msg_code;
-        (*c->err->format_message)(c, e->message);
+        ErrorExit(c);
     }
 }
 
@@ -62,8 +67,24 @@ void InitErrors(ErrorManager& e)
 
 struct Decoded {
     int Width = 0, Height = 0;
-    std::vector<std::uint8_t> Rows; // bottom-up 24-bit DIB rows
+    std::vector<std::uint8_t> Rows; // top-down 24-bit DIB rows
 };
+
+// Whether the frame's size is within the limits and the file can hold its
+// data: Huffman-coded data gives every block of every component at least
+// one bit (its DC code), so a file shorter than that cannot be complete.
+bool SensibleSize(const jpeg_decompress_struct& cinfo, std::size_t fileSize)
+{
+    const long long w = cinfo.image_width, h = cinfo.image_height;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || w * h > kMaxPixels)
+        return false;
+    if (cinfo.arith_code)
+        return true;
+    std::uint64_t blocks = 0;
+    for (int i = 0; i < cinfo.num_components; ++i)
+        blocks += std::uint64_t(cinfo.comp_info[i].width_in_blocks) * cinfo.comp_info[i].height_in_blocks;
+    return (blocks + 7) / 8 <= fileSize;
+}
 
 // The libjpeg part: only plain data lives in this frame, so that the jump
 // back from an error skips no destructor. Returns false on error.
@@ -77,29 +98,35 @@ bool DecodeRaw(const std::uint8_t* data, std::size_t size, Decoded* out, ErrorMa
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
     jpeg_read_header(&cinfo, TRUE);
-    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    const int w = int(cinfo.output_width), h = int(cinfo.output_height);
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || (long long)w * h > kMaxPixels) {
-        std::snprintf(err->message, sizeof err->message, "size %dx%d", w, h);
+    // The size is checked before decoding starts: starting allocates the
+    // coefficients of the whole picture for a progressive file.
+    const int w = int(cinfo.image_width), h = int(cinfo.image_height);
+    if (!SensibleSize(cinfo, size)) {
+        err->code = 0; // not a decoder error: the file is refused as a whole
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&cinfo);
     const int comps = int(cinfo.output_components);
-    const int stride = DibStride(w, 24);
+    const std::size_t stride = std::size_t(DibStride(w, 24));
     out->Width = w;
     out->Height = h;
-    out->Rows.assign(std::size_t(stride) * std::size_t(h), 0);
+    // The rows grow as they are decoded (top-down), so that a file that
+    // breaks off early costs only what it held; the reserved space is
+    // not touched before.
+    out->Rows.reserve(stride * std::size_t(h));
     std::uint8_t* line = static_cast<std::uint8_t*>(
         (*cinfo.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, std::size_t(w) * std::size_t(comps)));
     while (cinfo.output_scanline < cinfo.output_height) {
-        const int y = int(cinfo.output_scanline);
         JSAMPROW row = line;
         if (jpeg_read_scanlines(&cinfo, &row, 1) != 1)
             break;
-        std::uint8_t* d = out->Rows.data() + std::size_t(h - 1 - y) * std::size_t(stride);
+        out->Rows.resize(out->Rows.size() + stride);
+        std::uint8_t* d = out->Rows.data() + out->Rows.size() - stride;
         for (int x = 0; x < w; ++x) {
             const std::uint8_t* s = line + std::size_t(x) * std::size_t(comps);
             if (cmyk) {
@@ -120,6 +147,18 @@ bool DecodeRaw(const std::uint8_t* data, std::size_t size, Decoded* out, ErrorMa
         jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     return complete && !err->damaged;
+}
+
+// Turns top-down rows into the bottom-up order of a DIB.
+void FlipRows(std::vector<std::uint8_t>& rows, int height)
+{
+    if (height < 2)
+        return;
+    const std::size_t stride = rows.size() / std::size_t(height);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(rows.begin() + std::ptrdiff_t(std::size_t(top) * stride),
+                         rows.begin() + std::ptrdiff_t(std::size_t(top + 1) * stride),
+                         rows.begin() + std::ptrdiff_t(std::size_t(bottom) * stride));
 }
 
 struct Encoded {
@@ -162,6 +201,8 @@ bool EncodeRaw(const std::uint8_t* rgb, int w, int h, int quality, bool gray, En
 
 [[noreturn]] void JpegError(const ErrorManager& e)
 {
+    if (e.code == 0)
+        JpegError();
     throw EInvalidGraphic(gdtext::SJpegError, e.code);
 }
 
@@ -176,6 +217,7 @@ void DecodeJpeg(const std::uint8_t* data, std::size_t size, TBitmap& bitmap)
     Decoded dec;
     if (!DecodeRaw(data, size, &dec, &err))
         JpegError(err);
+    FlipRows(dec.Rows, dec.Height);
     bitmap.SetDib(dec.Width, dec.Height, pf24bit, {}, std::move(dec.Rows));
 }
 

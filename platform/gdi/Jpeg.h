@@ -56,7 +56,10 @@ private:
 };
 
 // Decodes a JPEG file held in memory into bitmap (pf24bit); EInvalidGraphic
-// for anything that is not a complete, valid JPEG of a sensible size.
+// for anything that is not a complete, valid JPEG of a sensible size. The
+// size is judged from the header, against the limits and against the
+// length of the file, before any picture memory is taken; decoding stops
+// at the first damaged part, so a broken file costs what it holds.
 void DecodeJpeg(const std::uint8_t* data, std::size_t size, TBitmap& bitmap);
 // Encodes the bitmap as a baseline JPEG file.
 std::vector<std::uint8_t> EncodeJpeg(TBitmap& bitmap, int quality, bool grayscale);

@@ -74,24 +74,8 @@ TEST(CodecFuzz, RunLengthFiles)
 {
     // 8-bit run-length file: runs, absolute runs, deltas, end codes.
     std::vector<std::uint8_t> rle = {4, 1, 0, 3, 2, 1, 2, 0, 0, 0, 0, 2, 1, 1, 2, 3, 0, 1};
-    std::vector<std::uint8_t> d(14 + 40 + 16, 0);
-    auto put = [&](size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            d[at + size_t(i)] = std::uint8_t(v >> (8 * i));
-    };
-    d[0] = 'B';
-    d[1] = 'M';
-    put(10, 70);
-    put(14, 40);
-    put(18, 6);
-    put(22, 3);
-    d[26] = 1;
-    d[28] = 8;
-    put(30, 1);
-    put(34, std::uint32_t(rle.size()));
-    put(46, 4);
-    d.insert(d.end(), rle.begin(), rle.end());
-    put(2, std::uint32_t(d.size()));
+    const auto d = BmpFile({.Width = 6, .Height = 3, .Bits = 8, .Compression = 1, .ColorsUsed = 4},
+                           std::vector<std::uint8_t>(16, 0), rle);
     Survives(d, 3000, 5, [](const std::vector<std::uint8_t>& data) {
         TBitmap out;
         ReadBmp(data.data(), data.size(), out);
