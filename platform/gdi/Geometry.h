@@ -3,8 +3,23 @@
 // covers Left..Right-1 and Top..Bottom-1 (right and bottom are exclusive).
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
+
+// The distance from one edge to another, exact when it fits an int and
+// held to the range of an int otherwise: edges taken from outside data may
+// lie further apart than an int holds.
+constexpr bool EdgeSpanFits(int from, int to)
+{
+    const long long d = static_cast<long long>(to) - from;
+    return d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max();
+}
+constexpr int EdgeSpan(int from, int to)
+{
+    const long long d = static_cast<long long>(to) - from;
+    return static_cast<int>(std::clamp<long long>(d, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 struct TPoint {
     int X = 0;
@@ -24,8 +39,9 @@ struct TRect {
     int Right = 0;
     int Bottom = 0;
 
-    constexpr int Width() const { return Right - Left; }
-    constexpr int Height() const { return Bottom - Top; }
+    // Held to the range of an int; HasIntSpans tells whether they are exact.
+    constexpr int Width() const { return EdgeSpan(Left, Right); }
+    constexpr int Height() const { return EdgeSpan(Top, Bottom); }
     constexpr TPoint TopLeft() const { return {Left, Top}; }
     constexpr TPoint BottomRight() const { return {Right, Bottom}; }
     constexpr bool operator==(const TRect&) const = default;
@@ -34,6 +50,9 @@ struct TRect {
 constexpr TPoint Point(int x, int y) { return {x, y}; }
 constexpr TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
 constexpr TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+
+// Whether the width and the height fit an int.
+constexpr bool HasIntSpans(const TRect& r) { return EdgeSpanFits(r.Left, r.Right) && EdgeSpanFits(r.Top, r.Bottom); }
 
 // Empty: no pixel inside (right <= left or bottom <= top).
 constexpr bool IsRectEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }

@@ -70,8 +70,10 @@ TRect TRegion::Box() const
 {
     if (q_.isEmpty())
         return TRect{};
-    QRect b = q_.boundingRect();
-    return Bounds(b.x(), b.y(), b.width(), b.height());
+    // From the edges: the box of rectangles far apart may be wider than an
+    // int holds, and the edges of the rectangles inside it always fit.
+    const QRect b = q_.boundingRect();
+    return Rect(b.left(), b.top(), b.right() + 1, b.bottom() + 1);
 }
 
 int TRegion::Kind() const
@@ -85,7 +87,7 @@ std::vector<TRect> TRegion::Rects() const
 {
     std::vector<TRect> out;
     for (const QRect& r : q_)
-        out.push_back(Bounds(r.x(), r.y(), r.width(), r.height()));
+        out.push_back(Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
     return out;
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace platform;
 using namespace gditest;
 
@@ -163,6 +165,34 @@ TEST(Regions, ShapesCombineAndReportTheirRectangles)
     TRegion rr = TRegion::FromRoundRect(0, 0, 20, 20, 10, 10);
     EXPECT_FALSE(rr.Contains(0, 0));
     EXPECT_TRUE(rr.Contains(10, 0));
+}
+
+TEST(Regions, EdgesFurtherApartThanAnIntHolds)
+{
+    // Widths and heights are held to the range of an int; the box of a
+    // region keeps its exact edges even when its width does not fit.
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    struct Case {
+        TRect R;
+        int Width, Height;
+        bool Fits;
+    };
+    const Case cases[] = {
+        {Rect(2, 3, 12, 5), 10, 2, true},
+        {Rect(lo, 0, -1, 0), hi, 0, true},
+        {Rect(lo, 0, 0, 0), hi, 0, false},
+        {Rect(lo, lo, hi, hi), hi, hi, false},
+        {Rect(hi, hi, lo, lo), lo, lo, false},
+        {Rect(0, 0, lo, 1), lo, 1, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.R.Width(), c.Width) << c.R.Left << " " << c.R.Right;
+        EXPECT_EQ(c.R.Height(), c.Height) << c.R.Top << " " << c.R.Bottom;
+        EXPECT_EQ(HasIntSpans(c.R), c.Fits) << c.R.Left << " " << c.R.Right;
+    }
+    const TRegion far = TRegion::FromRects({Rect(lo, 0, lo + 4, 2), Rect(hi - 4, 1, hi, 3)});
+    EXPECT_EQ(far.Box(), Rect(lo, 0, hi, 3));
+    EXPECT_EQ(far.Rects().size(), 4u); // row 0 the first, row 1 both, row 2 the last
 }
 
 TEST(Regions, HandleFunctions)

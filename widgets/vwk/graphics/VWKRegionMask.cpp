@@ -74,12 +74,17 @@ HRGN VWKRegionFromData(const std::uint8_t* Data, std::size_t Size)
         return nullptr;
     std::vector<TRect> rects;
     rects.reserve(count);
+    TRect extent{};
     for (std::uint32_t i = 0; i < count; ++i) {
         const TRect r = GetRect(Data + kHeaderSize + 16 * i);
         if (r.Right < r.Left || r.Bottom < r.Top)
             return nullptr;
+        UnionRect(extent, extent, r);
         rects.push_back(r);
     }
+    // The region must be measurable: its width and height are ints.
+    if (!HasIntSpans(extent))
+        return nullptr;
     return ExtCreateRegion(rects);
 }
 

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 
 using namespace platform;
@@ -73,6 +77,58 @@ TEST(VWKRegionMask, RegionDataByteForByteAndRoundTrip)
         SCOPED_TRACE(row.Name);
         TVWKRegionData bad(row.Bytes.begin(), row.Bytes.end());
         EXPECT_EQ(VWKRegionFromData(bad), nullptr);
+    }
+}
+
+TEST(VWKRegionMask, RegionsMustFitTheRangeOfAnInt)
+{
+    // Region data whose rectangles lie further apart than an int holds
+    // gave a region that no longer matched its data. One rectangle or
+    // several: the whole region's width and height must fit.
+    auto data = [](std::initializer_list<TRect> rects) {
+        TVWKRegionData d;
+        auto put = [&](std::int32_t v) {
+            for (int i = 0; i < 4; ++i)
+                d.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
+        };
+        for (std::int32_t v : {32, 1, std::int32_t(rects.size()), std::int32_t(16 * rects.size()), 0, 0, 0, 0})
+            put(v);
+        for (const TRect& r : rects)
+            for (std::int32_t v : {r.Left, r.Top, r.Right, r.Bottom})
+                put(v);
+        return d;
+    };
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    struct Row {
+        const char* Name;
+        TVWKRegionData Data;
+        bool Read;
+    };
+    std::ifstream file(std::string(VELTRIX_TEST_DATA) + "/vwk/region-span-beyond-int.rgn", std::ios::binary);
+    const TVWKRegionData hostile{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(hostile.size(), 48u);
+    const Row rows[] = {
+        {"the file: a rectangle 2,181,038,080 wide", hostile, false},
+        {"as wide as an int holds", data({{lo, 0, -1, 2}}), true},
+        {"one pixel wider", data({{lo, 0, 0, 2}}), false},
+        {"as tall as an int holds", data({{0, 1, 3, hi}}), true},
+        {"one pixel taller", data({{0, -1, 3, hi}}), false},
+        {"two rectangles far apart", data({{lo, 0, lo + 4, 1}, {hi - 4, 0, hi, 1}}), false},
+        {"two rectangles just close enough", data({{lo, 0, lo + 4, 1}, {-5, 0, -1, 1}}), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Rgn r(VWKRegionFromData(row.Data));
+        ASSERT_EQ(r != nullptr, row.Read);
+        if (!r)
+            continue;
+        // What was read is what the data holds, and it measures right.
+        const TVWKRegionData back = VWKRegionDataFrom(r.get());
+        EXPECT_TRUE(std::equal(back.begin() + 32, back.end(), row.Data.begin() + 32, row.Data.end()));
+        TRect box;
+        GetRgnBox(r.get(), box);
+        EXPECT_EQ(std::int64_t(box.Width()), std::int64_t(box.Right) - box.Left);
+        EXPECT_EQ(std::int64_t(box.Height()), std::int64_t(box.Bottom) - box.Top);
     }
 }
 
