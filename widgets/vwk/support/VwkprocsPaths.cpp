@@ -109,6 +109,14 @@ AnsiString VWKShrunkFileName(const AnsiString& Path, int MaxLength)
         if (d == rootDots) {
             v.clear();
             d = dots;
+        } else if (d.size() == 1 && d[0] == sep) {
+            // A file in a root folder: the root cannot be shortened. The
+            // drive goes first, then the root itself, so that the loop
+            // ends with the file name alone at the shortest.
+            if (!v.empty())
+                v.clear();
+            else
+                d.clear();
         } else if (!d.empty()) {
             AnsiString aside;
             if (d[0] == sep) {

@@ -1,5 +1,7 @@
 #include "widgets/vwk/support/VwkprocsPaths.h"
 
+#include "testkit/BoundedRun.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,9 +25,51 @@ TEST(VwkprocsPaths, ShrunkFileNames)
         {"\\\\serveur\\partage\\f.txt", 12, "\\...\\f.txt"},
         {"/home/operateur/zones/plan.zrk", 20, "/.../zones/plan.zrk"},
         {"plan.zrk", 3, "plan.zrk"},
+        // A file in a root folder: the drive goes, then the root, and the
+        // shortening ends with the file name alone.
+        {"/f.txt", 3, "f.txt"},
+        {"/f.txt", 5, "f.txt"},
+        {"/f.txt", 6, "/f.txt"},
+        {"C:\\f.txt", 0, "f.txt"},
+        {"C:\\f.txt", 5, "f.txt"},
+        {"C:\\f.txt", 6, "\\f.txt"},
+        {"C:\\f.txt", 7, "\\f.txt"},
+        {"C:\\f.txt", 8, "C:\\f.txt"},
+        {"C:\\Data\\f.txt", 0, "f.txt"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(VWKShrunkFileName(c.path, c.max), c.result) << c.path << " " << c.max;
+    // In a child process: a root folder once kept the shortening going
+    // for ever.
+    for (const auto& c : cases) {
+        const testkit::TBoundedRun run = testkit::RunBounded([&] { return VWKShrunkFileName(c.path, c.max); }, 2.0);
+        EXPECT_TRUE(run.Finished) << c.path << " " << c.max;
+        EXPECT_EQ(run.Outcome, c.result) << c.path << " " << c.max;
+    }
+}
+
+TEST(VwkprocsPaths, ShrinkingAlwaysEnds)
+{
+    // Every path made of a few pieces (drives, roots, dots, folders, either
+    // separator), at every maximum length: the shortening ends, and a
+    // result longer than the maximum is the shortest form, the file name.
+    const char* pieces[] = {"C:", "\\", "/", ".", "..", "...", "a", "bb"};
+    const testkit::TBoundedRun run = testkit::RunBounded([&] {
+        std::string faults;
+        const int n = int(std::size(pieces));
+        for (int code = 0; code < n * n * n * n; ++code) {
+            std::string dir;
+            for (int k = 0, c = code; k < 4; ++k, c /= n)
+                dir += pieces[c % n];
+            const std::string path = dir + (dir.find('\\') != std::string::npos ? "\\" : "/") + "f.txt";
+            for (int max = 0; max <= int(path.size()); ++max) {
+                const AnsiString r = VWKShrunkFileName(path, max);
+                if (int(r.size()) > max && r != "f.txt")
+                    faults += path + " " + std::to_string(max) + " -> " + r + "\n";
+            }
+        }
+        return faults;
+    }, 20.0);
+    EXPECT_TRUE(run.Finished);
+    EXPECT_EQ(run.Outcome, "");
 }
 
 TEST(VwkprocsPaths, ProgramFolders)
