@@ -25,6 +25,8 @@ const char* const kNegativePictures[16] = {
 const char* const kPositivePictures[4] = {"\xA4" "1,1", "1,1\xA4", "\xA4 1,1", "1,1 \xA4"};
 
 // The unsigned amount with Digits decimals (cut, not rounded) and groups.
+// An amount whose text has a fraction keeps its separator even when no
+// decimal is left.
 AnsiString FormatAmount(CurrencyValue value, char decimalChar, char thousandChar, int digits, int grouping)
 {
     const char sep = FormatSettings().DecimalSeparator;
@@ -46,10 +48,6 @@ AnsiString FormatAmount(CurrencyValue value, char decimalChar, char thousandChar
         fraction += '0';
         hasSeparator = true;
     }
-    // No decimals: no separator left dangling after the whole part.
-    if (digits <= 0)
-        hasSeparator = false;
-
     AnsiString grouped;
     for (std::size_t i = 0; i < whole.size(); ++i) {
         const std::size_t left = whole.size() - i;

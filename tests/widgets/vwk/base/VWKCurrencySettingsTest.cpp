@@ -81,7 +81,8 @@ TEST(VWKCurrencySettings, AmountsToText)
         {Amount(123456), 2, 3, "123'456.00 EUR"},
         {Amount(0.0001), 4, 3, "0.0001 EUR"},
         {Amount(0), 2, 3, "0.00 EUR"},
-        {Amount(1234.5), 0, 3, "1'234 EUR"},
+        {Amount(1234.5), 0, 3, "1'234. EUR"}, // the fraction is cut, its separator stays
+        {Amount(1234), 0, 3, "1'234 EUR"},
         {Amount(1234567), 2, 0, "1234567.00 EUR"},
         {Amount(1234567), 2, 2, "1'23'45'67.00 EUR"},
         {Amount(-0.5), 1, 3, "(EUR 0.5)"},
@@ -89,6 +90,32 @@ TEST(VWKCurrencySettings, AmountsToText)
     for (const auto& c : cases)
         EXPECT_EQ(VWKCurrToStr(c.value, "EUR", "1,1 \xA4", "(\xA4 1,1)", '.', '\'', c.digits, c.grouping), c.text)
             << c.text;
+    // No decimals: an amount with a fraction keeps its decimal separator,
+    // one without has none.
+    struct Whole {
+        CurrencyValue value;
+        const char* text;
+    };
+    const Whole wholes[] = {
+        {Amount(2414.9893), "2,414.EUR"},
+        {Amount(2414), "2,414EUR"},
+        {Amount(-2414.5), "-2,414.EUR"},
+        {Amount(0.5), "0.EUR"},
+        {Amount(0), "0EUR"},
+    };
+    TVWKCurrencySettings settings;
+    settings.SetSystemDefaults(cmUser);
+    settings.SetString(0, "1,1\xA4");
+    settings.SetString(1, "-1,1\xA4");
+    settings.SetString(2, "EUR");
+    settings.DecimalChar = '.';
+    settings.ThousandChar = ',';
+    settings.Digits = 0;
+    settings.Grouping = 3;
+    for (const auto& w : wholes) {
+        EXPECT_EQ(VWKCurrToStr(w.value, "EUR", "1,1\xA4", "-1,1\xA4", '.', ',', 0, 3), w.text) << w.text;
+        EXPECT_EQ(settings.toStr(w.value), w.text) << w.text;
+    }
     // Pictures copy every other character and take "1,1" as one piece.
     EXPECT_EQ(VWKCurrToStr(Amount(2), "$", "<\xA4|1,1|\xA4>", "", ',', ' ', 2, 3), "<$|2,00|$>");
 }
