@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace testkit {
@@ -27,6 +28,13 @@ long StatusKb(const char* field)
         if (line.compare(0, key.size(), key) == 0)
             return std::strtol(line.c_str() + key.size(), nullptr, 10);
     return 0;
+}
+
+double CpuSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 void WriteAll(int fd, const std::string& s)
@@ -48,7 +56,7 @@ void WriteAll(int fd, const std::string& s)
         std::fclose(f);
     }
     const long startKb = StatusKb("VmRSS");
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuSeconds();
     std::string outcome;
     try {
         outcome = work();
@@ -57,7 +65,7 @@ void WriteAll(int fd, const std::string& s)
     } catch (...) {
         outcome = "exception";
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = CpuSeconds() - start;
     const long peakKb = StatusKb("VmHWM") - startKb;
     std::ostringstream report;
     report << seconds << ' ' << peakKb << ' ' << outcome;

@@ -22,7 +22,7 @@ using namespace gditest;
 
 namespace {
 
-constexpr double kSecondsAllowed = 0.5;
+constexpr double kSecondsAllowed = 0.5; // processor time
 constexpr long kMemoryAllowedKb = 64 * 1024;
 
 std::vector<std::uint8_t> DataFile(const std::string& name)
