@@ -1,6 +1,7 @@
 #include "platform/gdi/Graphic.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/stream/Filer.h"
 #include "platform/sys/FileWrite.h"
 
 namespace platform {
@@ -40,6 +41,13 @@ void TGraphic::SaveToFile(const AnsiString& fileName)
     std::string err;
     if (!WriteFileWhole(AnsiToUtf8(fileName), m.Bytes(), &err))
         throw EFCreateError(rtltext::SFCreateError, fileName.c_str());
+}
+
+void TGraphic::DefineProperties(TFiler* Filer)
+{
+    TPersistent::DefineProperties(Filer);
+    Filer->DefineBinaryProperty(
+        "Data", [this](TStream* s) { ReadData(s); }, [this](TStream* s) { WriteData(s); }, !Empty());
 }
 
 void TGraphic::ReadData(TStream* stream)

@@ -34,9 +34,12 @@ public:
     // the previous file is kept.
     void SaveToFile(const AnsiString& fileName);
 
-    // The picture as the "Data" property of a form holds it.
+    // The picture as the "Data" property of a form holds it. A picture
+    // published as a sub-object (a button's Glyph) streams its "Data"
+    // itself, written only when it is not empty.
     virtual void ReadData(TStream* stream);
     virtual void WriteData(TStream* stream);
+    void DefineProperties(TFiler* Filer) override;
 
     // Draws the picture into rect of the canvas, stretched.
     virtual void Draw(TCanvas* canvas, const TRect& rect) = 0;

@@ -113,6 +113,24 @@ void ClearPostedMessages()
     state().postedTo.clear();
 }
 
+int RemovePostedMessages(HWND wnd, UINT First, UINT Last)
+{
+    auto& s = state();
+    std::deque<TMessage> keptMessages;
+    std::deque<HWND> keptTargets;
+    for (std::size_t i = 0; i < s.posted.size(); ++i) {
+        const UINT msg = s.posted[i].Msg;
+        if (msg >= First && msg <= Last && (wnd == 0 || s.postedTo[i] == wnd))
+            continue;
+        keptMessages.push_back(s.posted[i]);
+        keptTargets.push_back(s.postedTo[i]);
+    }
+    const int removed = int(s.posted.size() - keptMessages.size());
+    s.posted = std::move(keptMessages);
+    s.postedTo = std::move(keptTargets);
+    return removed;
+}
+
 void SetPostedMessageWakeup(std::function<void()> wakeup)
 {
     state().wakeup = std::move(wakeup);

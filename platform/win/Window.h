@@ -41,6 +41,9 @@ int ProcessPostedMessages();
 bool HasPostedMessages();
 // Drops every queued message (tests, shutdown).
 void ClearPostedMessages();
+// Drops the queued messages numbered First..Last (both included) that wait
+// for wnd, or for any window when wnd is 0; returns how many went.
+int RemovePostedMessages(HWND wnd, UINT First, UINT Last);
 // Called when a message is posted to an empty queue, so that the program's
 // loop can wake up and pump it. The Qt host installs it.
 void SetPostedMessageWakeup(std::function<void()> wakeup);

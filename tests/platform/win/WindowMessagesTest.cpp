@@ -84,6 +84,23 @@ TEST_F(WindowMessages, MessagesForAWindowThatIsGoneAreDropped)
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(WindowMessages, RemovingARangeKeepsTheOthersInOrder)
+{
+    LogWindow a("a", log), b("b", log);
+    PostMessage(a.wnd, WM_MOUSEMOVE, 1);
+    PostMessage(b.wnd, WM_LBUTTONDOWN, 2);
+    PostMessage(a.wnd, WM_USER, 3);
+    PostMessage(a.wnd, WM_MOUSEWHEEL, 4);
+    PostMessage(b.wnd, WM_KEYDOWN, 5);
+    PostMessage(a.wnd, WM_LBUTTONUP, 6);
+    EXPECT_EQ(RemovePostedMessages(a.wnd, WM_MOUSEFIRST, WM_MOUSELAST), 3) << "both ends of the range, one window";
+    EXPECT_EQ(RemovePostedMessages(a.wnd, WM_MOUSEFIRST, WM_MOUSELAST), 0);
+    PostMessage(a.wnd, WM_RBUTTONUP, 7);
+    EXPECT_EQ(RemovePostedMessages(0, WM_MOUSEFIRST, WM_MOUSELAST), 2) << "0 stands for every window";
+    EXPECT_EQ(ProcessPostedMessages(), 2);
+    EXPECT_EQ(log, (std::vector<std::string>{entry(a, WM_USER, 3), entry(b, WM_KEYDOWN, 5)}));
+}
+
 TEST_F(WindowMessages, FocusMovesWithKillFocusThenSetFocus)
 {
     LogWindow a("a", log), b("b", log);

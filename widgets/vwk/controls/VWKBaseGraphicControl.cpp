@@ -20,12 +20,7 @@ void TVWKBaseGraphicControl::SetTransparent(bool Value)
 {
     if (transparent_ == Value)
         return;
-    TControlStyle s = ControlStyle();
-    if (Value)
-        s >> csOpaque;
-    else
-        s << csOpaque;
-    SetControlStyle(s);
+    SetOpaque(!Value);
     transparent_ = Value;
     Perform(CM_VWKTRANSPARENTCHANGED);
 }
@@ -33,7 +28,7 @@ void TVWKBaseGraphicControl::SetTransparent(bool Value)
 void TVWKBaseGraphicControl::DisableTransMode()
 {
     transparent_ = false;
-    SetControlStyle(ControlStyle() << csOpaque);
+    SetOpaque(true);
 }
 
 bool TVWKBaseGraphicControl::CheckOptimized()

@@ -126,6 +126,16 @@ void TVWKControl::FillControl()
     c->FillRect(ClientRect());
 }
 
+void TVWKControl::SetOpaque(bool Opaque)
+{
+    TControlStyle s = ControlStyle();
+    if (Opaque)
+        s << csOpaque;
+    else
+        s >> csOpaque;
+    SetControlStyle(s);
+}
+
 TBitmap* TVWKControl::BackBitmap()
 {
     return VWKBackBitmap(this);
