@@ -27,7 +27,27 @@ void TButton::SetDefault(bool Value)
 void TButton::FocusChanged(TControl* FocusedControl)
 {
     const bool active = dynamic_cast<TButton*>(FocusedControl) ? FocusedControl == this : default_;
-    SetLook(active_, active);
+    if (active == active_)
+        return;
+    active_ = active;
+    SetButtonStyle(active);
+}
+
+void TButton::SetButtonStyle(bool)
+{
+    Invalidate();
+}
+
+UINT TButton::ItemState() const
+{
+    UINT state = 0;
+    if (Pressed() || pushedLook_)
+        state |= ODS_SELECTED;
+    if (Focused())
+        state |= ODS_FOCUS;
+    if (!Enabled())
+        state |= ODS_DISABLED;
+    return state;
 }
 
 bool TButton::InFocusedForm() const
@@ -52,6 +72,12 @@ void TButton::Dispatch(TMessage& Message)
     switch (Message.Msg) {
     case WM_GETDLGCODE:
         Message.Result = DLGC_BUTTON | (active_ ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+        return;
+    case BM_SETSTATE:
+        SetLook(pushedLook_, Message.WParam != 0);
+        return;
+    case BM_GETSTATE:
+        Message.Result = (Pressed() || pushedLook_ ? BST_PUSHED : 0) | (Focused() ? BST_FOCUS : 0);
         return;
     case CM_FOCUSCHANGED:
         FocusChanged(reinterpret_cast<TControl*>(Message.LParam));
@@ -145,7 +171,16 @@ void TButton::PaintButtonFace(TCanvas* Canvas)
 
 void TButton::Paint()
 {
-    PaintButtonFace(Canvas());
+    if (!OwnerDrawn()) {
+        PaintButtonFace(Canvas());
+        return;
+    }
+    TDrawItemStruct item;
+    item.itemState = ItemState();
+    item.hwndItem = Handle();
+    item.hDC = Canvas()->Handle();
+    item.rcItem = ClientRect();
+    Perform(CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 void TButton::DefinePublished(TPublisher<TButton>& p)

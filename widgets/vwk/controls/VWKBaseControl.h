@@ -3,10 +3,9 @@
 // list (referenced, never owned, watched through a change link and free
 // notification) and carries a bitmap effect for its background.
 
-#include "widgets/vwk/base/VWKBaseController.h"
 #include "widgets/vwk/controls/VWKControl.h"
+#include "widgets/vwk/controls/VWKImageListReference.h"
 #include "widgets/vwk/graphics/VWKBitmapEffectObject.h"
-#include "widgets/vwk/graphics/VWKCustomImageList.h"
 
 #include <memory>
 
@@ -18,25 +17,25 @@ public:
     explicit TVWKBaseControl(TComponent* AOwner);
     ~TVWKBaseControl() override;
 
-    TVWKCustomImageList* ImageList() const { return imageList_; }
+    TVWKCustomImageList* ImageList() const { return images_.List(); }
     void SetImageList(TVWKCustomImageList* Value);
-    int ImageIndex() const { return imageIndex_; }
-    int ListIndex() const { return listIndex_; }
+    int ImageIndex() const { return images_.ImageIndex(); }
+    int ListIndex() const { return images_.ListIndex(); }
     // Index 0 ImageIndex, 1 ListIndex. Negative and equal values are
     // ignored; a change fetches the picture again when a list is assigned.
     void SetIndex(int Index, int Value);
     // Stores the index without any notification.
-    void SetImageIndex(int Value) { imageIndex_ = Value; }
+    void SetImageIndex(int Value) { images_.SetImageIndex(Value); }
     TVWKBitmapEffectObject* BackFX() const { return backFX_.get(); }
     void SetBackFX(TVWKBitmapEffectObject* Value) { backFX_->Assign(Value); }
 
     // True unless a list is assigned and holds the item (ListIndex,
     // ImageIndex).
-    bool IMLEmpty() const;
+    bool IMLEmpty() const { return images_.Empty(); }
     // Stored rule of ImageList: a list of the form, not a global one.
-    bool HasControl() const;
+    bool HasControl() const { return images_.HasControl(); }
     // The list is one of the global lists (streamed as "Internal").
-    bool CheckCont() const;
+    bool CheckCont() const { return images_.Global(); }
     // R with both corners in screen coordinates.
     platform::TRect GetScreenRect(const platform::TRect& R) const;
 
@@ -51,13 +50,14 @@ public:
     void Loaded() override;
     void Notification(TComponent* AComponent, platform::TOperation Operation) override;
 
+protected:
+    // The item's picture of the list into Bitmap.
+    void GetImageItem(platform::TBitmap* Bitmap) const { images_.GetItem(Bitmap); }
+
 private:
     void LinkChanged(TObject* Sender) { GetIMLChange(Sender); }
 
-    TVWKCustomImageList* imageList_ = nullptr;
-    int imageIndex_ = 0;
-    int listIndex_ = 0;
-    std::unique_ptr<TVWKChangeLink> link_;
+    TVWKImageListReference images_;
     std::unique_ptr<TVWKBitmapEffectObject> backFX_;
 };
 

@@ -1,6 +1,5 @@
 #include "widgets/vwk/controls/VWKBaseGraphicButton.h"
 
-#include "platform/controls/ControlCanvas.h"
 #include "platform/controls/StdControlTypes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
@@ -244,8 +243,7 @@ void TVWKBaseGraphicButton::PaintNow()
 {
     if (!Visible() || !Parent() || !Parent()->HandleAllocated())
         return;
-    Paint();
-    static_cast<TControlCanvas*>(Canvas())->FreeWindowDC();
+    PaintDirect();
 }
 
 // ---------------------------------------------------------------- timers
@@ -489,7 +487,7 @@ void TVWKBaseGraphicButton::GetIMLChange(TObject*)
         glyph_->SetGlyph(&none);
     } else {
         TBitmap item;
-        ImageList()->GetBitmapItem(ListIndex(), ImageIndex(), &item);
+        GetImageItem(&item);
         glyph_->SetGlyph(&item);
     }
     Invalidate();

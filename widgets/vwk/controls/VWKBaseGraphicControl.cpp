@@ -47,8 +47,7 @@ void TVWKBaseGraphicControl::InvalidateControl()
     if (!Visible())
         return;
     // Drawn straight onto the parent's window, with no erase.
-    Paint();
-    static_cast<TControlCanvas*>(Canvas())->FreeWindowDC();
+    PaintDirect();
 }
 
 void TVWKBaseGraphicControl::Dispatch(TMessage& Message)

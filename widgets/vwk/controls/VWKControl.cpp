@@ -1,6 +1,8 @@
 #include "widgets/vwk/controls/VWKControl.h"
 
+#include "platform/controls/ControlCanvas.h"
 #include "platform/gdi/Bitmap.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "widgets/vwk/base/VwkclassApplication.h"
 #include "widgets/vwk/support/Vwkclass.h"
 
@@ -124,6 +126,13 @@ void TVWKControl::FillControl()
     c->Brush()->SetColor(Color());
     c->Pen()->SetStyle(psClear);
     c->FillRect(ClientRect());
+}
+
+void TVWKControl::PaintDirect()
+{
+    auto* canvas = static_cast<TControlCanvas*>(Canvas());
+    TScopeExit release([canvas] { canvas->FreeWindowDC(); });
+    Paint();
 }
 
 void TVWKControl::SetOpaque(bool Opaque)

@@ -80,6 +80,9 @@ protected:
     void DrawDashedFrame();
     // The client rectangle in the control's colour.
     void FillControl();
+    // Paints on the parent's window now, with no erase, and gives the
+    // window context back.
+    void PaintDirect();
     // csOpaque on or off: an opaque control covers its whole rectangle, so
     // its parent paints nothing under it.
     void SetOpaque(bool Opaque);

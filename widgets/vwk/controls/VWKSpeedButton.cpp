@@ -2,6 +2,7 @@
 
 #include "platform/controls/ControlProperties.h"
 #include "platform/controls/WinControl.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "platform/stream/Filer.h"
 #include "platform/win/CursorPosition.h"
 #include "widgets/vwk/graphics/VwkutilsFrames.h"
@@ -45,6 +46,19 @@ void VWKRequestDefaultGlyph(TVWKGlyph* Glyph, TVWKGlyphKind Kind)
     VWKGetGlyphKind(&stock, Kind);
     Glyph->SetGlyph(&stock);
     Glyph->SetNumGlyphs(1);
+}
+
+void VWKDrawComboArrow(TCanvas* Canvas, TVWKFxCaption* FontFX, const TRect& Rect, bool Enabled,
+                       std::uint16_t Options, bool Highlight)
+{
+    TVWKButtonLayout layout;
+    layout.SetArrow(true);
+    layout.SetArrowSize(4);
+    layout.SetInteger(0, -1);
+    if (Highlight)
+        layout.SetArrowColor(clHighlight);
+    VWKDrawTextAndGlyph(Canvas, AnsiString(), FontFX, Rect, nullptr, nullptr, &layout, false, true, true,
+                        {Enabled ? dtEnabled : dtDisabled, dt3DDisabled}, Options);
 }
 
 void VWKDefineSpeedButtonEnums()
@@ -173,9 +187,8 @@ void TVWKCustomSpeedButton::Paint()
         return;
     if (glyphKind_ != gkCustom && GetGlyph()->Empty()) {
         // The stock picture of the kind; its change must not repaint again.
-        BeginUpdate();
+        TUpdateScope<TVWKControl, bool> quiet(*this, false);
         VWKRequestDefaultGlyph(GlyphEngine(), glyphKind_);
-        EndUpdate(false);
     }
     TCanvas* c = Canvas();
     const TVWKButtonState state = ButtonState();
@@ -227,12 +240,7 @@ void TVWKCustomSpeedButton::Paint()
     if (style_ != ubsCombo) {
         DrawGlyphAndText(c, content);
     } else if (!xp) {
-        TVWKButtonLayout layout;
-        layout.SetArrow(true);
-        layout.SetArrowSize(4);
-        layout.SetInteger(0, -1);
-        VWKDrawTextAndGlyph(c, AnsiString(), FontFX(), content, nullptr, nullptr, &layout, false, true, true,
-                            {Enabled() ? dtEnabled : dtDisabled, dt3DDisabled}, options);
+        VWKDrawComboArrow(c, FontFX(), content, Enabled(), options, false);
     }
 }
 

@@ -18,6 +18,10 @@ bool VWKIsTransparentStyle(TVWKUserButtonStyle Style);
 const char* VWKXPThemedClassName(TVWKUserButtonStyle Style);
 // Loads the stock picture of Kind (one image) into Glyph.
 void VWKRequestDefaultGlyph(TVWKGlyph* Glyph, TVWKGlyphKind Kind);
+// The face content of ubsCombo: only a drop-down arrow, in the highlight
+// colour when Highlight.
+void VWKDrawComboArrow(platform::TCanvas* Canvas, TVWKFxCaption* FontFX, const TRect& Rect, bool Enabled,
+                       std::uint16_t Options, bool Highlight);
 // Names TVWKGlyphKind for the streams, with the button enumerations.
 void VWKDefineSpeedButtonEnums();
 

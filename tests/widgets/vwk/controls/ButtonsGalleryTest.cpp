@@ -1,11 +1,14 @@
 // Renders the speed button in every face style and state, its split and
-// glyph looks, into PNG files under the build tree (renders/), for a
+// glyph looks, the push button's default, focused, pressed, hover and combo
+// looks, into PNG files under the build tree (renders/), for a
 // person to look at. The test checks only that each sheet was written and
 // that the faces differ where the states do.
 #include "ButtonTestWindow.h"
 #include "testkit/gui/OffscreenWindow.h"
 
+#include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
+#include "widgets/vwk/controls/VWKButton.h"
 #include "widgets/vwk/controls/VWKSpeedButton.h"
 
 #include <gtest/gtest.h>
@@ -143,4 +146,59 @@ TEST(ButtonsGallery, SpeedButtonSplitGlyphAndCombo)
         buttons[i]->Show(cells[i].State);
     testkit::SavePng(shown.Render(), "speedbutton-split-glyph.png");
     EXPECT_EQ(buttons[3]->Width(), 82) << "combo without a menu only widened";
+}
+
+TEST(ButtonsGallery, PushButtonLooks)
+{
+    TButtonWindow win(nullptr);
+    win.SetBounds(0, 0, 440, 170);
+    struct Cell {
+        const char* Note;
+        std::function<void(TVWKButton*)> Set;
+    };
+    TVWKButton* focused = nullptr;
+    TVWKButton* hovered = nullptr;
+    const Cell cells[] = {
+        {"plain", [](TVWKButton*) {}},
+        {"default", [](TVWKButton* b) { b->SetDefault(true); }},
+        {"focused", [&](TVWKButton* b) { focused = b; }},
+        {"pressed", [](TVWKButton* b) { b->Perform(BM_SETSTATE, 1); }},
+        {"hover (ubsOffice)", [&](TVWKButton* b) {
+             b->SetExtStyle(ubsOffice);
+             hovered = b;
+         }},
+        {"disabled", [](TVWKButton* b) { b->SetEnabled(false); }},
+        {"glyph", [](TVWKButton* b) { b->SetGlyph(Glyph2().get()); }},
+        {"ubsCombo", [](TVWKButton* b) { b->SetExtStyle(ubsCombo); }},
+        {"ubsFlat", [](TVWKButton* b) { b->SetExtStyle(ubsFlat); }},
+        {"ubsOffice", [](TVWKButton* b) { b->SetExtStyle(ubsOffice); }},
+    };
+    std::vector<TVWKButton*> buttons;
+    for (int i = 0; i < int(std::size(cells)); ++i) {
+        const int x = 6 + (i % 5) * 86, y = 6 + (i / 5) * 64;
+        Note(&win, x, y, cells[i].Note);
+        auto* b = new TVWKButton(&win);
+        b->SetParent(&win);
+        b->SetBounds(x, y + 18, 75, 25);
+        b->SetCaption(i == 9 ? "?" : "Annuler");
+        b->Font()->SetColor(clTeal);
+        b->Font()->SetStyle({fsBold});
+        cells[i].Set(b);
+        buttons.push_back(b);
+    }
+    // The default look shows while the focus is on a control that is no
+    // button.
+    auto* edit = new TEdit(&win);
+    edit->SetParent(&win);
+    edit->SetBounds(6, 140, 100, 21);
+    testkit::OffscreenWindow shown(&win);
+    edit->SetFocus();
+    shown.MoveTo(hovered, 5, 5);
+    testkit::SavePng(shown.Render(), "pushbutton-looks.png");
+    EXPECT_TRUE(buttons[1]->DefaultLook());
+    focused->SetFocus();
+    testkit::SavePng(shown.Render(), "pushbutton-focused.png");
+    EXPECT_FALSE(buttons[1]->DefaultLook());
+    EXPECT_EQ(hovered->GetState(), bsMouseOver);
+    EXPECT_EQ(buttons[3]->GetState(), bsDown);
 }
