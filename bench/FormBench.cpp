@@ -69,7 +69,8 @@ std::string FormText(int controls)
     int made = 0, panel = 0, tab = 0;
     while (made < controls) {
         const int slot = panel % (kColumns * kPanelRows), layer = panel / (kColumns * kPanelRows);
-        const int left = (slot % kColumns) * kPanelWidth + 4 * layer, top = (slot / kColumns) * kPanelHeight + 4 * layer;
+        const int left = (slot % kColumns) * kPanelWidth + 4 * layer,
+                  top = (slot / kColumns) * kPanelHeight + 4 * layer;
         ++panel;
         ++made;
         const std::string n = std::to_string(panel);

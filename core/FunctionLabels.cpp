@@ -27,7 +27,7 @@ struct LabelRow {
     const char* prefix; // UTF-8 source text
     int base;           // kNoNumber: no number in the label
     NameFrom name;
-    int item;           // named item of a row without number; 0 = n
+    int item; // named item of a row without number; 0 = n
 };
 
 constexpr LabelRow kInputRows[] = {

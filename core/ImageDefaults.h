@@ -22,7 +22,7 @@ struct DefaultCommunity {
     std::array<char, 7> letters;
 };
 inline constexpr std::array<DefaultCommunity, 2> kDefaultSnmpCommunities{{
-    {44, 6, {'v', 'x', 'r', 'e', 'a', 'd'}},     // read community
+    {44, 6, {'v', 'x', 'r', 'e', 'a', 'd'}},      // read community
     {54, 7, {'v', 'x', 'w', 'r', 'i', 't', 'e'}}, // read-write community
 }};
 

@@ -125,18 +125,12 @@ constexpr ImageRegion kRegions[] = {
 
 constexpr SharedOptionBits kSharedOptionBits[] = {
     {43, 0x03, O::InstallInputs, false}, // phone-app mode
-    {43, 0xFC, O::Reserved, false},
-    {6040, 0x01, O::InstallInputs, false},
-    {6040, 0x02, O::UserProgramming, false},
-    {6040, 0x0C, O::Eib, false},
-    {6040, 0x30, O::InstallPower, false},
-    {6040, 0x40, O::InstallProbes, true},
-    {6040, 0x80, O::InstallPower, true},
-    {6042, 0x01, O::InstallInputs, false},
-    {6042, 0x10, O::InstallProbes, false},
-    {6042, 0xEE, O::UserProgramming, false},
-    {6137, 0x1F, O::InstallInputs, false},
-    {6137, 0x20, O::Eib, false},
+    {43, 0xFC, O::Reserved, false},          {6040, 0x01, O::InstallInputs, false},
+    {6040, 0x02, O::UserProgramming, false}, {6040, 0x0C, O::Eib, false},
+    {6040, 0x30, O::InstallPower, false},    {6040, 0x40, O::InstallProbes, true},
+    {6040, 0x80, O::InstallPower, true},     {6042, 0x01, O::InstallInputs, false},
+    {6042, 0x10, O::InstallProbes, false},   {6042, 0xEE, O::UserProgramming, false},
+    {6137, 0x1F, O::InstallInputs, false},   {6137, 0x20, O::Eib, false},
     {6137, 0xC0, O::Reserved, false},
 };
 

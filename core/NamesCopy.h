@@ -12,11 +12,11 @@
 
 namespace core {
 
-constexpr std::size_t kNameTableOffset = 6865;    // 132 names, up to 8580
+constexpr std::size_t kNameTableOffset = 6865;     // 132 names, up to 8580
 constexpr std::size_t kScenarioNamesOffset = 9205; // scenario n at + 13 (n - 1)
 constexpr std::size_t kScenarioCount = 48;
-constexpr std::size_t kPhoneAppModeByte = 43;      // bit 0: phone-app mode
-constexpr std::size_t kPhoneAppNameLength = 9;     // name part of a phone-app record
+constexpr std::size_t kPhoneAppModeByte = 43;  // bit 0: phone-app mode
+constexpr std::size_t kPhoneAppNameLength = 9; // name part of a phone-app record
 
 // A block of names within DisplayNames: name n (1-based) at offset + 13 (n - 1).
 struct NameBlock {

@@ -17,10 +17,10 @@ std::uint8_t* RecordBytes()
 
 const platform::AnsiString& WelcomeText(bool read)
 {
-    static const platform::AnsiString ok = platform::Utf8ToAnsi(
-        "Bienvenue dans le logiciel Veltrix, lecture fichier de paramètrage logiciel correcte");
-    static const platform::AnsiString failed = platform::Utf8ToAnsi(
-        "Bienvenue dans le logiciel Veltrix, défaut de lecture fichier de paramètrage logiciel");
+    static const platform::AnsiString ok =
+        platform::Utf8ToAnsi("Bienvenue dans le logiciel Veltrix, lecture fichier de paramètrage logiciel correcte");
+    static const platform::AnsiString failed =
+        platform::Utf8ToAnsi("Bienvenue dans le logiciel Veltrix, défaut de lecture fichier de paramètrage logiciel");
     return read ? ok : failed;
 }
 

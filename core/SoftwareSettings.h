@@ -16,14 +16,14 @@ constexpr std::size_t kHostFieldSize = 258;
 // Natural alignment gives exactly the file layout (no padding anywhere), and
 // the file's integers are little-endian like the machines the program runs on.
 struct SoftwareSettingsRecord {
-    std::uint8_t SerialPort;         // 1-18; 0 is read as 1
+    std::uint8_t SerialPort; // 1-18; 0 is read as 1
     std::uint8_t Spare[3];
-    std::int32_t ModemIndex;         // position in the modem list; -1 none
-    std::uint8_t LinkChoice;         // 0 serial, 1 modem, 2 TCP
-    std::uint8_t DoubleCall;         // 1 when the double call is chosen
-    std::uint8_t HintDelay;          // seconds before a tooltip shows; 0 is read as 1
-    std::uint8_t HintDuration;       // seconds a tooltip stays; 0 is read as 20
-    std::uint8_t PhoneNumber[8];     // controller's number, packed nibbles
+    std::int32_t ModemIndex;     // position in the modem list; -1 none
+    std::uint8_t LinkChoice;     // 0 serial, 1 modem, 2 TCP
+    std::uint8_t DoubleCall;     // 1 when the double call is chosen
+    std::uint8_t HintDelay;      // seconds before a tooltip shows; 0 is read as 1
+    std::uint8_t HintDuration;   // seconds a tooltip stays; 0 is read as 20
+    std::uint8_t PhoneNumber[8]; // controller's number, packed nibbles
     std::uint16_t TcpPort;
     std::uint8_t Host[kHostFieldSize]; // host name or IPv4 text, zero-terminated
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build ccache pkg-config python3
       qt6-base-dev libgtest-dev libgmock-dev libjpeg62-turbo-dev libasound2-dev
-      fonts-liberation fonts-dejavu-core xvfb xauth)
+      fonts-liberation fonts-dejavu-core xvfb xauth clang-format-16)
 if [ "${1:-}" = fuzz ]; then
   pkgs+=(clang-16 libfuzzer-16-dev)
 fi

@@ -1,12 +1,12 @@
 #include "core/link/ConnectionEngine.h"
 
+#include "core/SettingsFile.h"
+#include "core/SoftwareSettings.h"
+#include "core/ValueFormat.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTexts.h"
 #include "core/link/LinkTransport.h"
 #include "core/link/ReservedBits.h"
-#include "core/SettingsFile.h"
-#include "core/SoftwareSettings.h"
-#include "core/ValueFormat.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/SerialPort.h"
 #include "platform/sys/TcpSocket.h"
@@ -48,17 +48,12 @@ ConnectionParameters ConnectionParameters::FromSettings()
     return p;
 }
 
-ConnectionEngine::ConnectionEngine(ConnectionParameters parameters, LinkCallouts callouts,
-                                   ConnectionDialogView* view, ModemLink* modem)
-    : Timer_lect([this] { Timer_lectTimer(); })
-    , Timer_erreur([this] { Timer_erreurTimer(); })
-    , Timer_erreur_bis([this] { Timer_erreur_bisTimer(); })
-    , Timer_fin_comm([this] { Timer_fin_commTimer(); })
-    , Timer_double_appel([this] { Timer_double_appelTimer(); })
-    , parameters_(std::move(parameters))
-    , callouts_(std::move(callouts))
-    , view_(view)
-    , modem_(modem)
+ConnectionEngine::ConnectionEngine(ConnectionParameters parameters, LinkCallouts callouts, ConnectionDialogView* view,
+                                   ModemLink* modem)
+    : Timer_lect([this] { Timer_lectTimer(); }), Timer_erreur([this] { Timer_erreurTimer(); }),
+      Timer_erreur_bis([this] { Timer_erreur_bisTimer(); }), Timer_fin_comm([this] { Timer_fin_commTimer(); }),
+      Timer_double_appel([this] { Timer_double_appelTimer(); }), parameters_(std::move(parameters)),
+      callouts_(std::move(callouts)), view_(view), modem_(modem)
 {
     SetLinkDialog(this);
 }
@@ -471,17 +466,10 @@ void ConnectionEngine::Timer_lectTimer()
     controls_.OctRec = ReceivedByteCount;
     Changed();
     switch (LinkRecord.Phase) {
-    case PhaseTransmission:
-        OnTransmitReply();
-        break;
-    case PhaseAcquisition:
-        OnAcquireReply();
-        break;
-    case PhaseEngaged:
-        OnEngagePhaseReply();
-        break;
-    default:
-        break;
+    case PhaseTransmission: OnTransmitReply(); break;
+    case PhaseAcquisition: OnAcquireReply(); break;
+    case PhaseEngaged: OnEngagePhaseReply(); break;
+    default: break;
     }
 }
 

@@ -41,12 +41,12 @@ struct ConnectionParameters {
 // What the dialog's controls show; the engine keeps it, the form mirrors it.
 struct ConnectionDialogControls {
     AnsiString Caption;
-    AnsiString InfoComm;      // Info_comm
-    AnsiString CpErreur;      // Cp_erreur: the retry count (hidden panel)
+    AnsiString InfoComm; // Info_comm
+    AnsiString CpErreur; // Cp_erreur: the retry count (hidden panel)
     bool CpErreurRed = false;
-    std::int32_t OctEnv = 0;  // Oct_env: bytes sent
-    std::int32_t OctRec = 0;  // Oct_rec: bytes received
-    int Progress = 0;         // ProgressBar1
+    std::int32_t OctEnv = 0; // Oct_env: bytes sent
+    std::int32_t OctRec = 0; // Oct_rec: bytes received
+    int Progress = 0;        // ProgressBar1
     bool ConnexionEnabled = true;
     bool ExploitEnabled = true, AcquEnabled = true, TransEnabled = false;
     LinkAction Action = LinkAction::Exploitation;
@@ -106,8 +106,8 @@ public:
     static constexpr std::uint8_t CmdEngage = 0x41, ReplyEngage = 0xC1;
     static constexpr std::uint8_t LoginOk = 0, LoginRetry = 4, LoginWrongCode = 5, LoginBlocked = 6;
 
-    ConnectionEngine(ConnectionParameters parameters, LinkCallouts callouts = {},
-                     ConnectionDialogView* view = nullptr, ModemLink* modem = nullptr);
+    ConnectionEngine(ConnectionParameters parameters, LinkCallouts callouts = {}, ConnectionDialogView* view = nullptr,
+                     ModemLink* modem = nullptr);
     ~ConnectionEngine() override;
     ConnectionEngine(const ConnectionEngine&) = delete;
     ConnectionEngine& operator=(const ConnectionEngine&) = delete;
@@ -218,9 +218,9 @@ private:
     // Division of the image into blocks, computed when the dialog is created.
     int lastBlockQuotient_ = 0, lastBlockRemainder_ = 0, lastBlockOffset_ = 0;
 
-    int acknowledged_ = 0;   // transmission: blocks acknowledged in order
-    int outstanding_ = -1;   // transmission: the block awaiting its status byte
-    int nextAcquired_ = 0;   // acquisition: the next block expected
+    int acknowledged_ = 0; // transmission: blocks acknowledged in order
+    int outstanding_ = -1; // transmission: the block awaiting its status byte
+    int nextAcquired_ = 0; // acquisition: the next block expected
     std::uint8_t scratch_[kImageSize] = {};
 };
 

@@ -3,10 +3,10 @@
 
 #include "core/link/ConnectionEngine.h"
 
-#include "core/link/LinkRecord.h"
-#include "core/link/LinkTexts.h"
 #include "core/ConfigurationFile.h"
 #include "core/NamesCopy.h"
+#include "core/link/LinkRecord.h"
+#include "core/link/LinkTexts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,15 +38,9 @@ void ConnectionEngine::OnTransmitReply()
             ResumeTransmission();
             SendNextBlock();
             break;
-        case LoginWrongCode:
-            OnWrongCode();
-            break;
-        case LoginBlocked:
-            OnBlocked();
-            break;
-        default:
-            OnLinkError();
-            break;
+        case LoginWrongCode: OnWrongCode(); break;
+        case LoginBlocked: OnBlocked(); break;
+        default: OnLinkError(); break;
         }
         return;
     }
@@ -125,14 +119,9 @@ void ConnectionEngine::OnAcquireReply()
             RequestNextBlock(CmdImageLow);
             r.LoginPending = 0;
             break;
-        case LoginWrongCode:
-            OnWrongCode();
-            break;
-        case LoginBlocked:
-            OnBlocked();
-            break;
-        default:
-            break; // the retry timer logs in again
+        case LoginWrongCode: OnWrongCode(); break;
+        case LoginBlocked: OnBlocked(); break;
+        default: break; // the retry timer logs in again
         }
         return;
     }
@@ -147,8 +136,8 @@ void ConnectionEngine::RequestNextBlock(std::uint8_t command)
     auto& r = LinkRecord;
     const int n = r.BlockCounter;
     r.BlockCounter = n + 1;
-    const AnsiString text = Utf8ToAnsi(texts::kAcquireFrame) +
-                            std::to_string(command == CmdImageLow ? n + 1 : n + kLowBlocks + 1);
+    const AnsiString text =
+        Utf8ToAnsi(texts::kAcquireFrame) + std::to_string(command == CmdImageLow ? n + 1 : n + kLowBlocks + 1);
     SetInfoComm(text);
     StatusPanel2(text);
     SendShortFrame(command, static_cast<std::uint8_t>(n));
@@ -236,12 +225,8 @@ void ConnectionEngine::OnAcquisitionDone()
 void ConnectionEngine::OnEngagePhaseReply()
 {
     switch (LinkRecord.RxBuffer[0]) {
-    case ByteEnd:
-        Disconnect();
-        break;
-    case ReplyEngage:
-        OnEngageReply();
-        break;
+    case ByteEnd: Disconnect(); break;
+    case ReplyEngage: OnEngageReply(); break;
     default: // the refusal byte and anything else
         OnLinkError();
         break;

@@ -12,10 +12,7 @@ namespace core {
 
 class LinkTimer {
 public:
-    explicit LinkTimer(std::function<void()> onTimer)
-        : handle_(platform::Timers::Start(0, std::move(onTimer)))
-    {
-    }
+    explicit LinkTimer(std::function<void()> onTimer) : handle_(platform::Timers::Start(0, std::move(onTimer))) {}
     ~LinkTimer() { platform::Timers::Stop(handle_); }
     LinkTimer(const LinkTimer&) = delete;
     LinkTimer& operator=(const LinkTimer&) = delete;

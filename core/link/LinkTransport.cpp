@@ -25,9 +25,7 @@ LinkWrite WriteOnLink(const std::uint8_t* data, std::size_t count)
 {
     switch (LinkRecord.LinkKind) {
     case LinkSerial:
-    case LinkModem:
-        platform::SerialWrite(LinkRecord.PortHandle, data, count);
-        return LinkWrite::Done;
+    case LinkModem: platform::SerialWrite(LinkRecord.PortHandle, data, count); return LinkWrite::Done;
     case LinkTcp: {
         std::size_t done = 0;
         while (done < count) {
@@ -38,8 +36,7 @@ LinkWrite WriteOnLink(const std::uint8_t* data, std::size_t count)
         }
         return LinkWrite::Done;
     }
-    default:
-        return LinkWrite::Nothing;
+    default: return LinkWrite::Nothing;
     }
 }
 

@@ -218,11 +218,8 @@ void ModemLine::LineCallback(std::uint32_t hDevice, std::uint32_t dwMessage, std
             dialog->CallAlive = 0;
         }
         return;
-    case LINE_CLOSE:
-        return;
-    default:
-        dialog->SetInfoComm(std::to_string(dwMessage));
-        return;
+    case LINE_CLOSE: return;
+    default: dialog->SetInfoComm(std::to_string(dwMessage)); return;
     }
 }
 

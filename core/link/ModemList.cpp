@@ -43,10 +43,7 @@ const char* statusText(std::uint32_t message, std::uintptr_t state)
 
 } // namespace
 
-ModemList::ModemList(std::function<void(const AnsiString&)> infoComm)
-    : infoComm_(std::move(infoComm))
-{
-}
+ModemList::ModemList(std::function<void(const AnsiString&)> infoComm) : infoComm_(std::move(infoComm)) {}
 
 ModemList::~ModemList()
 {

@@ -1,10 +1,10 @@
 // Writes the seed corpora of the fuzz targets from small valid inputs made by
 // the program's own writers: fuzz_make_seeds <fuzz/corpus folder>. Run it
 // again when a stored format changes; what the fuzzers found stays beside.
-#include "fuzz/support/FuzzSupport.h"
 #include "core/ConfigurationFile.h"
 #include "core/SoftwareSettings.h"
 #include "core/link/ConnectionEngine.h"
+#include "fuzz/support/FuzzSupport.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/ListBox.h"
@@ -44,8 +44,8 @@ void seed(const std::string& target, const std::string& name, const Bytes& data)
 {
     const auto dir = g_root / target;
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
-                                                      static_cast<std::streamsize>(data.size()));
+    std::ofstream(dir / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
 }
 
 Bytes text(const std::string& s)
@@ -92,14 +92,28 @@ Bytes waveImage(int channels, int bits, int samples)
 {
     const std::uint32_t dataSize = static_cast<std::uint32_t>(samples * channels * bits / 8);
     Bytes w;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
-    auto u16 = [&](std::uint16_t v) { w.push_back(static_cast<std::uint8_t>(v)); w.push_back(static_cast<std::uint8_t>(v >> 8)); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            w.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        w.push_back(static_cast<std::uint8_t>(v));
+        w.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
     auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
-    tag("RIFF"); u32(36 + dataSize); tag("WAVE");
-    tag("fmt "); u32(16); u16(1); u16(static_cast<std::uint16_t>(channels)); u32(8000);
-    u32(static_cast<std::uint32_t>(8000 * channels * bits / 8)); u16(static_cast<std::uint16_t>(channels * bits / 8));
+    tag("RIFF");
+    u32(36 + dataSize);
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(1);
+    u16(static_cast<std::uint16_t>(channels));
+    u32(8000);
+    u32(static_cast<std::uint32_t>(8000 * channels * bits / 8));
+    u16(static_cast<std::uint16_t>(channels * bits / 8));
     u16(static_cast<std::uint16_t>(bits));
-    tag("data"); u32(dataSize);
+    tag("data");
+    u32(dataSize);
     for (std::uint32_t i = 0; i < dataSize; ++i)
         w.push_back(static_cast<std::uint8_t>(i * 37));
     return w;
@@ -205,7 +219,8 @@ void containers()
             TVWKStringList list(nullptr);
             auto* item = static_cast<TVWKStringListItem*>(list.GetItem(list.Add()));
             item->GetList()->Add("Zone 1");
-            item->GetList()->Add("Entr\xE9" "e");
+            item->GetList()->Add("Entr\xE9"
+                                 "e");
             item->SetCompressed(compressed);
             list.Add();
             container("string_list", list, name);
@@ -253,8 +268,9 @@ void files()
     seed("settings_file", "short.log", Bytes(record, record + 40));
     core::SoftwareSettings = {};
 
-    seed("modem_list", "modems", text("# name;device;maximum rate\nUSB modem;/dev/null;56000\n"
-                                      " Second ; /dev/null ; 33600 \nbroken line\n"));
+    seed("modem_list", "modems",
+         text("# name;device;maximum rate\nUSB modem;/dev/null;56000\n"
+              " Second ; /dev/null ; 33600 \nbroken line\n"));
     seed("ini_file", "settings.ini",
          text("[Fenetre]\nLeft=10\nTop=-5\nVisible=1\nScale=1.5\nDate=2024-01-31 12:00:00\n\n"
               "[Font]\nName=Arial\nSize=9\nColor=clRed\nStyle=[fsBold]\n; comment\n[Empty]\n"));

@@ -1,6 +1,6 @@
 // Configuration files ("*.zrk") through Open.
-#include "fuzz/support/FuzzSupport.h"
 #include "core/ConfigurationFile.h"
+#include "fuzz/support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

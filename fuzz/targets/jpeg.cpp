@@ -1,7 +1,7 @@
 // JPEG files, decoded as a JPEG picture decodes them.
+#include "platform/gdi/Jpeg.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/gdi/Bitmap.h"
-#include "platform/gdi/Jpeg.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -9,12 +9,12 @@
 //   xxxxxx01               the controller answers the last frame as it should
 //   nnnnnn10               (n + 1) * 100 ms pass
 //   xxxxxx11               the user presses Connexion (x even) or Déconnexion
-#include "fuzz/support/FuzzSupport.h"
 #include "core/ConfigurationFile.h"
 #include "core/SoftwareSettings.h"
 #include "core/link/ConnectionEngine.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTransport.h"
+#include "fuzz/support/FuzzSupport.h"
 #include "platform/sys/Clock.h"
 
 #include <cstdlib>
@@ -103,8 +103,7 @@ struct Controller {
         while (fd() >= 0 && (n = ::recv(fd(), buffer, sizeof buffer, MSG_DONTWAIT)) > 0)
             got.insert(got.end(), buffer, buffer + n);
         // The frames follow one another; the last whole one is what to answer.
-        for (std::size_t i = 0; i + 2 < got.size() && got[i + 1] >= 3 && i + got[i + 1] <= got.size();
-             i += got[i + 1])
+        for (std::size_t i = 0; i + 2 < got.size() && got[i + 1] >= 3 && i + got[i + 1] <= got.size(); i += got[i + 1])
             lastFrame.assign(got.begin() + static_cast<long>(i), got.begin() + static_cast<long>(i + got[i + 1]));
     }
     void send(const std::uint8_t* data, std::size_t n)
@@ -120,7 +119,8 @@ struct Controller {
         if (LinkRecord.LoginPending || LinkRecord.Phase == core::PhaseTransmission) {
             reply = {core::ConnectionEngine::LoginOk};
         } else if (command == core::ConnectionEngine::CmdImageLow || command == core::ConnectionEngine::CmdImageHigh) {
-            reply = {static_cast<std::uint8_t>(command | 0x80), 36, lastFrame.size() > 2 ? lastFrame[2] : std::uint8_t{0}};
+            reply = {static_cast<std::uint8_t>(command | 0x80), 36,
+                     lastFrame.size() > 2 ? lastFrame[2] : std::uint8_t{0}};
             for (int i = 0; i < 32; ++i)
                 reply.push_back(static_cast<std::uint8_t>(i * 7 + reply[2]));
         } else {
@@ -211,9 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 controller.answer();
                 platform::Clock::Advance(10);
                 break;
-            case 2:
-                platform::Clock::Advance((op >> 2) * 100 + 100);
-                break;
+            case 2: platform::Clock::Advance((op >> 2) * 100 + 100); break;
             default:
                 if (op & 4)
                     engine.Button1Click();

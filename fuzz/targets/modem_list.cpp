@@ -1,6 +1,6 @@
 // The modem list, as the communication settings dialog builds it.
-#include "fuzz/support/FuzzSupport.h"
 #include "core/link/ModemList.h"
+#include "fuzz/support/FuzzSupport.h"
 #include "platform/sys/LineApi.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

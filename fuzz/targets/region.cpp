@@ -1,6 +1,6 @@
 // Region data, as a region mask keeps it in a form.
-#include "fuzz/support/FuzzSupport.h"
 #include "platform/gdi/Region.h"
+#include "fuzz/support/FuzzSupport.h"
 #include "widgets/vwk/graphics/VWKRegionMask.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

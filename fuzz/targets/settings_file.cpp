@@ -1,8 +1,8 @@
 // "soft.log", the settings record read at start-up, and the connection
 // choices taken from it.
-#include "fuzz/support/FuzzSupport.h"
 #include "core/SettingsFile.h"
 #include "core/link/ConnectionEngine.h"
+#include "fuzz/support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -39,32 +39,30 @@ constexpr int kCell = 18;
 constexpr QRgb kGlyphBack = 0xFF808000; // olive: the transparent colour
 
 // Pictures that several kinds share.
-const char* const kTickArt =
-    "............"
-    "...........g"
-    "..........gg"
-    ".........gg."
-    "........gg.."
-    "g......gg..."
-    "gg....gg...."
-    ".gg..gg....."
-    "..gggg......"
-    "...gg......."
-    "............"
-    "............";
-const char* const kCrossArt =
-    "rr........rr"
-    "rrr......rrr"
-    ".rrr....rrr."
-    "..rrr..rrr.."
-    "...rrrrrr..."
-    "....rrrr...."
-    "....rrrr...."
-    "...rrrrrr..."
-    "..rrr..rrr.."
-    ".rrr....rrr."
-    "rrr......rrr"
-    "rr........rr";
+const char* const kTickArt = "............"
+                             "...........g"
+                             "..........gg"
+                             ".........gg."
+                             "........gg.."
+                             "g......gg..."
+                             "gg....gg...."
+                             ".gg..gg....."
+                             "..gggg......"
+                             "...gg......."
+                             "............"
+                             "............";
+const char* const kCrossArt = "rr........rr"
+                              "rrr......rrr"
+                              ".rrr....rrr."
+                              "..rrr..rrr.."
+                              "...rrrrrr..."
+                              "....rrrr...."
+                              "....rrrr...."
+                              "...rrrrrr..."
+                              "..rrr..rrr.."
+                              ".rrr....rrr."
+                              "rrr......rrr"
+                              "rr........rr";
 
 // The stock pictures, 12 x 12, centred in an 18 x 18 cell: '.' is the
 // background, letters are colours.
@@ -418,8 +416,7 @@ void TBitBtn::PaintContent(TCanvas* Canvas, const TRect& Content)
     TSize cellSize{0, 0};
     if (!glyph_->Empty())
         cellSize = {glyph_->Width() / numGlyphs_, glyph_->Height()};
-    const TButtonGlyphPlace place =
-        CalcButtonLayout(Canvas, Content, cellSize, Caption(), layout_, margin_, spacing_);
+    const TButtonGlyphPlace place = CalcButtonLayout(Canvas, Content, cellSize, Caption(), layout_, margin_, spacing_);
     if (cellSize.cx > 0) {
         int index = 0;
         if (!Enabled())
@@ -450,7 +447,8 @@ void TBitBtn::DefinePublished(TPublisher<TBitBtn>& p)
     PublishInherited(p, {"Left", "Top", "Width", "Height", "Anchors", "BiDiMode"});
     // A standard kind says these itself.
     p.Bool("Cancel", &TButton::Cancel, &TButton::SetCancel, false).Stored(&TBitBtn::IsCustom);
-    p.Str("Caption", [](TBitBtn* b) { return b->Caption(); }, [](TBitBtn* b, const AnsiString& v) { b->SetCaption(v); })
+    p.Str(
+         "Caption", [](TBitBtn* b) { return b->Caption(); }, [](TBitBtn* b, const AnsiString& v) { b->SetCaption(v); })
         .Stored(&TBitBtn::IsCaptionStored);
     PublishInherited(p, {"Constraints"});
     p.Bool("Default", &TButton::Default, &TButton::SetDefault, false).Stored(&TBitBtn::IsCustom);
@@ -459,8 +457,7 @@ void TBitBtn::DefinePublished(TPublisher<TBitBtn>& p)
     p.Enum("Kind", &TBitBtn::Kind, &TBitBtn::SetKind, bkCustom);
     p.Enum("Layout", &TBitBtn::Layout, &TBitBtn::SetLayout, blGlyphLeft);
     p.Int("Margin", &TBitBtn::Margin, &TBitBtn::SetMargin, -1);
-    p.Int("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, 0, "TModalResult")
-        .Stored(&TBitBtn::IsCustom);
+    p.Int("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, 0, "TModalResult").Stored(&TBitBtn::IsCustom);
     p.Int("NumGlyphs", &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs, 1, "TNumGlyphs").Stored(&TBitBtn::IsCustom);
     PublishInherited(p, {"ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Hint", "Cursor",
                          "HelpContext", "Tag"});
@@ -468,9 +465,9 @@ void TBitBtn::DefinePublished(TPublisher<TBitBtn>& p)
     p.Int("Spacing", &TBitBtn::Spacing, &TBitBtn::SetSpacing, 4);
     PublishInherited(p, {"TabOrder"});
     p.Bool("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true);
-    PublishInherited(p, {"Visible", "OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDock",
-                         "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
-                         "OnMouseMove", "OnMouseUp", "OnStartDock", "OnStartDrag"});
+    PublishInherited(p, {"Visible", "OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag",
+                         "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
+                         "OnMouseUp", "OnStartDock", "OnStartDrag"});
 }
 
 } // namespace platform

@@ -70,12 +70,8 @@ unsigned TButton::FaceState() const
 void TButton::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_GETDLGCODE:
-        Message.Result = DLGC_BUTTON | (active_ ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
-        return;
-    case BM_SETSTATE:
-        SetLook(pushedLook_, Message.WParam != 0);
-        return;
+    case WM_GETDLGCODE: Message.Result = DLGC_BUTTON | (active_ ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON); return;
+    case BM_SETSTATE: SetLook(pushedLook_, Message.WParam != 0); return;
     case BM_GETSTATE:
         Message.Result = (Pressed() || pushedLook_ ? BST_PUSHED : 0) | (Focused() ? BST_FOCUS : 0);
         return;
@@ -106,8 +102,7 @@ void TButton::Dispatch(TMessage& Message)
         TCustomControl::Dispatch(Message);
         return;
     }
-    default:
-        break;
+    default: break;
     }
     TButtonControl::Dispatch(Message);
 }
@@ -194,9 +189,9 @@ void TButton::DefinePublished(TPublisher<TButton>& p)
     PublishInherited(p, {"ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Hint", "Cursor",
                          "HelpContext", "Tag", "TabOrder"});
     p.Bool("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true);
-    PublishInherited(p, {"Visible", "OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDock",
-                         "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
-                         "OnMouseMove", "OnMouseUp", "OnStartDock", "OnStartDrag"});
+    PublishInherited(p, {"Visible", "OnClick", "OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag",
+                         "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
+                         "OnMouseUp", "OnStartDock", "OnStartDrag"});
 }
 
 } // namespace platform

@@ -156,8 +156,7 @@ void TButtonControl::Dispatch(TMessage& Message)
         TCustomControl::Dispatch(Message);
         Invalidate();
         return;
-    default:
-        break;
+    default: break;
     }
     TCustomControl::Dispatch(Message);
 }

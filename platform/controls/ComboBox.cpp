@@ -32,9 +32,8 @@ int upper(char c)
 
 bool sameTextNoCase(const AnsiString& a, const AnsiString& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return upper(x) == upper(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
 }
 
 WPARAM notification(WORD code)
@@ -527,8 +526,7 @@ void TCustomComboBox::Dispatch(TMessage& Message)
         droppedWidth_ = std::max(static_cast<int>(Message.WParam), 0);
         Message.Result = std::max(droppedWidth_, Width());
         return;
-    default:
-        break;
+    default: break;
     }
     TCustomEdit::Dispatch(Message);
 }
@@ -599,8 +597,7 @@ void TCustomComboBox::DefaultHandler(TMessage& Message)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TCustomEdit::DefaultHandler(Message);
 }

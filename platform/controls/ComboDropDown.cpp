@@ -88,11 +88,8 @@ void TComboDropDown::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
     case WM_CLOSE:
-    case WM_CANCELMODE:
-        combo_->CloseList(false);
-        return;
-    default:
-        break;
+    case WM_CANCELMODE: combo_->CloseList(false); return;
+    default: break;
     }
     TCustomListBox::Dispatch(Message);
 }
@@ -117,8 +114,7 @@ void TComboDropDown::DefaultHandler(TMessage& Message)
         if (bar && bar->Visible() && PtInRect(bar->BoundsRect(), p)) {
             // The bar holds the mouse while it is pressed.
             SetMouseCapture(false);
-            SendMessage(bar->Handle(), Message.Msg, Message.WParam,
-                        PointToLParam(p.X - bar->Left(), p.Y - bar->Top()));
+            SendMessage(bar->Handle(), Message.Msg, Message.WParam, PointToLParam(p.X - bar->Left(), p.Y - bar->Top()));
             return;
         }
         const int i = ItemAtPos(p, true);
@@ -143,10 +139,8 @@ void TComboDropDown::DefaultHandler(TMessage& Message)
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
     case WM_CHAR:
-    case WM_KEYDOWN:
-        return;
-    default:
-        break;
+    case WM_KEYDOWN: return;
+    default: break;
     }
     TCustomListBox::DefaultHandler(Message);
 }

@@ -168,11 +168,8 @@ void TControl::WndProc(TMessage& Message)
             switch (Message.Msg) {
             case WM_LBUTTONDBLCLK:
             case WM_RBUTTONDBLCLK:
-            case WM_MBUTTONDBLCLK:
-                Message.Msg -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
-                break;
-            default:
-                break;
+            case WM_MBUTTONDBLCLK: Message.Msg -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN; break;
+            default: break;
             }
         }
         // While a control is dragged the mouse belongs to the drag.
@@ -187,14 +184,9 @@ void TControl::WndProc(TMessage& Message)
         }
         switch (Message.Msg) {
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            controlState_ << csLButtonDown;
-            break;
-        case WM_LBUTTONUP:
-            controlState_ >> csLButtonDown;
-            break;
-        default:
-            break;
+        case WM_LBUTTONDBLCLK: controlState_ << csLButtonDown; break;
+        case WM_LBUTTONUP: controlState_ >> csLButtonDown; break;
+        default: break;
         }
     }
     Dispatch(Message);
@@ -203,20 +195,64 @@ void TControl::WndProc(TMessage& Message)
 void TControl::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_LBUTTONDOWN: { TWMMouse m(Message); WMLButtonDown(m); return; }
-    case WM_LBUTTONDBLCLK: { TWMMouse m(Message); WMLButtonDblClk(m); return; }
-    case WM_LBUTTONUP: { TWMMouse m(Message); WMLButtonUp(m); return; }
-    case WM_RBUTTONDOWN: { TWMMouse m(Message); WMRButtonDown(m); return; }
-    case WM_RBUTTONDBLCLK: { TWMMouse m(Message); WMRButtonDblClk(m); return; }
-    case WM_RBUTTONUP: { TWMMouse m(Message); WMRButtonUp(m); return; }
+    case WM_LBUTTONDOWN: {
+        TWMMouse m(Message);
+        WMLButtonDown(m);
+        return;
+    }
+    case WM_LBUTTONDBLCLK: {
+        TWMMouse m(Message);
+        WMLButtonDblClk(m);
+        return;
+    }
+    case WM_LBUTTONUP: {
+        TWMMouse m(Message);
+        WMLButtonUp(m);
+        return;
+    }
+    case WM_RBUTTONDOWN: {
+        TWMMouse m(Message);
+        WMRButtonDown(m);
+        return;
+    }
+    case WM_RBUTTONDBLCLK: {
+        TWMMouse m(Message);
+        WMRButtonDblClk(m);
+        return;
+    }
+    case WM_RBUTTONUP: {
+        TWMMouse m(Message);
+        WMRButtonUp(m);
+        return;
+    }
     case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK: { TWMMouse m(Message); WMMButtonDown(m); return; }
-    case WM_MBUTTONUP: { TWMMouse m(Message); WMMButtonUp(m); return; }
-    case WM_MOUSEMOVE: { TWMMouse m(Message); WMMouseMove(m); return; }
-    case WM_MOUSEWHEEL: { TWMMouseWheel m(Message); WMMouseWheel(m); return; }
+    case WM_MBUTTONDBLCLK: {
+        TWMMouse m(Message);
+        WMMButtonDown(m);
+        return;
+    }
+    case WM_MBUTTONUP: {
+        TWMMouse m(Message);
+        WMMButtonUp(m);
+        return;
+    }
+    case WM_MOUSEMOVE: {
+        TWMMouse m(Message);
+        WMMouseMove(m);
+        return;
+    }
+    case WM_MOUSEWHEEL: {
+        TWMMouseWheel m(Message);
+        WMMouseWheel(m);
+        return;
+    }
     case WM_CONTEXTMENU: WMContextMenu(Message); return;
     case WM_CANCELMODE: WMCancelMode(Message); return;
-    case CM_MOUSEWHEEL: { TWMMouseWheel m(Message); CMMouseWheel(m); return; }
+    case CM_MOUSEWHEEL: {
+        TWMMouseWheel m(Message);
+        CMMouseWheel(m);
+        return;
+    }
     case CM_ENABLEDCHANGED: CMEnabledChanged(Message); return;
     case CM_VISIBLECHANGED: CMVisibleChanged(Message); return;
     case CM_COLORCHANGED: CMColorChanged(Message); return;
@@ -246,17 +282,14 @@ void TControl::DefaultHandler(TMessage& Message)
         Message.Result = static_cast<LRESULT>(n);
         return;
     }
-    case WM_GETTEXTLENGTH:
-        Message.Result = static_cast<LRESULT>(text_.size());
-        return;
+    case WM_GETTEXTLENGTH: Message.Result = static_cast<LRESULT>(text_.size()); return;
     case WM_SETTEXT: {
         auto* s = reinterpret_cast<const char*>(Message.LParam);
         text_ = s ? AnsiString(s) : AnsiString();
         Message.Result = 1;
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 

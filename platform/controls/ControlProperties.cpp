@@ -16,17 +16,15 @@ void DefineControlTypes()
                           {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly"});
     DefineEnum<TImeMode>("TImeMode", {"imDisable", "imClose", "imOpen", "imDontCare", "imSAlpha", "imAlpha", "imHira",
                                       "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"});
-    RegisterIntegerIdents("TCursor", {{"crDefault", crDefault},     {"crNone", crNone},
-                                      {"crArrow", crArrow},         {"crCross", crCross},
-                                      {"crIBeam", crIBeam},         {"crSizeNESW", crSizeNESW},
-                                      {"crSizeNS", crSizeNS},       {"crSizeNWSE", crSizeNWSE},
-                                      {"crSizeWE", crSizeWE},       {"crUpArrow", crUpArrow},
-                                      {"crHourGlass", crHourGlass}, {"crDrag", crDrag},
-                                      {"crNoDrop", crNoDrop},       {"crHSplit", crHSplit},
-                                      {"crVSplit", crVSplit},       {"crMultiDrag", crMultiDrag},
-                                      {"crSQLWait", crSQLWait},     {"crNo", crNo},
-                                      {"crAppStart", crAppStart},   {"crHelp", crHelp},
-                                      {"crHandPoint", crHandPoint}, {"crSizeAll", crSizeAll}});
+    RegisterIntegerIdents("TCursor",
+                          {{"crDefault", crDefault},     {"crNone", crNone},           {"crArrow", crArrow},
+                           {"crCross", crCross},         {"crIBeam", crIBeam},         {"crSizeNESW", crSizeNESW},
+                           {"crSizeNS", crSizeNS},       {"crSizeNWSE", crSizeNWSE},   {"crSizeWE", crSizeWE},
+                           {"crUpArrow", crUpArrow},     {"crHourGlass", crHourGlass}, {"crDrag", crDrag},
+                           {"crNoDrop", crNoDrop},       {"crHSplit", crHSplit},       {"crVSplit", crVSplit},
+                           {"crMultiDrag", crMultiDrag}, {"crSQLWait", crSQLWait},     {"crNo", crNo},
+                           {"crAppStart", crAppStart},   {"crHelp", crHelp},           {"crHandPoint", crHandPoint},
+                           {"crSizeAll", crSizeAll}});
     Published<TSizeConstraints>()
         .Int("MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight, 0)
         .Int("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth, 0)

@@ -11,14 +11,14 @@ namespace {
 
 struct DragState {
     TControl* source = nullptr;
-    TDragObject* object = nullptr;          // what the events carry as Source (when not the control)
-    std::unique_ptr<TDragObject> own;       // made here when OnStartDrag gave none
-    TPoint start;                           // screen
+    TDragObject* object = nullptr;    // what the events carry as Source (when not the control)
+    std::unique_ptr<TDragObject> own; // made here when OnStartDrag gave none
+    TPoint start;                     // screen
     int threshold = DefaultDragThreshold;
     bool active = false;
     TControl* target = nullptr;
     bool accepted = false;
-    TPoint last;                            // screen
+    TPoint last; // screen
 };
 
 DragState& drag()
@@ -192,11 +192,8 @@ bool DragMouseMessage(TControl* Control, TMessage& Message)
             moveTo(screen);
         finish(true);
         return true;
-    case WM_RBUTTONDOWN:
-        finish(false);
-        return true;
-    default:
-        return true;
+    case WM_RBUTTONDOWN: finish(false); return true;
+    default: return true;
     }
 }
 

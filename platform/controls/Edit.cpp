@@ -341,8 +341,7 @@ void TCustomEdit::KeyDownEdit(WORD key, TShiftState shift)
         else if (shift.Contains(ssShift))
             PasteFromClipboard();
         return;
-    default:
-        break;
+    default: break;
     }
     int to = MoveTarget(key, shift, CaretIndex());
     if (to < 0)
@@ -392,8 +391,7 @@ void TCustomEdit::Dispatch(TMessage& Message)
         TCustomControl::Dispatch(Message);
         Invalidate();
         return;
-    default:
-        break;
+    default: break;
     }
     TCustomControl::Dispatch(Message);
 }
@@ -401,15 +399,9 @@ void TCustomEdit::Dispatch(TMessage& Message)
 void TCustomEdit::DefaultHandler(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_GETDLGCODE:
-        Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_HASSETSEL;
-        return;
-    case WM_KEYDOWN:
-        KeyDownEdit(static_cast<WORD>(Message.WParam), KeyboardShiftState());
-        return;
-    case WM_CHAR:
-        CharEdit(static_cast<char>(Message.WParam));
-        return;
+    case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_HASSETSEL; return;
+    case WM_KEYDOWN: KeyDownEdit(static_cast<WORD>(Message.WParam), KeyboardShiftState()); return;
+    case WM_CHAR: CharEdit(static_cast<char>(Message.WParam)); return;
     case WM_LBUTTONDOWN: {
         if (CanFocus() && !Focused())
             SetFocus();
@@ -421,16 +413,12 @@ void TCustomEdit::DefaultHandler(TMessage& Message)
         mouseSelecting_ = true;
         return;
     }
-    case WM_LBUTTONDBLCLK:
-        SelectAll();
-        return;
+    case WM_LBUTTONDBLCLK: SelectAll(); return;
     case WM_MOUSEMOVE:
         if (mouseSelecting_)
             Select(anchor_, IndexAt(LParamX(Message.LParam), LParamY(Message.LParam)));
         break;
-    case WM_LBUTTONUP:
-        mouseSelecting_ = false;
-        break;
+    case WM_LBUTTONUP: mouseSelecting_ = false; break;
     case WM_SETFOCUS:
         TCustomControl::DefaultHandler(Message);
         caretMade_ = CreateCaret(Handle(), 1, FontLineHeight(Font()));
@@ -450,8 +438,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message)
     case WM_CUT: CutToClipboard(); return;
     case WM_PASTE: PasteFromClipboard(); return;
     case WM_CLEAR: ClearSelection(); return;
-    default:
-        break;
+    default: break;
     }
     TCustomControl::DefaultHandler(Message);
 }

@@ -29,9 +29,7 @@ void BevelColors(TBevelCut Cut, TColor Face, TColor& TopColor, TColor& BottomCol
         TopColor = clBtnHighlight;
         BottomColor = clBtnShadow;
         break;
-    default:
-        TopColor = BottomColor = Face;
-        break;
+    default: TopColor = BottomColor = Face; break;
     }
 }
 

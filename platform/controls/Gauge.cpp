@@ -159,14 +159,9 @@ void TGauge::Paint()
     c->FillRect(r);
     TRect filled = Rect(0, 0, 0, 0);
     switch (kind_) {
-    case gkText:
-        break;
-    case gkHorizontalBar:
-        filled = Rect(r.Left, r.Top, r.Left + static_cast<int>(r.Width() * done), r.Bottom);
-        break;
-    case gkVerticalBar:
-        filled = Rect(r.Left, r.Bottom - static_cast<int>(r.Height() * done), r.Right, r.Bottom);
-        break;
+    case gkText: break;
+    case gkHorizontalBar: filled = Rect(r.Left, r.Top, r.Left + static_cast<int>(r.Width() * done), r.Bottom); break;
+    case gkVerticalBar: filled = Rect(r.Left, r.Bottom - static_cast<int>(r.Height() * done), r.Right, r.Bottom); break;
     case gkPie: {
         // Filled clockwise from twelve o'clock.
         c->Pen()->SetColor(clBlack);

@@ -9,8 +9,8 @@ namespace platform {
 
 TCustomGroupBox::TCustomGroupBox(TComponent* AOwner) : TCustomControl(AOwner)
 {
-    controlStyle_ = TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks,
-                                  csReplicatable};
+    controlStyle_ =
+        TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks, csReplicatable};
     SetBounds(0, 0, 185, 105);
 }
 
@@ -85,21 +85,24 @@ void TCustomGroupBox::Dispatch(TMessage& Message)
         Realign();
         Invalidate();
         return;
-    default:
-        break;
+    default: break;
     }
     TCustomControl::Dispatch(Message);
 }
 
 void TGroupBox::DefinePublished(TPublisher<TGroupBox>& p)
 {
-    PublishInherited(p, {"Left", "Top", "Width", "Height", "Align", "Anchors", "BiDiMode", "Caption", "Color",
-                         "Constraints", "Ctl3D", "DragCursor", "DragKind", "DragMode", "Enabled", "Font",
-                         "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
-                         "ShowHint", "Hint", "Cursor", "HelpContext", "Tag", "TabOrder", "TabStop", "Visible",
-                         "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDock",
-                         "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDock",
-                         "OnStartDrag"});
+    PublishInherited(p, {"Left",           "Top",         "Width",       "Height",
+                         "Align",          "Anchors",     "BiDiMode",    "Caption",
+                         "Color",          "Constraints", "Ctl3D",       "DragCursor",
+                         "DragKind",       "DragMode",    "Enabled",     "Font",
+                         "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
+                         "ParentShowHint", "PopupMenu",   "ShowHint",    "Hint",
+                         "Cursor",         "HelpContext", "Tag",         "TabOrder",
+                         "TabStop",        "Visible",     "OnClick",     "OnContextPopup",
+                         "OnDblClick",     "OnDragDrop",  "OnDragOver",  "OnEndDock",
+                         "OnEndDrag",      "OnEnter",     "OnExit",      "OnMouseDown",
+                         "OnMouseMove",    "OnMouseUp",   "OnStartDock", "OnStartDrag"});
 }
 
 } // namespace platform

@@ -39,8 +39,7 @@ void TImage::PictureChanged(TObject*)
         g->SetTransparent(transparent_);
     // An opaque picture that covers the control hides what lies under it.
     TGraphic* g = picture_->Graphic();
-    bool covers = g && !g->Empty() && !transparent_ &&
-                  (stretch_ || (g->Width() >= Width() && g->Height() >= Height()));
+    bool covers = g && !g->Empty() && !transparent_ && (stretch_ || (g->Width() >= Width() && g->Height() >= Height()));
     if (covers)
         controlStyle_ << csOpaque;
     else
@@ -89,8 +88,8 @@ void TImage::DefinePublished(TPublisher<TImage>& p)
     PublishInherited(p, {"PopupMenu", "ShowHint"});
     p.Bool("Stretch", &TImage::Stretch, &TImage::SetStretch, false);
     p.Bool("Transparent", &TImage::Transparent, &TImage::SetTransparent, false);
-    PublishInherited(p, {"Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",
-                         "OnEndDock", "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+    PublishInherited(p, {"Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDock",
+                         "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
     PublishInherited(p, {"OnStartDock", "OnStartDrag"});
 }
 

@@ -150,8 +150,7 @@ void TCustomLabel::Dispatch(TMessage& Message)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TGraphicControl::Dispatch(Message);
 }
@@ -172,8 +171,8 @@ void TLabel::DefinePublished(TPublisher<TLabel>& p)
     p.Bool("Transparent", &TLabel::Transparent, &TLabel::SetTransparent, false);
     PublishInherited(p, {"Visible"});
     p.Bool("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap, false);
-    PublishInherited(p, {"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver",
-                         "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag", "OnContextPopup"});
+    PublishInherited(p, {"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown", "OnMouseMove",
+                         "OnMouseUp", "OnStartDrag", "OnContextPopup"});
 }
 
 } // namespace platform

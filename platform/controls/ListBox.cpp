@@ -196,21 +196,16 @@ void TCustomListBox::Dispatch(TMessage& Message)
         TCustomControl::Dispatch(Message);
         Invalidate();
         return;
-    default:
-        break;
+    default: break;
     }
     TCustomControl::Dispatch(Message);
 }
 
 void TCustomListBox::DefaultHandler(TMessage& Message)
 {
-    auto point = [&] {
-        return TPoint{LParamX(Message.LParam), LParamY(Message.LParam)};
-    };
+    auto point = [&] { return TPoint{LParamX(Message.LParam), LParamY(Message.LParam)}; };
     switch (Message.Msg) {
-    case WM_GETDLGCODE:
-        Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        return;
+    case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         if (CanFocus() && !Focused())
@@ -270,7 +265,8 @@ void TCustomListBox::DefaultHandler(TMessage& Message)
         for (int k = 1; k <= count; ++k) {
             int i = (std::max(itemIndex_, -1) + k) % count;
             const AnsiString s = items_->Strings(i);
-            if (!s.empty() && std::toupper(static_cast<unsigned char>(s[0])) == std::toupper(static_cast<unsigned char>(ch))) {
+            if (!s.empty() &&
+                std::toupper(static_cast<unsigned char>(s[0])) == std::toupper(static_cast<unsigned char>(ch))) {
                 if (i != itemIndex_)
                     UserSelect(i);
                 break;
@@ -282,8 +278,7 @@ void TCustomListBox::DefaultHandler(TMessage& Message)
         SetTopIndex(topIndex_ - static_cast<short>((Message.WParam >> 16) & 0xFFFF) / 120 * 3);
         Message.Result = 1;
         return;
-    default:
-        break;
+    default: break;
     }
     TCustomControl::DefaultHandler(Message);
 }
@@ -305,9 +300,9 @@ void TListBox::DefinePublished(TPublisher<TListBox>& p)
     p.Bool("Sorted", &TListBox::Sorted, &TListBox::SetSorted, false);
     PublishInherited(p, {"TabOrder"});
     p.Bool("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true);
-    PublishInherited(p, {"Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",
-                         "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-                         "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDock", "OnStartDrag"});
+    PublishInherited(p, {"Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDock",
+                         "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",
+                         "OnMouseMove", "OnMouseUp", "OnStartDock", "OnStartDrag"});
 }
 
 } // namespace platform

@@ -8,8 +8,8 @@ namespace platform {
 
 namespace {
 
-constexpr const char* SMaskEditErr =
-    "Valeur saisie incorrecte. Appuyez sur \xC9" "chap pour abandonner les modifications";
+constexpr const char* SMaskEditErr = "Valeur saisie incorrecte. Appuyez sur \xC9"
+                                     "chap pour abandonner les modifications";
 
 } // namespace
 
@@ -158,8 +158,7 @@ void TCustomMaskEdit::Dispatch(TMessage& Message)
             }
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TCustomEdit::Dispatch(Message);
 }

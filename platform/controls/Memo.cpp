@@ -268,7 +268,8 @@ int TCustomMemo::RowOf(int index)
 int TCustomMemo::RowX(const Row& r, int index)
 {
     const int n = std::clamp(index - r.start, 0, r.length);
-    return TTextMeter(Font()).Width(EditBuffer().substr(static_cast<std::size_t>(r.start), static_cast<std::size_t>(n)));
+    return TTextMeter(Font()).Width(
+        EditBuffer().substr(static_cast<std::size_t>(r.start), static_cast<std::size_t>(n)));
 }
 
 int TCustomMemo::RowIndexAtX(const Row& r, int x)
@@ -503,8 +504,7 @@ void TCustomMemo::Dispatch(TMessage& Message)
         if (Message.Msg == CM_TEXTCHANGED && !KeepsCaret())
             topLine_ = scrollX_ = 0;
         break;
-    default:
-        break;
+    default: break;
     }
     TCustomEdit::Dispatch(Message);
 }
@@ -565,7 +565,8 @@ void TCustomMemo::Paint()
             c->FillRect(sel);
             c->Brush()->SetStyle(bsClear);
             c->Font()->SetColor(clHighlightText);
-            c->TextOut(sel.Left, y, line.substr(static_cast<std::size_t>(a - r.start), static_cast<std::size_t>(b - a)));
+            c->TextOut(sel.Left, y,
+                       line.substr(static_cast<std::size_t>(a - r.start), static_cast<std::size_t>(b - a)));
         }
     }
     RestoreDC(c->Handle(), saved);

@@ -10,10 +10,10 @@
 namespace platform {
 namespace {
 
-constexpr int kBorder = 3;        // raised edge and one pixel of face
-constexpr int kCheckColumn = 17;  // left column: check mark or radio dot
-constexpr int kArrowColumn = 17;  // right column: sub-menu arrow
-constexpr int kShortCutGap = 12;  // between caption and shortcut text
+constexpr int kBorder = 3;       // raised edge and one pixel of face
+constexpr int kCheckColumn = 17; // left column: check mark or radio dot
+constexpr int kArrowColumn = 17; // right column: sub-menu arrow
+constexpr int kShortCutGap = 12; // between caption and shortcut text
 constexpr int kSeparatorHeight = 8;
 constexpr int kBarItemPadding = 6; // each side of a bar item's caption
 
@@ -154,7 +154,8 @@ void DrawPopupMenu(TCanvas* Canvas, const std::vector<TMenuItem*>& Items, TSize 
         const TMenuItem* m = Items[static_cast<std::size_t>(i)];
         const TRect r = PopupMenuItemRect(Items, i, Size.cx);
         if (m->IsLine()) {
-            TRect line = Rect(r.Left + 1, r.Top + kSeparatorHeight / 2 - 1, r.Right - 1, r.Top + kSeparatorHeight / 2 + 1);
+            TRect line =
+                Rect(r.Left + 1, r.Top + kSeparatorHeight / 2 - 1, r.Right - 1, r.Top + kSeparatorHeight / 2 + 1);
             DrawEdge(c->Handle(), line, EDGE_ETCHED, BF_TOP);
             continue;
         }
@@ -173,8 +174,8 @@ void DrawPopupMenu(TCanvas* Canvas, const std::vector<TMenuItem*>& Items, TSize 
         if (m->Count() > 0) {
             drawArrow(c, Rect(r.Right - kArrowColumn, r.Top, r.Right, r.Bottom), disabled ? clGrayText : text);
         } else if (m->ShortCut() != scNone) {
-            drawCaption(c, ShortCutToText(m->ShortCut()), t, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX,
-                        text, disabled, selected);
+            drawCaption(c, ShortCutToText(m->ShortCut()), t, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX, text,
+                        disabled, selected);
         }
         c->Brush()->SetStyle(bsSolid);
     }

@@ -133,10 +133,23 @@ struct KeyName {
     const char* Name;
 };
 constexpr KeyName kKeyNames[] = {
-    {VK_BACK, "BkSp"},  {VK_TAB, "Tab"},    {VK_RETURN, "Entr\xE9" "e"}, {VK_ESCAPE, "Echap"},
-    {VK_SPACE, "Espace"}, {VK_PRIOR, "PgPr\xE9" "c"}, {VK_NEXT, "PgSuiv"}, {VK_END, "Fin"},
-    {VK_HOME, "Origine"}, {VK_LEFT, "Gauche"}, {VK_UP, "Haut"}, {VK_RIGHT, "Droite"},
-    {VK_DOWN, "Bas"},   {VK_INSERT, "Inser"}, {VK_DELETE, "Suppr"},
+    {VK_BACK, "BkSp"},
+    {VK_TAB, "Tab"},
+    {VK_RETURN, "Entr\xE9"
+                "e"},
+    {VK_ESCAPE, "Echap"},
+    {VK_SPACE, "Espace"},
+    {VK_PRIOR, "PgPr\xE9"
+               "c"},
+    {VK_NEXT, "PgSuiv"},
+    {VK_END, "Fin"},
+    {VK_HOME, "Origine"},
+    {VK_LEFT, "Gauche"},
+    {VK_UP, "Haut"},
+    {VK_RIGHT, "Droite"},
+    {VK_DOWN, "Bas"},
+    {VK_INSERT, "Inser"},
+    {VK_DELETE, "Suppr"},
 };
 
 } // namespace

@@ -164,9 +164,18 @@ void MouseButtonDown(TWinControl* Root, TPoint P, TMouseButton Button, TShiftSta
     auto& s = state();
     UINT msg = WM_LBUTTONDOWN;
     switch (Button) {
-    case mbLeft: s.left = true; msg = DoubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN; break;
-    case mbRight: s.right = true; msg = DoubleClick ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN; break;
-    case mbMiddle: s.middle = true; msg = DoubleClick ? WM_MBUTTONDBLCLK : WM_MBUTTONDOWN; break;
+    case mbLeft:
+        s.left = true;
+        msg = DoubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+        break;
+    case mbRight:
+        s.right = true;
+        msg = DoubleClick ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN;
+        break;
+    case mbMiddle:
+        s.middle = true;
+        msg = DoubleClick ? WM_MBUTTONDBLCLK : WM_MBUTTONDOWN;
+        break;
     }
     deliver(Root, msg, P, Shift);
 }
@@ -176,9 +185,18 @@ void MouseButtonUp(TWinControl* Root, TPoint P, TMouseButton Button, TShiftState
     auto& s = state();
     UINT msg = WM_LBUTTONUP;
     switch (Button) {
-    case mbLeft: s.left = false; msg = WM_LBUTTONUP; break;
-    case mbRight: s.right = false; msg = WM_RBUTTONUP; break;
-    case mbMiddle: s.middle = false; msg = WM_MBUTTONUP; break;
+    case mbLeft:
+        s.left = false;
+        msg = WM_LBUTTONUP;
+        break;
+    case mbRight:
+        s.right = false;
+        msg = WM_RBUTTONUP;
+        break;
+    case mbMiddle:
+        s.middle = false;
+        msg = WM_MBUTTONUP;
+        break;
     }
     deliver(Root, msg, P, Shift);
 }

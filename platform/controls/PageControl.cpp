@@ -102,11 +102,11 @@ void TTabSheet::DefinePublished(TPublisher<TTabSheet>& p)
     PublishInherited(p, {"Caption", "DragMode", "Enabled", "Font"});
     p.Int("ImageIndex", &TTabSheet::ImageIndex, &TTabSheet::SetImageIndex, 0);
     p.Int("PageIndex", &TTabSheet::PageIndex, &TTabSheet::SetPageIndex).Stored(false);
-    PublishInherited(p, {"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Hint", "Cursor", "HelpContext",
-                         "Tag"});
+    PublishInherited(p,
+                     {"ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Hint", "Cursor", "HelpContext", "Tag"});
     p.Bool("TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible, true);
-    PublishInherited(p, {"OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
-                         "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag"});
+    PublishInherited(p, {"OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown",
+                         "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDrag"});
     p.Event("OnHide", &TTabSheet::OnHide).Event("OnShow", &TTabSheet::OnShow);
 }
 
@@ -419,8 +419,7 @@ void TPageControl::Dispatch(TMessage& Message)
             }
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TCustomControl::Dispatch(Message);
 }
@@ -428,9 +427,7 @@ void TPageControl::Dispatch(TMessage& Message)
 void TPageControl::DefaultHandler(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_GETDLGCODE:
-        Message.Result = DLGC_WANTARROWS;
-        return;
+    case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS; return;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         int x = LParamX(Message.LParam);
@@ -453,8 +450,7 @@ void TPageControl::DefaultHandler(TMessage& Message)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TCustomControl::DefaultHandler(Message);
 }
@@ -463,9 +459,9 @@ void TPageControl::DefinePublished(TPublisher<TPageControl>& p)
 {
     PublishInherited(p, {"Left", "Top", "Width", "Height"});
     p.Component("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage);
-    PublishInherited(p, {"Align", "Anchors", "BiDiMode", "Constraints", "DragCursor", "DragKind", "DragMode",
-                         "Enabled", "Font", "ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu",
-                         "ShowHint", "Hint", "Cursor", "HelpContext", "Tag"});
+    PublishInherited(p, {"Align", "Anchors", "BiDiMode", "Constraints", "DragCursor", "DragKind", "DragMode", "Enabled",
+                         "Font", "ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Hint",
+                         "Cursor", "HelpContext", "Tag"});
     p.Int("TabHeight", &TPageControl::TabHeight, &TPageControl::SetTabHeight, 0);
     PublishInherited(p, {"TabOrder"});
     p.Bool("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true);

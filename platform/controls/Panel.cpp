@@ -8,8 +8,8 @@ namespace platform {
 
 TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner)
 {
-    controlStyle_ = TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csOpaque,
-                                  csDoubleClicks, csReplicatable};
+    controlStyle_ = TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption,
+                                  csOpaque,          csDoubleClicks, csReplicatable};
     SetBounds(0, 0, 185, 41);
     SetParentColor(false);
     SetColor(clBtnFace);
@@ -130,11 +130,14 @@ void TPanel::DefinePublished(TPublisher<TPanel>& p)
     PublishInherited(p, {"Constraints", "Ctl3D", "DragCursor", "DragKind", "DragMode", "Enabled", "Font"});
     p.Bool("FullRepaint", &TPanel::FullRepaint, &TPanel::SetFullRepaint, true);
     p.Bool("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, false);
-    PublishInherited(p, {"ParentBiDiMode", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
-                         "ShowHint", "Hint", "Cursor", "HelpContext", "Tag", "TabOrder", "TabStop", "Visible",
-                         "OnCanResize", "OnClick", "OnConstrainedResize", "OnContextPopup", "OnDblClick", "OnDragDrop",
-                         "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove",
-                         "OnMouseUp", "OnResize", "OnStartDock", "OnStartDrag"});
+    PublishInherited(p, {"ParentBiDiMode", "ParentCtl3D", "ParentFont", "ParentShowHint",
+                         "PopupMenu",      "ShowHint",    "Hint",       "Cursor",
+                         "HelpContext",    "Tag",         "TabOrder",   "TabStop",
+                         "Visible",        "OnCanResize", "OnClick",    "OnConstrainedResize",
+                         "OnContextPopup", "OnDblClick",  "OnDragDrop", "OnDragOver",
+                         "OnEndDock",      "OnEndDrag",   "OnEnter",    "OnExit",
+                         "OnMouseDown",    "OnMouseMove", "OnMouseUp",  "OnResize",
+                         "OnStartDock",    "OnStartDrag"});
 }
 
 } // namespace platform

@@ -89,7 +89,8 @@ void TProgressBar::Paint()
     int filled = static_cast<int>(static_cast<long long>(length) * (position_ - min_) / range);
     c->Brush()->SetColor(clHighlight);
     if (smooth_) {
-        c->FillRect(horz ? Rect(r.Left, r.Top, r.Left + filled, r.Bottom) : Rect(r.Left, r.Bottom - filled, r.Right, r.Bottom));
+        c->FillRect(horz ? Rect(r.Left, r.Top, r.Left + filled, r.Bottom)
+                         : Rect(r.Left, r.Bottom - filled, r.Right, r.Bottom));
         return;
     }
     // Blocks two thirds as long as the bar is thick, two pixels apart; the
@@ -109,8 +110,8 @@ void TProgressBar::DefinePublished(TPublisher<TProgressBar>& p)
     DefineEnum<TProgressBarOrientation>("TProgressBarOrientation", {"pbHorizontal", "pbVertical"});
     PublishInherited(p, {"Left", "Top", "Width", "Height", "Align", "Anchors"});
     p.Int("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth, 0);
-    PublishInherited(p, {"Constraints", "DragCursor", "DragKind", "DragMode", "Enabled", "Hint", "Cursor",
-                         "HelpContext", "Tag"});
+    PublishInherited(
+        p, {"Constraints", "DragCursor", "DragKind", "DragMode", "Enabled", "Hint", "Cursor", "HelpContext", "Tag"});
     p.Int("Min", &TProgressBar::Min, &TProgressBar::SetMin, 0);
     p.Int("Max", &TProgressBar::Max, &TProgressBar::SetMax, 100);
     p.Enum("Orientation", &TProgressBar::Orientation, &TProgressBar::SetOrientation, pbHorizontal);
@@ -118,9 +119,9 @@ void TProgressBar::DefinePublished(TPublisher<TProgressBar>& p)
     p.Int("Position", &TProgressBar::Position, &TProgressBar::SetPosition, 0);
     p.Bool("Smooth", &TProgressBar::Smooth, &TProgressBar::SetSmooth, false);
     p.Int("Step", &TProgressBar::Step, &TProgressBar::SetStep, 10);
-    PublishInherited(p, {"ShowHint", "TabOrder", "TabStop", "Visible", "OnContextPopup", "OnDragDrop",
-                         "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove",
-                         "OnMouseUp", "OnStartDock", "OnStartDrag"});
+    PublishInherited(p, {"ShowHint", "TabOrder", "TabStop", "Visible", "OnContextPopup", "OnDragDrop", "OnDragOver",
+                         "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+                         "OnStartDock", "OnStartDrag"});
 }
 
 } // namespace platform

@@ -59,9 +59,11 @@ void TRadioButton::DefinePublished(TPublisher<TRadioButton>& p)
     p.Enum("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment, taRightJustify);
     PublishInherited(p, {"Anchors", "BiDiMode", "Caption"});
     p.Bool("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked, false);
-    PublishInherited(p, {"Color", "Constraints", "Ctl3D", "DragCursor", "DragKind", "DragMode", "Enabled", "Font",
-                         "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
-                         "ShowHint", "Hint", "Cursor", "HelpContext", "Tag", "TabOrder", "TabStop", "Visible"});
+    PublishInherited(
+        p, {"Color",    "Constraints",    "Ctl3D",       "DragCursor",  "DragKind",   "DragMode",       "Enabled",
+            "Font",     "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
+            "ShowHint", "Hint",           "Cursor",      "HelpContext", "Tag",        "TabOrder",       "TabStop",
+            "Visible"});
     p.Bool("WordWrap", &TRadioButton::WordWrap, &TRadioButton::SetWordWrap, false);
     PublishInherited(p, {"OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDock",
                          "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown",

@@ -17,8 +17,8 @@ void DefineScrollBarTypes()
         return;
     done = true;
     DefineEnum<TScrollBarKind>("TScrollBarKind", {"sbHorizontal", "sbVertical"});
-    DefineEnum<TScrollCode>("TScrollCode", {"scLineUp", "scLineDown", "scPageUp", "scPageDown", "scPosition",
-                                            "scTrack", "scTop", "scBottom", "scEndScroll"});
+    DefineEnum<TScrollCode>("TScrollCode", {"scLineUp", "scLineDown", "scPageUp", "scPageDown", "scPosition", "scTrack",
+                                            "scTop", "scBottom", "scEndScroll"});
 }
 
 namespace {
@@ -249,21 +249,16 @@ void TScrollBar::Dispatch(TMessage& Message)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TCustomControl::Dispatch(Message);
 }
 
 void TScrollBar::DefaultHandler(TMessage& Message)
 {
-    auto point = [&] {
-        return TPoint{LParamX(Message.LParam), LParamY(Message.LParam)};
-    };
+    auto point = [&] { return TPoint{LParamX(Message.LParam), LParamY(Message.LParam)}; };
     switch (Message.Msg) {
-    case WM_GETDLGCODE:
-        Message.Result = DLGC_WANTARROWS;
-        return;
+    case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS; return;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         if (CanFocus() && !Focused() && TabStop())
@@ -330,10 +325,22 @@ void TScrollBar::DefaultHandler(TMessage& Message)
     case WM_KEYDOWN: {
         bool horz = kind_ == sbHorizontal;
         switch (Message.WParam) {
-        case VK_LEFT: if (horz) DoScroll(scLineUp); return;
-        case VK_RIGHT: if (horz) DoScroll(scLineDown); return;
-        case VK_UP: if (!horz) DoScroll(scLineUp); return;
-        case VK_DOWN: if (!horz) DoScroll(scLineDown); return;
+        case VK_LEFT:
+            if (horz)
+                DoScroll(scLineUp);
+            return;
+        case VK_RIGHT:
+            if (horz)
+                DoScroll(scLineDown);
+            return;
+        case VK_UP:
+            if (!horz)
+                DoScroll(scLineUp);
+            return;
+        case VK_DOWN:
+            if (!horz)
+                DoScroll(scLineDown);
+            return;
         case VK_PRIOR: DoScroll(scPageUp); return;
         case VK_NEXT: DoScroll(scPageDown); return;
         case VK_HOME: DoScroll(scTop); return;
@@ -344,15 +351,18 @@ void TScrollBar::DefaultHandler(TMessage& Message)
     }
     case WM_KEYUP:
         switch (Message.WParam) {
-        case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
-        case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
-            DoScroll(scEndScroll);
-            return;
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN:
+        case VK_PRIOR:
+        case VK_NEXT:
+        case VK_HOME:
+        case VK_END: DoScroll(scEndScroll); return;
         default: break;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TCustomControl::DefaultHandler(Message);
 }

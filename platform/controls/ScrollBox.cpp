@@ -47,9 +47,9 @@ TControlScrollBar::TControlScrollBar(TScrollBox* Control, TScrollBarKind Kind) :
         if (!control_->HandleAllocated())
             return;
         const UINT msg = kind_ == sbHorizontal ? WM_HSCROLL : WM_VSCROLL;
-        SendMessage(control_->Handle(), msg,
-                    static_cast<WPARAM>(MakeLong(static_cast<WORD>(code), static_cast<WORD>(std::clamp(pos, 0, 0xFFFF)))),
-                    0);
+        SendMessage(
+            control_->Handle(), msg,
+            static_cast<WPARAM>(MakeLong(static_cast<WORD>(code), static_cast<WORD>(std::clamp(pos, 0, 0xFFFF)))), 0);
         // The thumb follows the mouse even when the content waits for it.
         if (code != scTrack || tracking_)
             pos = position_;
@@ -178,8 +178,9 @@ void TControlScrollBar::DefinePublished(TPublisher<TControlScrollBar>& p)
     p.Int("Increment", &TControlScrollBar::Increment, &TControlScrollBar::SetIncrement, 8);
     p.Int("Margin", &TControlScrollBar::Margin, &TControlScrollBar::SetMargin, 0);
     p.Int("Position", &TControlScrollBar::Position, &TControlScrollBar::SetPosition, 0);
-    p.Int("Range", &TControlScrollBar::Range, &TControlScrollBar::SetRange, 0)
-        .Stored([](TControlScrollBar* b) { return !b->control_->AutoScroll(); });
+    p.Int("Range", &TControlScrollBar::Range, &TControlScrollBar::SetRange, 0).Stored([](TControlScrollBar* b) {
+        return !b->control_->AutoScroll();
+    });
     p.Bool("Tracking", &TControlScrollBar::Tracking, &TControlScrollBar::SetTracking, false);
     p.Bool("Visible", &TControlScrollBar::Visible, &TControlScrollBar::SetVisible, true);
 }
@@ -359,7 +360,9 @@ void TScrollBox::PaintNonClient(HDC DC)
 
 bool TScrollBox::NonClientMouse(TMessage& Message)
 {
-    TControlScrollBar* b = Message.WParam == HTHSCROLL ? horz_.get() : Message.WParam == HTVSCROLL ? vert_.get() : nullptr;
+    TControlScrollBar* b = Message.WParam == HTHSCROLL   ? horz_.get()
+                           : Message.WParam == HTVSCROLL ? vert_.get()
+                                                         : nullptr;
     if (!b || !b->shown_)
         return false;
     PlaceBar(b);
@@ -374,12 +377,8 @@ bool TScrollBox::NonClientMouse(TMessage& Message)
 void TScrollBox::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_HSCROLL:
-        horz_->ScrollMessage(Message);
-        return;
-    case WM_VSCROLL:
-        vert_->ScrollMessage(Message);
-        return;
+    case WM_HSCROLL: horz_->ScrollMessage(Message); return;
+    case WM_VSCROLL: vert_->ScrollMessage(Message); return;
     case WM_NCHITTEST: {
         TWinControl::Dispatch(Message);
         if (Message.Result != HTBORDER)
@@ -407,8 +406,7 @@ void TScrollBox::Dispatch(TMessage& Message)
         vert_->SyncBar();
         InvalidateFrame();
         return;
-    default:
-        break;
+    default: break;
     }
     TWinControl::Dispatch(Message);
 }
@@ -426,10 +424,11 @@ void TScrollBox::DefinePublished(TPublisher<TScrollBox>& p)
     PublishInherited(p, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
                          "ShowHint", "Hint", "Cursor", "HelpContext", "Tag", "TabOrder", "TabStop"});
     p.Object("VertScrollBar", &TScrollBox::VertScrollBar, &TScrollBox::SetVertScrollBar);
-    PublishInherited(p, {"Visible", "OnCanResize", "OnClick", "OnConstrainedResize", "OnContextPopup", "OnDblClick",
-                         "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown",
-                         "OnMouseMove", "OnMouseUp", "OnMouseWheel", "OnMouseWheelDown", "OnMouseWheelUp",
-                         "OnResize", "OnStartDock", "OnStartDrag"});
+    PublishInherited(
+        p, {"Visible",     "OnCanResize", "OnClick",    "OnConstrainedResize", "OnContextPopup",   "OnDblClick",
+            "OnDragDrop",  "OnDragOver",  "OnEndDock",  "OnEndDrag",           "OnEnter",          "OnExit",
+            "OnMouseDown", "OnMouseMove", "OnMouseUp",  "OnMouseWheel",        "OnMouseWheelDown", "OnMouseWheelUp",
+            "OnResize",    "OnStartDock", "OnStartDrag"});
 }
 
 } // namespace platform

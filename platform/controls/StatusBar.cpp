@@ -155,9 +155,9 @@ void TStatusBar::DefinePublished(TPublisher<TStatusBar>& p)
     p.Bool("SimplePanel", &TStatusBar::SimplePanel, &TStatusBar::SetSimplePanel, false);
     p.Str("SimpleText", &TStatusBar::SimpleText, &TStatusBar::SetSimpleText);
     p.Bool("SizeGrip", &TStatusBar::SizeGrip, &TStatusBar::SetSizeGrip, true);
-    PublishInherited(p, {"Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",
-                         "OnEndDock", "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize",
-                         "OnStartDock", "OnStartDrag"});
+    PublishInherited(p, {"Visible", "OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDock",
+                         "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnStartDock",
+                         "OnStartDrag"});
     p.Event("OnDrawPanel", &TStatusBar::OnDrawPanel);
 }
 

@@ -505,9 +505,7 @@ void TWinControl::Repaint()
     Update();
 }
 
-void TWinControl::PaintWindow(HDC)
-{
-}
+void TWinControl::PaintWindow(HDC) {}
 
 void TWinControl::PaintHandler(HDC DC)
 {
@@ -698,8 +696,7 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
             Perform(WM_MOVE, 0, PointToLParam(ALeft, ATop));
         if (sized) {
             TRect cr = GetClientRect();
-            Perform(WM_SIZE, SIZE_RESTORED,
-                    MakeLong(static_cast<WORD>(cr.Width()), static_cast<WORD>(cr.Height())));
+            Perform(WM_SIZE, SIZE_RESTORED, MakeLong(static_cast<WORD>(cr.Width()), static_cast<WORD>(cr.Height())));
         }
     } else if (sized) {
         Realign();
@@ -721,9 +718,7 @@ void TWinControl::WMMove(TMessage& Message)
     DefaultHandler(Message);
 }
 
-void TWinControl::AdjustClientRect(TRect&)
-{
-}
+void TWinControl::AdjustClientRect(TRect&) {}
 
 void TWinControl::Realign()
 {
@@ -803,11 +798,8 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect)
                 c->SetBounds(Rect.Right - c->Width(), Rect.Top, c->Width(), Rect.Height());
                 Rect.Right -= c->Width();
                 break;
-            case alClient:
-                c->SetBounds(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
-                break;
-            case alNone:
-                break;
+            case alClient: c->SetBounds(Rect.Left, Rect.Top, Rect.Width(), Rect.Height()); break;
+            case alNone: break;
             }
         }
     }
@@ -1192,8 +1184,7 @@ void TWinControl::CNKeyDown(TWMKey& Message)
         case VK_CANCEL: mask = DLGC_WANTALLKEYS; break;
         default: break;
         }
-        if (mask != 0 && Perform(CM_WANTSPECIALKEY, m.WParam, m.LParam) == 0 &&
-            (Perform(WM_GETDLGCODE) & mask) == 0) {
+        if (mask != 0 && Perform(CM_WANTSPECIALKEY, m.WParam, m.LParam) == 0 && (Perform(WM_GETDLGCODE) & mask) == 0) {
             TWinControl* form = GetParentForm(this);
             if (form && form->Perform(CM_DIALOGKEY, m.WParam, m.LParam) != 0)
                 return;
@@ -1258,8 +1249,7 @@ bool TWinControl::DialogKeyNavigate(TCMDialogKey& Message)
             Message.Result = 1;
         }
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -1453,21 +1443,73 @@ void TWinControl::Dispatch(TMessage& Message)
     case WM_MOVE: WMMove(Message); return;
     case WM_SETFOCUS: WMSetFocus(Message); return;
     case WM_KILLFOCUS: WMKillFocus(Message); return;
-    case WM_ACTIVATE: { TWMActivate m(Message); WMActivate(m); return; }
-    case WM_KEYDOWN: { TWMKey m(Message); WMKeyDown(m); return; }
-    case WM_KEYUP: { TWMKey m(Message); WMKeyUp(m); return; }
-    case WM_CHAR: { TWMKey m(Message); WMChar(m); return; }
-    case WM_SYSKEYDOWN: { TWMKey m(Message); WMSysKeyDown(m); return; }
-    case WM_SYSKEYUP: { TWMKey m(Message); WMSysKeyUp(m); return; }
+    case WM_ACTIVATE: {
+        TWMActivate m(Message);
+        WMActivate(m);
+        return;
+    }
+    case WM_KEYDOWN: {
+        TWMKey m(Message);
+        WMKeyDown(m);
+        return;
+    }
+    case WM_KEYUP: {
+        TWMKey m(Message);
+        WMKeyUp(m);
+        return;
+    }
+    case WM_CHAR: {
+        TWMKey m(Message);
+        WMChar(m);
+        return;
+    }
+    case WM_SYSKEYDOWN: {
+        TWMKey m(Message);
+        WMSysKeyDown(m);
+        return;
+    }
+    case WM_SYSKEYUP: {
+        TWMKey m(Message);
+        WMSysKeyUp(m);
+        return;
+    }
     case WM_GETDLGCODE: WMGetDlgCode(Message); return;
     case WM_CONTEXTMENU: WMContextMenu(Message); return;
-    case CN_KEYDOWN: { TWMKey m(Message); CNKeyDown(m); return; }
-    case CN_KEYUP: { TWMKey m(Message); CNKeyUp(m); return; }
-    case CN_CHAR: { TWMKey m(Message); CNChar(m); return; }
-    case CN_SYSKEYDOWN: { TWMKey m(Message); CNSysKeyDown(m); return; }
-    case CN_SYSCHAR: { TWMKey m(Message); CNSysChar(m); return; }
-    case CM_DIALOGKEY: { TCMDialogKey m(Message); CMDialogKey(m); return; }
-    case CM_DIALOGCHAR: { TCMDialogKey m(Message); CMDialogChar(m); return; }
+    case CN_KEYDOWN: {
+        TWMKey m(Message);
+        CNKeyDown(m);
+        return;
+    }
+    case CN_KEYUP: {
+        TWMKey m(Message);
+        CNKeyUp(m);
+        return;
+    }
+    case CN_CHAR: {
+        TWMKey m(Message);
+        CNChar(m);
+        return;
+    }
+    case CN_SYSKEYDOWN: {
+        TWMKey m(Message);
+        CNSysKeyDown(m);
+        return;
+    }
+    case CN_SYSCHAR: {
+        TWMKey m(Message);
+        CNSysChar(m);
+        return;
+    }
+    case CM_DIALOGKEY: {
+        TCMDialogKey m(Message);
+        CMDialogKey(m);
+        return;
+    }
+    case CM_DIALOGCHAR: {
+        TCMDialogKey m(Message);
+        CMDialogChar(m);
+        return;
+    }
     case CM_FOCUSCHANGED: Broadcast(Message); return;
     case CM_CHILDKEY: CMChildKey(Message); return;
     case CM_ENTER: CMEnter(Message); return;
@@ -1539,9 +1581,7 @@ void TWinControl::DefaultHandler(TMessage& Message)
         if (Parent() && Parent()->HandleAllocated())
             Message.Result = SendMessage(Parent()->handle_, Message.Msg, Message.WParam, Message.LParam);
         return;
-    default:
-        TControl::DefaultHandler(Message);
-        return;
+    default: TControl::DefaultHandler(Message); return;
     }
 }
 

@@ -326,9 +326,9 @@ private:
     TWinControl* activeControl_ = nullptr;  // top-level: where the focus is (or goes)
     TWinControl* focusedControl_ = nullptr; // top-level: the innermost control entered
     bool rootActive_ = false;               // top-level: the window is the active one
-    int focusWalk_ = 0;                    // top-level: a newer walk ends an older one
-    IWindowSurface* surface_ = nullptr;    // top-level: the host
-    mutable QRegion updateRegion_;         // top-level: what needs painting
+    int focusWalk_ = 0;                     // top-level: a newer walk ends an older one
+    IWindowSurface* surface_ = nullptr;     // top-level: the host
+    mutable QRegion updateRegion_;          // top-level: what needs painting
     // Top-level: areas invalidated since the region was last asked for. A
     // form of a thousand controls invalidates each while it is read; joined
     // one by one into a region of ever more rectangles that costs the square

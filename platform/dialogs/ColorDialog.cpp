@@ -11,11 +11,14 @@ TColorDialog::~TColorDialog() = default;
 
 void TColorDialog::DefinePublished(TPublisher<TColorDialog>& p)
 {
-    p.Color("Color", &TColorDialog::Color, [](TColorDialog* d, TColor v) { d->Color = v; }, clBlack)
+    p.Color(
+         "Color", &TColorDialog::Color, [](TColorDialog* d, TColor v) { d->Color = v; }, clBlack)
         .Object("CustomColors", &TColorDialog::CustomColors, &TColorDialog::SetCustomColors)
-        .Int("HelpContext", &TColorDialog::HelpContext, [](TColorDialog* d, int v) { d->HelpContext = v; }, 0)
-        .Set("Options", &TColorDialog::Options, [](TColorDialog* d, TColorDialogOptions v) { d->Options = v; },
-             TColorDialogOptions{});
+        .Int(
+            "HelpContext", &TColorDialog::HelpContext, [](TColorDialog* d, int v) { d->HelpContext = v; }, 0)
+        .Set(
+            "Options", &TColorDialog::Options, [](TColorDialog* d, TColorDialogOptions v) { d->Options = v; },
+            TColorDialogOptions{});
 }
 
 bool TColorDialog::Execute()

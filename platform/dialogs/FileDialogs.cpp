@@ -26,9 +26,8 @@ AnsiString withDefaultExt(const AnsiString& path, const AnsiString& defaultExt)
 
 } // namespace
 
-const char* const TOpenPictureDialog::PictureFilter =
-    "Toutes les images (*.bmp;*.jpg;*.jpeg)|*.bmp;*.jpg;*.jpeg|"
-    "Images JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp";
+const char* const TOpenPictureDialog::PictureFilter = "Toutes les images (*.bmp;*.jpg;*.jpeg)|*.bmp;*.jpg;*.jpeg|"
+                                                      "Images JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp";
 
 TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner), files_(std::make_unique<TStringList>()) {}
 
@@ -39,11 +38,14 @@ void TOpenDialog::DefinePublished(TPublisher<TOpenDialog>& p)
     p.Str("DefaultExt", &TOpenDialog::DefaultExt, [](TOpenDialog* d, const AnsiString& v) { d->DefaultExt = v; })
         .Str("FileName", &TOpenDialog::FileName, [](TOpenDialog* d, const AnsiString& v) { d->FileName = v; })
         .Str("Filter", &TOpenDialog::Filter, [](TOpenDialog* d, const AnsiString& v) { d->Filter = v; })
-        .Int("FilterIndex", &TOpenDialog::FilterIndex, [](TOpenDialog* d, int v) { d->FilterIndex = v; }, 1)
-        .Int("HelpContext", &TOpenDialog::HelpContext, [](TOpenDialog* d, int v) { d->HelpContext = v; }, 0)
+        .Int(
+            "FilterIndex", &TOpenDialog::FilterIndex, [](TOpenDialog* d, int v) { d->FilterIndex = v; }, 1)
+        .Int(
+            "HelpContext", &TOpenDialog::HelpContext, [](TOpenDialog* d, int v) { d->HelpContext = v; }, 0)
         .Str("InitialDir", &TOpenDialog::InitialDir, [](TOpenDialog* d, const AnsiString& v) { d->InitialDir = v; })
-        .Set("Options", &TOpenDialog::Options, [](TOpenDialog* d, TOpenOptions v) { d->Options = v; },
-             TOpenOptions{ofHideReadOnly, ofEnableSizing})
+        .Set(
+            "Options", &TOpenDialog::Options, [](TOpenDialog* d, TOpenOptions v) { d->Options = v; },
+            TOpenOptions{ofHideReadOnly, ofEnableSizing})
         .Str("Title", &TOpenDialog::Title, [](TOpenDialog* d, const AnsiString& v) { d->Title = v; });
 }
 
@@ -128,12 +130,12 @@ void RegisterDialogClasses()
     if (done)
         return;
     done = true;
-    DefineEnum<TOpenOption>("TOpenOption",
-                            {"ofReadOnly", "ofOverwritePrompt", "ofHideReadOnly", "ofNoChangeDir", "ofShowHelp",
-                             "ofNoValidate", "ofAllowMultiSelect", "ofExtensionDifferent", "ofPathMustExist",
-                             "ofFileMustExist", "ofCreatePrompt", "ofShareAware", "ofNoReadOnlyReturn",
-                             "ofNoTestFileCreate", "ofNoNetworkButton", "ofNoLongNames", "ofOldStyleDialog",
-                             "ofNoDereferenceLinks", "ofEnableIncludeNotify", "ofEnableSizing"});
+    DefineEnum<TOpenOption>(
+        "TOpenOption",
+        {"ofReadOnly",     "ofOverwritePrompt",  "ofHideReadOnly",       "ofNoChangeDir",         "ofShowHelp",
+         "ofNoValidate",   "ofAllowMultiSelect", "ofExtensionDifferent", "ofPathMustExist",       "ofFileMustExist",
+         "ofCreatePrompt", "ofShareAware",       "ofNoReadOnlyReturn",   "ofNoTestFileCreate",    "ofNoNetworkButton",
+         "ofNoLongNames",  "ofOldStyleDialog",   "ofNoDereferenceLinks", "ofEnableIncludeNotify", "ofEnableSizing"});
     RegisterClasses<TOpenDialog, TSaveDialog, TOpenPictureDialog>();
     RegisterColorDialogClass();
 }

@@ -26,8 +26,7 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
     SetExceptionHandler([this](std::exception_ptr e) { HandleException(this, e); });
     SetMouseMessageHook([this](TControl* c, TMessage& m) {
         // A press inside an MDI child makes it the active one.
-        if (m.Msg == WM_LBUTTONDOWN || m.Msg == WM_RBUTTONDOWN || m.Msg == WM_MBUTTONDOWN ||
-            m.Msg == WM_LBUTTONDBLCLK)
+        if (m.Msg == WM_LBUTTONDOWN || m.Msg == WM_RBUTTONDOWN || m.Msg == WM_MBUTTONDOWN || m.Msg == WM_LBUTTONDBLCLK)
             ActivateMDIChildOf(c);
         HintMouseMessage(c, m);
     });

@@ -11,8 +11,8 @@
 #include "platform/rtl/Events.h"
 #include "platform/win/Window.h"
 
-#include <exception>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <vector>
 

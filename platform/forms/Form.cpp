@@ -7,8 +7,8 @@
 #include "platform/forms/FormWindow.h"
 #include "platform/forms/MdiClient.h"
 #include "platform/forms/Screen.h"
-#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/host/HostWindow.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/Window.h"
 
@@ -398,8 +398,7 @@ int TForm::ShowModal()
                 f->Hide();
                 if (f->host_)
                     f->host_->setWindowModality(Qt::NonModal);
-                if (before && before != f && Screen->IndexOf(before) >= 0 && before->Host() &&
-                    before->Visible()) {
+                if (before && before != f && Screen->IndexOf(before) >= 0 && before->Host() && before->Visible()) {
                     before->Host()->activateWindow();
                     Screen->FormActivated(before);
                 }
@@ -563,7 +562,10 @@ void TForm::CreateParams(TCreateParams& Params)
     case bsNone: break;
     case bsSingle:
     case bsToolWindow: Params.Style |= WS_CAPTION; break;
-    case bsDialog: Params.Style |= WS_CAPTION; Params.ExStyle |= WS_EX_DLGMODALFRAME; break;
+    case bsDialog:
+        Params.Style |= WS_CAPTION;
+        Params.ExStyle |= WS_EX_DLGMODALFRAME;
+        break;
     default: Params.Style |= WS_CAPTION | WS_THICKFRAME; break;
     }
     if (borderStyle_ != bsNone)
@@ -646,12 +648,8 @@ bool TForm::DialogKeyNavigate(TCMDialogKey& Message)
 void TForm::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case CM_RELEASE:
-        delete this;
-        return;
-    case WM_CLOSE:
-        Close();
-        return;
+    case CM_RELEASE: delete this; return;
+    case WM_CLOSE: Close(); return;
     case CM_VISIBLECHANGED:
         TCustomControl::Dispatch(Message);
         VisibleChanged();
@@ -702,9 +700,7 @@ void TForm::Dispatch(TMessage& Message)
             return;
         }
         break;
-    case WM_CAPTURECHANGED:
-        dragging_ = false;
-        break;
+    case WM_CAPTURECHANGED: dragging_ = false; break;
     case WM_SYSCOMMAND:
         if ((Message.WParam & 0xFFF0) == SC_KEYMENU && MenuBarKey(static_cast<char>(Message.LParam))) {
             Message.Result = 0;

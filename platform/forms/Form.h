@@ -215,17 +215,17 @@ private:
     bool destroyDone_ = false;
     bool placed_ = false;
     bool releasing_ = false;
-    bool clientSizeRead_ = false;           // the description gave the client size
-    bool outerSizeRead_ = false;            // ... or the size of the whole window
+    bool clientSizeRead_ = false; // the description gave the client size
+    bool outerSizeRead_ = false;  // ... or the size of the whole window
     TComponent* menu_ = nullptr;
     bool menuBarShown_ = false;
     int menuBarSelected_ = -1;
     TMenuBarLook menuBarLook_ = mbNormal;
-    TMDIClient* mdiClient_ = nullptr;       // MDI frame: the area its children live in
+    TMDIClient* mdiClient_ = nullptr;           // MDI frame: the area its children live in
     TWinControl* childActiveControl_ = nullptr; // MDI child: its control with the focus
-    TRect normalBounds_;                    // MDI child: the bounds to restore
+    TRect normalBounds_;                        // MDI child: the bounds to restore
     bool haveNormalBounds_ = false;
-    bool dragging_ = false;                 // MDI child moved by its caption
+    bool dragging_ = false; // MDI child moved by its caption
     TPoint dragOffset_;
     QPointer<THostWindow> host_;
     std::unique_ptr<TFormWindowEvents> hostEvents_;

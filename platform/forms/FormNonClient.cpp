@@ -49,7 +49,7 @@ CaptionLayout captionLayout(const TForm* f)
 // A maximised child in its frame's menu bar: the icon at the left, the
 // buttons its window style carries at the right.
 struct BarLayout {
-    TRect Icon;  // the whole place of the icon at the left of the bar
+    TRect Icon; // the whole place of the icon at the left of the bar
     TRect Min, Restore, Close;
 };
 

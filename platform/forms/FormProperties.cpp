@@ -20,13 +20,22 @@ void classicFrame(TFormBorderStyle style, int& frame, int& caption)
     caption = 0;
     switch (style) {
     case bsNone: return;
-    case bsSizeable: frame = GetSystemMetrics(SM_CXFRAME); caption = GetSystemMetrics(SM_CYCAPTION); return;
-    case bsSizeToolWin: frame = GetSystemMetrics(SM_CXFRAME); caption = GetSystemMetrics(SM_CYSMCAPTION); return;
+    case bsSizeable:
+        frame = GetSystemMetrics(SM_CXFRAME);
+        caption = GetSystemMetrics(SM_CYCAPTION);
+        return;
+    case bsSizeToolWin:
+        frame = GetSystemMetrics(SM_CXFRAME);
+        caption = GetSystemMetrics(SM_CYSMCAPTION);
+        return;
     case bsToolWindow:
         frame = GetSystemMetrics(SM_CXDLGFRAME);
         caption = GetSystemMetrics(SM_CYSMCAPTION);
         return;
-    default: frame = GetSystemMetrics(SM_CXDLGFRAME); caption = GetSystemMetrics(SM_CYCAPTION); return;
+    default:
+        frame = GetSystemMetrics(SM_CXDLGFRAME);
+        caption = GetSystemMetrics(SM_CYCAPTION);
+        return;
     }
 }
 
@@ -53,17 +62,19 @@ void TForm::DefinePublished(TPublisher<TForm>& p)
                  f->outerSizeRead_ = f->IsLoading();
                  f->SetHeight(v);
              })
-        .Int("ClientWidth", [](TForm* f) { return f->ClientWidth(); },
-             [](TForm* f, int v) {
-                 f->clientSizeRead_ = f->IsLoading();
-                 f->SetClientWidth(v);
-             })
+        .Int(
+            "ClientWidth", [](TForm* f) { return f->ClientWidth(); },
+            [](TForm* f, int v) {
+                f->clientSizeRead_ = f->IsLoading();
+                f->SetClientWidth(v);
+            })
         .Stored(false)
-        .Int("ClientHeight", [](TForm* f) { return f->ClientHeight(); },
-             [](TForm* f, int v) {
-                 f->clientSizeRead_ = f->IsLoading();
-                 f->SetClientHeight(v);
-             })
+        .Int(
+            "ClientHeight", [](TForm* f) { return f->ClientHeight(); },
+            [](TForm* f, int v) {
+                f->clientSizeRead_ = f->IsLoading();
+                f->SetClientHeight(v);
+            })
         .Stored(false)
         .Object("Constraints", &TControl::Constraints, &TControl::SetConstraints);
     PublishInherited(p, {"Anchors", "BiDiMode"});
@@ -84,11 +95,16 @@ void TForm::DefinePublished(TPublisher<TForm>& p)
         .Enum("WindowState", &TForm::WindowState, &TForm::SetWindowState, wsNormal)
         // Kept from the original descriptions; scaling and scrolling of forms
         // are not done.
-        .Bool("AutoScroll", [](TForm*) { return false; }, [](TForm*, bool) {}, true)
-        .Bool("OldCreateOrder", [](TForm*) { return false; }, [](TForm*, bool) {}, false)
-        .Bool("Scaled", [](TForm*) { return true; }, [](TForm*, bool) {}, true)
-        .Int("PixelsPerInch", [](TForm*) { return 96; }, [](TForm*, int) {}, 96)
-        .Int("TextHeight", [](TForm*) { return 13; }, [](TForm*, int) {})
+        .Bool(
+            "AutoScroll", [](TForm*) { return false; }, [](TForm*, bool) {}, true)
+        .Bool(
+            "OldCreateOrder", [](TForm*) { return false; }, [](TForm*, bool) {}, false)
+        .Bool(
+            "Scaled", [](TForm*) { return true; }, [](TForm*, bool) {}, true)
+        .Int(
+            "PixelsPerInch", [](TForm*) { return 96; }, [](TForm*, int) {}, 96)
+        .Int(
+            "TextHeight", [](TForm*) { return 13; }, [](TForm*, int) {})
         .Stored(false);
     p.Event("OnActivate", &TForm::OnActivate)
         .Event("OnClose", &TForm::OnClose)

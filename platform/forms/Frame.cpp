@@ -18,11 +18,12 @@ TFrame::~TFrame()
 
 void TFrame::DefinePublished(TPublisher<TFrame>& p)
 {
-    PublishInherited(p, {"Left", "Top", "Width", "Height", "Align", "Anchors", "AutoSize", "Color", "Constraints",
-                         "Ctl3D", "Enabled", "Font", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
-                         "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick",
-                         "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove",
-                         "OnMouseUp", "OnMouseWheel", "OnResize", "OnStartDrag"});
+    PublishInherited(p, {"Left",        "Top",          "Width",       "Height",         "Align",       "Anchors",
+                         "AutoSize",    "Color",        "Constraints", "Ctl3D",          "Enabled",     "Font",
+                         "ParentColor", "ParentCtl3D",  "ParentFont",  "ParentShowHint", "PopupMenu",   "ShowHint",
+                         "TabOrder",    "TabStop",      "Visible",     "OnClick",        "OnDblClick",  "OnDragDrop",
+                         "OnDragOver",  "OnEndDrag",    "OnEnter",     "OnExit",         "OnMouseDown", "OnMouseMove",
+                         "OnMouseUp",   "OnMouseWheel", "OnResize",    "OnStartDrag"});
 }
 
 void TFrame::GetChildren(const TGetChildProc& Proc, TComponent* Root)

@@ -3,7 +3,6 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/host/HostWindow.h"
 
-
 namespace platform {
 
 THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner)

@@ -8,9 +8,7 @@
 #include "platform/host/HostWindow.h"
 #include "platform/host/PopupHost.h"
 
-
 namespace platform {
-
 
 class THintWindow : public TCustomControl {
     V_CLASS(THintWindow, TCustomControl)

@@ -3,9 +3,9 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Screen.h"
-#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/QtKeys.h"
+#include "platform/rtl/ExceptionHandoff.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -235,9 +235,7 @@ protected:
             return false;
         }
         switch (event->type()) {
-        case QEvent::KeyPress:
-            Guarded([&] { Key(*static_cast<QKeyEvent*>(event)); });
-            return true;
+        case QEvent::KeyPress: Guarded([&] { Key(*static_cast<QKeyEvent*>(event)); }); return true;
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:

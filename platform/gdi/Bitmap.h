@@ -29,7 +29,10 @@ using enum TBitmapHandleType;
 // Bits per pixel of a format (pfDevice is kept as 32, pfCustom as 0).
 int BitsPerPixel(TPixelFormat f);
 // Bytes of one DIB row.
-constexpr int DibStride(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
+constexpr int DibStride(int width, int bits)
+{
+    return ((width * bits + 31) / 32) * 4;
+}
 
 class TBitmap : public TGraphic, public TDrawSurface {
     V_CLASS(TBitmap, TGraphic)

@@ -22,8 +22,8 @@ TCanvasCall BlitCall(const char* name, int x, int y, int w, int h, std::uint32_t
 }
 
 struct Mapping {
-    QRect Dest;      // device, normalized
-    QRect Source;    // device of the source, normalized
+    QRect Dest;   // device, normalized
+    QRect Source; // device of the source, normalized
     bool MirrorX = false, MirrorY = false;
 };
 
@@ -109,8 +109,8 @@ bool Transfer(HDC dst, const Mapping& m, HDC src, std::uint32_t rop, const COLOR
     const bool dstMono = t.Mono;
     const QRgb dstBk = ToPixel(dst->S.BkColor), dstText = ToPixel(dst->S.TextColor);
     const QRgb srcBkPix = ToPixel(srcBk) & 0xFFFFFF;
-    const bool plainCopy = !key && rop == SRCCOPY && !srcMono && !dstMono && !m.MirrorX && !m.MirrorY &&
-                           m.Source.size() == m.Dest.size();
+    const bool plainCopy =
+        !key && rop == SRCCOPY && !srcMono && !dstMono && !m.MirrorX && !m.MirrorY && m.Source.size() == m.Dest.size();
     // A brush of one colour gives the same pattern pixel everywhere; copied
     // alone, it fills whole rows.
     QRgb plainPat = 0;

@@ -75,8 +75,8 @@ inline std::uint32_t Component(std::uint32_t v, std::uint32_t mask)
 
 // Decodes run-length data into 8- or 4-bit bottom-up rows; data running out
 // before the end-of-bitmap code is an error.
-void DecodeRle(const std::uint8_t* src, std::size_t n, int width, int height, bool four,
-               std::vector<std::uint8_t>& out, int stride)
+void DecodeRle(const std::uint8_t* src, std::size_t n, int width, int height, bool four, std::vector<std::uint8_t>& out,
+               int stride)
 {
     int x = 0, y = 0; // y counts rows from the bottom, as stored
     auto put = [&](std::uint8_t v) {
@@ -241,9 +241,18 @@ void ReadBmp(const std::uint8_t* data, std::size_t size, TBitmap& bitmap)
     TPixelFormat format;
     int dstBits;
     switch (h.Bits) {
-    case 1: format = pf1bit; dstBits = 1; break;
-    case 4: format = pf4bit; dstBits = 4; break;
-    case 8: format = pf8bit; dstBits = 8; break;
+    case 1:
+        format = pf1bit;
+        dstBits = 1;
+        break;
+    case 4:
+        format = pf4bit;
+        dstBits = 4;
+        break;
+    case 8:
+        format = pf8bit;
+        dstBits = 8;
+        break;
     case 16:
         if (h.Compression == BI_RGB || (h.Masks[0] == 0x7C00 && h.Masks[1] == 0x03E0 && h.Masks[2] == 0x001F)) {
             format = pf15bit;
@@ -256,8 +265,14 @@ void ReadBmp(const std::uint8_t* data, std::size_t size, TBitmap& bitmap)
             dstBits = 24;
         }
         break;
-    case 24: format = pf24bit; dstBits = 24; break;
-    default: format = pf32bit; dstBits = 32; break;
+    case 24:
+        format = pf24bit;
+        dstBits = 24;
+        break;
+    default:
+        format = pf32bit;
+        dstBits = 32;
+        break;
     }
     const int dstStride = DibStride(h.Width, dstBits);
     std::vector<std::uint8_t> bits(std::size_t(dstStride) * std::size_t(h.Height), 0);
@@ -272,8 +287,8 @@ void ReadBmp(const std::uint8_t* data, std::size_t size, TBitmap& bitmap)
         const std::size_t need = std::size_t(srcStride) * std::size_t(h.Height);
         if (pos + need > size)
             Invalid();
-        const bool standard32 = h.Compression == BI_RGB ||
-                                (h.Masks[0] == 0xFF0000 && h.Masks[1] == 0xFF00 && h.Masks[2] == 0xFF);
+        const bool standard32 =
+            h.Compression == BI_RGB || (h.Masks[0] == 0xFF0000 && h.Masks[1] == 0xFF00 && h.Masks[2] == 0xFF);
         const bool direct = h.Bits != 32 ? dstBits == h.Bits : standard32;
         for (int row = 0; row < h.Height; ++row) {
             // Stored row index counted from the bottom.
@@ -285,10 +300,10 @@ void ReadBmp(const std::uint8_t* data, std::size_t size, TBitmap& bitmap)
                 continue;
             }
             for (int x = 0; x < h.Width; ++x) {
-                std::uint32_t v = h.Bits == 16 ? std::uint32_t(s[2 * x] | (s[2 * x + 1] << 8))
-                                               : std::uint32_t(s[4 * x]) | (std::uint32_t(s[4 * x + 1]) << 8) |
-                                                     (std::uint32_t(s[4 * x + 2]) << 16) |
-                                                     (std::uint32_t(s[4 * x + 3]) << 24);
+                std::uint32_t v = h.Bits == 16
+                                      ? std::uint32_t(s[2 * x] | (s[2 * x + 1] << 8))
+                                      : std::uint32_t(s[4 * x]) | (std::uint32_t(s[4 * x + 1]) << 8) |
+                                            (std::uint32_t(s[4 * x + 2]) << 16) | (std::uint32_t(s[4 * x + 3]) << 24);
                 const int px = dstBits / 8;
                 d[px * x] = std::uint8_t(Component(v, h.Masks[2]));
                 d[px * x + 1] = std::uint8_t(Component(v, h.Masks[1]));

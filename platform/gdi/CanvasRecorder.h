@@ -13,9 +13,9 @@
 namespace platform {
 
 struct TCanvasCall {
-    AnsiString Name;          // "Rectangle", "DrawText", "BitBlt", ...
-    int Depth = 0;            // 0 for calls made by the caller itself
-    TRect Rect;               // the rectangle argument, logical coordinates
+    AnsiString Name; // "Rectangle", "DrawText", "BitBlt", ...
+    int Depth = 0;   // 0 for calls made by the caller itself
+    TRect Rect;      // the rectangle argument, logical coordinates
     std::vector<TPoint> Points;
     AnsiString Text;
     std::uint32_t Flags = 0;  // DrawText format, edge and flags, raster operation ...

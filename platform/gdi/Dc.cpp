@@ -17,8 +17,14 @@ QRegion TDC::EffectiveClip() const
     return r;
 }
 
-HDC CreateScreenDC() { return new TDC(nullptr); }
-void DeleteDC(HDC dc) { delete dc; }
+HDC CreateScreenDC()
+{
+    return new TDC(nullptr);
+}
+void DeleteDC(HDC dc)
+{
+    delete dc;
+}
 
 TDcCall::TDcCall(HDC dc, TCanvasCall call) : dc_(dc)
 {
@@ -68,14 +74,17 @@ bool RestoreDC(HDC dc, int index)
     return true;
 }
 
-#define DC_SETTER(Name, Getter, Type, Field)      \
-    Type Name(HDC dc, Type value)                 \
-    {                                             \
-        if (!dc)                                  \
-            return Type{};                        \
-        return std::exchange(dc->S.Field, value); \
-    }                                             \
-    Type Getter(HDC dc) { return dc ? dc->S.Field : Type{}; }
+#define DC_SETTER(Name, Getter, Type, Field)                                                                           \
+    Type Name(HDC dc, Type value)                                                                                      \
+    {                                                                                                                  \
+        if (!dc)                                                                                                       \
+            return Type{};                                                                                             \
+        return std::exchange(dc->S.Field, value);                                                                      \
+    }                                                                                                                  \
+    Type Getter(HDC dc)                                                                                                \
+    {                                                                                                                  \
+        return dc ? dc->S.Field : Type{};                                                                              \
+    }
 
 DC_SETTER(SetBkMode, GetBkMode, int, BkMode)
 DC_SETTER(SetROP2, GetROP2, int, Rop2)
@@ -89,16 +98,28 @@ COLORREF SetBkColor(HDC dc, COLORREF color)
         return CLR_INVALID;
     return std::exchange(dc->S.BkColor, color & 0xFFFFFF);
 }
-COLORREF GetBkColor(HDC dc) { return dc ? dc->S.BkColor : CLR_INVALID; }
+COLORREF GetBkColor(HDC dc)
+{
+    return dc ? dc->S.BkColor : CLR_INVALID;
+}
 COLORREF SetTextColor(HDC dc, COLORREF color)
 {
     if (!dc)
         return CLR_INVALID;
     return std::exchange(dc->S.TextColor, color & 0xFFFFFF);
 }
-COLORREF GetTextColor(HDC dc) { return dc ? dc->S.TextColor : CLR_INVALID; }
-int SetStretchBltMode(HDC dc, int mode) { return dc ? std::exchange(dc->S.StretchMode, mode) : 0; }
-int SetPolyFillMode(HDC dc, int mode) { return dc ? std::exchange(dc->S.PolyFillMode, mode) : 0; }
+COLORREF GetTextColor(HDC dc)
+{
+    return dc ? dc->S.TextColor : CLR_INVALID;
+}
+int SetStretchBltMode(HDC dc, int mode)
+{
+    return dc ? std::exchange(dc->S.StretchMode, mode) : 0;
+}
+int SetPolyFillMode(HDC dc, int mode)
+{
+    return dc ? std::exchange(dc->S.PolyFillMode, mode) : 0;
+}
 
 bool SetBrushOrgEx(HDC dc, int x, int y, TPoint* old)
 {
@@ -110,9 +131,18 @@ bool SetBrushOrgEx(HDC dc, int x, int y, TPoint* old)
     return true;
 }
 
-TLogPen SelectPen(HDC dc, const TLogPen& pen) { return dc ? std::exchange(dc->S.Pen, pen) : TLogPen{}; }
-TLogBrush SelectBrush(HDC dc, const TLogBrush& brush) { return dc ? std::exchange(dc->S.Brush, brush) : TLogBrush{}; }
-TLogFont SelectFont(HDC dc, const TLogFont& font) { return dc ? std::exchange(dc->S.Font, font) : TLogFont{}; }
+TLogPen SelectPen(HDC dc, const TLogPen& pen)
+{
+    return dc ? std::exchange(dc->S.Pen, pen) : TLogPen{};
+}
+TLogBrush SelectBrush(HDC dc, const TLogBrush& brush)
+{
+    return dc ? std::exchange(dc->S.Brush, brush) : TLogBrush{};
+}
+TLogFont SelectFont(HDC dc, const TLogFont& font)
+{
+    return dc ? std::exchange(dc->S.Font, font) : TLogFont{};
+}
 
 bool MoveToEx(HDC dc, int x, int y, TPoint* old)
 {
@@ -193,8 +223,10 @@ int KindOf(const QRegion& r)
 }
 QRegion DeviceRect(HDC dc, int l, int t, int r, int b)
 {
-    if (l > r) std::swap(l, r);
-    if (t > b) std::swap(t, b);
+    if (l > r)
+        std::swap(l, r);
+    if (t > b)
+        std::swap(t, b);
     QPoint p = dc->ToDevice(l, t);
     if (r == l || b == t)
         return QRegion();

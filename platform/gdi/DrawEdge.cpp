@@ -119,10 +119,14 @@ bool DrawEdge(HDC dc, TRect& rect, unsigned edge, unsigned flags)
     }
     for (const Ring& ring : rings) {
         DrawRing(dc, r, ring, flags);
-        if (flags & BF_LEFT) ++r.Left;
-        if (flags & BF_TOP) ++r.Top;
-        if (flags & BF_RIGHT) --r.Right;
-        if (flags & BF_BOTTOM) --r.Bottom;
+        if (flags & BF_LEFT)
+            ++r.Left;
+        if (flags & BF_TOP)
+            ++r.Top;
+        if (flags & BF_RIGHT)
+            --r.Right;
+        if (flags & BF_BOTTOM)
+            --r.Bottom;
     }
     if (flags & BF_MIDDLE)
         Fill(dc, r.Left, r.Top, r.Right, r.Bottom, (flags & BF_MONO) ? COLOR_WINDOW : COLOR_BTNFACE);

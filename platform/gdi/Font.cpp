@@ -27,10 +27,22 @@ void TFont::SetName(const AnsiString& v)
     if (!v.empty())
         Set(name_, v);
 }
-void TFont::SetHeight(int v) { Set(height_, v); }
-int TFont::Size() const { return -MulDiv(height_, 72, ppi_); }
-void TFont::SetSize(int points) { SetHeight(-MulDiv(points, ppi_, 72)); }
-void TFont::SetStyle(TFontStyles v) { Set(style_, v); }
+void TFont::SetHeight(int v)
+{
+    Set(height_, v);
+}
+int TFont::Size() const
+{
+    return -MulDiv(height_, 72, ppi_);
+}
+void TFont::SetSize(int points)
+{
+    SetHeight(-MulDiv(points, ppi_, 72));
+}
+void TFont::SetStyle(TFontStyles v)
+{
+    Set(style_, v);
+}
 // The colour is not part of the font's face: changing it keeps a rotation
 // set through SetLogFont, as every other property change does not.
 void TFont::SetColor(TColor v)
@@ -40,8 +52,14 @@ void TFont::SetColor(TColor v)
     color_ = v;
     Changed();
 }
-void TFont::SetCharset(TFontCharset v) { Set(charset_, v); }
-void TFont::SetPitch(TFontPitch v) { Set(pitch_, v); }
+void TFont::SetCharset(TFontCharset v)
+{
+    Set(charset_, v);
+}
+void TFont::SetPitch(TFontPitch v)
+{
+    Set(pitch_, v);
+}
 
 TLogFont TFont::GetLogFont() const
 {

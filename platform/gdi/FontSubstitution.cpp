@@ -110,8 +110,8 @@ const TRealizedFont& RealizeFont(const TLogFont& lf)
 {
     std::lock_guard<std::mutex> lock(CacheMutex());
     static std::map<Key, std::unique_ptr<TRealizedFont>> cache;
-    Key key{lf.lfHeight, lf.lfWidth, lf.lfWeight, lf.lfCharSet, lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut,
-            lf.lfPitchAndFamily, lf.lfFaceName};
+    Key key{lf.lfHeight,    lf.lfWidth,     lf.lfWeight,         lf.lfCharSet, lf.lfItalic,
+            lf.lfUnderline, lf.lfStrikeOut, lf.lfPitchAndFamily, lf.lfFaceName};
     auto it = cache.find(key);
     if (it != cache.end())
         return *it->second;
@@ -151,8 +151,7 @@ const TRealizedFont& RealizeFont(const TLogFont& lf)
     tm.tmStruckOut = lf.lfStrikeOut;
     bool fixed = QFontInfo(f).fixedPitch();
     // The low bit set means a variable pitch, as the original API has it.
-    tm.tmPitchAndFamily = (fixed ? 0 : TMPF_FIXED_PITCH) | TMPF_VECTOR | TMPF_TRUETYPE |
-                          (fixed ? FF_MODERN : FF_SWISS);
+    tm.tmPitchAndFamily = (fixed ? 0 : TMPF_FIXED_PITCH) | TMPF_VECTOR | TMPF_TRUETYPE | (fixed ? FF_MODERN : FF_SWISS);
     tm.tmCharSet = lf.lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : lf.lfCharSet;
     const TRealizedFont& ref = *rf;
     cache.emplace(key, std::move(rf));

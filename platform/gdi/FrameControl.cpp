@@ -31,8 +31,8 @@ TRect Square(const TRect& r)
 void CheckBox(HDC dc, const TRect& rect, unsigned state)
 {
     TRect r = Square(rect);
-    DrawEdge(dc, r, EDGE_SUNKEN, BF_RECT | BF_ADJUST | ((state & DFCS_FLAT) ? BF_FLAT : 0u) |
-                                     ((state & DFCS_MONO) ? BF_MONO : 0u));
+    DrawEdge(dc, r, EDGE_SUNKEN,
+             BF_RECT | BF_ADJUST | ((state & DFCS_FLAT) ? BF_FLAT : 0u) | ((state & DFCS_MONO) ? BF_MONO : 0u));
     const bool grey = (state & (DFCS_INACTIVE | DFCS_PUSHED)) || (state & DFCS_BUTTON3STATE);
     Fill(dc, r, grey ? COLOR_BTNFACE : COLOR_WINDOW);
     if (!(state & DFCS_CHECKED))

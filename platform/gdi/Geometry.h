@@ -47,20 +47,38 @@ struct TRect {
     constexpr bool operator==(const TRect&) const = default;
 };
 
-constexpr TPoint Point(int x, int y) { return {x, y}; }
-constexpr TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
-constexpr TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+constexpr TPoint Point(int x, int y)
+{
+    return {x, y};
+}
+constexpr TRect Rect(int left, int top, int right, int bottom)
+{
+    return {left, top, right, bottom};
+}
+constexpr TRect Bounds(int left, int top, int width, int height)
+{
+    return {left, top, left + width, top + height};
+}
 
 // Whether the width and the height fit an int.
-constexpr bool HasIntSpans(const TRect& r) { return EdgeSpanFits(r.Left, r.Right) && EdgeSpanFits(r.Top, r.Bottom); }
+constexpr bool HasIntSpans(const TRect& r)
+{
+    return EdgeSpanFits(r.Left, r.Right) && EdgeSpanFits(r.Top, r.Bottom);
+}
 
 // Empty: no pixel inside (right <= left or bottom <= top).
-constexpr bool IsRectEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+constexpr bool IsRectEmpty(const TRect& r)
+{
+    return r.Right <= r.Left || r.Bottom <= r.Top;
+}
 constexpr bool PtInRect(const TRect& r, TPoint p)
 {
     return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
 }
-constexpr bool EqualRect(const TRect& a, const TRect& b) { return a == b; }
+constexpr bool EqualRect(const TRect& a, const TRect& b)
+{
+    return a == b;
+}
 constexpr void InflateRect(TRect& r, int dx, int dy)
 {
     r.Left -= dx;
@@ -94,7 +112,8 @@ constexpr bool UnionRect(TRect& dst, const TRect& a, const TRect& b)
     } else if (IsRectEmpty(b)) {
         dst = a;
     } else {
-        dst = {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+        dst = {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+               std::max(a.Bottom, b.Bottom)};
     }
     return !IsRectEmpty(dst);
 }

@@ -14,14 +14,58 @@ void RegisterGraphicsTypes()
         return;
     done = true;
     std::vector<std::pair<AnsiString, std::int64_t>> colors;
-    for (TColor c : {clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray, clSilver, clRed, clLime,
-                     clYellow, clBlue, clFuchsia, clAqua, clWhite, clMoneyGreen, clSkyBlue, clCream, clMedGray,
-                     clActiveBorder, clActiveCaption, clAppWorkSpace, clBackground, clBtnFace, clBtnHighlight,
-                     clBtnShadow, clBtnText, clCaptionText, clDefault, clGradientActiveCaption,
-                     clGradientInactiveCaption, clGrayText, clHighlight, clHighlightText, clHotLight, clInactiveBorder,
-                     clInactiveCaption, clInactiveCaptionText, clInfoBk, clInfoText, clMenu, clMenuBar,
-                     clMenuHighlight, clMenuText, clNone, clScrollBar, cl3DDkShadow, cl3DLight, clWindow,
-                     clWindowFrame, clWindowText}) {
+    for (TColor c : {clBlack,
+                     clMaroon,
+                     clGreen,
+                     clOlive,
+                     clNavy,
+                     clPurple,
+                     clTeal,
+                     clGray,
+                     clSilver,
+                     clRed,
+                     clLime,
+                     clYellow,
+                     clBlue,
+                     clFuchsia,
+                     clAqua,
+                     clWhite,
+                     clMoneyGreen,
+                     clSkyBlue,
+                     clCream,
+                     clMedGray,
+                     clActiveBorder,
+                     clActiveCaption,
+                     clAppWorkSpace,
+                     clBackground,
+                     clBtnFace,
+                     clBtnHighlight,
+                     clBtnShadow,
+                     clBtnText,
+                     clCaptionText,
+                     clDefault,
+                     clGradientActiveCaption,
+                     clGradientInactiveCaption,
+                     clGrayText,
+                     clHighlight,
+                     clHighlightText,
+                     clHotLight,
+                     clInactiveBorder,
+                     clInactiveCaption,
+                     clInactiveCaptionText,
+                     clInfoBk,
+                     clInfoText,
+                     clMenu,
+                     clMenuBar,
+                     clMenuHighlight,
+                     clMenuText,
+                     clNone,
+                     clScrollBar,
+                     cl3DDkShadow,
+                     cl3DLight,
+                     clWindow,
+                     clWindowFrame,
+                     clWindowText}) {
         AnsiString name;
         ColorToIdent(c, name);
         colors.push_back({name, c});
@@ -50,9 +94,9 @@ void RegisterGraphicsTypes()
     DefineEnum<TFontPitch>("TFontPitch", {"fpDefault", "fpVariable", "fpFixed"});
     DefineEnum<TPenStyle>("TPenStyle",
                           {"psSolid", "psDash", "psDot", "psDashDot", "psDashDotDot", "psClear", "psInsideFrame"});
-    DefineEnum<TPenMode>("TPenMode", {"pmBlack", "pmWhite", "pmNop", "pmNot", "pmCopy", "pmNotCopy",
-                                      "pmMergePenNot", "pmMaskPenNot", "pmMergeNotPen", "pmMaskNotPen", "pmMerge",
-                                      "pmNotMerge", "pmMask", "pmNotMask", "pmXor", "pmNotXor"});
+    DefineEnum<TPenMode>("TPenMode", {"pmBlack", "pmWhite", "pmNop", "pmNot", "pmCopy", "pmNotCopy", "pmMergePenNot",
+                                      "pmMaskPenNot", "pmMergeNotPen", "pmMaskNotPen", "pmMerge", "pmNotMerge",
+                                      "pmMask", "pmNotMask", "pmXor", "pmNotXor"});
     DefineEnum<TBrushStyle>("TBrushStyle", {"bsSolid", "bsClear", "bsHorizontal", "bsVertical", "bsFDiagonal",
                                             "bsBDiagonal", "bsCross", "bsDiagCross"});
 }
@@ -84,7 +128,8 @@ void TPen::DefinePublished(TPublisher<TPen>& p)
 void TBrush::DefinePublished(TPublisher<TBrush>& p)
 {
     RegisterGraphicsTypes();
-    p.Color("Color", &TBrush::Color, &TBrush::SetColor, clWhite).Enum("Style", &TBrush::Style, &TBrush::SetStyle, bsSolid);
+    p.Color("Color", &TBrush::Color, &TBrush::SetColor, clWhite)
+        .Enum("Style", &TBrush::Style, &TBrush::SetStyle, bsSolid);
 }
 
 } // namespace platform

@@ -119,8 +119,8 @@ bool DecodeRaw(const std::uint8_t* data, std::size_t size, Decoded* out, ErrorMa
     // breaks off early costs only what it held; the reserved space is
     // not touched before.
     out->Rows.reserve(stride * std::size_t(h));
-    std::uint8_t* line = static_cast<std::uint8_t*>(
-        (*cinfo.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, std::size_t(w) * std::size_t(comps)));
+    std::uint8_t* line = static_cast<std::uint8_t*>((*cinfo.mem->alloc_small)(
+        reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, std::size_t(w) * std::size_t(comps)));
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = line;
         if (jpeg_read_scanlines(&cinfo, &row, 1) != 1)

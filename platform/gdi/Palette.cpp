@@ -5,7 +5,6 @@
 
 namespace platform {
 
-
 HPALETTE CreatePalette(const TLogPalette& lp)
 {
     if (lp.Entries.empty())

@@ -36,6 +36,9 @@ int GetPaletteEntries(HPALETTE pal, int start, int count, PALETTEENTRY* out);
 HPALETTE SelectPalette(HDC dc, HPALETTE pal, bool forceBackground);
 // The number of entries mapped into the system palette: none.
 unsigned RealizePalette(HDC dc);
-constexpr COLORREF PALETTERGB(int r, int g, int b) { return 0x02000000u | RGB(r, g, b); }
+constexpr COLORREF PALETTERGB(int r, int g, int b)
+{
+    return 0x02000000u | RGB(r, g, b);
+}
 
 } // namespace platform

@@ -93,9 +93,18 @@ bool RenderPath(HDC dc, bool stroke, bool fill, const char* name)
 
 } // namespace
 
-bool StrokePath(HDC dc) { return RenderPath(dc, true, false, "StrokePath"); }
-bool FillPath(HDC dc) { return RenderPath(dc, false, true, "FillPath"); }
-bool StrokeAndFillPath(HDC dc) { return RenderPath(dc, true, true, "StrokeAndFillPath"); }
+bool StrokePath(HDC dc)
+{
+    return RenderPath(dc, true, false, "StrokePath");
+}
+bool FillPath(HDC dc)
+{
+    return RenderPath(dc, false, true, "FillPath");
+}
+bool StrokeAndFillPath(HDC dc)
+{
+    return RenderPath(dc, true, true, "StrokeAndFillPath");
+}
 
 bool WidenPath(HDC dc)
 {

@@ -23,8 +23,8 @@ std::unique_ptr<TGraphic> GraphicForExtension(const AnsiString& fileName)
 {
     size_t dot = fileName.find_last_of('.');
     size_t slash = fileName.find_last_of("\\/");
-    AnsiString ext = dot == AnsiString::npos || (slash != AnsiString::npos && slash > dot) ? AnsiString()
-                                                                                           : fileName.substr(dot + 1);
+    AnsiString ext =
+        dot == AnsiString::npos || (slash != AnsiString::npos && slash > dot) ? AnsiString() : fileName.substr(dot + 1);
     AnsiString lower = ext;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (lower == "bmp")

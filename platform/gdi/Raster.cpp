@@ -137,7 +137,7 @@ void PaintRectSolid(Target& t, const QRect& rect, QRgb color, int rop2)
         return;
     uchar* bits = t.Image->bits();
     const qsizetype stride = t.Image->bytesPerLine();
-    for (const QRect& r : t.Clip & rect)
+    for (const QRect& r : t.Clip& rect)
         for (int y = r.top(); y <= r.bottom(); ++y)
             FillRun(Row(bits, stride, y), r.left(), r.right() + 1, color, rop2, t.Mono);
 }
@@ -345,9 +345,8 @@ Spans FilterSpans(const Spans& spans, const std::function<bool(int x, int y)>& k
 
 Spans Normalize(Spans spans)
 {
-    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
-        return a.Y != b.Y ? a.Y < b.Y : a.X0 < b.X0;
-    });
+    std::sort(spans.begin(), spans.end(),
+              [](const Span& a, const Span& b) { return a.Y != b.Y ? a.Y < b.Y : a.X0 < b.X0; });
     Spans out;
     for (const Span& s : spans) {
         if (s.X1 <= s.X0)

@@ -45,10 +45,14 @@ inline QRgb Rop2(int code, QRgb p, QRgb d)
 {
     unsigned t = unsigned(code - 1) & 15u;
     QRgb r = 0;
-    if (t & 1u) r |= ~p & ~d;
-    if (t & 2u) r |= ~p & d;
-    if (t & 4u) r |= p & ~d;
-    if (t & 8u) r |= p & d;
+    if (t & 1u)
+        r |= ~p & ~d;
+    if (t & 2u)
+        r |= ~p & d;
+    if (t & 4u)
+        r |= p & ~d;
+    if (t & 8u)
+        r |= p & d;
     return 0xFF000000u | (r & 0xFFFFFFu);
 }
 // Ternary raster operation (the high word of a ROP code holds its truth
@@ -57,14 +61,22 @@ inline QRgb Rop3(std::uint32_t rop, QRgb p, QRgb s, QRgb d)
 {
     unsigned t = (rop >> 16) & 0xFFu;
     QRgb r = 0;
-    if (t & 0x01u) r |= ~p & ~s & ~d;
-    if (t & 0x02u) r |= ~p & ~s & d;
-    if (t & 0x04u) r |= ~p & s & ~d;
-    if (t & 0x08u) r |= ~p & s & d;
-    if (t & 0x10u) r |= p & ~s & ~d;
-    if (t & 0x20u) r |= p & ~s & d;
-    if (t & 0x40u) r |= p & s & ~d;
-    if (t & 0x80u) r |= p & s & d;
+    if (t & 0x01u)
+        r |= ~p & ~s & ~d;
+    if (t & 0x02u)
+        r |= ~p & ~s & d;
+    if (t & 0x04u)
+        r |= ~p & s & ~d;
+    if (t & 0x08u)
+        r |= ~p & s & d;
+    if (t & 0x10u)
+        r |= p & ~s & ~d;
+    if (t & 0x20u)
+        r |= p & ~s & d;
+    if (t & 0x40u)
+        r |= p & s & ~d;
+    if (t & 0x80u)
+        r |= p & s & d;
     return 0xFF000000u | (r & 0xFFFFFFu);
 }
 inline bool Rop3UsesSource(std::uint32_t rop)

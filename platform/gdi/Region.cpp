@@ -19,15 +19,19 @@ TRegion TRegion::FromRect(int l, int t, int r, int b)
 
 TRegion TRegion::FromEllipse(int l, int t, int r, int b)
 {
-    if (l > r) std::swap(l, r);
-    if (t > b) std::swap(t, b);
+    if (l > r)
+        std::swap(l, r);
+    if (t > b)
+        std::swap(t, b);
     return TRegion(raster::SpansToRegion(raster::EllipseSpans(l, t, r - 1, b - 1)));
 }
 
 TRegion TRegion::FromRoundRect(int l, int t, int r, int b, int w, int h)
 {
-    if (l > r) std::swap(l, r);
-    if (t > b) std::swap(t, b);
+    if (l > r)
+        std::swap(l, r);
+    if (t > b)
+        std::swap(t, b);
     return TRegion(raster::SpansToRegion(raster::RoundRectSpans(l, t, r - 1, b - 1, w, h)));
 }
 
@@ -91,10 +95,22 @@ std::vector<TRect> TRegion::Rects() const
     return out;
 }
 
-HRGN CreateRectRgn(int l, int t, int r, int b) { return new TRegion(TRegion::FromRect(l, t, r, b)); }
-HRGN CreateRectRgnIndirect(const TRect& r) { return CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom); }
-HRGN CreateEllipticRgn(int l, int t, int r, int b) { return new TRegion(TRegion::FromEllipse(l, t, r, b)); }
-HRGN CreateEllipticRgnIndirect(const TRect& r) { return CreateEllipticRgn(r.Left, r.Top, r.Right, r.Bottom); }
+HRGN CreateRectRgn(int l, int t, int r, int b)
+{
+    return new TRegion(TRegion::FromRect(l, t, r, b));
+}
+HRGN CreateRectRgnIndirect(const TRect& r)
+{
+    return CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
+}
+HRGN CreateEllipticRgn(int l, int t, int r, int b)
+{
+    return new TRegion(TRegion::FromEllipse(l, t, r, b));
+}
+HRGN CreateEllipticRgnIndirect(const TRect& r)
+{
+    return CreateEllipticRgn(r.Left, r.Top, r.Right, r.Bottom);
+}
 HRGN CreateRoundRectRgn(int l, int t, int r, int b, int w, int h)
 {
     return new TRegion(TRegion::FromRoundRect(l, t, r, b, w, h));
@@ -103,7 +119,10 @@ HRGN CreatePolygonRgn(const TPoint* pts, int count, int fillMode)
 {
     return new TRegion(TRegion::FromPolygon(pts, count, fillMode));
 }
-HRGN ExtCreateRegion(const std::vector<TRect>& rects) { return new TRegion(TRegion::FromRects(rects)); }
+HRGN ExtCreateRegion(const std::vector<TRect>& rects)
+{
+    return new TRegion(TRegion::FromRects(rects));
+}
 
 bool DeleteObject(HRGN rgn)
 {
@@ -136,9 +155,18 @@ bool SetRectRgn(HRGN rgn, int l, int t, int r, int b)
     return true;
 }
 
-bool PtInRegion(HRGN rgn, int x, int y) { return rgn && rgn->Contains(x, y); }
-bool RectInRegion(HRGN rgn, const TRect& r) { return rgn && rgn->Intersects(r); }
-bool EqualRgn(HRGN a, HRGN b) { return a && b && *a == *b; }
+bool PtInRegion(HRGN rgn, int x, int y)
+{
+    return rgn && rgn->Contains(x, y);
+}
+bool RectInRegion(HRGN rgn, const TRect& r)
+{
+    return rgn && rgn->Intersects(r);
+}
+bool EqualRgn(HRGN a, HRGN b)
+{
+    return a && b && *a == *b;
+}
 
 int GetRgnBox(HRGN rgn, TRect& box)
 {

@@ -77,7 +77,10 @@ PixelSource BrushSource(HDC dc, const TLogBrush& b)
 }
 
 // A clear brush without a pattern paints nothing at all.
-bool ClearBrush(const TLogBrush& b) { return !(b.Pattern && !b.Pattern->isNull()) && b.Style == bsClear; }
+bool ClearBrush(const TLogBrush& b)
+{
+    return !(b.Pattern && !b.Pattern->isNull()) && b.Style == bsClear;
+}
 
 // A rectangle (device coordinates) painted with a brush.
 void PaintBrushRect(HDC dc, Target& t, const QRect& r, const TLogBrush& b, int rop2)
@@ -102,9 +105,18 @@ void PaintBrushSpans(HDC dc, Target& t, const Spans& spans, const TLogBrush& b, 
 
 namespace {
 
-bool HasPen(HDC dc) { return dc->S.Pen.Style != psClear; }
-bool HasBrush(HDC dc) { return dc->S.Brush.Style != bsClear || dc->S.Brush.Pattern; }
-int PenWidth(HDC dc) { return std::max(1, dc->S.Pen.Width); }
+bool HasPen(HDC dc)
+{
+    return dc->S.Pen.Style != psClear;
+}
+bool HasBrush(HDC dc)
+{
+    return dc->S.Brush.Style != bsClear || dc->S.Brush.Pattern;
+}
+int PenWidth(HDC dc)
+{
+    return std::max(1, dc->S.Pen.Width);
+}
 
 Spans PixelsToSpans(const std::vector<QPoint>& px)
 {
@@ -238,8 +250,10 @@ struct Box {
 // pen that is not an inside-frame pen.
 Box FigureBox(HDC dc, int l, int t, int r, int b)
 {
-    if (l > r) std::swap(l, r);
-    if (t > b) std::swap(t, b);
+    if (l > r)
+        std::swap(l, r);
+    if (t > b)
+        std::swap(t, b);
     QPoint a = dc->ToDevice(l, t), c = dc->ToDevice(r, b);
     Box box{a.x(), a.y(), c.x() - 1, c.y() - 1};
     if (!HasPen(dc)) {
@@ -494,13 +508,13 @@ bool Rectangle(HDC dc, int l, int t, int r, int b)
         if (w <= 1 && dc->S.Pen.Style != psSolid && dc->S.Pen.Style != psInsideFrame) {
             // A styled frame runs its dashes around the rectangle.
             if (HasBrush(dc))
-                PaintBrushRect(dc, tg, QRect(QPoint(bx.X0 + 1, bx.Y0 + 1), QPoint(bx.X1 - 1, bx.Y1 - 1)), dc->S.Brush, dc->S.Rop2);
+                PaintBrushRect(dc, tg, QRect(QPoint(bx.X0 + 1, bx.Y0 + 1), QPoint(bx.X1 - 1, bx.Y1 - 1)), dc->S.Brush,
+                               dc->S.Rop2);
             StrokeDevice(dc, tg, {{bx.X0, bx.Y0}, {bx.X1, bx.Y0}, {bx.X1, bx.Y1}, {bx.X0, bx.Y1}}, true);
             return true;
         }
-        outline = Band(bx.X0, bx.Y0, bx.X1, bx.Y1, w, [](int x0, int y0, int x1, int y1) {
-            return RectSpans(x0, y0, x1 + 1, y1 + 1);
-        });
+        outline = Band(bx.X0, bx.Y0, bx.X1, bx.Y1, w,
+                       [](int x0, int y0, int x1, int y1) { return RectSpans(x0, y0, x1 + 1, y1 + 1); });
     }
     FillAndOutline(dc, tg, filled, outline);
     return true;
@@ -611,12 +625,13 @@ bool DrawFocusRect(HDC dc, const TRect& r)
     const QRgb bk = ToPixel(dc->S.BkColor), tx = ToPixel(dc->S.TextColor);
     // A checker pattern: its set pixels in the background colour, the
     // others in the text colour, both combined by exclusive or.
-    PaintSpans(t, FrameSpans(a.x(), a.y(), a.x() + r.Width(), a.y() + r.Height()),
-               [bk, tx](int x, int y, QRgb& o) {
-                   o = ((x + y) & 1) == 0 ? bk : tx;
-                   return true;
-               },
-               R2_XORPEN);
+    PaintSpans(
+        t, FrameSpans(a.x(), a.y(), a.x() + r.Width(), a.y() + r.Height()),
+        [bk, tx](int x, int y, QRgb& o) {
+            o = ((x + y) & 1) == 0 ? bk : tx;
+            return true;
+        },
+        R2_XORPEN);
     return true;
 }
 

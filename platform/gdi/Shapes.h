@@ -41,7 +41,7 @@ COLORREF GetPixel(HDC dc, int x, int y);
 namespace raster {
 struct Target;
 struct Span;
-}
+} // namespace raster
 // Internal to the drawing files: the target of a context for writing and
 // the pixel source of a brush (false where a hatch leaves the background).
 bool MakeTarget(HDC dc, raster::Target& t);

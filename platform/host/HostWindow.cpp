@@ -3,9 +3,9 @@
 #include "platform/controls/DeviceContexts.h"
 #include "platform/controls/KeyboardInput.h"
 #include "platform/controls/MouseInput.h"
-#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/host/MessagePump.h"
 #include "platform/host/QtKeys.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/win/Caret.h"
 
 #include <QCloseEvent>

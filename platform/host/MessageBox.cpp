@@ -74,14 +74,35 @@ TMessageBoxRequest TMessageBoxRequest::Make(const AnsiString& text, const AnsiSt
     r.Text = text;
     r.Flags = flags;
     static const TMessageBoxButton ok{IDOK, "OK"}, cancel{IDCANCEL, "Annuler"}, yes{IDYES, "Oui"}, no{IDNO, "Non"},
-        abort{IDABORT, "Abandonner"}, retry{IDRETRY, "R\xE9" "essayer"}, ignore{IDIGNORE, "Ignorer"};
+        abort{IDABORT, "Abandonner"},
+        retry{IDRETRY, "R\xE9"
+                       "essayer"},
+        ignore{IDIGNORE, "Ignorer"};
     switch (flags & MB_TYPEMASK) {
-    case MB_OKCANCEL: r.Buttons = {ok, cancel}; r.EscapeId = IDCANCEL; break;
-    case MB_ABORTRETRYIGNORE: r.Buttons = {abort, retry, ignore}; r.EscapeId = 0; break;
-    case MB_YESNOCANCEL: r.Buttons = {yes, no, cancel}; r.EscapeId = IDCANCEL; break;
-    case MB_YESNO: r.Buttons = {yes, no}; r.EscapeId = 0; break;
-    case MB_RETRYCANCEL: r.Buttons = {retry, cancel}; r.EscapeId = IDCANCEL; break;
-    default: r.Buttons = {ok}; r.EscapeId = IDOK; break;
+    case MB_OKCANCEL:
+        r.Buttons = {ok, cancel};
+        r.EscapeId = IDCANCEL;
+        break;
+    case MB_ABORTRETRYIGNORE:
+        r.Buttons = {abort, retry, ignore};
+        r.EscapeId = 0;
+        break;
+    case MB_YESNOCANCEL:
+        r.Buttons = {yes, no, cancel};
+        r.EscapeId = IDCANCEL;
+        break;
+    case MB_YESNO:
+        r.Buttons = {yes, no};
+        r.EscapeId = 0;
+        break;
+    case MB_RETRYCANCEL:
+        r.Buttons = {retry, cancel};
+        r.EscapeId = IDCANCEL;
+        break;
+    default:
+        r.Buttons = {ok};
+        r.EscapeId = IDOK;
+        break;
     }
     switch (flags & MB_ICONMASK) {
     case MB_ICONHAND: r.Icon = TMessageBoxIcon::Error; break;

@@ -12,7 +12,8 @@ bool PostToUiThread(std::function<void()> Call)
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || !Call)
         return false;
-    return QMetaObject::invokeMethod(app, [call = std::move(Call)] { Guarded(call); }, Qt::QueuedConnection);
+    return QMetaObject::invokeMethod(
+        app, [call = std::move(Call)] { Guarded(call); }, Qt::QueuedConnection);
 }
 
 } // namespace platform

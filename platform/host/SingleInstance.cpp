@@ -21,7 +21,9 @@ bool RefuseSecondInstance(const std::string& programName, const std::string& loc
     int fd = -1;
     TInstanceLock r = LockInstanceFile(lockPath.empty() ? InstanceLockPath(programName) : lockPath, fd);
     if (r == TInstanceLock::HeldElsewhere) {
-        MessageBox("D\xE9j\xE0 en cours d'ex\xE9" "cution", "Sorbel Control", MB_OK);
+        MessageBox("D\xE9j\xE0 en cours d'ex\xE9"
+                   "cution",
+                   "Sorbel Control", MB_OK);
         return true;
     }
     heldLock() = fd;

@@ -9,9 +9,15 @@ namespace platform {
 
 // ---- TCollectionItem
 
-TCollectionItem::TCollectionItem(TCollection* Collection) { SetCollection(Collection); }
+TCollectionItem::TCollectionItem(TCollection* Collection)
+{
+    SetCollection(Collection);
+}
 
-TCollectionItem::~TCollectionItem() { SetCollection(nullptr); }
+TCollectionItem::~TCollectionItem()
+{
+    SetCollection(nullptr);
+}
 
 void TCollectionItem::SetCollection(TCollection* value)
 {
@@ -51,7 +57,10 @@ void TCollectionItem::Changed(bool AllItems)
         collection_->Update(AllItems ? nullptr : this);
 }
 
-TPersistent* TCollectionItem::GetOwner() const { return collection_; }
+TPersistent* TCollectionItem::GetOwner() const
+{
+    return collection_;
+}
 
 AnsiString TCollectionItem::GetNamePath() const
 {
@@ -123,7 +132,10 @@ TCollectionItem* TCollection::FindItemID(int id) const
     return nullptr;
 }
 
-void TCollection::BeginUpdate() { ++updateCount_; }
+void TCollection::BeginUpdate()
+{
+    ++updateCount_;
+}
 
 void TCollection::EndUpdate()
 {

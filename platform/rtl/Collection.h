@@ -52,7 +52,10 @@ public:
     TCollectionItem* Items(int index) const;
     TCollectionItem* operator[](int index) const { return Items(index); }
     template <class T>
-    T* ItemAs(int index) const { return static_cast<T*>(Items(index)); }
+    T* ItemAs(int index) const
+    {
+        return static_cast<T*>(Items(index));
+    }
 
     TCollectionItem* Add();
     TCollectionItem* Insert(int index);

@@ -226,7 +226,10 @@ void TComponent::ValidateRename(TComponent* AComponent, const AnsiString& CurNam
     }
 }
 
-void TComponent::ValidateContainer(TComponent* AComponent) { AComponent->ValidateInsert(this); }
+void TComponent::ValidateContainer(TComponent* AComponent)
+{
+    AComponent->ValidateInsert(this);
+}
 
 void TComponent::Insert(TComponent* AComponent)
 {
@@ -372,7 +375,10 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation)
             c->Notification(AComponent, Operation);
 }
 
-AnsiString TComponent::GetNamePath() const { return name_; }
+AnsiString TComponent::GetNamePath() const
+{
+    return name_;
+}
 
 void TComponent::GetChildren(const TGetChildProc&, TComponent*) {}
 
@@ -395,6 +401,9 @@ void TComponent::SetAncestor(bool v)
         c->SetAncestor(v);
 }
 
-void TComponent::Loaded() { state_ >> csLoading; }
+void TComponent::Loaded()
+{
+    state_ >> csLoading;
+}
 
 } // namespace platform

@@ -27,10 +27,10 @@ class TReader;
 class TWriter;
 
 enum TComponentStateItem {
-    csLoading,          // read from a stream; Loaded not yet called
-    csReading,          // its properties are being read
-    csWriting,          // being written
-    csDestroying,       // destruction has started
+    csLoading,    // read from a stream; Loaded not yet called
+    csReading,    // its properties are being read
+    csWriting,    // being written
+    csDestroying, // destruction has started
     csDesigning,
     csAncestor,
     csUpdating,

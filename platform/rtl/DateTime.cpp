@@ -44,7 +44,10 @@ void FromDayNumber(int n, int& y, int& m, int& d)
 }
 } // namespace
 
-bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool IsLeapYear(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int DaysInMonth(int year, int month)
 {
@@ -103,7 +106,10 @@ TDateTime TimeStampToDateTime(const TTimeStamp& ts)
     return days < 0 ? days - frac : days + frac;
 }
 
-double TimeStampToMSecs(const TTimeStamp& ts) { return ts.Date * MSecsPerDay + ts.Time; }
+double TimeStampToMSecs(const TTimeStamp& ts)
+{
+    return ts.Date * MSecsPerDay + ts.Time;
+}
 
 TTimeStamp MSecsToTimeStamp(double msecs)
 {
@@ -150,7 +156,10 @@ TDateTime Now()
            EncodeTime(tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(wall % 1000));
 }
 
-TDateTime Date() { return std::floor(Now()); }
+TDateTime Date()
+{
+    return std::floor(Now());
+}
 
 TDateTime Time()
 {
@@ -193,8 +202,14 @@ void FormatInto(AnsiString& out, const AnsiString& fmt, TDateTime dt, const TFor
             i = j + 1;
             continue;
         }
-        case '/': out += fs.DateSeparator; ++i; continue;
-        case ':': out += fs.TimeSeparator; ++i; continue;
+        case '/':
+            out += fs.DateSeparator;
+            ++i;
+            continue;
+        case ':':
+            out += fs.TimeSeparator;
+            ++i;
+            continue;
         case 'Y': {
             int k = count('y');
             out += k <= 2 ? Pad(y % 100, 2) : Pad(y, 4);
@@ -283,9 +298,7 @@ void FormatInto(AnsiString& out, const AnsiString& fmt, TDateTime dt, const TFor
             ++i;
             continue;
         }
-        default:
-            out += c;
-            ++i;
+        default: out += c; ++i;
         }
     }
 }
@@ -341,9 +354,18 @@ AnsiString FormatDateTime(const AnsiString& format, TDateTime dt)
     return FormatDateTime(format, dt, FormatSettings());
 }
 
-AnsiString DateToStr(TDateTime dt) { return FormatDateTime("ddddd", dt); }
-AnsiString TimeToStr(TDateTime dt) { return FormatDateTime("tt", dt); }
-AnsiString DateTimeToStr(TDateTime dt) { return FormatDateTime("c", dt); }
+AnsiString DateToStr(TDateTime dt)
+{
+    return FormatDateTime("ddddd", dt);
+}
+AnsiString TimeToStr(TDateTime dt)
+{
+    return FormatDateTime("tt", dt);
+}
+AnsiString DateTimeToStr(TDateTime dt)
+{
+    return FormatDateTime("c", dt);
+}
 
 bool TryStrToDate(const AnsiString& s, TDateTime& out)
 {

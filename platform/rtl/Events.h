@@ -49,7 +49,7 @@ public:
     const TMethodId& Method() const { return method_; }
 
 protected:
-    TObject* data_ = nullptr;     // the bound object when it is a framework object
+    TObject* data_ = nullptr;      // the bound object when it is a framework object
     const void* target_ = nullptr; // the bound object, whatever its class
     TMethodId method_;
 };
@@ -80,7 +80,9 @@ public:
     template <class F>
         requires(!std::is_same_v<std::decay_t<F>, TEvent> && !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
                  std::is_invocable_v<F&, Args...>)
-    TEvent(F&& f) : fn_(std::forward<F>(f)) {}
+    TEvent(F&& f) : fn_(std::forward<F>(f))
+    {
+    }
 
     explicit operator bool() const { return static_cast<bool>(fn_); }
     bool Assigned() const { return static_cast<bool>(fn_); }

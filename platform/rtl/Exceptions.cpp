@@ -4,8 +4,14 @@
 
 namespace platform {
 
-void Abort() { throw EAbort(rtltext::SAbortError); }
+void Abort()
+{
+    throw EAbort(rtltext::SAbortError);
+}
 
-void RaiseInvalidCast() { throw EInvalidCast(rtltext::SInvalidCast); }
+void RaiseInvalidCast()
+{
+    throw EInvalidCast(rtltext::SInvalidCast);
+}
 
 } // namespace platform

@@ -11,7 +11,8 @@ namespace platform {
 
 namespace {
 
-const char* const kIniWriteError = "Impossible d'\xE9" "crire dans %s";
+const char* const kIniWriteError = "Impossible d'\xE9"
+                                   "crire dans %s";
 
 bool NeedsQuotes(const AnsiString& v)
 {
@@ -479,7 +480,10 @@ void TRegIniFile::CloseKey()
 void TRegIniFile::CheckWritable() const
 {
     if (!open_ || readOnly_)
-        throw ERegistryException("Impossible de d\xE9" "finir les donn\xE9" "es pour '%s'", path_.c_str());
+        throw ERegistryException("Impossible de d\xE9"
+                                 "finir les donn\xE9"
+                                 "es pour '%s'",
+                                 path_.c_str());
 }
 
 AnsiString TRegIniFile::ReadString(const AnsiString& Section, const AnsiString& Ident, const AnsiString& Default)

@@ -23,9 +23,9 @@ struct TClassInfo {
     const std::type_info* Type = nullptr;
     // Factories; null when the class cannot be built that way (abstract,
     // constructor not public, other arguments).
-    TObject* (*CreateWithOwner)(TComponent* owner) = nullptr;     // components
-    TObject* (*CreateInCollection)(TCollection* coll) = nullptr;  // collection items
-    TObject* (*CreatePlain)() = nullptr;                          // persistents
+    TObject* (*CreateWithOwner)(TComponent* owner) = nullptr;    // components
+    TObject* (*CreateInCollection)(TCollection* coll) = nullptr; // collection items
+    TObject* (*CreatePlain)() = nullptr;                         // persistents
 
     bool InheritsFrom(const TClassInfo* other) const
     {
@@ -62,17 +62,20 @@ TClassInfo MakeClassInfo(const char* name, const TClassInfo* parent)
 // Declares the class identity; put it first in the body of every framework
 // class: class TButton : public TControl { V_CLASS(TButton, TControl) ... };
 // It also names the base class `inherited` (inherited::Loaded()).
-#define V_CLASS(Self, Base)                                                              \
-public:                                                                                  \
-    using inherited [[maybe_unused]] = Base;                                             \
-    static ::platform::TClass StaticClass()                                              \
-    {                                                                                    \
-        static const ::platform::TClassInfo info =                                       \
-            ::platform::detail::MakeClassInfo<Self>(#Self, Base::StaticClass());         \
-        return &info;                                                                    \
-    }                                                                                    \
-    ::platform::TClass ClassType() const override { return Self::StaticClass(); }        \
-                                                                                         \
+#define V_CLASS(Self, Base)                                                                                            \
+public:                                                                                                                \
+    using inherited [[maybe_unused]] = Base;                                                                           \
+    static ::platform::TClass StaticClass()                                                                            \
+    {                                                                                                                  \
+        static const ::platform::TClassInfo info =                                                                     \
+            ::platform::detail::MakeClassInfo<Self>(#Self, Base::StaticClass());                                       \
+        return &info;                                                                                                  \
+    }                                                                                                                  \
+    ::platform::TClass ClassType() const override                                                                      \
+    {                                                                                                                  \
+        return Self::StaticClass();                                                                                    \
+    }                                                                                                                  \
+                                                                                                                       \
 private:
 
 class TObject {
@@ -92,7 +95,10 @@ public:
     AnsiString ClassName() const { return ClassType()->Name; }
     bool InheritsFrom(TClass cls) const { return ClassType()->InheritsFrom(cls); }
     template <class T>
-    bool Is() const { return dynamic_cast<const T*>(this) != nullptr; }
+    bool Is() const
+    {
+        return dynamic_cast<const T*>(this) != nullptr;
+    }
 };
 
 // Delphi's "is" and "as": Is<TButton>(obj), As<TButton>(obj) (throws

@@ -75,9 +75,8 @@ public:
     }
     ~TUpdateScope() noexcept(false)
     {
-        scope_detail::RunCleanup(exceptions_, [this] {
-            std::apply([this](EndArgs... a) { target_.EndUpdate(a...); }, endArgs_);
-        });
+        scope_detail::RunCleanup(exceptions_,
+                                 [this] { std::apply([this](EndArgs... a) { target_.EndUpdate(a...); }, endArgs_); });
     }
     TUpdateScope(const TUpdateScope&) = delete;
     TUpdateScope& operator=(const TUpdateScope&) = delete;

@@ -26,17 +26,37 @@ public:
 
     constexpr bool Contains(E e) const { return (bits_ & Bit(e)) != 0; }
     constexpr bool Empty() const { return bits_ == 0; }
-    constexpr TSet& operator<<(E e) { bits_ |= Bit(e); return *this; }
-    constexpr TSet& operator>>(E e) { bits_ &= ~Bit(e); return *this; }
+    constexpr TSet& operator<<(E e)
+    {
+        bits_ |= Bit(e);
+        return *this;
+    }
+    constexpr TSet& operator>>(E e)
+    {
+        bits_ &= ~Bit(e);
+        return *this;
+    }
     constexpr TSet& Include(E e) { return *this << e; }
     constexpr TSet& Exclude(E e) { return *this >> e; }
 
     constexpr TSet operator+(TSet o) const { return FromBits(bits_ | o.bits_); }
     constexpr TSet operator-(TSet o) const { return FromBits(bits_ & ~o.bits_); }
     constexpr TSet operator*(TSet o) const { return FromBits(bits_ & o.bits_); }
-    constexpr TSet& operator+=(TSet o) { bits_ |= o.bits_; return *this; }
-    constexpr TSet& operator-=(TSet o) { bits_ &= ~o.bits_; return *this; }
-    constexpr TSet& operator*=(TSet o) { bits_ &= o.bits_; return *this; }
+    constexpr TSet& operator+=(TSet o)
+    {
+        bits_ |= o.bits_;
+        return *this;
+    }
+    constexpr TSet& operator-=(TSet o)
+    {
+        bits_ &= ~o.bits_;
+        return *this;
+    }
+    constexpr TSet& operator*=(TSet o)
+    {
+        bits_ &= o.bits_;
+        return *this;
+    }
     constexpr bool operator==(const TSet& o) const = default;
     // a <= b: a is a subset of b.
     constexpr bool operator<=(TSet o) const { return (bits_ & ~o.bits_) == 0; }

@@ -10,7 +10,10 @@ namespace platform {
 
 // ---- TStrings
 
-void TStrings::Error(const char* msg, int data) const { throw EStringListError(msg, data); }
+void TStrings::Error(const char* msg, int data) const
+{
+    throw EStringListError(msg, data);
+}
 
 void TStrings::Put(int index, const AnsiString& s)
 {
@@ -241,7 +244,7 @@ void TStrings::SetCommaText(const AnsiString& text)
             }
         } else {
             size_t start = i;
-            while (i < n && static_cast<unsigned char>(text[i]) > ' ' && text[i] != ',')
+            while (i<n&& static_cast<unsigned char>(text[i])> ' ' && text[i] != ',')
                 ++i;
             s = text.substr(start, i - start);
         }
@@ -262,7 +265,10 @@ void TStrings::LoadFromStream(TStream* stream)
     SetText(stream->ReadBytes(n));
 }
 
-void TStrings::SaveToStream(TStream* stream) const { stream->WriteBytes(Text()); }
+void TStrings::SaveToStream(TStream* stream) const
+{
+    stream->WriteBytes(Text());
+}
 
 void TStrings::LoadFromFile(const AnsiString& fileName)
 {
@@ -359,7 +365,10 @@ void TStringList::Insert(int index, const AnsiString& s)
     InsertItem(index, s, nullptr);
 }
 
-int TStringList::Add(const AnsiString& s) { return AddObject(s, nullptr); }
+int TStringList::Add(const AnsiString& s)
+{
+    return AddObject(s, nullptr);
+}
 
 int TStringList::AddObject(const AnsiString& s, TObject* obj)
 {

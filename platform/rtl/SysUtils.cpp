@@ -11,10 +11,32 @@ namespace platform {
 TFormatSettings TFormatSettings::French()
 {
     TFormatSettings fs;
-    static const char* shortMonths[12] = {"janv.", "f\xE9vr.", "mars", "avr.", "mai", "juin",
-                                          "juil.", "ao\xFBt", "sept.", "oct.", "nov.", "d\xE9" "c."};
-    static const char* longMonths[12] = {"janvier", "f\xE9vrier", "mars", "avril", "mai", "juin",
-                                         "juillet", "ao\xFBt", "septembre", "octobre", "novembre", "d\xE9" "cembre"};
+    static const char* shortMonths[12] = {"janv.",
+                                          "f\xE9vr.",
+                                          "mars",
+                                          "avr.",
+                                          "mai",
+                                          "juin",
+                                          "juil.",
+                                          "ao\xFBt",
+                                          "sept.",
+                                          "oct.",
+                                          "nov.",
+                                          "d\xE9"
+                                          "c."};
+    static const char* longMonths[12] = {"janvier",
+                                         "f\xE9vrier",
+                                         "mars",
+                                         "avril",
+                                         "mai",
+                                         "juin",
+                                         "juillet",
+                                         "ao\xFBt",
+                                         "septembre",
+                                         "octobre",
+                                         "novembre",
+                                         "d\xE9"
+                                         "cembre"};
     static const char* shortDays[7] = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
     static const char* longDays[7] = {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"};
     for (int i = 0; i < 12; ++i) {
@@ -34,7 +56,10 @@ TFormatSettings& FormatSettings()
     return fs;
 }
 
-AnsiString IntToStr(std::int64_t v) { return std::to_string(v); }
+AnsiString IntToStr(std::int64_t v)
+{
+    return std::to_string(v);
+}
 
 AnsiString IntToHex(std::int64_t v, int digits)
 {
@@ -203,8 +228,14 @@ AnsiString GroupThousands(const AnsiString& intPart, char sep)
 
 } // namespace
 
-AnsiString FloatToStr(double v) { return FloatToStr(v, FormatSettings()); }
-AnsiString FloatToStr(double v, const TFormatSettings& fs) { return GeneralFormat(v, 15, fs); }
+AnsiString FloatToStr(double v)
+{
+    return FloatToStr(v, FormatSettings());
+}
+AnsiString FloatToStr(double v, const TFormatSettings& fs)
+{
+    return GeneralFormat(v, 15, fs);
+}
 
 AnsiString FloatToStrF(double v, TFloatFormat format, int precision, int digits)
 {
@@ -220,8 +251,7 @@ AnsiString FloatToStrF(double v, TFloatFormat format, int precision, int digits,
     if (digits > 18)
         digits = 18;
     switch (format) {
-    case ffGeneral:
-        return GeneralFormat(v, precision, fs);
+    case ffGeneral: return GeneralFormat(v, precision, fs);
     case ffExponent: {
         if (precision < 1)
             precision = 1;
@@ -268,7 +298,10 @@ AnsiString FloatToStrF(double v, TFloatFormat format, int precision, int digits,
     return GeneralFormat(v, precision, fs);
 }
 
-bool TryStrToFloat(std::string_view s, double& out) { return TryStrToFloat(s, out, FormatSettings()); }
+bool TryStrToFloat(std::string_view s, double& out)
+{
+    return TryStrToFloat(s, out, FormatSettings());
+}
 
 bool TryStrToFloat(std::string_view s, double& out, const TFormatSettings& fs)
 {
@@ -295,7 +328,10 @@ bool TryStrToFloat(std::string_view s, double& out, const TFormatSettings& fs)
     return true;
 }
 
-double StrToFloat(std::string_view s) { return StrToFloat(s, FormatSettings()); }
+double StrToFloat(std::string_view s)
+{
+    return StrToFloat(s, FormatSettings());
+}
 
 double StrToFloat(std::string_view s, const TFormatSettings& fs)
 {
@@ -345,7 +381,8 @@ unsigned char AnsiLower(unsigned char c)
 unsigned char BaseLetter(unsigned char c)
 {
     static const char* map = // 0xC0..0xDF
-        "AAAAAAACEEEEIIII" "DNOOOOO\xD7OUUUUYPS";
+        "AAAAAAACEEEEIIII"
+        "DNOOOOO\xD7OUUUUYPS";
     if (c >= 0xC0 && c <= 0xDF)
         return static_cast<unsigned char>(map[c - 0xC0]);
     switch (c) {
@@ -449,7 +486,10 @@ int AnsiCompareStr(std::string_view a, std::string_view b)
     return 0;
 }
 
-bool SameText(std::string_view a, std::string_view b) { return CompareText(a, b) == 0; }
+bool SameText(std::string_view a, std::string_view b)
+{
+    return CompareText(a, b) == 0;
+}
 
 AnsiString TrimLeft(std::string_view s)
 {
@@ -467,7 +507,10 @@ AnsiString TrimRight(std::string_view s)
     return AnsiString(s.substr(0, n));
 }
 
-AnsiString Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
+AnsiString Trim(std::string_view s)
+{
+    return TrimLeft(TrimRight(s));
+}
 
 AnsiString QuotedStr(std::string_view s)
 {

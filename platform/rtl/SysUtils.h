@@ -17,7 +17,7 @@ namespace platform {
 template <class... Args>
 AnsiString Format(const char* fmt, Args... args)
 {
-    static_assert(((std::is_arithmetic_v<Args> || std::is_pointer_v<Args> || std::is_enum_v<Args>) && ...),
+    static_assert(((std::is_arithmetic_v<Args> || std::is_pointer_v<Args> || std::is_enum_v<Args>)&&...),
                   "Format takes numbers and C strings: pass AnsiStrings as .c_str()");
     if constexpr (sizeof...(Args) == 0) {
         return fmt;
@@ -47,7 +47,7 @@ struct TFormatSettings {
     AnsiString TimeAMString;
     AnsiString TimePMString;
     AnsiString CurrencyString = "\x80"; // euro sign
-    int CurrencyFormat = 3;              // "1 € " style: amount, space, symbol
+    int CurrencyFormat = 3;             // "1 € " style: amount, space, symbol
     int NegCurrFormat = 8;
     int CurrencyDecimals = 2;
     AnsiString ShortMonthNames[12];
@@ -99,7 +99,7 @@ int CompareText(std::string_view a, std::string_view b);     // ASCII case-insen
 int AnsiCompareText(std::string_view a, std::string_view b); // accents folded
 int AnsiCompareStr(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);
-AnsiString Trim(std::string_view s);     // drops characters <= ' ' at both ends
+AnsiString Trim(std::string_view s); // drops characters <= ' ' at both ends
 AnsiString TrimLeft(std::string_view s);
 AnsiString TrimRight(std::string_view s);
 AnsiString QuotedStr(std::string_view s);

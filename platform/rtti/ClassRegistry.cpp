@@ -92,7 +92,10 @@ const TIntIdents* FindIntegerIdents(const AnsiString& typeName)
 
 // ---- classes
 
-void RegisterClassInfo(TClass cls) { R().byName[UpperCase(cls->Name)] = cls; }
+void RegisterClassInfo(TClass cls)
+{
+    R().byName[UpperCase(cls->Name)] = cls;
+}
 
 void UnRegisterClassInfo(TClass cls)
 {
@@ -139,7 +142,10 @@ TClassTable& ClassTable(TClass cls)
     return *slot;
 }
 
-bool HasClassTable(TClass cls) { return R().tables.count(cls) != 0; }
+bool HasClassTable(TClass cls)
+{
+    return R().tables.count(cls) != 0;
+}
 
 namespace {
 const TClassTable* TableOf(TClass cls)
@@ -229,8 +235,14 @@ const TPropInfo& Need(TObject* obj, const AnsiString& name)
         throw EPropertyError(rtltext::SUnknownProperty, name.c_str());
     return *p;
 }
-[[noreturn]] void Mismatch() { throw EPropertyError(rtltext::SInvalidPropertyValue); }
-[[noreturn]] void ReadOnly(const TPropInfo& p) { throw EPropertyError(rtltext::SReadOnlyProperty, p.Name.c_str()); }
+[[noreturn]] void Mismatch()
+{
+    throw EPropertyError(rtltext::SInvalidPropertyValue);
+}
+[[noreturn]] void ReadOnly(const TPropInfo& p)
+{
+    throw EPropertyError(rtltext::SReadOnlyProperty, p.Name.c_str());
+}
 } // namespace
 
 std::int64_t GetOrdProp(TObject* obj, const AnsiString& name)

@@ -108,7 +108,10 @@ public:
     // Integers (any integral or integer-like enum type). typeName names
     // the identifier table that applies (TColor, TCursor, ...).
     template <class G, class S>
-    TPublisher& Int(const char* name, G get, S set) { return IntImpl(name, get, set, std::nullopt, "Integer"); }
+    TPublisher& Int(const char* name, G get, S set)
+    {
+        return IntImpl(name, get, set, std::nullopt, "Integer");
+    }
     template <class G, class S, class D>
     TPublisher& Int(const char* name, G get, S set, D def, const char* typeName = "Integer")
     {
@@ -120,7 +123,10 @@ public:
         return IntImpl(name, get, set, std::nullopt, typeName);
     }
     template <class G, class S, class D>
-    TPublisher& Color(const char* name, G get, S set, D def) { return Int(name, get, set, def, "TColor"); }
+    TPublisher& Color(const char* name, G get, S set, D def)
+    {
+        return Int(name, get, set, def, "TColor");
+    }
     template <class G, class S>
     TPublisher& Int64(const char* name, G get, S set, std::int64_t def = 0)
     {
@@ -137,13 +143,22 @@ public:
     }
 
     template <class G, class S>
-    TPublisher& Bool(const char* name, G get, S set) { return BoolImpl(name, get, set, std::nullopt); }
+    TPublisher& Bool(const char* name, G get, S set)
+    {
+        return BoolImpl(name, get, set, std::nullopt);
+    }
     template <class G, class S>
-    TPublisher& Bool(const char* name, G get, S set, bool def) { return BoolImpl(name, get, set, def ? 1 : 0); }
+    TPublisher& Bool(const char* name, G get, S set, bool def)
+    {
+        return BoolImpl(name, get, set, def ? 1 : 0);
+    }
 
     // Enumerations named by DefineEnum<E>.
     template <class G, class S>
-    TPublisher& Enum(const char* name, G get, S set) { return EnumImpl(name, get, set, std::nullopt); }
+    TPublisher& Enum(const char* name, G get, S set)
+    {
+        return EnumImpl(name, get, set, std::nullopt);
+    }
     template <class G, class S, class E>
         requires std::is_enum_v<E>
     TPublisher& Enum(const char* name, G get, S set, E def)
@@ -153,7 +168,10 @@ public:
 
     // Sets of an enumeration named by DefineEnum<E>.
     template <class G, class S>
-    TPublisher& Set(const char* name, G get, S set) { return SetImpl(name, get, set, std::nullopt); }
+    TPublisher& Set(const char* name, G get, S set)
+    {
+        return SetImpl(name, get, set, std::nullopt);
+    }
     template <class G, class S, class E>
     TPublisher& Set(const char* name, G get, S set, TSet<E> def)
     {
@@ -187,13 +205,17 @@ public:
     // its own properties stream as "Name.Prop". The setter, when given,
     // copies a value into it.
     template <class G>
-    TPublisher& Object(const char* name, G get) { return Object(name, get, nullptr); }
+    TPublisher& Object(const char* name, G get)
+    {
+        return Object(name, get, nullptr);
+    }
     template <class G, class S>
     TPublisher& Object(const char* name, G get, S set)
     {
         using P = detail::GetResult<T, G>;
         using X = std::remove_pointer_t<P>;
-        static_assert(std::is_pointer_v<P> && std::is_base_of_v<TPersistent, X>, "sub-objects are TPersistent pointers");
+        static_assert(std::is_pointer_v<P> && std::is_base_of_v<TPersistent, X>,
+                      "sub-objects are TPersistent pointers");
         EnsurePublished<X>();
         TPropInfo& p = Add(name, tkClass, X::StaticClass()->Name);
         p.PropClass = X::StaticClass();
@@ -231,8 +253,8 @@ public:
     TPublisher& Event(const char* name, Ev C::*field)
     {
         using E = typename detail::EventTraits<Ev>::Event;
-        return Event(name, [field](T* o) -> const E& { return o->*field; },
-                     [field](T* o, const E& e) { o->*field = e; });
+        return Event(
+            name, [field](T* o) -> const E& { return o->*field; }, [field](T* o, const E& e) { o->*field = e; });
     }
     // An event with a getter and a setter.
     template <class G, class S>

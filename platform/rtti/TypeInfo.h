@@ -76,10 +76,10 @@ const TEnumInfo* EnumInfo()
 struct TPropInfo {
     AnsiString Name;
     TTypeKind Kind = tkInteger;
-    AnsiString TypeName;             // "Integer", "TColor", "TAlign", "TFont", ...
-    const TEnumInfo* Enum = nullptr; // enumerations and sets
-    TClass PropClass = nullptr;      // tkClass: the declared class
-    bool IsReference = false;        // tkClass: a reference to a component, not an owned sub-object
+    AnsiString TypeName;                      // "Integer", "TColor", "TAlign", "TFont", ...
+    const TEnumInfo* Enum = nullptr;          // enumerations and sets
+    TClass PropClass = nullptr;               // tkClass: the declared class
+    bool IsReference = false;                 // tkClass: a reference to a component, not an owned sub-object
     std::type_index EventType = typeid(void); // tkMethod: the TEvent<...> type
 
     // Ordinals and sets: without a default the value is always written.

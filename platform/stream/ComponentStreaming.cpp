@@ -6,14 +6,29 @@
 
 namespace platform {
 
-void TComponent::ReadState(TReader* Reader) { Reader->ReadData(this); }
+void TComponent::ReadState(TReader* Reader)
+{
+    Reader->ReadData(this);
+}
 
-void TComponent::WriteState(TWriter* Writer) { Writer->WriteData(this); }
+void TComponent::WriteState(TWriter* Writer)
+{
+    Writer->WriteData(this);
+}
 
 namespace {
-std::int16_t Lo(long v) { return static_cast<std::int16_t>(v & 0xFFFF); }
-std::int16_t Hi(long v) { return static_cast<std::int16_t>((v >> 16) & 0xFFFF); }
-long Pack(int lo, int hi) { return static_cast<long>((static_cast<std::uint32_t>(hi & 0xFFFF) << 16) | (lo & 0xFFFF)); }
+std::int16_t Lo(long v)
+{
+    return static_cast<std::int16_t>(v & 0xFFFF);
+}
+std::int16_t Hi(long v)
+{
+    return static_cast<std::int16_t>((v >> 16) & 0xFFFF);
+}
+long Pack(int lo, int hi)
+{
+    return static_cast<long>((static_cast<std::uint32_t>(hi & 0xFFFF) << 16) | (lo & 0xFFFF));
+}
 } // namespace
 
 void TComponent::DefineProperties(TFiler* Filer)

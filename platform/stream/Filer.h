@@ -33,19 +33,19 @@ class TReader;
 class TWriter;
 
 enum class TValueType : std::uint8_t {
-    vaNull = 0,       // end of a list
-    vaList = 1,       // values up to vaNull
+    vaNull = 0, // end of a list
+    vaList = 1, // values up to vaNull
     vaInt8 = 2,
     vaInt16 = 3,
     vaInt32 = 4,
     vaInt64 = 5,
     vaDouble = 6,
-    vaString = 7,     // u32 length, bytes
-    vaIdent = 8,      // short string
+    vaString = 7, // u32 length, bytes
+    vaIdent = 8,  // short string
     vaFalse = 9,
     vaTrue = 10,
-    vaBinary = 11,    // u32 length, bytes
-    vaSet = 12,       // short strings up to an empty one
+    vaBinary = 11, // u32 length, bytes
+    vaSet = 12,    // short strings up to an empty one
     vaNil = 13,
     vaCollection = 14 // items up to vaNull; item := [integer] vaList property* 0x00
 };

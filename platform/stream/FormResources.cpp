@@ -22,9 +22,15 @@ std::function<TComponent*(const AnsiString&)>& Finder()
 }
 } // namespace
 
-void RegisterFormText(const AnsiString& className, const AnsiString& text) { Texts()[UpperCase(className)] = text; }
+void RegisterFormText(const AnsiString& className, const AnsiString& text)
+{
+    Texts()[UpperCase(className)] = text;
+}
 
-void UnRegisterFormText(const AnsiString& className) { Texts().erase(UpperCase(className)); }
+void UnRegisterFormText(const AnsiString& className)
+{
+    Texts().erase(UpperCase(className));
+}
 
 const AnsiString* FindFormText(const AnsiString& className)
 {
@@ -32,7 +38,10 @@ const AnsiString* FindFormText(const AnsiString& className)
     return it == Texts().end() ? nullptr : &it->second;
 }
 
-bool HasFormText(TClass cls) { return cls && FindFormText(cls->Name) != nullptr; }
+bool HasFormText(TClass cls)
+{
+    return cls && FindFormText(cls->Name) != nullptr;
+}
 
 bool InitInheritedComponent(TComponent* Instance)
 {
@@ -77,6 +86,9 @@ void SetGlobalComponentFinder(std::function<TComponent*(const AnsiString& name)>
     Finder() = std::move(finder);
 }
 
-TComponent* FindGlobalComponent(const AnsiString& name) { return Finder() ? Finder()(name) : nullptr; }
+TComponent* FindGlobalComponent(const AnsiString& name)
+{
+    return Finder() ? Finder()(name) : nullptr;
+}
 
 } // namespace platform

@@ -161,7 +161,10 @@ AnsiString TReader::ReadBinary()
     return stream_->ReadBytes(stream_->ReadU32());
 }
 
-AnsiString TReader::ReadStr() { return stream_->ReadShortString(); }
+AnsiString TReader::ReadStr()
+{
+    return stream_->ReadShortString();
+}
 
 void TReader::SkipValue()
 {

@@ -59,7 +59,8 @@ public:
 private:
     bool IsObjectStart() const
     {
-        return tok_ == Tok::Ident && (SameText(text_, "object") || SameText(text_, "inherited") || SameText(text_, "inline"));
+        return tok_ == Tok::Ident &&
+               (SameText(text_, "object") || SameText(text_, "inherited") || SameText(text_, "inline"));
     }
 
     void Property()
@@ -89,9 +90,7 @@ private:
             w_.WriteFloat(v);
             return;
         }
-        case Tok::String:
-            w_.WriteString(StringValue());
-            return;
+        case Tok::String: w_.WriteString(StringValue()); return;
         case Tok::Ident: {
             AnsiString id = text_;
             if (id.size() > 255)
@@ -100,10 +99,8 @@ private:
             w_.WriteIdent(id);
             return;
         }
-        case Tok::Symbol:
-            break;
-        case Tok::End:
-            Fail("Valeur attendue");
+        case Tok::Symbol: break;
+        case Tok::End: Fail("Valeur attendue");
         }
         char c = sym_;
         if (c == '-' || c == '+') {
@@ -292,7 +289,8 @@ private:
                     ++pos_;
                     for (;;) {
                         if (pos_ >= s_.size() || s_[pos_] == '\n' || s_[pos_] == '\r')
-                            Fail("Cha\xEEne non termin\xE9" "e");
+                            Fail("Cha\xEEne non termin\xE9"
+                                 "e");
                         if (s_[pos_] == '\'') {
                             if (pos_ + 1 < s_.size() && s_[pos_ + 1] == '\'') {
                                 str_ += '\'';
@@ -313,7 +311,8 @@ private:
                     }
                     size_t start = pos_;
                     unsigned v = 0;
-                    while (pos_ < s_.size() && (base == 16 ? HexDigit(s_[pos_]) >= 0 : (s_[pos_] >= '0' && s_[pos_] <= '9'))) {
+                    while (pos_ < s_.size() &&
+                           (base == 16 ? HexDigit(s_[pos_]) >= 0 : (s_[pos_] >= '0' && s_[pos_] <= '9'))) {
                         v = v * static_cast<unsigned>(base) + static_cast<unsigned>(HexDigit(s_[pos_]));
                         if (v > 255)
                             Fail(rtltext::SInvalidPropertyValue);
@@ -476,9 +475,7 @@ private:
         case vaInt8:
         case vaInt16:
         case vaInt32:
-        case vaInt64:
-            out_ += sp + IntToStr(r_.ReadInt64());
-            return;
+        case vaInt64: out_ += sp + IntToStr(r_.ReadInt64()); return;
         case vaDouble: {
             double v = r_.ReadFloat();
             char buf[64];
@@ -489,15 +486,11 @@ private:
             out_ += sp + s;
             return;
         }
-        case vaString:
-            StringValue(r_.ReadString(), level, spaced);
-            return;
+        case vaString: StringValue(r_.ReadString(), level, spaced); return;
         case vaIdent:
         case vaFalse:
         case vaTrue:
-        case vaNil:
-            out_ += sp + r_.ReadIdent();
-            return;
+        case vaNil: out_ += sp + r_.ReadIdent(); return;
         case vaSet: {
             std::vector<AnsiString> names = r_.ReadSet();
             out_ += sp;
@@ -547,8 +540,7 @@ private:
             out_ += ">";
             return;
         }
-        case vaNull:
-            break;
+        case vaNull: break;
         }
         throw EReadError(rtltext::SInvalidImage);
     }

@@ -11,7 +11,10 @@ namespace platform {
 
 // ---- values
 
-void TWriter::WriteSignature() { stream_->WriteBytes("VFB1"); }
+void TWriter::WriteSignature()
+{
+    stream_->WriteBytes("VFB1");
+}
 
 void TWriter::WriteStr(const AnsiString& s)
 {
@@ -27,7 +30,10 @@ void TWriter::WriteHeader(std::uint8_t flags, const AnsiString& className, const
     WriteStr(name);
 }
 
-void TWriter::WritePropName(const AnsiString& name) { WriteStr(prefix_ + name); }
+void TWriter::WritePropName(const AnsiString& name)
+{
+    WriteStr(prefix_ + name);
+}
 
 void TWriter::WriteInteger(std::int64_t v)
 {

@@ -88,10 +88,7 @@ std::uint32_t ConnectRateOf(const std::string& line)
     return static_cast<std::uint32_t>(rate);
 }
 
-AtModem::AtModem(std::string devicePath)
-    : path_(std::move(devicePath))
-{
-}
+AtModem::AtModem(std::string devicePath) : path_(std::move(devicePath)) {}
 
 AtModem::~AtModem()
 {
@@ -157,8 +154,7 @@ bool AtModem::Dial(const std::string& dialString)
     case State::HangingUp:
         pendingDial_ = dialString; // once on hook
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -177,8 +173,7 @@ void AtModem::HangUp()
 {
     pendingDial_.clear();
     switch (state_) {
-    case State::Idle:
-        return;
+    case State::Idle: return;
     case State::Resetting:
     case State::Initialising:
         // Still on hook: nothing to hang up.
@@ -200,8 +195,7 @@ void AtModem::HangUp()
             startEscape(); // the device has no DTR to lower
         return;
     }
-    default:
-        return; // already hanging up
+    default: return; // already hanging up
     }
 }
 
@@ -392,8 +386,7 @@ void AtModem::onLine(const std::string& raw)
         return;
     case State::Online:
     case State::DtrLow:
-    case State::GuardBefore:
-        return; // the call's data, not answers
+    case State::GuardBefore: return; // the call's data, not answers
     }
 }
 
@@ -447,8 +440,7 @@ void AtModem::onTimeout()
         finishHangUp(); // the modem says nothing more; closing the device lowers DTR
         return;
     case State::Idle:
-    case State::Online:
-        return;
+    case State::Online: return;
     }
 }
 

@@ -33,10 +33,10 @@ public:
         NoCarrier,
         NoAnswer,
         NoDialtone,
-        Refused,  // the modem did not take the call: no answer, ERROR, garbage only
-        Lost,     // the call failed after the modem took it (no result in time, ERROR)
-        HungUp,   // back on hook after a hang-up
-        Ring,     // an incoming call rings while the modem is idle
+        Refused,    // the modem did not take the call: no answer, ERROR, garbage only
+        Lost,       // the call failed after the modem took it (no result in time, ERROR)
+        HungUp,     // back on hook after a hang-up
+        Ring,       // an incoming call rings while the modem is idle
         DeviceLost, // the device failed (unplugged); the modem is closed
     };
 
@@ -80,17 +80,17 @@ public:
 private:
     enum class State {
         Idle,
-        Resetting,   // ATZ sent, waiting for OK
+        Resetting,    // ATZ sent, waiting for OK
         Initialising, // init string sent
-        DialSent,    // dial command sent, waiting for its echo
-        Dialling,    // the call proceeds, waiting for the outcome
+        DialSent,     // dial command sent, waiting for its echo
+        Dialling,     // the call proceeds, waiting for the outcome
         Online,
-        AbortDial,   // a character sent to stop the dialling, waiting for its result
+        AbortDial, // a character sent to stop the dialling, waiting for its result
         DtrLow,
         CheckCommand, // "AT" after DTR came back: OK means on hook
         GuardBefore,
-        GuardAfter,  // "+++" sent
-        HangingUp,   // ATH sent
+        GuardAfter, // "+++" sent
+        HangingUp,  // ATH sent
     };
 
     void enter(State s, Millis timeout);

@@ -28,7 +28,7 @@ AnsiString ExtractFileExt(const AnsiString& path); // from the last "." of the n
 // An absolute path: relative ones are taken from the current directory;
 // "." and ".." parts are resolved in the text.
 AnsiString ExpandFileName(const AnsiString& path);
-bool FileExists(const AnsiString& path);    // a file that is not a folder
+bool FileExists(const AnsiString& path); // a file that is not a folder
 bool DirectoryExists(const AnsiString& path);
 
 } // namespace platform

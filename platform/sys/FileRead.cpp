@@ -9,8 +9,7 @@
 
 namespace platform {
 
-bool ReadFileHead(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& out,
-                  std::string* error)
+bool ReadFileHead(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& out, std::string* error)
 {
     out.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

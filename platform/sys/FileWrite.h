@@ -13,7 +13,6 @@ namespace platform {
 // path is a native (UTF-8) path. Returns true when the file now holds exactly
 // `bytes`; otherwise the previous file (if any) is untouched and `error`, when
 // given, receives the system's reason.
-bool WriteFileWhole(const std::string& path, std::span<const std::uint8_t> bytes,
-                    std::string* error = nullptr);
+bool WriteFileWhole(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
 } // namespace platform

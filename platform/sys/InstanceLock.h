@@ -9,9 +9,9 @@
 namespace platform {
 
 enum class TInstanceLock {
-    Acquired,       // this process is the first; the lock is held
-    HeldElsewhere,  // another process holds it
-    Unavailable,    // no lock file could be used (the program runs anyway)
+    Acquired,      // this process is the first; the lock is held
+    HeldElsewhere, // another process holds it
+    Unavailable,   // no lock file could be used (the program runs anyway)
 };
 
 // The lock file's path for a program name.

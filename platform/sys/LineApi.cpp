@@ -125,7 +125,8 @@ void postReply(HCALL hCall, std::uint32_t request, std::int32_t result)
     auto l = p.lines.find(c->second.line);
     if (l == p.lines.end())
         return;
-    post(l->second, c->second.line, 0, LINE_REPLY, request, static_cast<std::uintptr_t>(static_cast<std::uint32_t>(result)));
+    post(l->second, c->second.line, 0, LINE_REPLY, request,
+         static_cast<std::uintptr_t>(static_cast<std::uint32_t>(result)));
 }
 
 AtModem* modemOf(const std::string& path)
@@ -187,9 +188,7 @@ void onModemEvent(const std::string& path, AtModem& modem, AtModem::Event event)
 
     using E = AtModem::Event;
     switch (event) {
-    case E::Dialing:
-        postCallState(hCall, LINECALLSTATE_DIALING);
-        return;
+    case E::Dialing: postCallState(hCall, LINECALLSTATE_DIALING); return;
     case E::Proceeding:
         if (call && call->makeRequest) {
             postReply(hCall, call->makeRequest, 0);
@@ -197,26 +196,16 @@ void onModemEvent(const std::string& path, AtModem& modem, AtModem::Event event)
         }
         postCallState(hCall, LINECALLSTATE_PROCEEDING);
         return;
-    case E::Ringback:
-        postCallState(hCall, LINECALLSTATE_RINGBACK);
-        return;
+    case E::Ringback: postCallState(hCall, LINECALLSTATE_RINGBACK); return;
     case E::Connected:
         if (call)
             call->rate = modem.ConnectRate();
         postCallState(hCall, LINECALLSTATE_CONNECTED);
         return;
-    case E::Busy:
-        postCallState(hCall, LINECALLSTATE_BUSY, LINEBUSYMODE_STATION);
-        return;
-    case E::NoCarrier:
-        postCallState(hCall, LINECALLSTATE_DISCONNECTED, LINEDISCONNECTMODE_NORMAL);
-        return;
-    case E::NoAnswer:
-        postCallState(hCall, LINECALLSTATE_DISCONNECTED, LINEDISCONNECTMODE_NOANSWER);
-        return;
-    case E::NoDialtone:
-        postCallState(hCall, LINECALLSTATE_DISCONNECTED, LINEDISCONNECTMODE_NODIALTONE);
-        return;
+    case E::Busy: postCallState(hCall, LINECALLSTATE_BUSY, LINEBUSYMODE_STATION); return;
+    case E::NoCarrier: postCallState(hCall, LINECALLSTATE_DISCONNECTED, LINEDISCONNECTMODE_NORMAL); return;
+    case E::NoAnswer: postCallState(hCall, LINECALLSTATE_DISCONNECTED, LINEDISCONNECTMODE_NOANSWER); return;
+    case E::NoDialtone: postCallState(hCall, LINECALLSTATE_DISCONNECTED, LINEDISCONNECTMODE_NODIALTONE); return;
     case E::Refused:
         // The modem did not take the call: the request fails and no call exists.
         if (call && call->makeRequest) {

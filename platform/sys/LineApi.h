@@ -32,10 +32,10 @@ using LINECALLBACK = std::function<void(std::uint32_t hDevice, std::uint32_t dwM
 // Messages.
 constexpr std::uint32_t LINE_ADDRESSSTATE = 0;
 constexpr std::uint32_t LINE_CALLINFO = 1;
-constexpr std::uint32_t LINE_CALLSTATE = 2;  // p1 state, p2 detail (disconnect or busy mode), p3 privilege
-constexpr std::uint32_t LINE_CLOSE = 3;      // the line was closed by the provider (device lost)
+constexpr std::uint32_t LINE_CALLSTATE = 2;    // p1 state, p2 detail (disconnect or busy mode), p3 privilege
+constexpr std::uint32_t LINE_CLOSE = 3;        // the line was closed by the provider (device lost)
 constexpr std::uint32_t LINE_LINEDEVSTATE = 8; // p1 device state, p2/p3 detail (ring count for RINGING)
-constexpr std::uint32_t LINE_REPLY = 12;     // p1 request identifier, p2 result (0 or a LINEERR_ value)
+constexpr std::uint32_t LINE_REPLY = 12;       // p1 request identifier, p2 result (0 or a LINEERR_ value)
 
 // Call states.
 constexpr std::uint32_t LINECALLSTATE_IDLE = 0x00000001;

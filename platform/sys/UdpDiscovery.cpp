@@ -51,8 +51,8 @@ std::vector<std::uint32_t> DiscoverControllers(const DiscoveryTarget& target, st
         unsigned char datagram[255];
         sockaddr_in from{};
         socklen_t fromLength = sizeof from;
-        ssize_t r = ::recvfrom(fd, datagram, sizeof datagram, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from),
-                               &fromLength);
+        ssize_t r =
+            ::recvfrom(fd, datagram, sizeof datagram, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &fromLength);
         if (r < 0)
             break;
         hosts.push_back(from.sin_addr.s_addr);

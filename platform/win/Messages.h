@@ -24,11 +24,16 @@ using LRESULT = std::intptr_t;
 // so a message posted to a window that is gone finds nobody.
 using HWND = std::uintptr_t;
 
-static_assert(std::endian::native == std::endian::little,
-              "message fields are packed little-endian");
+static_assert(std::endian::native == std::endian::little, "message fields are packed little-endian");
 
-inline constexpr WORD LoWord(std::uintmax_t v) { return static_cast<WORD>(v & 0xFFFF); }
-inline constexpr WORD HiWord(std::uintmax_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
+inline constexpr WORD LoWord(std::uintmax_t v)
+{
+    return static_cast<WORD>(v & 0xFFFF);
+}
+inline constexpr WORD HiWord(std::uintmax_t v)
+{
+    return static_cast<WORD>((v >> 16) & 0xFFFF);
+}
 inline constexpr std::int32_t MakeLong(WORD lo, WORD hi)
 {
     return static_cast<std::int32_t>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16));
@@ -37,11 +42,16 @@ inline constexpr std::int32_t MakeLong(WORD lo, WORD hi)
 // positions travel).
 inline constexpr LPARAM PointToLParam(int x, int y)
 {
-    return MakeLong(static_cast<WORD>(static_cast<std::int16_t>(x)),
-                    static_cast<WORD>(static_cast<std::int16_t>(y)));
+    return MakeLong(static_cast<WORD>(static_cast<std::int16_t>(x)), static_cast<WORD>(static_cast<std::int16_t>(y)));
 }
-inline constexpr int LParamX(LPARAM l) { return static_cast<std::int16_t>(LoWord(static_cast<std::uintptr_t>(l))); }
-inline constexpr int LParamY(LPARAM l) { return static_cast<std::int16_t>(HiWord(static_cast<std::uintptr_t>(l))); }
+inline constexpr int LParamX(LPARAM l)
+{
+    return static_cast<std::int16_t>(LoWord(static_cast<std::uintptr_t>(l)));
+}
+inline constexpr int LParamY(LPARAM l)
+{
+    return static_cast<std::int16_t>(HiWord(static_cast<std::uintptr_t>(l)));
+}
 
 struct TMessage {
     UINT Msg = 0;
@@ -139,7 +149,9 @@ using TWMMouseMove = TWMMouse;
 // high word; the position is in screen coordinates.
 struct TWMMouseWheel : TMsgView {
     explicit TWMMouseWheel(TMessage& m)
-        : TMsgView(m), Keys(m.WParam), WheelDelta(m.WParam), XPos(m.LParam), YPos(m.LParam) {}
+        : TMsgView(m), Keys(m.WParam), WheelDelta(m.WParam), XPos(m.LParam), YPos(m.LParam)
+    {
+    }
     TMsgField<WORD, WPARAM, 0, 16> Keys;
     TMsgField<std::int16_t, WPARAM, 16, 16> WheelDelta;
     TMsgField<std::int16_t, LPARAM, 0, 16> XPos;

@@ -19,37 +19,37 @@ constexpr int kCellCount = VWKGlyphCellCount;
 // n navy.
 const char* const kGlyphs[kCellCount][kCellHeight] = {
     {// ellipsis
-     ".............", ".............", ".............", ".............", ".............",
-     ".............", ".............", ".............", ".............", ".............",
-     ".kk..kk..kk..", ".kk..kk..kk..", ".............", "............."},
+     ".............", ".............", ".............", ".............", ".............", ".............",
+     ".............", ".............", ".............", ".............", ".kk..kk..kk..", ".kk..kk..kk..",
+     ".............", "............."},
     {// file
-     ".............", "..kkkkkkk....", "..kwwwwwkk...", "..kwwwwwkwk..", "..kwwwwwkkkk.",
-     "..kwwwwwwwwk.", "..kwkkkkkwwk.", "..kwwwwwwwwk.", "..kwkkkkkwwk.", "..kwwwwwwwwk.",
-     "..kwkkkkkwwk.", "..kwwwwwwwwk.", "..kkkkkkkkkk.", "............."},
+     ".............", "..kkkkkkk....", "..kwwwwwkk...", "..kwwwwwkwk..", "..kwwwwwkkkk.", "..kwwwwwwwwk.",
+     "..kwkkkkkwwk.", "..kwwwwwwwwk.", "..kwkkkkkwwk.", "..kwwwwwwwwk.", "..kwkkkkkwwk.", "..kwwwwwwwwk.",
+     "..kkkkkkkkkk.", "............."},
     {// folder
-     ".............", ".............", ".kkkk........", ".kyyyk.......", ".kyyyykkkkkk.",
-     ".kyyyyyyyyyk.", ".kyyyyyyyyyk.", ".kyyyyyyyyyk.", ".kyyyyyyyyyk.", ".kyyyyyyyyyk.",
-     ".kyyyyyyyyyk.", ".kkkkkkkkkkk.", ".............", "............."},
+     ".............", ".............", ".kkkk........", ".kyyyk.......", ".kyyyykkkkkk.", ".kyyyyyyyyyk.",
+     ".kyyyyyyyyyk.", ".kyyyyyyyyyk.", ".kyyyyyyyyyk.", ".kyyyyyyyyyk.", ".kyyyyyyyyyk.", ".kkkkkkkkkkk.",
+     ".............", "............."},
     {// calculator
-     "..kkkkkkkkk..", "..kgggggggk..", "..kgwwwwwgk..", "..kgggggggk..", "..kgwgwgwgk..",
-     "..kgggggggk..", "..kgwgwgwgk..", "..kgggggggk..", "..kgwgwgwgk..", "..kgggggggk..",
-     "..kgwgwgrgk..", "..kgggggggk..", "..kkkkkkkkk..", "............."},
+     "..kkkkkkkkk..", "..kgggggggk..", "..kgwwwwwgk..", "..kgggggggk..", "..kgwgwgwgk..", "..kgggggggk..",
+     "..kgwgwgwgk..", "..kgggggggk..", "..kgwgwgwgk..", "..kgggggggk..", "..kgwgwgrgk..", "..kgggggggk..",
+     "..kkkkkkkkk..", "............."},
     {// calendar sheet
-     ".............", ".rrrrrrrrrrr.", ".rrwrrrrrwrr.", ".kwwwwwwwwwk.", ".kwkwkwkwkwk.",
-     ".kwwwwwwwwwk.", ".kwkwkwkwkwk.", ".kwwwwwwwwwk.", ".kwkwkwkwkwk.", ".kwwwwwwwwwk.",
-     ".kwkwkwwwwwk.", ".kwwwwwwwwwk.", ".kkkkkkkkkkk.", "............."},
+     ".............", ".rrrrrrrrrrr.", ".rrwrrrrrwrr.", ".kwwwwwwwwwk.", ".kwkwkwkwkwk.", ".kwwwwwwwwwk.",
+     ".kwkwkwkwkwk.", ".kwwwwwwwwwk.", ".kwkwkwkwkwk.", ".kwwwwwwwwwk.", ".kwkwkwwwwwk.", ".kwwwwwwwwwk.",
+     ".kkkkkkkkkkk.", "............."},
     {// magnifying glass
-     ".............", "...kkkk......", "..kcccck.....", ".kcwcccck....", ".kcwcccck....",
-     ".kcccccck....", ".kcccccck....", "..kcccck.....", "...kkkkgg....", "........gg...",
-     ".........kk..", "..........kk.", "...........k.", "............."},
+     ".............", "...kkkk......", "..kcccck.....", ".kcwcccck....", ".kcwcccck....", ".kcccccck....",
+     ".kcccccck....", "..kcccck.....", "...kkkkgg....", "........gg...", ".........kk..", "..........kk.",
+     "...........k.", "............."},
     {// colour palette
-     "kkkkkkkkkkkkk", "krrrkyyyklllk", "krrrkyyyklllk", "krrrkyyyklllk", "kkkkkkkkkkkkk",
-     "kbbbkccckfffk", "kbbbkccckfffk", "kbbbkccckfffk", "kkkkkkkkkkkkk", "kmmmkGGGknnnk",
-     "kmmmkGGGknnnk", "kmmmkGGGknnnk", "kkkkkkkkkkkkk", "............."},
+     "kkkkkkkkkkkkk", "krrrkyyyklllk", "krrrkyyyklllk", "krrrkyyyklllk", "kkkkkkkkkkkkk", "kbbbkccckfffk",
+     "kbbbkccckfffk", "kbbbkccckfffk", "kkkkkkkkkkkkk", "kmmmkGGGknnnk", "kmmmkGGGknnnk", "kmmmkGGGknnnk",
+     "kkkkkkkkkkkkk", "............."},
     {// font: a navy capital A
-     ".............", "......n......", ".....nnn.....", ".....nnn.....", "....nn.nn....",
-     "....nn.nn....", "...nn...nn...", "...nnnnnnn...", "..nn.....nn..", "..nn.....nn..",
-     ".nnnn...nnnn.", ".............", ".............", "............."},
+     ".............", "......n......", ".....nnn.....", ".....nnn.....", "....nn.nn....", "....nn.nn....",
+     "...nn...nn...", "...nnnnnnn...", "..nn.....nn..", "..nn.....nn..", ".nnnn...nnnn.", ".............",
+     ".............", "............."},
 };
 
 } // namespace

@@ -25,17 +25,17 @@ enum Mark { mkTick, mkCross, mkBlock, mkDot };
 struct Look {
     Frame F;
     Mark M;
-    std::uint8_t Ink;   // the mark
-    std::uint8_t Edge;  // flat frames
+    std::uint8_t Ink;  // the mark
+    std::uint8_t Edge; // flat frames
 };
 
 // The first look is the classic sunken box with a black tick.
 const Look kLookTable[kLooks] = {
-    {frSunken, mkTick, kBlack, kBlack},  {frSunken, mkCross, kBlack, kBlack}, {frSunken, mkBlock, kBlack, kBlack},
-    {frFlat, mkTick, kBlack, kBlack},    {frFlat, mkCross, kNavy, kNavy},     {frFlat, mkBlock, kNavy, kNavy},
-    {frRound, mkDot, kBlack, kGrey},     {frRound, mkDot, kNavy, kNavy},      {frSunken, mkTick, kGreen, kBlack},
-    {frSunken, mkCross, kRed, kBlack},   {frFlat, mkTick, kGreen, kGreen},    {frFlat, mkCross, kRed, kMaroon},
-    {frRound, mkDot, kGreen, kGreen},    {frRound, mkDot, kRed, kMaroon},
+    {frSunken, mkTick, kBlack, kBlack}, {frSunken, mkCross, kBlack, kBlack}, {frSunken, mkBlock, kBlack, kBlack},
+    {frFlat, mkTick, kBlack, kBlack},   {frFlat, mkCross, kNavy, kNavy},     {frFlat, mkBlock, kNavy, kNavy},
+    {frRound, mkDot, kBlack, kGrey},    {frRound, mkDot, kNavy, kNavy},      {frSunken, mkTick, kGreen, kBlack},
+    {frSunken, mkCross, kRed, kBlack},  {frFlat, mkTick, kGreen, kGreen},    {frFlat, mkCross, kRed, kMaroon},
+    {frRound, mkDot, kGreen, kGreen},   {frRound, mkDot, kRed, kMaroon},
 };
 
 class Cell {

@@ -16,7 +16,11 @@ namespace {
 struct Field {
     static constexpr std::uint8_t kGuard = 0x5A;
     std::array<std::uint8_t, 10> raw{};
-    Field() { raw.fill(0); raw.front() = raw.back() = kGuard; }
+    Field()
+    {
+        raw.fill(0);
+        raw.front() = raw.back() = kGuard;
+    }
     std::uint8_t* p() { return raw.data() + 1; }
     bool GuardsIntact() const { return raw.front() == kGuard && raw.back() == kGuard; }
 };
@@ -34,10 +38,8 @@ struct Width {
 };
 
 const Width kWidths[] = {
-    {1, TestBit8, SetBit8, ClearBit8, WriteBit8},
-    {2, TestBit16, SetBit16, ClearBit16, WriteBit16},
-    {3, TestBit24, SetBit24, ClearBit24, WriteBit24},
-    {4, TestBit32, SetBit32, ClearBit32, WriteBit32},
+    {1, TestBit8, SetBit8, ClearBit8, WriteBit8},     {2, TestBit16, SetBit16, ClearBit16, WriteBit16},
+    {3, TestBit24, SetBit24, ClearBit24, WriteBit24}, {4, TestBit32, SetBit32, ClearBit32, WriteBit32},
     {6, TestBit48, SetBit48, ClearBit48, WriteBit48},
 };
 
@@ -54,13 +56,17 @@ const Width& WidthOf(std::size_t bytes)
 TEST(Bits, PlacementFollowsItemNumbering)
 {
     // (field bytes, bit n, byte index, mask)
-    struct Case { std::size_t bytes; unsigned n; std::size_t index; std::uint8_t mask; };
+    struct Case {
+        std::size_t bytes;
+        unsigned n;
+        std::size_t index;
+        std::uint8_t mask;
+    };
     const Case cases[] = {
-        {1, 0, 0, 0x01}, {1, 7, 0, 0x80},
-        {2, 0, 1, 0x01}, {2, 7, 1, 0x80}, {2, 8, 0, 0x01}, {2, 15, 0, 0x80},
-        {3, 0, 2, 0x01}, {3, 9, 1, 0x02}, {3, 16, 0, 0x01}, {3, 23, 0, 0x80},
-        {4, 0, 3, 0x01}, {4, 23, 1, 0x80}, {4, 24, 0, 0x01}, {4, 31, 0, 0x80},
-        {6, 0, 5, 0x01}, {6, 8, 4, 0x01}, {6, 24, 2, 0x01}, {6, 40, 0, 0x01}, {6, 47, 0, 0x80},
+        {1, 0, 0, 0x01},  {1, 7, 0, 0x80},  {2, 0, 1, 0x01},  {2, 7, 1, 0x80},  {2, 8, 0, 0x01},
+        {2, 15, 0, 0x80}, {3, 0, 2, 0x01},  {3, 9, 1, 0x02},  {3, 16, 0, 0x01}, {3, 23, 0, 0x80},
+        {4, 0, 3, 0x01},  {4, 23, 1, 0x80}, {4, 24, 0, 0x01}, {4, 31, 0, 0x80}, {6, 0, 5, 0x01},
+        {6, 8, 4, 0x01},  {6, 24, 2, 0x01}, {6, 40, 0, 0x01}, {6, 47, 0, 0x80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bytes << " bytes, bit " << c.n);
@@ -171,7 +177,11 @@ namespace {
 struct FakeCheckBox {
     int calls = 0;
     bool checked = false;
-    void SetChecked(bool value) { ++calls; checked = value; }
+    void SetChecked(bool value)
+    {
+        ++calls;
+        checked = value;
+    }
 };
 } // namespace
 

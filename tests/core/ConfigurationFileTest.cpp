@@ -29,8 +29,8 @@ Bytes ReadAll(const std::string& path)
 
 void WriteRaw(const std::string& path, const Bytes& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 Bytes Pattern(std::size_t size, unsigned seed)
@@ -113,8 +113,8 @@ TEST_F(ConfigurationFileTest, ShortOrUnreadableFilesAreRefusedAndChangeNothing)
 
     WriteRaw(dir.File("short.zrk"), Pattern(kConfigurationFileSize - 1, 5));
     WriteRaw(dir.File("empty.zrk"), {});
-    for (const std::string& path : {dir.File("short.zrk"), dir.File("empty.zrk"), dir.File("missing.zrk"),
-                                   dir.Path().string()}) {
+    for (const std::string& path :
+         {dir.File("short.zrk"), dir.File("empty.zrk"), dir.File("missing.zrk"), dir.Path().string()}) {
         const FileOutcome outcome = OpenConfiguration(path);
         EXPECT_FALSE(outcome.ok) << path;
         EXPECT_EQ(outcome.statusText, "Impossible de lire le fichier [" + path + "]");

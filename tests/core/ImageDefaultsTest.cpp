@@ -244,8 +244,8 @@ TEST_F(ImageDefaults, LeaveEverythingElseAloneAndKeepToTheirOwnersRegions)
 TEST(ImageRegions, ReservedBytesAndOwnersAreWhereTheLayoutPutsThem)
 {
     const std::pair<int, int> reserved[] = {
-        {89, 95}, {1012, 1023}, {1216, 1219}, {1507, 1507}, {1509, 1509}, {1939, 1943}, {2220, 2225},
-        {2755, 2755}, {3790, 3917}, {6129, 6129}, {6131, 6133}, {6138, 6143}, {6288, 6290}, {6395, 6398},
+        {89, 95},     {1012, 1023},   {1216, 1219},   {1507, 1507},   {1509, 1509},   {1939, 1943},   {2220, 2225},
+        {2755, 2755}, {3790, 3917},   {6129, 6129},   {6131, 6133},   {6138, 6143},   {6288, 6290},   {6395, 6398},
         {6560, 6703}, {11015, 11022}, {11764, 11822}, {11921, 11922}, {12160, 12167}, {14320, 14334},
     };
     std::vector<bool> isReserved(kImageSize, false);
@@ -256,13 +256,33 @@ TEST(ImageRegions, ReservedBytesAndOwnersAreWhereTheLayoutPutsThem)
         ASSERT_EQ(RegionAt(o)->owner == O::Reserved, isReserved[o]) << o;
 
     const std::pair<int, O> spots[] = {
-        {0, O::Core},           {31, O::Core},          {43, O::Shared},         {44, O::InstallPower},
-        {64, O::InstallInputs}, {96, O::UserProgramming}, {1508, O::Core},       {1510, O::InstallProbes},
-        {2226, O::InstallInputs}, {2389, O::InstallInputs}, {6040, O::Shared},   {6041, O::InstallProbes},
-        {6042, O::Shared},      {6043, O::Supervision}, {6137, O::Shared},       {6144, O::UserProgramming},
-        {6865, O::InstallInputs}, {8580, O::InstallInputs}, {8581, O::UserProgramming}, {11049, O::Eib},
-        {11720, O::InstallInputs}, {12153, O::Core},    {12288, O::Screens},     {14007, O::Screens},
-        {14008, O::InstallPower}, {14048, O::Supervision}, {14319, O::Supervision},
+        {0, O::Core},
+        {31, O::Core},
+        {43, O::Shared},
+        {44, O::InstallPower},
+        {64, O::InstallInputs},
+        {96, O::UserProgramming},
+        {1508, O::Core},
+        {1510, O::InstallProbes},
+        {2226, O::InstallInputs},
+        {2389, O::InstallInputs},
+        {6040, O::Shared},
+        {6041, O::InstallProbes},
+        {6042, O::Shared},
+        {6043, O::Supervision},
+        {6137, O::Shared},
+        {6144, O::UserProgramming},
+        {6865, O::InstallInputs},
+        {8580, O::InstallInputs},
+        {8581, O::UserProgramming},
+        {11049, O::Eib},
+        {11720, O::InstallInputs},
+        {12153, O::Core},
+        {12288, O::Screens},
+        {14007, O::Screens},
+        {14008, O::InstallPower},
+        {14048, O::Supervision},
+        {14319, O::Supervision},
     };
     for (const auto& [offset, owner] : spots)
         EXPECT_EQ(RegionAt(static_cast<std::size_t>(offset))->owner, owner) << offset;
@@ -276,14 +296,18 @@ TEST(ImageRegions, ReservedBytesAndOwnersAreWhereTheLayoutPutsThem)
 
 TEST(ImageRegions, SharedOptionBytesSplitTheirBitsAmongOwners)
 {
-    struct Case { std::size_t offset; O owner; std::uint8_t bits; };
+    struct Case {
+        std::size_t offset;
+        O owner;
+        std::uint8_t bits;
+    };
     const Case cases[] = {
-        {43, O::InstallInputs, 0x03}, {43, O::Reserved, 0x00}, {43, O::Eib, 0x00},
+        {43, O::InstallInputs, 0x03},   {43, O::Reserved, 0x00},          {43, O::Eib, 0x00},
         {6040, O::InstallInputs, 0x01}, {6040, O::UserProgramming, 0x02}, {6040, O::Eib, 0x0C},
-        {6040, O::InstallPower, 0xB0}, {6040, O::InstallProbes, 0x40},
-        {6042, O::InstallInputs, 0x01}, {6042, O::InstallProbes, 0x10}, {6042, O::UserProgramming, 0xEE},
-        {6137, O::InstallInputs, 0x1F}, {6137, O::Eib, 0x20}, {6137, O::UserProgramming, 0x00},
-        {1944, O::InstallInputs, 0xFF}, {1944, O::Eib, 0x00}, {89, O::Reserved, 0x00}, {kImageSize, O::Core, 0x00},
+        {6040, O::InstallPower, 0xB0},  {6040, O::InstallProbes, 0x40},   {6042, O::InstallInputs, 0x01},
+        {6042, O::InstallProbes, 0x10}, {6042, O::UserProgramming, 0xEE}, {6137, O::InstallInputs, 0x1F},
+        {6137, O::Eib, 0x20},           {6137, O::UserProgramming, 0x00}, {1944, O::InstallInputs, 0xFF},
+        {1944, O::Eib, 0x00},           {89, O::Reserved, 0x00},          {kImageSize, O::Core, 0x00},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OwnedBits(c.offset, c.owner), c.bits) << c.offset << " owner " << int(c.owner);

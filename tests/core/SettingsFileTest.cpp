@@ -17,8 +17,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 void WriteRaw(const std::string& path, const Bytes& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 Bytes ReadRaw(const std::string& path)
@@ -41,8 +41,9 @@ TEST_F(SettingsFileTest, MissingFileIsCreatedWithItsDefaults)
 {
     const SettingsStartup s = OpenSettingsFile(path);
     EXPECT_TRUE(s.read);
-    EXPECT_EQ(s.statusText, platform::Utf8ToAnsi(
-        "Bienvenue dans le logiciel Veltrix, lecture fichier de paramètrage logiciel correcte"));
+    EXPECT_EQ(
+        s.statusText,
+        platform::Utf8ToAnsi("Bienvenue dans le logiciel Veltrix, lecture fichier de paramètrage logiciel correcte"));
     EXPECT_GE(SettingsFileHandle, 0);
 
     Bytes expected(280, 0);
@@ -57,14 +58,19 @@ TEST_F(SettingsFileTest, MissingFileIsCreatedWithItsDefaults)
 TEST_F(SettingsFileTest, StoredFieldsAreReadAtTheirOffsetsLittleEndian)
 {
     Bytes file(280, 0);
-    file[0] = 7;                                          // serial port
-    file[4] = 0xFF; file[5] = 0xFF; file[6] = 0xFF; file[7] = 0xFF; // modem -1
-    file[8] = 2;                                          // TCP
+    file[0] = 7; // serial port
+    file[4] = 0xFF;
+    file[5] = 0xFF;
+    file[6] = 0xFF;
+    file[7] = 0xFF; // modem -1
+    file[8] = 2;    // TCP
     file[9] = 1;
     file[10] = 3;
     file[11] = 9;
-    file[12] = 0x12; file[19] = 0xEF;
-    file[20] = 0x11; file[21] = 0x27;                     // 10001
+    file[12] = 0x12;
+    file[19] = 0xEF;
+    file[20] = 0x11;
+    file[21] = 0x27; // 10001
     const std::string host = "controller.local";
     std::copy(host.begin(), host.end(), file.begin() + 22);
     WriteRaw(path, file);
@@ -143,8 +149,9 @@ TEST_F(SettingsFileTest, UnopenableFileLeavesSettingsZeroAndRewriteChangesNothin
     const std::string lost = dir.File("missing-folder/soft.log");
     const SettingsStartup s = OpenSettingsFile(lost);
     EXPECT_FALSE(s.read);
-    EXPECT_EQ(s.statusText, platform::Utf8ToAnsi(
-        "Bienvenue dans le logiciel Veltrix, défaut de lecture fichier de paramètrage logiciel"));
+    EXPECT_EQ(
+        s.statusText,
+        platform::Utf8ToAnsi("Bienvenue dans le logiciel Veltrix, défaut de lecture fichier de paramètrage logiciel"));
     EXPECT_EQ(SettingsFileHandle, -1);
     const SoftwareSettingsRecord zero{};
     EXPECT_EQ(std::memcmp(&SoftwareSettings, &zero, sizeof zero), 0);

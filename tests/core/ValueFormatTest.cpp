@@ -24,7 +24,9 @@ AccessCode Code(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2)
 
 TEST(ValueFormat, NumberFormattersWriteTheirExactTexts)
 {
-    struct Case { std::string got, want; };
+    struct Case {
+        std::string got, want;
+    };
     const Case cases[] = {
         // Quarter seconds counted from 0; the hundredths are not zero-padded.
         {FormatQuarterSeconds(0), "0,25 s"},
@@ -45,8 +47,8 @@ TEST(ValueFormat, NumberFormattersWriteTheirExactTexts)
         {FormatHexByte(0xB7), "B7"},
         {FormatHexByte(0xFF), "FF"},
         {FormatSpeedKmh(0), "0,0 km/h"},
-        {FormatSpeedKmh(10), "3,6 km/h"},     // 1 m/s
-        {FormatSpeedKmh(123), "44,2 km/h"},   // 44,28 truncated
+        {FormatSpeedKmh(10), "3,6 km/h"},   // 1 m/s
+        {FormatSpeedKmh(123), "44,2 km/h"}, // 44,28 truncated
         {FormatSpeedKmh(65535), "23592,6 km/h"},
         {FormatPercent1023(0), "0,0 %"},
         {FormatPercent1023(1), "0,0 %"},
@@ -111,7 +113,10 @@ TEST(ValueFormat, PhoneNumbersFormatOneCharacterPerNibble)
 
 TEST(ValueFormat, PhoneNumbersParseRightAligned)
 {
-    struct Case { std::string text; PhoneNumber want; };
+    struct Case {
+        std::string text;
+        PhoneNumber want;
+    };
     const Case cases[] = {
         {std::string(16, ' '), Phone({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},
         {"0123" + std::string(12, ' '), Phone({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x23})},
@@ -137,8 +142,12 @@ TEST(ValueFormat, PhoneNumbersParseRightAligned)
 
 TEST(ValueFormat, SmallParsersAndPadding)
 {
-    struct HexCase { const char* text; std::uint8_t want; };
-    const HexCase hex[] = {{"00", 0x00}, {"0A", 0x0A}, {"FF", 0xFF}, {"7F", 0x7F}, {"A0x", 0xA0}, {"5", 0x50}, {"", 0x00}};
+    struct HexCase {
+        const char* text;
+        std::uint8_t want;
+    };
+    const HexCase hex[] = {{"00", 0x00},  {"0A", 0x0A}, {"FF", 0xFF}, {"7F", 0x7F},
+                           {"A0x", 0xA0}, {"5", 0x50},  {"", 0x00}};
     for (const HexCase& c : hex)
         EXPECT_EQ(ParseHexByte(c.text), c.want) << c.text;
     for (int b = 0; b < 256; ++b)

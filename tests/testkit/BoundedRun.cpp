@@ -100,7 +100,8 @@ TBoundedRun RunBounded(const std::function<std::string()>& work, double limitSec
     std::string text;
     bool ended = false;
     while (!ended) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             break;
         pollfd p{fds[0], POLLIN, 0};

@@ -45,10 +45,7 @@ void pace(int bytesPerSecond, std::size_t count)
 
 } // namespace
 
-ControllerPeer::ControllerPeer(std::array<std::uint8_t, 3> code)
-    : image(kImageSize), code_(code)
-{
-}
+ControllerPeer::ControllerPeer(std::array<std::uint8_t, 3> code) : image(kImageSize), code_(code) {}
 
 ControllerPeer::~ControllerPeer()
 {
@@ -70,8 +67,7 @@ std::uint16_t ControllerPeer::ListenTcp()
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
     sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (listen_ < 0 || ::bind(listen_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 ||
-        ::listen(listen_, 4) != 0)
+    if (listen_ < 0 || ::bind(listen_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || ::listen(listen_, 4) != 0)
         throw std::runtime_error("cannot listen on loopback");
     socklen_t len = sizeof sa;
     ::getsockname(listen_, reinterpret_cast<sockaddr*>(&sa), &len);
@@ -292,9 +288,7 @@ void ControllerPeer::replyBlockRequest(std::uint8_t command, int block)
     payload.insert(payload.end(), data.begin(), data.end());
     std::vector<std::uint8_t> reply = frame(start, payload);
     switch (fault) {
-    case Fault::Refuse:
-        write({0x04});
-        break;
+    case Fault::Refuse: write({0x04}); break;
     case Fault::BadSum:
         reply.back() = static_cast<std::uint8_t>(reply.back() + 1);
         write(reply);
@@ -303,9 +297,7 @@ void ControllerPeer::replyBlockRequest(std::uint8_t command, int block)
         payload[0] = static_cast<std::uint8_t>(number + 1);
         write(frame(start, payload));
         break;
-    case Fault::WrongKind:
-        write(frame(start ^ 0x20, payload));
-        break;
+    case Fault::WrongKind: write(frame(start ^ 0x20, payload)); break;
     case Fault::WrongLength:
         write(frame(start, std::vector<std::uint8_t>(payload.begin(), payload.begin() + 7)));
         break;
@@ -326,11 +318,8 @@ void ControllerPeer::replyBlockRequest(std::uint8_t command, int block)
         break;
     }
     case Fault::Silence:
-    case Fault::BadStatus:
-        break;
-    case Fault::Disconnect:
-        cut();
-        break;
+    case Fault::BadStatus: break;
+    case Fault::Disconnect: cut(); break;
     }
 }
 
@@ -343,18 +332,10 @@ void ControllerPeer::replyBlockWrite(std::uint8_t command, int block, const std:
     Fault fault{};
     if (takeFault(blockFaults_, index, fault)) {
         switch (fault) {
-        case Fault::Refuse:
-            write({0x04});
-            return;
-        case Fault::BadStatus:
-            write({0x07});
-            return;
-        case Fault::Trailing:
-            write({0x00, 0x00});
-            return;
-        case Fault::Disconnect:
-            cut();
-            return;
+        case Fault::Refuse: write({0x04}); return;
+        case Fault::BadStatus: write({0x07}); return;
+        case Fault::Trailing: write({0x00, 0x00}); return;
+        case Fault::Disconnect: cut(); return;
         default: // the others have no meaning for a one-byte answer: silence
             return;
         }
@@ -380,24 +361,16 @@ void ControllerPeer::replyEngage()
     Fault fault{};
     if (takeFault(engageFaults_, 0, fault)) {
         switch (fault) {
-        case Fault::Refuse:
-            write({0x04});
-            return;
-        case Fault::BadSum:
-            reply.back() = static_cast<std::uint8_t>(reply.back() + 1);
-            break;
+        case Fault::Refuse: write({0x04}); return;
+        case Fault::BadSum: reply.back() = static_cast<std::uint8_t>(reply.back() + 1); break;
         case Fault::Flood:
             reply.assign(200, 0x5A);
             reply[0] = 0xC1;
             reply[1] = 200;
             break;
-        case Fault::Disconnect:
-            cut();
-            return;
-        case Fault::Silence:
-            return;
-        default:
-            break;
+        case Fault::Disconnect: cut(); return;
+        case Fault::Silence: return;
+        default: break;
         }
     }
     write(reply);

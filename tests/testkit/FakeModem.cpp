@@ -203,23 +203,12 @@ void FakeModem::onCommand(const std::string& line)
                     forwardFd_ = ::open(forwardPath_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
             });
             break;
-        case Outcome::Busy:
-            at(answerDelay, end("BUSY"));
-            break;
-        case Outcome::NoCarrier:
-            at(answerDelay, end("NO CARRIER"));
-            break;
-        case Outcome::NoAnswer:
-            at(answerDelay, end("NO ANSWER"));
-            break;
-        case Outcome::NoDialtone:
-            at(answerDelay, end("NO DIALTONE"));
-            break;
-        case Outcome::RingForever:
-            at(answerDelay, [this] { reply("RINGING"); });
-            break;
-        case Outcome::Error:
-            break;
+        case Outcome::Busy: at(answerDelay, end("BUSY")); break;
+        case Outcome::NoCarrier: at(answerDelay, end("NO CARRIER")); break;
+        case Outcome::NoAnswer: at(answerDelay, end("NO ANSWER")); break;
+        case Outcome::NoDialtone: at(answerDelay, end("NO DIALTONE")); break;
+        case Outcome::RingForever: at(answerDelay, [this] { reply("RINGING"); }); break;
+        case Outcome::Error: break;
         }
         return;
     }

@@ -60,14 +60,14 @@ public:
     bool OffHook() const { return mode_ != Mode::Command || callUp_; }
 
     // What it saw.
-    std::vector<std::string> commands; // command lines, without the CR
+    std::vector<std::string> commands;          // command lines, without the CR
     std::vector<platform::Millis> commandTimes; // when each came (program clock)
-    std::vector<std::string> dialled;  // the numbers after ATDT
-    int escapes = 0;                   // escapes recognised
-    int hangups = 0;                   // calls ended by ATH
-    int abortedDials = 0;              // dialling stopped by a character
-    std::size_t lineFeeds = 0;         // 0x0A bytes received, in any mode
-    std::vector<std::uint8_t> data;    // call data received from the program
+    std::vector<std::string> dialled;           // the numbers after ATDT
+    int escapes = 0;                            // escapes recognised
+    int hangups = 0;                            // calls ended by ATH
+    int abortedDials = 0;                       // dialling stopped by a character
+    std::size_t lineFeeds = 0;                  // 0x0A bytes received, in any mode
+    std::vector<std::uint8_t> data;             // call data received from the program
 
 private:
     enum class Mode { Command, Dialling, Online };

@@ -138,16 +138,13 @@ void TvskLabel::Notification(TComponent* AComponent, TOperation Operation)
 void TvskLabel::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_SIZE:
-        Invalidate();
-        return;
+    case WM_SIZE: Invalidate(); return;
     case CM_TEXTCHANGED:
     case CM_FONTCHANGED:
         AdjustSize();
         Invalidate();
         return;
-    default:
-        TGraphicControl::Dispatch(Message);
+    default: TGraphicControl::Dispatch(Message);
     }
 }
 

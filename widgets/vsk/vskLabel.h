@@ -25,7 +25,14 @@ using enum TvskLabelStyle;
 enum class TvskEffectStyle : std::uint8_t { vskFun, vskExtrude, vskCool };
 using enum TvskEffectStyle;
 enum class TvskOrientation : std::uint8_t {
-    vskLeft, vskRight, vskTop, vskBottom, vskLeftTop, vskLeftBottom, vskRightTop, vskRightBottom
+    vskLeft,
+    vskRight,
+    vskTop,
+    vskBottom,
+    vskLeftTop,
+    vskLeftBottom,
+    vskRightTop,
+    vskRightBottom
 };
 using enum TvskOrientation;
 

@@ -76,12 +76,11 @@ TEST_P(LinkEngine, AcquisitionReadsTheControllersImage)
     EXPECT_TRUE(StartsWith(rig.Info(), "Acquisition terminée")) << rig.Info();
     EXPECT_EQ(rig.engine->Controls().Progress, kProgressMax);
     EXPECT_EQ(AcquisitionDone, 1);
-    const std::vector<std::string> calls{"CloseOpenForm", "UpdateMainCaption", "LoadDefaultRights",
-                                         "ApplyUserRights"};
+    const std::vector<std::string> calls{"CloseOpenForm", "UpdateMainCaption", "LoadDefaultRights", "ApplyUserRights"};
     EXPECT_EQ(rig.calls, calls);
     EXPECT_EQ(platform::AnsiToUtf8(rig.statusPanel.front()), GetParam() == Line::Pty
-                                                                  ? "Connexion locale du système en cours"
-                                                                  : "Connexion distante via ethernet en cours");
+                                                                 ? "Connexion locale du système en cours"
+                                                                 : "Connexion distante via ethernet en cours");
     EXPECT_EQ(platform::AnsiToUtf8(rig.statusPanel[1]), "Acquisition du paramètrage, trame : 1");
     EXPECT_EQ(rig.peer.endBytes, 1);
     EXPECT_EQ(LinkRecord.LinkKind, LinkNone);

@@ -182,10 +182,10 @@ TEST(FrameLayer, CompleteAndGoodReplies)
         bool complete, good;
     } cases[] = {
         {{0xC1, 0x04, 0x00, 0xC5}, true, true},
-        {{0xC1, 0x04, 0x00, 0xC6}, true, false},       // wrong sum
-        {{0xC1, 0x04, 0x00}, false, false},            // one byte missing
+        {{0xC1, 0x04, 0x00, 0xC6}, true, false},        // wrong sum
+        {{0xC1, 0x04, 0x00}, false, false},             // one byte missing
         {{0xC1, 0x04, 0x00, 0xC5, 0x00}, false, false}, // one byte too many
-        {{0xC1, 0x02}, false, false},                  // two bytes are never a reply
+        {{0xC1, 0x02}, false, false},                   // two bytes are never a reply
         {{0x81, 0x05, 0x01, 0x02, 0x89}, true, true},
     };
     for (const auto& c : cases) {

@@ -23,8 +23,12 @@ constexpr double kAcquisitionBytes = 36 + 1 + 448 * (4 + 36);
 double MeasureAcquisition(linktest::Line line, int bytesPerSecond)
 {
     testkit::DiscoveryResponders responder(1); // the TCP/IP choice runs a discovery first
-    linktest::LinkRig rig(line, [&](ConnectionParameters& p) { p.Discovery = {"127.0.0.1", responder.Port(), 0}; },
-                          false);
+    linktest::LinkRig rig(
+        line,
+        [&](ConnectionParameters& p) {
+            p.Discovery = {"127.0.0.1", responder.Port(), 0};
+        },
+        false);
     rig.peer.bytesPerSecond = bytesPerSecond;
     rig.engine->acquClick();
     rig.engine->VWKButton1Click(); // includes the 2 s pause after opening, not counted

@@ -66,8 +66,7 @@ struct RecordingView : core::ConnectionDialogView {
 
 class LinkRig {
 public:
-    explicit LinkRig(Line line, std::function<void(core::ConnectionParameters&)> adjust = {},
-                     bool virtualTime = true)
+    explicit LinkRig(Line line, std::function<void(core::ConnectionParameters&)> adjust = {}, bool virtualTime = true)
     {
         if (virtualTime)
             clock.emplace();

@@ -73,7 +73,12 @@ TEST(ButtonOwnerDraw, PaintsArriveAsDrawItemWithTheItemState)
         {"pushed look cleared", [&] { b->Perform(BM_SETSTATE, 0); }, 0},
         {"held down by the mouse", [&] { shown.Press(b, 5, 5); }, ODS_SELECTED | ODS_FOCUS},
         {"released", [&] { shown.Release(b, 5, 5); }, ODS_FOCUS},
-        {"disabled", [&] { edit->SetFocus(); b->SetEnabled(false); }, ODS_DISABLED},
+        {"disabled",
+         [&] {
+             edit->SetFocus();
+             b->SetEnabled(false);
+         },
+         ODS_DISABLED},
     };
     for (const Row& r : rows) {
         r.Do();

@@ -52,36 +52,37 @@ struct ComboFixture : ::testing::Test {
 
 TEST_F(ComboFixture, CodeRaisesNothingTheUsersChoiceClickThenChange)
 {
-    testkit::CheckEventConventions(
-        log, {
-                 {"nothing while loading",
-                  [&] {
-                      cb->SetLoading(true);
-                      cb->SetItemIndex(1);
-                      cb->SetText("Cycle 2");
-                      cb->SetLoading(false);
-                  },
-                  {}},
-                 {"ItemIndex set in code runs nothing", [&] { cb->SetItemIndex(2); }, {}},
-                 {"Text set in code runs nothing", [&] { cb->SetText("cycle 3"); }, {}},
-                 {"Items changed in code run nothing", [&] { cb->Items()->Add("Cycle 5"); }, {}},
-                 {"Down on the closed list chooses the next item",
-                  [&] {
-                      cb->SetFocus();
-                      log.Clear();
-                      win->Key(VK_DOWN);
-                  },
-                  {"cb.OnKeyDown(40)", "cb.OnClick", "cb.OnChange", "cb.OnKeyUp(40)"}},
-                 {"End, then Down at the end moves nothing more",
-                  [&] {
-                      win->Key(VK_END);
-                      log.Clear();
-                      win->Key(VK_DOWN);
-                  },
-                  {"cb.OnKeyDown(40)", "cb.OnKeyUp(40)"}},
-                 {"a letter chooses the next item that starts with it", [&] { win->Type("n"); },
-                  {"cb.OnKeyPress(110)", "cb.OnClick", "cb.OnChange"}},
-             });
+    testkit::CheckEventConventions(log,
+                                   {
+                                       {"nothing while loading",
+                                        [&] {
+                                            cb->SetLoading(true);
+                                            cb->SetItemIndex(1);
+                                            cb->SetText("Cycle 2");
+                                            cb->SetLoading(false);
+                                        },
+                                        {}},
+                                       {"ItemIndex set in code runs nothing", [&] { cb->SetItemIndex(2); }, {}},
+                                       {"Text set in code runs nothing", [&] { cb->SetText("cycle 3"); }, {}},
+                                       {"Items changed in code run nothing", [&] { cb->Items()->Add("Cycle 5"); }, {}},
+                                       {"Down on the closed list chooses the next item",
+                                        [&] {
+                                            cb->SetFocus();
+                                            log.Clear();
+                                            win->Key(VK_DOWN);
+                                        },
+                                        {"cb.OnKeyDown(40)", "cb.OnClick", "cb.OnChange", "cb.OnKeyUp(40)"}},
+                                       {"End, then Down at the end moves nothing more",
+                                        [&] {
+                                            win->Key(VK_END);
+                                            log.Clear();
+                                            win->Key(VK_DOWN);
+                                        },
+                                        {"cb.OnKeyDown(40)", "cb.OnKeyUp(40)"}},
+                                       {"a letter chooses the next item that starts with it",
+                                        [&] { win->Type("n"); },
+                                        {"cb.OnKeyPress(110)", "cb.OnClick", "cb.OnChange"}},
+                                   });
     EXPECT_EQ(cb->ItemIndex(), 0);
     EXPECT_EQ(cb->Text(), "Non");
     cb->SetItemIndex(3);
@@ -102,42 +103,43 @@ TEST_F(ComboFixture, DroppedListChoosesOrCancels)
 {
     cb->SetItemIndex(1);
     testkit::CheckEventConventions(
-        log, {
-                 {"a press on the closed combo opens its list", [&] { win->Click(cb, 5, 5); },
-                  {"cb.OnDropDown", "cb.OnMouseDown(L 5,5)"}},
-                 {"a click on an item chooses it and closes the list", [&] { ClickRow(3); },
-                  {"cb.OnClick", "cb.OnChange"}},
-                 {"a press outside closes the list without a choice; only the release reaches the control there",
-                  [&] {
-                      win->Click(cb, 5, 5);
-                      log.Clear();
-                      win->Click(other, 5, 5);
-                  },
-                  {"other.OnMouseUp(L 5,5)"}},
-                 {"Escape closes the list without a choice",
-                  [&] {
-                      win->Key(VK_F1 + 3);
-                      win->Key(VK_UP);
-                      win->Key(VK_ESCAPE, {}, "\x1B");
-                  },
-                  {"cb.OnKeyDown(115)", "cb.OnDropDown", "cb.OnKeyUp(115)", "cb.OnKeyDown(38)", "cb.OnKeyUp(38)",
-                   "cb.OnKeyDown(27)", "cb.OnKeyPress(27)", "cb.OnKeyUp(27)"}},
-                 {"Enter chooses the highlighted item",
-                  [&] {
-                      win->Key(VK_DOWN, {ssAlt});
-                      win->Key(VK_UP);
-                      log.Clear();
-                      win->Key(VK_RETURN, {}, "\r");
-                  },
-                  {"cb.OnKeyDown(13)", "cb.OnClick", "cb.OnChange", "cb.OnKeyPress(13)", "cb.OnKeyUp(13)"}},
-                 {"a click on the combo while the list is open closes it",
-                  [&] {
-                      win->Click(cb, 5, 5);
-                      log.Clear();
-                      win->Click(cb, 5, 5);
-                  },
-                  {"cb.OnMouseUp(L 5,5)"}},
-             });
+        log,
+        {
+            {"a press on the closed combo opens its list",
+             [&] { win->Click(cb, 5, 5); },
+             {"cb.OnDropDown", "cb.OnMouseDown(L 5,5)"}},
+            {"a click on an item chooses it and closes the list", [&] { ClickRow(3); }, {"cb.OnClick", "cb.OnChange"}},
+            {"a press outside closes the list without a choice; only the release reaches the control there",
+             [&] {
+                 win->Click(cb, 5, 5);
+                 log.Clear();
+                 win->Click(other, 5, 5);
+             },
+             {"other.OnMouseUp(L 5,5)"}},
+            {"Escape closes the list without a choice",
+             [&] {
+                 win->Key(VK_F1 + 3);
+                 win->Key(VK_UP);
+                 win->Key(VK_ESCAPE, {}, "\x1B");
+             },
+             {"cb.OnKeyDown(115)", "cb.OnDropDown", "cb.OnKeyUp(115)", "cb.OnKeyDown(38)", "cb.OnKeyUp(38)",
+              "cb.OnKeyDown(27)", "cb.OnKeyPress(27)", "cb.OnKeyUp(27)"}},
+            {"Enter chooses the highlighted item",
+             [&] {
+                 win->Key(VK_DOWN, {ssAlt});
+                 win->Key(VK_UP);
+                 log.Clear();
+                 win->Key(VK_RETURN, {}, "\r");
+             },
+             {"cb.OnKeyDown(13)", "cb.OnClick", "cb.OnChange", "cb.OnKeyPress(13)", "cb.OnKeyUp(13)"}},
+            {"a click on the combo while the list is open closes it",
+             [&] {
+                 win->Click(cb, 5, 5);
+                 log.Clear();
+                 win->Click(cb, 5, 5);
+             },
+             {"cb.OnMouseUp(L 5,5)"}},
+        });
     EXPECT_EQ(cb->ItemIndex(), 2);
     EXPECT_FALSE(cb->DroppedDown());
     EXPECT_EQ(platform::GetCaptureControl(), nullptr) << "the closed list has let the mouse go";
@@ -170,20 +172,21 @@ TEST_F(ComboFixture, EditableFieldTypesAndChooses)
     cb->Items()->Add("Aucune");
     cb->Items()->Add("SMTP");
     cb->SetFocus();
-    testkit::CheckEventConventions(
-        log, {
-                 {"Text set in code runs nothing", [&] { cb->SetText("Aucune"); }, {}},
-                 {"each typed character runs OnChange",
-                  [&] {
-                      cb->SelectAll();
-                      win->Type("SM");
-                  },
-                  {"cb.OnKeyPress(83)", "cb.OnChange", "cb.OnKeyPress(77)", "cb.OnChange"}},
-                 {"Backspace runs OnChange", [&] { win->Key(VK_BACK, {}, "\b"); },
-                  {"cb.OnKeyDown(8)", "cb.OnKeyPress(8)", "cb.OnChange", "cb.OnKeyUp(8)"}},
-                 {"Down on the closed field chooses an item", [&] { win->Key(VK_DOWN); },
-                  {"cb.OnKeyDown(40)", "cb.OnClick", "cb.OnChange", "cb.OnKeyUp(40)"}},
-             });
+    testkit::CheckEventConventions(log, {
+                                            {"Text set in code runs nothing", [&] { cb->SetText("Aucune"); }, {}},
+                                            {"each typed character runs OnChange",
+                                             [&] {
+                                                 cb->SelectAll();
+                                                 win->Type("SM");
+                                             },
+                                             {"cb.OnKeyPress(83)", "cb.OnChange", "cb.OnKeyPress(77)", "cb.OnChange"}},
+                                            {"Backspace runs OnChange",
+                                             [&] { win->Key(VK_BACK, {}, "\b"); },
+                                             {"cb.OnKeyDown(8)", "cb.OnKeyPress(8)", "cb.OnChange", "cb.OnKeyUp(8)"}},
+                                            {"Down on the closed field chooses an item",
+                                             [&] { win->Key(VK_DOWN); },
+                                             {"cb.OnKeyDown(40)", "cb.OnClick", "cb.OnChange", "cb.OnKeyUp(40)"}},
+                                        });
     EXPECT_EQ(cb->Text(), "Aucune");
     EXPECT_EQ(cb->SelLength(), 6) << "the chosen item's text is selected";
     win->Type("smtp");

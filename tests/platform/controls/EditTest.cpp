@@ -42,7 +42,8 @@ TEST_F(EditFixture, EventConventions)
         log, {
                  {"Text set in code runs OnChange", [&] { ed->SetText("12"); }, {"ed.OnChange(12)"}},
                  {"the same Text runs nothing", [&] { ed->SetText("12"); }, {}},
-                 {"typing runs OnChange after OnKeyPress", [&] { win->Key('3', {}, "3"); },
+                 {"typing runs OnChange after OnKeyPress",
+                  [&] { win->Key('3', {}, "3"); },
                   {"ed.OnKeyDown(51)", "ed.OnKeyPress(51)", "ed.OnChange(312)", "ed.OnKeyUp(51)"}},
                  {"a key eaten by OnKeyPress changes nothing",
                   [&] {
@@ -62,7 +63,8 @@ TEST_F(EditFixture, EventConventions)
                   {"ed.OnKeyDown(35)", "ed.OnKeyUp(35)", "ed.OnKeyDown(8)", "ed.OnKeyPress(8)", "ed.OnChange(31)",
                    "ed.OnKeyUp(8)", "ed.OnKeyDown(36)", "ed.OnKeyUp(36)", "ed.OnKeyDown(46)", "ed.OnChange(1)",
                    "ed.OnKeyUp(46)"}},
-                 {"Backspace at the start runs no OnChange", [&] { win->Key(VK_BACK, {}, "\b"); },
+                 {"Backspace at the start runs no OnChange",
+                  [&] { win->Key(VK_BACK, {}, "\b"); },
                   {"ed.OnKeyDown(8)", "ed.OnKeyPress(8)", "ed.OnKeyUp(8)"}},
                  {"a read-only edit ignores typing",
                   [&] {

@@ -28,7 +28,8 @@ TEST(EventConventions, ControlRoots)
     testkit::CheckEventConventions(
         log, {
                  {"Click in code runs OnClick", [&] { box->Click(); }, {"box.OnClick"}},
-                 {"a user click runs OnClick between the mouse events", [&] { win.Click(box, 1, 1); },
+                 {"a user click runs OnClick between the mouse events",
+                  [&] { win.Click(box, 1, 1); },
                   {"box.OnMouseDown(L 1,1)", "box.OnClick", "box.OnMouseUp(L 1,1)"}},
                  {"SetFocus in code runs OnExit then OnEnter", [&] { e2->SetFocus(); }, {"e1.OnExit", "e2.OnEnter"}},
                  {"resizing a window in code runs OnResize", [&] { e1->SetWidth(50); }, {"e1.OnResize"}},

@@ -79,7 +79,8 @@ TEST(Focus, RefusedForHiddenOrDisabledAndMovedAwayWhenTheFocusedControlGoes)
         s.b1->SetFocus();
         FAIL() << "focused a control inside a hidden parent";
     } catch (const EInvalidOperation& e) {
-        EXPECT_EQ(e.Message, "Impossible de focaliser une fen\xEAtre d\xE9sactiv\xE9" "e ou invisible");
+        EXPECT_EQ(e.Message, "Impossible de focaliser une fen\xEAtre d\xE9sactiv\xE9"
+                             "e ou invisible");
     }
     s.c->SetEnabled(false);
     EXPECT_FALSE(s.c->CanFocus());

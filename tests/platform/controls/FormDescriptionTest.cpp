@@ -21,7 +21,8 @@ public:
     static void DefinePublished(TPublisher<TTestShape>& p)
     {
         PublishInherited(p, {"Left", "Top", "Width", "Height", "Cursor", "Hint", "Visible", "OnClick"});
-        p.Int("Fill", [](TTestShape* s) { return s->Fill; }, [](TTestShape* s, int v) { s->Fill = v; }, 0);
+        p.Int(
+            "Fill", [](TTestShape* s) { return s->Fill; }, [](TTestShape* s, int v) { s->Fill = v; }, 0);
     }
     int Fill = 0;
 
@@ -162,7 +163,7 @@ TEST(FormDescription, ReadShownRenderedAndWrittenBack)
 
     QImage img = shown.Render();
     testkit::SavePng(img, "form-description.png");
-    EXPECT_EQ(testkit::PixelRgb(img, 8 + 5, 8 + 5), 0xFF0000u);     // Back (clRed is 0x0000FF)
+    EXPECT_EQ(testkit::PixelRgb(img, 8 + 5, 8 + 5), 0xFF0000u);                // Back (clRed is 0x0000FF)
     EXPECT_EQ(testkit::PixelRgb(img, 150 + 5, 90 + 5) & 0xFFFFFFu, 0x008000u); // Ok, unless Panel2 covers it
     EXPECT_NE(testkit::PixelRgb(img, 8 + 15, 8 + 45), 0x0000FFu) << "hidden shape not painted";
 

@@ -29,7 +29,8 @@ TEST(Gauge, ProgressLimitsAndPercent)
                                                  g->AddProgress(2);
                                              },
                                              {}},
-                                            {"a click runs OnClick", [&] { win.Click(g, 5, 5); },
+                                            {"a click runs OnClick",
+                                             [&] { win.Click(g, 5, 5); },
                                              {"g.OnMouseDown(L 5,5)", "g.OnClick", "g.OnMouseUp(L 5,5)"}},
                                         });
     EXPECT_EQ(g->Progress(), 130);
@@ -40,11 +41,10 @@ TEST(Gauge, ProgressLimitsAndPercent)
         int wantMin, wantMax, wantProgress, wantPercent;
     };
     const Case cases[] = {
-        {0, 255, 300, 0, 255, 255, 100},   // above the maximum
-        {0, 255, -4, 0, 255, 0, 0},        // below the minimum
-        {20, 10, 15, 10, 10, 10, 0},       // a maximum below the minimum lowers it; no division by zero
-        {0, 1023, 1023, 0, 1023, 1023, 100},
-        {-50, 50, 0, -50, 50, 0, 50},
+        {0, 255, 300, 0, 255, 255, 100}, // above the maximum
+        {0, 255, -4, 0, 255, 0, 0},      // below the minimum
+        {20, 10, 15, 10, 10, 10, 0},     // a maximum below the minimum lowers it; no division by zero
+        {0, 1023, 1023, 0, 1023, 1023, 100}, {-50, 50, 0, -50, 50, 0, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max) + " @" + std::to_string(c.progress));

@@ -214,7 +214,8 @@ TEST_F(MaskEditFixture, LeavingWithRequiredPlacesEmptyRaisesAndKeepsTheFocus)
         other->SetFocus();
         FAIL() << "no error";
     } catch (const EDBEditError& e) {
-        EXPECT_EQ(e.Message, "Valeur saisie incorrecte. Appuyez sur \xC9" "chap pour abandonner les modifications");
+        EXPECT_EQ(e.Message, "Valeur saisie incorrecte. Appuyez sur \xC9"
+                             "chap pour abandonner les modifications");
     }
     EXPECT_TRUE(ed->Focused());
     EXPECT_EQ(ed->SelStart(), 2) << "the caret goes to the missing place";

@@ -64,7 +64,10 @@ TEST_F(MemoFixture, LinesAreAViewOfTheText)
         {"Delete the first line", "a\r\nb", [](TStrings* l) { l->Delete(0); }, "b", {"b"}},
         {"Delete the last line", "a\r\nb", [](TStrings* l) { l->Delete(1); }, "a\r\n", {"a"}},
         {"Put replaces one line", "a\r\nb\r\n", [](TStrings* l) { l->SetStrings(1, "x"); }, "a\r\nx\r\n", {"a", "x"}},
-        {"Lines.Text takes any line end", "", [](TStrings* l) { l->SetText("1\n2\r3"); }, "1\r\n2\r\n3",
+        {"Lines.Text takes any line end",
+         "",
+         [](TStrings* l) { l->SetText("1\n2\r3"); },
+         "1\r\n2\r\n3",
          {"1", "2", "3"}},
         {"Clear empties", "a\r\nb", [](TStrings* l) { l->Clear(); }, "", {}},
     };
@@ -155,7 +158,10 @@ TEST_F(MemoFixture, AppendedLinesScrollIntoView)
     const int visible = memo->VisibleLines();
     ASSERT_GT(visible, 3);
     for (int i = 1; i <= 20; ++i)
-        memo->Lines()->Add("Le 12/03 \xE0 10:0" + std::to_string(i % 10) + " : \xE9v\xE8" "nement " + std::to_string(i));
+        memo->Lines()->Add("Le 12/03 \xE0 10:0" + std::to_string(i % 10) +
+                           " : \xE9v\xE8"
+                           "nement " +
+                           std::to_string(i));
     EXPECT_EQ(changes.size(), 20u);
     EXPECT_EQ(memo->Lines()->Count(), 20);
     EXPECT_EQ(memo->DisplayLineCount(), 21) << "the empty line after the last break";
@@ -186,7 +192,9 @@ TEST_F(MemoFixture, AppendedLinesScrollIntoView)
 
 TEST_F(MemoFixture, WordWrapFoldsForDisplayOnly)
 {
-    const AnsiString text = "Surveillance des boucles et des groupes avec sir\xE8" "nes et g\xE2" "ches";
+    const AnsiString text = "Surveillance des boucles et des groupes avec sir\xE8"
+                            "nes et g\xE2"
+                            "ches";
     memo->SetText(text + "\r\nfin");
     ASSERT_TRUE(memo->WordWrap());
     const int wrapped = memo->DisplayLineCount();

@@ -5,8 +5,8 @@
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/gui/PopupMenuResponder.h"
 
-#include "platform/controls/Menus.h"
 #include "platform/controls/ControlProperties.h"
+#include "platform/controls/Menus.h"
 #include "platform/host/MessagePump.h"
 #include "platform/stream/FormResources.h"
 #include "platform/win/Window.h"
@@ -167,48 +167,47 @@ TEST_F(ZoneFixture, EventConventions)
     menu->OnPopup = [&log](TObject*) { log.Add("PopupMenu2.OnPopup"); };
     testkit::PopupMenuResponder popups;
     testkit::CheckEventConventions(
-        log,
-        {
-            {"Checked set in code runs no OnClick", [&] { c2->SetChecked(true); }, {}},
-            {"Click() runs OnClick", [&] { c1->Click(); }, {"Cycle11.OnClick"}},
-            {"OnPopup runs before the menu shows; the choice runs once the posted messages are delivered",
-             [&] {
-                 popups.Choose("Cycle 1");
-                 menu->Popup(10, 20);
-                 log.Add("Popup returned");
-                 ProcessPostedMessages();
-             },
-             {"PopupMenu2.OnPopup", "Popup returned", "Cycle11.OnClick"}},
-            {"a disabled item chosen by the user runs nothing",
-             [&] {
-                 popups.Choose("Hiver1");
-                 menu->Popup(10, 20);
-                 ProcessPostedMessages();
-             },
-             {"PopupMenu2.OnPopup"}},
-            {"an item disabled before its posted choice is delivered runs nothing",
-             [&] {
-                 popups.Choose("Sous Programmation");
-                 menu->Popup(10, 20);
-                 Item("prog_zone")->SetEnabled(false);
-                 ProcessPostedMessages();
-                 Item("prog_zone")->SetEnabled(true);
-             },
-             {"PopupMenu2.OnPopup"}},
-            {"a dismissed popup runs nothing after OnPopup",
-             [&] {
-                 popups.Dismiss();
-                 menu->Popup(10, 20);
-                 ProcessPostedMessages();
-             },
-             {"PopupMenu2.OnPopup"}},
-        });
+        log, {
+                 {"Checked set in code runs no OnClick", [&] { c2->SetChecked(true); }, {}},
+                 {"Click() runs OnClick", [&] { c1->Click(); }, {"Cycle11.OnClick"}},
+                 {"OnPopup runs before the menu shows; the choice runs once the posted messages are delivered",
+                  [&] {
+                      popups.Choose("Cycle 1");
+                      menu->Popup(10, 20);
+                      log.Add("Popup returned");
+                      ProcessPostedMessages();
+                  },
+                  {"PopupMenu2.OnPopup", "Popup returned", "Cycle11.OnClick"}},
+                 {"a disabled item chosen by the user runs nothing",
+                  [&] {
+                      popups.Choose("Hiver1");
+                      menu->Popup(10, 20);
+                      ProcessPostedMessages();
+                  },
+                  {"PopupMenu2.OnPopup"}},
+                 {"an item disabled before its posted choice is delivered runs nothing",
+                  [&] {
+                      popups.Choose("Sous Programmation");
+                      menu->Popup(10, 20);
+                      Item("prog_zone")->SetEnabled(false);
+                      ProcessPostedMessages();
+                      Item("prog_zone")->SetEnabled(true);
+                  },
+                  {"PopupMenu2.OnPopup"}},
+                 {"a dismissed popup runs nothing after OnPopup",
+                  [&] {
+                      popups.Dismiss();
+                      menu->Popup(10, 20);
+                      ProcessPostedMessages();
+                  },
+                  {"PopupMenu2.OnPopup"}},
+             });
     // A radio item checked in code unchecked its group.
     EXPECT_FALSE(c1->Checked());
     EXPECT_TRUE(c2->Checked());
     // What the popup showed, as the user saw it.
-    EXPECT_EQ(popups.Last().Lines(), (std::vector<std::string>{"Sous Programmation", "-", "&Cycle >", "  Cycle 1",
-                                                                "  * Cycle 2", "(Hiver)"}));
+    EXPECT_EQ(popups.Last().Lines(),
+              (std::vector<std::string>{"Sous Programmation", "-", "&Cycle >", "  Cycle 1", "  * Cycle 2", "(Hiver)"}));
     EXPECT_EQ(popups.Last().Pos.X, 10);
 }
 

@@ -47,9 +47,8 @@ TEST(Mouse, EnterAndLeaveFollowTheControlUnderTheMouse)
     win.MoveTo(s.c, 5, 5);
     win.MoveTo(s.w, 50, 50);
     win.LeaveWindow();
-    EXPECT_EQ(s.log.Entries(), (Log{"a:CM_MOUSEENTER", "a:CM_MOUSELEAVE",
-                                    "b:CM_MOUSEENTER", "b:CM_MOUSELEAVE", "c:CM_MOUSEENTER", "c:CM_MOUSELEAVE",
-                                    "w:CM_MOUSEENTER", "w:CM_MOUSELEAVE"}));
+    EXPECT_EQ(s.log.Entries(), (Log{"a:CM_MOUSEENTER", "a:CM_MOUSELEAVE", "b:CM_MOUSEENTER", "b:CM_MOUSELEAVE",
+                                    "c:CM_MOUSEENTER", "c:CM_MOUSELEAVE", "w:CM_MOUSEENTER", "w:CM_MOUSELEAVE"}));
     EXPECT_EQ(platform::MouseControl(), nullptr);
 }
 
@@ -71,8 +70,8 @@ TEST(Mouse, CaptureKeepsMessagesAndLimitsEnterLeaveToTheCapturer)
     // The control under the mouse is looked at after each message, as the
     // original does when the message loop goes idle.
     EXPECT_EQ(s.log.Entries(), (Log{"a.OnMouseDown(L 5,5)", "a.OnMouseMove(125,15)", "a:CM_MOUSELEAVE",
-                                    "a.OnMouseMove(1,1)", "a:CM_MOUSEENTER", "a.OnMouseUp(L 125,15)",
-                                    "a:CM_MOUSELEAVE", "c:CM_MOUSEENTER", "c.OnMouseMove(6,6)"}));
+                                    "a.OnMouseMove(1,1)", "a:CM_MOUSEENTER", "a.OnMouseUp(L 125,15)", "a:CM_MOUSELEAVE",
+                                    "c:CM_MOUSEENTER", "c.OnMouseMove(6,6)"}));
 }
 
 TEST(Mouse, ClickOnReleaseInsideAndDoubleClickOrder)

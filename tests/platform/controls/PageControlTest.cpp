@@ -43,14 +43,17 @@ TEST(EventConventions, PageControl)
         log, {
                  {"ActivePageIndex set in code runs nothing", [&] { pc->SetActivePageIndex(1); }, {}},
                  {"ActivePage set in code runs nothing", [&] { pc->SetActivePage(sheets[0]); }, {}},
-                 {"a click on another tab", [&] { win.Click(pc, tab2.Left + 5, tab2.Top + 5); },
-                  {"pc.OnChanging", "pc.OnChange(2)", "pc.OnMouseDown(L " +
-                       std::to_string(tab2.Left + 5) + "," + std::to_string(tab2.Top + 5) + ")",
+                 {"a click on another tab",
+                  [&] { win.Click(pc, tab2.Left + 5, tab2.Top + 5); },
+                  {"pc.OnChanging", "pc.OnChange(2)",
+                   "pc.OnMouseDown(L " + std::to_string(tab2.Left + 5) + "," + std::to_string(tab2.Top + 5) + ")",
                    "pc.OnMouseUp(L " + std::to_string(tab2.Left + 5) + "," + std::to_string(tab2.Top + 5) + ")"}},
-                 {"a click on the active tab changes nothing", [&] { win.Click(pc, tab2.Left + 5, tab2.Top + 5); },
+                 {"a click on the active tab changes nothing",
+                  [&] { win.Click(pc, tab2.Left + 5, tab2.Top + 5); },
                   {"pc.OnMouseDown(L " + std::to_string(tab2.Left + 5) + "," + std::to_string(tab2.Top + 5) + ")",
                    "pc.OnMouseUp(L " + std::to_string(tab2.Left + 5) + "," + std::to_string(tab2.Top + 5) + ")"}},
-                 {"the arrow keys turn the pages", [&] { win.Key(VK_LEFT); },
+                 {"the arrow keys turn the pages",
+                  [&] { win.Key(VK_LEFT); },
                   {"pc.OnKeyDown(37)", "pc.OnChanging", "pc.OnChange(1)", "pc.OnKeyUp(37)"}},
                  {"OnChanging may refuse",
                   [&] {

@@ -43,7 +43,8 @@ TEST(EventConventions, ScrollBar)
                  {"the same Position runs nothing", [&] { sb->SetPosition(5); }, {}},
                  {"a Max below the position moves it", [&] { sb->SetMax(3); }, {"OnChange(3)"}},
                  {"SetParams in code", [&] { sb->SetParams(0, 0, 76); }, {"OnChange(0)"}},
-                 {"the right arrow", [&] { win.Click(sb, 195, 8); },
+                 {"the right arrow",
+                  [&] { win.Click(sb, 195, 8); },
                   {"OnScroll(LineDown 1)", "OnChange(1)", "OnScroll(EndScroll 1)"}},
                  {"the left arrow at the start moves nothing",
                   [&] {
@@ -52,7 +53,8 @@ TEST(EventConventions, ScrollBar)
                   },
                   {"OnScroll(LineUp 0)", "OnChange(0)", "OnScroll(EndScroll 0)", "OnScroll(LineUp 0)",
                    "OnScroll(EndScroll 0)"}},
-                 {"the track pages", [&] { win.Click(sb, 150, 8); },
+                 {"the track pages",
+                  [&] { win.Click(sb, 150, 8); },
                   {"OnScroll(PageDown 10)", "OnChange(10)", "OnScroll(EndScroll 10)"}},
                  {"a handler may change where a scroll goes",
                   [&] {
@@ -63,7 +65,8 @@ TEST(EventConventions, ScrollBar)
                       win.Click(sb, 150, 8);
                   },
                   {"OnChange(40)"}},
-                 {"keys scroll", [&] {
+                 {"keys scroll",
+                  [&] {
                       sb->OnScroll = [&](TObject*, TScrollCode code, int& pos) {
                           log.Add(std::string("OnScroll(") + codeName(code) + " " + std::to_string(pos) + ")");
                       };

@@ -120,11 +120,12 @@ TEST_F(BoxFixture, TheFrameBarTakesTheMouse)
 
 TEST_F(BoxFixture, MouseOnTheBox)
 {
-    testkit::CheckEventConventions(
-        log, {
-                 {"a right press on the box reaches it in client coordinates", [&] { win->Click(box, 100, 60, mbRight); },
-                  {"box.OnMouseDown(R 100,60)", "box.OnMouseUp(R 100,60)"}},
-                 {"a left click runs OnClick", [&] { win->Click(box, 100, 60); },
-                  {"box.OnMouseDown(L 100,60)", "box.OnClick", "box.OnMouseUp(L 100,60)"}},
-             });
+    testkit::CheckEventConventions(log, {
+                                            {"a right press on the box reaches it in client coordinates",
+                                             [&] { win->Click(box, 100, 60, mbRight); },
+                                             {"box.OnMouseDown(R 100,60)", "box.OnMouseUp(R 100,60)"}},
+                                            {"a left click runs OnClick",
+                                             [&] { win->Click(box, 100, 60); },
+                                             {"box.OnMouseDown(L 100,60)", "box.OnClick", "box.OnMouseUp(L 100,60)"}},
+                                        });
 }

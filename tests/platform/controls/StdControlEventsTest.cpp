@@ -23,7 +23,8 @@ TEST(EventConventions, CheckBoxesAndRadioButtons)
     root.SetName("root");
     root.SetBounds(0, 0, 300, 200);
     auto* cb = Make<TCheckBox>(&root, &root, "cb", 10, 10, 100, 17);
-    cb->SetCaption("&Utilis\xE9" "e");
+    cb->SetCaption("&Utilis\xE9"
+                   "e");
     auto* gb = Make<TGroupBox>(&root, &root, "gb", 10, 40, 200, 100);
     auto* r1 = Make<TRadioButton>(&root, gb, "r1", 8, 20, 100, 17);
     auto* r2 = Make<TRadioButton>(&root, gb, "r2", 8, 40, 100, 17);
@@ -49,7 +50,8 @@ TEST(EventConventions, CheckBoxesAndRadioButtons)
                  win.Click(cb, 3, 3);
              },
              {"cb.OnMouseDown(L 3,3)", "cb.OnClick", "cb.OnMouseUp(L 3,3)"}},
-            {"Space toggles", [&] { win.Key(VK_SPACE, {}, " "); },
+            {"Space toggles",
+             [&] { win.Key(VK_SPACE, {}, " "); },
              {"cb.OnKeyDown(32)", "cb.OnKeyPress(32)", "cb.OnKeyUp(32)", "cb.OnClick"}},
             {"a release outside the control is no click",
              [&] {
@@ -66,11 +68,12 @@ TEST(EventConventions, CheckBoxesAndRadioButtons)
                  log.Clear();
                  win.Click(r1, 3, 3);
              },
-             {"cb.OnExit", "gb.OnEnter", "r1.OnEnter", "r1.OnMouseDown(L 3,3)", "r1.OnClick",
-              "r1.OnMouseUp(L 3,3)"}},
-            {"a click on the checked radio button runs no OnClick", [&] { win.Click(r1, 3, 3); },
+             {"cb.OnExit", "gb.OnEnter", "r1.OnEnter", "r1.OnMouseDown(L 3,3)", "r1.OnClick", "r1.OnMouseUp(L 3,3)"}},
+            {"a click on the checked radio button runs no OnClick",
+             [&] { win.Click(r1, 3, 3); },
              {"r1.OnMouseDown(L 3,3)", "r1.OnMouseUp(L 3,3)"}},
-            {"the accelerator focuses and toggles", [&] { win.Key('U', {ssAlt}, "u"); },
+            {"the accelerator focuses and toggles",
+             [&] { win.Key('U', {ssAlt}, "u"); },
              {"r1.OnKeyDown(85)", "r1.OnExit", "gb.OnExit", "cb.OnEnter", "cb.OnClick", "cb.OnKeyUp(85)"}},
             {"disabling the focused box moves the focus; a click on it does nothing",
              [&] {
@@ -140,17 +143,21 @@ TEST(EventConventions, PushButtons)
                  esc->SetKind(bkCancel);
              },
              {}},
-            {"Enter runs the Default button; the key goes no further", [&] { win.Key(VK_RETURN, {}, "\r"); },
+            {"Enter runs the Default button; the key goes no further",
+             [&] { win.Key(VK_RETURN, {}, "\r"); },
              {"ok.OnClick", "box.OnKeyUp(13)"}},
-            {"Esc runs the Cancel button", [&] { win.Key(VK_ESCAPE, {}, "\x1b"); },
-             {"esc.OnClick", "box.OnKeyUp(27)"}},
-            {"the accelerator clicks and leaves the focus", [&] { win.Key('V', {ssAlt}, "v"); },
+            {"Esc runs the Cancel button", [&] { win.Key(VK_ESCAPE, {}, "\x1b"); }, {"esc.OnClick", "box.OnKeyUp(27)"}},
+            {"the accelerator clicks and leaves the focus",
+             [&] { win.Key('V', {ssAlt}, "v"); },
              {"box.OnKeyDown(86)", "ok.OnClick", "box.OnKeyUp(86)"}},
-            {"a user click focuses and clicks", [&] { win.Click(esc, 3, 3); },
+            {"a user click focuses and clicks",
+             [&] { win.Click(esc, 3, 3); },
              {"box.OnExit", "esc.OnEnter", "esc.OnMouseDown(L 3,3)", "esc.OnClick", "esc.OnMouseUp(L 3,3)"}},
-            {"Enter on the focused button runs it, not the Default one", [&] { win.Key(VK_RETURN, {}, "\r"); },
+            {"Enter on the focused button runs it, not the Default one",
+             [&] { win.Key(VK_RETURN, {}, "\r"); },
              {"esc.OnClick", "esc.OnKeyUp(13)"}},
-            {"Space runs the focused button on release", [&] { win.Key(VK_SPACE, {}, " "); },
+            {"Space runs the focused button on release",
+             [&] { win.Key(VK_SPACE, {}, " "); },
              {"esc.OnKeyDown(32)", "esc.OnKeyPress(32)", "esc.OnKeyUp(32)", "esc.OnClick"}},
             {"a release outside is no click",
              [&] {
@@ -194,26 +201,27 @@ TEST(EventConventions, LabelsPanelsAndGroupBoxes)
     for (TControl* c : std::initializer_list<TControl*>{lbl, pnl, gb, target})
         log.Watch(c);
 
-    testkit::CheckEventConventions(
-        log, {
-                 {"a click on a label", [&] { win.Click(lbl, 2, 2); },
-                  {"lbl.OnMouseDown(L 2,2)", "lbl.OnClick", "lbl.OnMouseUp(L 2,2)"}},
-                 {"a click on a panel", [&] { win.Click(pnl, 50, 15); },
-                  {"pnl.OnMouseDown(L 50,15)", "pnl.OnClick", "pnl.OnMouseUp(L 50,15)"}},
-                 {"captions set in code run nothing but the label's resize",
-                  [&] {
-                      lbl->SetCaption("&Nom du groupe :");
-                      pnl->SetCaption("Non");
-                      gb->SetCaption(" Sir\xE8nes ");
-                  },
-                  {"lbl.OnResize"}},
-                 {"a label's accelerator focuses its control", 
-                  [&] {
-                      first->SetFocus();
-                      win.Key('N', {ssAlt}, "n");
-                  },
-                  {"target.OnExit", "target.OnEnter", "target.OnKeyUp(78)"}},
-             });
+    testkit::CheckEventConventions(log, {
+                                            {"a click on a label",
+                                             [&] { win.Click(lbl, 2, 2); },
+                                             {"lbl.OnMouseDown(L 2,2)", "lbl.OnClick", "lbl.OnMouseUp(L 2,2)"}},
+                                            {"a click on a panel",
+                                             [&] { win.Click(pnl, 50, 15); },
+                                             {"pnl.OnMouseDown(L 50,15)", "pnl.OnClick", "pnl.OnMouseUp(L 50,15)"}},
+                                            {"captions set in code run nothing but the label's resize",
+                                             [&] {
+                                                 lbl->SetCaption("&Nom du groupe :");
+                                                 pnl->SetCaption("Non");
+                                                 gb->SetCaption(" Sir\xE8nes ");
+                                             },
+                                             {"lbl.OnResize"}},
+                                            {"a label's accelerator focuses its control",
+                                             [&] {
+                                                 first->SetFocus();
+                                                 win.Key('N', {ssAlt}, "n");
+                                             },
+                                             {"target.OnExit", "target.OnEnter", "target.OnKeyUp(78)"}},
+                                        });
 }
 
 TEST(StdControls, LabelSizesItselfToItsText)
@@ -225,7 +233,8 @@ TEST(StdControls, LabelSizesItselfToItsText)
     int w = lbl->Width();
     EXPECT_GT(w, 30);
     EXPECT_EQ(lbl->Height(), 13) << "one line of the form font";
-    lbl->SetCaption("Sonneries autoris\xE9" "es");
+    lbl->SetCaption("Sonneries autoris\xE9"
+                    "es");
     EXPECT_GT(lbl->Width(), w);
     // Right-justified: the right edge stays.
     lbl->SetAlignment(taRightJustify);
@@ -266,29 +275,30 @@ TEST(EventConventions, MaskEdits)
     me->OnChange = [&](TObject*) { log.Add("me.OnChange(" + me->EditText() + ")"); };
 
     testkit::CheckEventConventions(
-        log, {
-                 {"EditMask set in code refits the text", [&] { me->SetEditMask("00/00;1;_"); },
-                  {"me.OnChange(__/__)"}},
-                 {"Text set in code fills the mask", [&] { me->SetText("12/3"); }, {"me.OnChange(12/3_)"}},
-                 {"Text that fills the mask the same way runs nothing", [&] { me->SetText("12/3x"); }, {}},
-                 {"a typed digit runs OnChange once",
-                  [&] {
-                      me->SetSelStart(4);
-                      win.Type("4");
-                  },
-                  {"me.OnKeyPress(52)", "me.OnChange(12/34)"}},
-                 {"a refused key runs only OnKeyPress", [&] { win.Type("x"); }, {"me.OnKeyPress(120)"}},
-                 {"Backspace blanks a place and runs OnChange", [&] { win.Key(VK_BACK, {}, "\b"); },
-                  {"me.OnKeyDown(8)", "me.OnKeyPress(8)", "me.OnChange(12/3_)", "me.OnKeyUp(8)"}},
-                 {"nothing while loading",
-                  [&] {
-                      me->SetLoading(true);
-                      me->SetEditMask("000;1;0");
-                      me->SetText("7");
-                      me->SetLoading(false);
-                  },
-                  {}},
-             });
+        log,
+        {
+            {"EditMask set in code refits the text", [&] { me->SetEditMask("00/00;1;_"); }, {"me.OnChange(__/__)"}},
+            {"Text set in code fills the mask", [&] { me->SetText("12/3"); }, {"me.OnChange(12/3_)"}},
+            {"Text that fills the mask the same way runs nothing", [&] { me->SetText("12/3x"); }, {}},
+            {"a typed digit runs OnChange once",
+             [&] {
+                 me->SetSelStart(4);
+                 win.Type("4");
+             },
+             {"me.OnKeyPress(52)", "me.OnChange(12/34)"}},
+            {"a refused key runs only OnKeyPress", [&] { win.Type("x"); }, {"me.OnKeyPress(120)"}},
+            {"Backspace blanks a place and runs OnChange",
+             [&] { win.Key(VK_BACK, {}, "\b"); },
+             {"me.OnKeyDown(8)", "me.OnKeyPress(8)", "me.OnChange(12/3_)", "me.OnKeyUp(8)"}},
+            {"nothing while loading",
+             [&] {
+                 me->SetLoading(true);
+                 me->SetEditMask("000;1;0");
+                 me->SetText("7");
+                 me->SetLoading(false);
+             },
+             {}},
+        });
     EXPECT_EQ(me->EditText(), "700");
 }
 
@@ -309,7 +319,8 @@ TEST(EventConventions, Memos)
                  {"Text set in code runs OnChange", [&] { mo->SetText("a\r\nb"); }, {"mo.OnChange(2)"}},
                  {"Lines.Add runs OnChange once", [&] { mo->Lines()->Add("c"); }, {"mo.OnChange(3)"}},
                  {"Lines.Delete runs OnChange once", [&] { mo->Lines()->Delete(0); }, {"mo.OnChange(2)"}},
-                 {"Enter breaks the line: OnChange after OnKeyPress", [&] { win.Key(VK_RETURN, {}, "\r"); },
+                 {"Enter breaks the line: OnChange after OnKeyPress",
+                  [&] { win.Key(VK_RETURN, {}, "\r"); },
                   {"mo.OnKeyDown(13)", "mo.OnKeyPress(13)", "mo.OnChange(3)", "mo.OnKeyUp(13)"}},
                  {"Lines.Clear runs OnChange; clearing an empty memo runs nothing",
                   [&] {

@@ -92,7 +92,7 @@ TEST(FileDialogs, DefaultExtensionIsAddedToANameWithout)
         const char* expected;
     };
     const Case cases[] = {
-        {"*.zrk", "maison", "maison.zrk"}, {"zrk", "maison", "maison.zrk"},    {".zrk", "maison", "maison.zrk"},
+        {"*.zrk", "maison", "maison.zrk"},     {"zrk", "maison", "maison.zrk"}, {".zrk", "maison", "maison.zrk"},
         {"*.zrk", "maison.txt", "maison.txt"}, {"", "maison", "maison"},
     };
     for (const Case& c : cases) {

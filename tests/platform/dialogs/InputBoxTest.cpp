@@ -11,13 +11,22 @@ TEST(InputBox, OkGivesTheTextCancelTheDefault)
 {
     testkit::MessageBoxResponder boxes;
     boxes.AnswerDialog(TDialogAnswer::Input("Salon")).CancelDialog();
-    EXPECT_EQ(InputBox("Nom", "Nom de la pi\xE8" "ce :", "Cuisine"), "Salon");
-    EXPECT_EQ(InputBox("Nom", "Nom de la pi\xE8" "ce :", "Cuisine"), "Cuisine");
+    EXPECT_EQ(InputBox("Nom",
+                       "Nom de la pi\xE8"
+                       "ce :",
+                       "Cuisine"),
+              "Salon");
+    EXPECT_EQ(InputBox("Nom",
+                       "Nom de la pi\xE8"
+                       "ce :",
+                       "Cuisine"),
+              "Cuisine");
     ASSERT_EQ(boxes.Dialogs().size(), 2u);
     const TDialogRequest& r = boxes.Dialogs()[0];
     EXPECT_EQ(r.Kind, TDialogKind::Input);
     EXPECT_EQ(r.Title, "Nom");
-    EXPECT_EQ(r.Prompt, "Nom de la pi\xE8" "ce :");
+    EXPECT_EQ(r.Prompt, "Nom de la pi\xE8"
+                        "ce :");
     EXPECT_EQ(r.Value, "Cuisine");
 }
 

@@ -3,8 +3,8 @@
 // ends Run; exceptions that reach the loop are handled and the loop goes on.
 #include "platform/forms/Application.h"
 #include "platform/forms/Timer.h"
-#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/host/MessageBox.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/rtl/Exceptions.h"
 #include "testkit/VirtualClock.h"
 #include "testkit/gui/MessageBoxResponder.h"

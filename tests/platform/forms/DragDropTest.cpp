@@ -1,8 +1,8 @@
 // Dragging a control onto another inside a form: automatic drag, the
 // threshold, OnDragOver states and acceptance, OnDragDrop, OnEndDrag, and
 // a drag started by code with a drag object of its own.
-#include "FormTestKit.h"
 #include "platform/controls/DragDrop.h"
+#include "FormTestKit.h"
 #include "platform/controls/GraphicControl.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,8 @@ struct DragFixture {
             accept = true;
         };
         bin->OnDragDrop = [this](TObject*, TObject* src, int x, int y) {
-            log.push_back("Corbeille.OnDragDrop(" + name(src) + "," + std::to_string(x) + "," + std::to_string(y) + ")");
+            log.push_back("Corbeille.OnDragDrop(" + name(src) + "," + std::to_string(x) + "," + std::to_string(y) +
+                          ")");
         };
         wall->OnDragOver = [this](TObject*, TObject* src, int, int, TDragState st, bool& accept) {
             log.push_back("Mur.OnDragOver(" + std::to_string(st) + ")");
@@ -52,7 +53,9 @@ struct DragFixture {
         icon->OnEndDrag = [this](TObject*, TObject* target, int x, int y) {
             log.push_back("Icone.OnEndDrag(" + name(target) + ")");
         };
-        icon->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("Icone.OnMouseDown"); };
+        icon->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
+            log.push_back("Icone.OnMouseDown");
+        };
         form->AfterConstruction();
         form->Show();
     }

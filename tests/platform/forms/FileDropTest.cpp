@@ -1,9 +1,9 @@
 // Files dropped from the desktop: the window under the drop that accepts
 // files receives WM_DROPFILES and reads them with DragQueryFile.
+#include "platform/win/FileDrop.h"
 #include "FormTestKit.h"
 #include "platform/forms/Application.h"
 #include "platform/host/HostWindow.h"
-#include "platform/win/FileDrop.h"
 
 #include <gtest/gtest.h>
 

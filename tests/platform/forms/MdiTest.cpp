@@ -86,8 +86,8 @@ TEST(Mdi, TwoMaximisedChildrenKeepOneOnTop)
     EXPECT_EQ(a->BoundsRect(), Bounds(10, 10, 200, 150));
     EXPECT_EQ(f.ClientPixel(5, 5), 0x00FF00u);
     EXPECT_EQ(f.ClientPixel(f.Client()->ClientWidth() - 3, f.Client()->ClientHeight() - 3), 0x00FF00u);
-    EXPECT_EQ(f.log, (std::vector<std::string>{"Page.OnCreate", "Page.OnShow", "Accueil.OnDeactivate",
-                                               "Page.OnActivate"}));
+    EXPECT_EQ(f.log,
+              (std::vector<std::string>{"Page.OnCreate", "Page.OnShow", "Accueil.OnDeactivate", "Page.OnActivate"}));
 
     // The frame grows: the maximised child follows.
     f.frame->SetBounds(0, 0, 800, 600);

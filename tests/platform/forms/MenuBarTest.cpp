@@ -163,7 +163,9 @@ struct MenuBarFixture : ::testing::Test {
     std::string State() const
     {
         std::string s = "bar " + std::to_string(form->MenuBarSelected()) +
-                        (form->MenuBarLook() == mbOpen ? " open" : form->MenuBarLook() == mbHot ? " hot" : "");
+                        (form->MenuBarLook() == mbOpen  ? " open"
+                         : form->MenuBarLook() == mbHot ? " hot"
+                                                        : "");
         for (TMenuWindow* w : OpenMenuWindows())
             s += " | " + (w->Selected() < 0 ? std::string("-") : w->Items()[w->Selected()]->Caption());
         return s;

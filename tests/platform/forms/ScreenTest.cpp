@@ -1,7 +1,7 @@
 // The screen: the forms that exist, the active one, the program-wide cursor.
+#include "platform/forms/Screen.h"
 #include "FormTestKit.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ TEST(Screen, FormsActiveFormAndCursor)
     Application->ProcessMessages();
     EXPECT_EQ(Screen->ActiveForm(), b.get());
     EXPECT_FALSE(a->Active());
-    EXPECT_EQ(log, (std::vector<std::string>{"A.OnShow", "A.OnActivate", "B.OnShow", "A.OnDeactivate",
-                                             "B.OnActivate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"A.OnShow", "A.OnActivate", "B.OnShow", "A.OnDeactivate", "B.OnActivate"}));
     b.reset();
     EXPECT_EQ(Screen->FormCount(), before + 1);
 

@@ -1,7 +1,7 @@
 // Timers on the program's clock: ticking, restarting by the interval,
 // exceptions going to the application, a timer freed by its own handler.
-#include "platform/forms/Application.h"
 #include "platform/forms/Timer.h"
+#include "platform/forms/Application.h"
 #include "platform/rtl/Exceptions.h"
 #include "testkit/VirtualClock.h"
 
@@ -19,7 +19,10 @@ TEST(Timer, TicksOnlyWhileEnabledWithAnIntervalAndAHandler)
     t.SetInterval(100);
     clock.Advance(500);
     EXPECT_FALSE(t.Running()) << "no handler, no countdown";
-    t.SetOnTimer([&](TObject* s) { EXPECT_EQ(s, &t); ++ticks; });
+    t.SetOnTimer([&](TObject* s) {
+        EXPECT_EQ(s, &t);
+        ++ticks;
+    });
     clock.Advance(350);
     EXPECT_EQ(ticks, 3);
     t.SetEnabled(false);

@@ -36,122 +36,127 @@ TEST_P(ShapeTest, DrawsExactlyThesePixels)
 
 INSTANTIATE_TEST_SUITE_P(
     Canvas, ShapeTest,
-    ::testing::Values(
-        ShapeCase{"RectangleOutlineInsideBox", [](TCanvas* c) { c->Rectangle(1, 1, 6, 5); },
-                  "........\n"
-                  ".#####..\n"
-                  ".#ooo#..\n"
-                  ".#ooo#..\n"
-                  ".#####..\n"
-                  "........\n"},
-        ShapeCase{"RectangleNullPenFillsOneLess",
-                  [](TCanvas* c) {
-                      c->Pen()->SetStyle(psClear);
-                      c->Rectangle(1, 1, 6, 5);
-                  },
-                  "........\n"
-                  ".oooo...\n"
-                  ".oooo...\n"
-                  ".oooo...\n"
-                  "........\n"
-                  "........\n"},
-        ShapeCase{"RectangleClearBrush",
-                  [](TCanvas* c) {
-                      c->Brush()->SetStyle(bsClear);
-                      c->Rectangle(0, 0, 3, 3);
-                  },
-                  "###.....\n"
-                  "#.#.....\n"
-                  "###.....\n"
-                  "........\n"
-                  "........\n"
-                  "........\n"},
-        ShapeCase{"FillRectRightBottomExclusive", [](TCanvas* c) { c->FillRect(Rect(2, 1, 5, 3)); },
-                  "........\n"
-                  "..ooo...\n"
-                  "..ooo...\n"
-                  "........\n"
-                  "........\n"
-                  "........\n"},
-        ShapeCase{"FillRectInvertedIsEmpty", [](TCanvas* c) { c->FillRect(Rect(5, 3, 2, 1)); },
-                  "........\n"
-                  "........\n"
-                  "........\n"
-                  "........\n"
-                  "........\n"
-                  "........\n"},
-        ShapeCase{"FrameRect",
-                  [](TCanvas* c) {
-                      c->Brush()->SetColor(clBlack);
-                      c->FrameRect(Rect(0, 0, 4, 3));
-                  },
-                  "####....\n"
-                  "#..#....\n"
-                  "####....\n"
-                  "........\n"
-                  "........\n"
-                  "........\n"},
-        ShapeCase{"LineLeavesOutEndPoint",
-                  [](TCanvas* c) {
-                      c->MoveTo(1, 1);
-                      c->LineTo(6, 1);
-                      c->MoveTo(1, 2);
-                      c->LineTo(1, 5);
-                  },
-                  "........\n"
-                  ".#####..\n"
-                  ".#......\n"
-                  ".#......\n"
-                  ".#......\n"
-                  "........\n"},
-        ShapeCase{"DiagonalLine",
-                  [](TCanvas* c) {
-                      c->MoveTo(0, 0);
-                      c->LineTo(4, 4);
-                  },
-                  "#.......\n"
-                  ".#......\n"
-                  "..#.....\n"
-                  "...#....\n"
-                  "........\n"
-                  "........\n"},
-        ShapeCase{"PolylineLeavesOutLastPoint", [](TCanvas* c) { c->Polyline({{0, 0}, {3, 0}, {3, 3}}); },
-                  "####....\n"
-                  "...#....\n"
-                  "...#....\n"
-                  "........\n"
-                  "........\n"
-                  "........\n"},
-        ShapeCase{"PolygonClosedAndFilled", [](TCanvas* c) { c->Polygon({{1, 1}, {5, 1}, {5, 4}, {1, 4}}); },
-                  "........\n"
-                  ".#####..\n"
-                  ".#ooo#..\n"
-                  ".#ooo#..\n"
-                  ".#####..\n"
-                  "........\n"},
-        ShapeCase{"PolygonNullPenCentresInside",
-                  [](TCanvas* c) {
-                      c->Pen()->SetStyle(psClear);
-                      c->Polygon({{1, 1}, {5, 1}, {5, 4}, {1, 4}});
-                  },
-                  "........\n"
-                  ".oooo...\n"
-                  ".oooo...\n"
-                  ".oooo...\n"
-                  "........\n"
-                  "........\n"},
-        ShapeCase{"PenWidthTwoInsideFrame",
-                  [](TCanvas* c) {
-                      c->Pen()->SetWidth(2);
-                      c->Pen()->SetStyle(psInsideFrame);
-                      c->Rectangle(0, 0, 6, 6);
-                  },
-                  "######..\n"
-                  "######..\n"
-                  "##oo##..\n"
-                  "##oo##..\n"
-                  "######..\n"
-                  "######..\n"}),
+    ::testing::Values(ShapeCase{"RectangleOutlineInsideBox", [](TCanvas* c) { c->Rectangle(1, 1, 6, 5); },
+                                "........\n"
+                                ".#####..\n"
+                                ".#ooo#..\n"
+                                ".#ooo#..\n"
+                                ".#####..\n"
+                                "........\n"},
+                      ShapeCase{"RectangleNullPenFillsOneLess",
+                                [](TCanvas* c) {
+                                    c->Pen()->SetStyle(psClear);
+                                    c->Rectangle(1, 1, 6, 5);
+                                },
+                                "........\n"
+                                ".oooo...\n"
+                                ".oooo...\n"
+                                ".oooo...\n"
+                                "........\n"
+                                "........\n"},
+                      ShapeCase{"RectangleClearBrush",
+                                [](TCanvas* c) {
+                                    c->Brush()->SetStyle(bsClear);
+                                    c->Rectangle(0, 0, 3, 3);
+                                },
+                                "###.....\n"
+                                "#.#.....\n"
+                                "###.....\n"
+                                "........\n"
+                                "........\n"
+                                "........\n"},
+                      ShapeCase{"FillRectRightBottomExclusive", [](TCanvas* c) { c->FillRect(Rect(2, 1, 5, 3)); },
+                                "........\n"
+                                "..ooo...\n"
+                                "..ooo...\n"
+                                "........\n"
+                                "........\n"
+                                "........\n"},
+                      ShapeCase{"FillRectInvertedIsEmpty", [](TCanvas* c) { c->FillRect(Rect(5, 3, 2, 1)); },
+                                "........\n"
+                                "........\n"
+                                "........\n"
+                                "........\n"
+                                "........\n"
+                                "........\n"},
+                      ShapeCase{"FrameRect",
+                                [](TCanvas* c) {
+                                    c->Brush()->SetColor(clBlack);
+                                    c->FrameRect(Rect(0, 0, 4, 3));
+                                },
+                                "####....\n"
+                                "#..#....\n"
+                                "####....\n"
+                                "........\n"
+                                "........\n"
+                                "........\n"},
+                      ShapeCase{"LineLeavesOutEndPoint",
+                                [](TCanvas* c) {
+                                    c->MoveTo(1, 1);
+                                    c->LineTo(6, 1);
+                                    c->MoveTo(1, 2);
+                                    c->LineTo(1, 5);
+                                },
+                                "........\n"
+                                ".#####..\n"
+                                ".#......\n"
+                                ".#......\n"
+                                ".#......\n"
+                                "........\n"},
+                      ShapeCase{"DiagonalLine",
+                                [](TCanvas* c) {
+                                    c->MoveTo(0, 0);
+                                    c->LineTo(4, 4);
+                                },
+                                "#.......\n"
+                                ".#......\n"
+                                "..#.....\n"
+                                "...#....\n"
+                                "........\n"
+                                "........\n"},
+                      ShapeCase{"PolylineLeavesOutLastPoint",
+                                [](TCanvas* c) {
+                                    c->Polyline({{0, 0}, {3, 0}, {3, 3}});
+                                },
+                                "####....\n"
+                                "...#....\n"
+                                "...#....\n"
+                                "........\n"
+                                "........\n"
+                                "........\n"},
+                      ShapeCase{"PolygonClosedAndFilled",
+                                [](TCanvas* c) {
+                                    c->Polygon({{1, 1}, {5, 1}, {5, 4}, {1, 4}});
+                                },
+                                "........\n"
+                                ".#####..\n"
+                                ".#ooo#..\n"
+                                ".#ooo#..\n"
+                                ".#####..\n"
+                                "........\n"},
+                      ShapeCase{"PolygonNullPenCentresInside",
+                                [](TCanvas* c) {
+                                    c->Pen()->SetStyle(psClear);
+                                    c->Polygon({{1, 1}, {5, 1}, {5, 4}, {1, 4}});
+                                },
+                                "........\n"
+                                ".oooo...\n"
+                                ".oooo...\n"
+                                ".oooo...\n"
+                                "........\n"
+                                "........\n"},
+                      ShapeCase{"PenWidthTwoInsideFrame",
+                                [](TCanvas* c) {
+                                    c->Pen()->SetWidth(2);
+                                    c->Pen()->SetStyle(psInsideFrame);
+                                    c->Rectangle(0, 0, 6, 6);
+                                },
+                                "######..\n"
+                                "######..\n"
+                                "##oo##..\n"
+                                "##oo##..\n"
+                                "######..\n"
+                                "######..\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CanvasFigures, EllipseStaysInsideItsBox)
@@ -161,9 +166,9 @@ TEST(CanvasFigures, EllipseStaysInsideItsBox)
         bool NullPen;
         TRect Ink;
     };
-    for (const Box& t : {Box{Rect(2, 3, 12, 11), false, Rect(2, 3, 12, 11)},
-                         Box{Rect(2, 3, 12, 11), true, Rect(2, 3, 11, 10)},
-                         Box{Rect(0, 0, 1, 1), false, Rect(0, 0, 1, 1)}}) {
+    for (const Box& t :
+         {Box{Rect(2, 3, 12, 11), false, Rect(2, 3, 12, 11)}, Box{Rect(2, 3, 12, 11), true, Rect(2, 3, 11, 10)},
+          Box{Rect(0, 0, 1, 1), false, Rect(0, 0, 1, 1)}}) {
         TBitmap b;
         MakeWhite(b, 16, 16);
         b.Canvas()->Pen()->SetStyle(t.NullPen ? psClear : psSolid);
@@ -217,16 +222,16 @@ TEST(CanvasFigures, PieAndChordFillTheirPart)
     MakeWhite(b, 21, 21);
     b.Canvas()->Brush()->SetColor(clRed);
     b.Canvas()->Pie(0, 0, 21, 21, 20, 10, 10, 0);
-    EXPECT_EQ(Px(b, 14, 6), RGB(255, 0, 0));  // inside the quarter
-    EXPECT_EQ(Px(b, 6, 14), 0xFFFFFFu);       // opposite quarter
-    EXPECT_EQ(Px(b, 10, 5), 0u);              // the radial to the top
+    EXPECT_EQ(Px(b, 14, 6), RGB(255, 0, 0)); // inside the quarter
+    EXPECT_EQ(Px(b, 6, 14), 0xFFFFFFu);      // opposite quarter
+    EXPECT_EQ(Px(b, 10, 5), 0u);             // the radial to the top
 
     TBitmap c;
     MakeWhite(c, 21, 21);
     c.Canvas()->Brush()->SetColor(clRed);
     c.Canvas()->Chord(0, 0, 21, 21, 20, 10, 10, 0);
-    EXPECT_EQ(Px(c, 17, 5), RGB(255, 0, 0));  // between the arc and the chord
-    EXPECT_EQ(Px(c, 12, 8), 0xFFFFFFu);       // on the centre's side of the chord
+    EXPECT_EQ(Px(c, 17, 5), RGB(255, 0, 0)); // between the arc and the chord
+    EXPECT_EQ(Px(c, 12, 8), 0xFFFFFFu);      // on the centre's side of the chord
 }
 
 TEST(CanvasMix, XorPenDrawnTwiceRestores)

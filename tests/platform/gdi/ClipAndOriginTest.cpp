@@ -178,12 +178,8 @@ TEST(Regions, EdgesFurtherApartThanAnIntHolds)
         bool Fits;
     };
     const Case cases[] = {
-        {Rect(2, 3, 12, 5), 10, 2, true},
-        {Rect(lo, 0, -1, 0), hi, 0, true},
-        {Rect(lo, 0, 0, 0), hi, 0, false},
-        {Rect(lo, lo, hi, hi), hi, hi, false},
-        {Rect(hi, hi, lo, lo), lo, lo, false},
-        {Rect(0, 0, lo, 1), lo, 1, true},
+        {Rect(2, 3, 12, 5), 10, 2, true},      {Rect(lo, 0, -1, 0), hi, 0, true},     {Rect(lo, 0, 0, 0), hi, 0, false},
+        {Rect(lo, lo, hi, hi), hi, hi, false}, {Rect(hi, hi, lo, lo), lo, lo, false}, {Rect(0, 0, lo, 1), lo, 1, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.R.Width(), c.Width) << c.R.Left << " " << c.R.Right;

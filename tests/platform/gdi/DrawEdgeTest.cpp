@@ -41,8 +41,7 @@ const EdgeCase kEdges[] = {
     {"adjust and middle", EDGE_RAISED, BF_RECT | BF_ADJUST | BF_MIDDLE, Light, Dark, Dark, White, Shadow, Face,
      Rect(3, 3, 7, 7)},
     {"flat", EDGE_SUNKEN, BF_RECT | BF_FLAT, Shadow, Shadow, Shadow, Face, Face, Paper, Rect(1, 1, 9, 9)},
-    {"mono", EDGE_SUNKEN, BF_RECT | BF_MONO | BF_MIDDLE, Frame, Frame, Frame, Window, Window, Window,
-     Rect(1, 1, 9, 9)},
+    {"mono", EDGE_SUNKEN, BF_RECT | BF_MONO | BF_MIDDLE, Frame, Frame, Frame, Window, Window, Window, Rect(1, 1, 9, 9)},
 };
 
 TEST(DrawEdge, ClassicColoursOfEachKind)

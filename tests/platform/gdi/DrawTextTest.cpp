@@ -40,7 +40,13 @@ TEST(DrawTextCalc, MeasuresLinesAndWords)
     const int h = 13;
     const Case cases[] = {
         {"one line", "Zone", DT_SINGLELINE, 0, f.W("Zone"), h},
-        {"two lines", "Zone\r\nEntr\xE9" "es", 0, 0, std::max(f.W("Zone"), f.W("Entr\xE9" "es")), 2 * h},
+        {"two lines",
+         "Zone\r\nEntr\xE9"
+         "es",
+         0, 0,
+         std::max(f.W("Zone"), f.W("Entr\xE9"
+                                   "es")),
+         2 * h},
         {"lone LF and CR", "a\nb\rc", 0, 0, f.W("a"), 3 * h},
         {"single line ignores breaks", "a\r\nb", DT_SINGLELINE, 0, f.W("ab"), h},
         {"word break", "un deux trois", DT_WORDBREAK, f.W("un deux"), std::max(f.W("un deux"), f.W("trois")), 2 * h},

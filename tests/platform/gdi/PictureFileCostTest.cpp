@@ -4,8 +4,8 @@
 // memory, and a refused file leaves the bitmap or the picture as it was.
 // The files are in data/gdi/ so that the fuzz corpora can start from them.
 
-#include "testkit/BoundedRun.h"
 #include "GdiTestUtil.h"
+#include "testkit/BoundedRun.h"
 
 #include "platform/gdi/BmpCodec.h"
 #include "platform/gdi/GraphicsErrors.h"
@@ -62,8 +62,7 @@ void ReadJpegFile(const std::vector<std::uint8_t>& d, TBitmap& b)
 }
 
 template <class Read>
-void ExpectCheap(const std::string& name, const std::vector<std::uint8_t>& data, const std::string& expected,
-                 Read read)
+void ExpectCheap(const std::string& name, const std::vector<std::uint8_t>& data, const std::string& expected, Read read)
 {
     SCOPED_TRACE(name);
     ASSERT_FALSE(data.empty());
@@ -127,8 +126,8 @@ TEST(PictureFileCost, BitFieldMasksOfAnyWidth)
         std::uint32_t Mask;
         const char* Red;
     };
-    const Case cases[] = {{0xFFFFFFFFu, "128"}, {0xFF000000u, "128"}, {0x00FF0000u, "255"}, {0x0000FF00u, "0"},
-                          {0x80000000u, "255"}, {0x000000FFu, "255"}};
+    const Case cases[] = {{0xFFFFFFFFu, "128"}, {0xFF000000u, "128"}, {0x00FF0000u, "255"},
+                          {0x0000FF00u, "0"},   {0x80000000u, "255"}, {0x000000FFu, "255"}};
     for (const Case& c : cases) {
         const auto d = BmpFile({.Bits = 32, .Compression = 3}, Le32({c.Mask, c.Mask, c.Mask}), Le32({0x80FF00FFu}));
         const testkit::TBoundedRun run = testkit::RunBounded([&] {
@@ -199,7 +198,8 @@ TEST(PictureFileCost, ProgressiveAndBaselinePicturesStillDecode)
 {
     // The small files the oversized fixtures were made from, with their
     // own frame size back: a sane progressive and baseline picture.
-    for (const char* file : {"progressive-8000-square-from-small-file.jpg", "baseline-8000-square-from-small-file.jpg"}) {
+    for (const char* file :
+         {"progressive-8000-square-from-small-file.jpg", "baseline-8000-square-from-small-file.jpg"}) {
         const auto data = WithFrameSize(DataFile(file), 16, 16);
         TBitmap b;
         DecodeJpeg(data.data(), data.size(), b);

@@ -1,8 +1,8 @@
 // The Qt host: Qt's mouse and key events become our messages, exceptions
 // from handlers are shown and go no further, the caret is drawn over the
 // picture, closing asks the window.
-#include "../controls/TestControls.h"
 #include "platform/host/HostWindow.h"
+#include "../controls/TestControls.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/Caret.h"
 #include "testkit/gui/EventLog.h"
@@ -64,8 +64,7 @@ TEST(HostWindow, QtInputBecomesMessages)
     sendKey(host, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("é"));
     sendKey(host, Qt::Key_Left, Qt::NoModifier, "");
     EXPECT_EQ(log.Only("edit."), (Log{"edit.OnMouseDown(L 1,1)", "edit.OnClick", "edit.OnMouseUp(L 1,1)",
-                                      "edit.OnKeyPress(233)",
-                                      "edit.OnKeyDown(37)", "edit.OnKeyUp(37)"}));
+                                      "edit.OnKeyPress(233)", "edit.OnKeyDown(37)", "edit.OnKeyUp(37)"}));
 }
 
 TEST(HostWindow, ExceptionsFromHandlersAreShownAndStopThere)

@@ -1,7 +1,7 @@
 // Message boxes: what each flag combination shows and answers, the
 // responder, and the exception box of the default handler.
-#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/host/MessageBox.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/rtl/Exceptions.h"
 #include "testkit/gui/MessageBoxResponder.h"
 

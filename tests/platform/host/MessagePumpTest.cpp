@@ -1,7 +1,7 @@
 // Posted messages are delivered when Qt's loop runs; an exception from one
 // goes to the exception handler and the rest are still delivered.
-#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/host/MessagePump.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/win/MessageIds.h"
 #include "platform/win/Window.h"
 

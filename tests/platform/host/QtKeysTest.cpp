@@ -16,11 +16,21 @@ TEST(QtKeys, KeysMapToVirtualKeys)
         WORD vk;
     };
     const Case cases[] = {
-        {Qt::Key_A, false, 'A'},         {Qt::Key_Z, false, 'Z'},          {Qt::Key_5, false, '5'},
-        {Qt::Key_5, true, VK_NUMPAD0 + 5}, {Qt::Key_Plus, true, VK_ADD},   {Qt::Key_Comma, true, VK_DECIMAL},
-        {Qt::Key_F10, false, VK_F10},    {Qt::Key_Return, false, VK_RETURN}, {Qt::Key_Enter, true, VK_RETURN},
-        {Qt::Key_Backtab, false, VK_TAB}, {Qt::Key_Delete, false, VK_DELETE}, {Qt::Key_PageDown, false, VK_NEXT},
-        {Qt::Key_Alt, false, VK_MENU},   {Qt::Key_Minus, false, VK_OEM_MINUS}, {Qt::Key_Eacute, false, 0},
+        {Qt::Key_A, false, 'A'},
+        {Qt::Key_Z, false, 'Z'},
+        {Qt::Key_5, false, '5'},
+        {Qt::Key_5, true, VK_NUMPAD0 + 5},
+        {Qt::Key_Plus, true, VK_ADD},
+        {Qt::Key_Comma, true, VK_DECIMAL},
+        {Qt::Key_F10, false, VK_F10},
+        {Qt::Key_Return, false, VK_RETURN},
+        {Qt::Key_Enter, true, VK_RETURN},
+        {Qt::Key_Backtab, false, VK_TAB},
+        {Qt::Key_Delete, false, VK_DELETE},
+        {Qt::Key_PageDown, false, VK_NEXT},
+        {Qt::Key_Alt, false, VK_MENU},
+        {Qt::Key_Minus, false, VK_OEM_MINUS},
+        {Qt::Key_Eacute, false, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QtKeyToVirtualKey(c.key, c.keypad), c.vk) << c.key;

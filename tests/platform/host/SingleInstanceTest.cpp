@@ -38,7 +38,8 @@ TEST(SingleInstance, SecondCopyIsRefusedWithTheMessage)
         boxes.Answer(IDOK);
         EXPECT_TRUE(RefuseSecondInstance("veltrix", path));
         ASSERT_EQ(boxes.Asked().size(), 1u);
-        EXPECT_EQ(boxes.Last().Text, "D\xE9j\xE0 en cours d'ex\xE9" "cution");
+        EXPECT_EQ(boxes.Last().Text, "D\xE9j\xE0 en cours d'ex\xE9"
+                                     "cution");
         EXPECT_EQ(boxes.Last().Caption, "Sorbel Control");
         EXPECT_EQ(boxes.Last().Flags, MB_OK);
     }

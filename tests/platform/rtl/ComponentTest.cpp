@@ -87,8 +87,8 @@ TEST(Component, OwnerFreesOwnedComponentsLastFirstAndTellsWatchers)
     EXPECT_EQ(outsider->watched, nullptr);
     // B (last created) goes first, without notifications as nobody watches it;
     // A is watched, so the owner's tree (A included) and the outsider hear of it.
-    EXPECT_EQ(log, (std::vector<std::string>{"free B destroying", "A -A", "Form -A", "Outsider -A",
-                                              "free A destroying", "free Form destroying"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"free B destroying", "A -A", "Form -A", "Outsider -A", "free A destroying",
+                                             "free Form destroying"}));
     delete outsider;
 }
 
@@ -280,8 +280,8 @@ TEST(Component, FindComponentFollowsNamesRenamesAndOwners)
         TComponent* found;
     };
     const Case cases[] = {
-        {"ITEM7", items[7]},   {"item299", items[299]}, {"Item123", nullptr},   {"AUTRE", items[123]},
-        {"Item5", nullptr},    {"Item9", nullptr},      {"Item", nullptr},      {"", nullptr},
+        {"ITEM7", items[7]}, {"item299", items[299]}, {"Item123", nullptr}, {"AUTRE", items[123]},
+        {"Item5", nullptr},  {"Item9", nullptr},      {"Item", nullptr},    {"", nullptr},
     };
     for (const Case& c : cases)
         EXPECT_EQ(form.FindComponent(c.name), c.found) << c.name;

@@ -14,9 +14,8 @@ TEST(Conversions, IntegersReadAsTheFrameworkDoes)
         int value;
     };
     const Case cases[] = {
-        {"42", true, 42},   {" -7", true, -7},        {"$FF", true, 255}, {"0x10", true, 16},
-        {"$FFFFFFFF", true, -1}, {"2147483648", false, 0}, {"12 ", false, 0}, {"", false, 0},
-        {"1,5", false, 0},  {"+3", true, 3},
+        {"42", true, 42},         {" -7", true, -7}, {"$FF", true, 255}, {"0x10", true, 16}, {"$FFFFFFFF", true, -1},
+        {"2147483648", false, 0}, {"12 ", false, 0}, {"", false, 0},     {"1,5", false, 0},  {"+3", true, 3},
     };
     for (const Case& c : cases) {
         int v = 0;
@@ -40,14 +39,15 @@ TEST(Conversions, FloatsUseTheDecimalComma)
         double v;
         const char* text;
     };
-    const Case cases[] = {{1.5, "1,5"}, {-0.25, "-0,25"}, {100, "100"}, {0.1, "0,1"},
-                          {1e20, "1E20"}, {1e-6, "1E-6"}, {0.0001, "0,0001"}, {123456789012345.0, "123456789012345"}};
+    const Case cases[] = {{1.5, "1,5"},   {-0.25, "-0,25"}, {100, "100"},       {0.1, "0,1"},
+                          {1e20, "1E20"}, {1e-6, "1E-6"},   {0.0001, "0,0001"}, {123456789012345.0, "123456789012345"}};
     for (const Case& c : cases) {
         EXPECT_EQ(FloatToStr(c.v), c.text) << c.v;
         EXPECT_DOUBLE_EQ(StrToFloat(c.text), c.v) << c.text;
     }
     EXPECT_EQ(FloatToStrF(1234.567, ffFixed, 15, 2), "1234,57");
-    EXPECT_EQ(FloatToStrF(1234.567, ffNumber, 15, 1), "1\xA0" "234,6");
+    EXPECT_EQ(FloatToStrF(1234.567, ffNumber, 15, 1), "1\xA0"
+                                                      "234,6");
     EXPECT_EQ(FloatToStrF(-0.001, ffFixed, 15, 2), "0,00");
     EXPECT_THROW(StrToFloat("1.5"), EConvertError); // the point is no separator here
 }

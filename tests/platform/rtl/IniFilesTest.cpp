@@ -68,7 +68,9 @@ TEST(IniFile, SectionsAndValuesOnDisk)
     {
         TIniFile ini(name);
         EXPECT_EQ(ini.ReadString("Setup", "Name", "def"), "def");
-        ini.WriteString("Setup", "Name", "Entr\xE9" "e");
+        ini.WriteString("Setup", "Name",
+                        "Entr\xE9"
+                        "e");
         ini.WriteInteger("Setup", "Count", -12);
         ini.WriteBool("Other", "On", true);
         ini.WriteString("setup", "NAME", "Porte");
@@ -103,7 +105,15 @@ TEST(IniFile, AnyValueRoundTrips)
     TempDir dir;
     const AnsiString name = dir.File("values.ini");
     const AnsiString values[] = {
-        AnsiString("a\r\nb\0c", 6), " padded ", "\"quoted\"", "back\\slash", "=x=", "plain", "", "\x15" "control\x01",
+        AnsiString("a\r\nb\0c", 6),
+        " padded ",
+        "\"quoted\"",
+        "back\\slash",
+        "=x=",
+        "plain",
+        "",
+        "\x15"
+        "control\x01",
     };
     {
         TIniFile ini(name);
@@ -151,10 +161,9 @@ TEST(RegIniFile, KeysLiveInTheUsersStore)
         reg.WriteInteger("Setup\\Deep", "Level", 3);
     }
     EXPECT_EQ(RegistryStoreFile(), AnsiString(home.path.string()) + "/platform_tests/registry.ini");
-    EXPECT_EQ(TempDir::Read(RegistryStoreFile()),
-              "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix]\r\nRoot=r\r\n\r\n"
-              "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix\\Setup]\r\nName=n\r\n\r\n"
-              "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix\\Setup\\Deep]\r\nLevel=3\r\n");
+    EXPECT_EQ(TempDir::Read(RegistryStoreFile()), "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix]\r\nRoot=r\r\n\r\n"
+                                                  "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix\\Setup]\r\nName=n\r\n\r\n"
+                                                  "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix\\Setup\\Deep]\r\nLevel=3\r\n");
 
     TRegIniFile reg("software\\veltrix", KEY_READ);
     EXPECT_EQ(reg.ReadString("", "Root", ""), "r");

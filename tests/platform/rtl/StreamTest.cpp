@@ -1,5 +1,5 @@
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Stream.h"
+#include "platform/rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
 

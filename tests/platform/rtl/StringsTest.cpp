@@ -1,6 +1,6 @@
+#include "platform/rtl/Strings.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Stream.h"
-#include "platform/rtl/Strings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,14 @@ TEST(StringList, SortedListsKeepOrderAndApplyTheDuplicateRule)
 {
     TStringList l;
     l.SetSorted(true);
-    for (const char* s : {"zone", "Alarme", "\xE9t\xE9", "entr\xE9" "e", "alarme", "Fin"})
+    for (const char* s : {"zone", "Alarme", "\xE9t\xE9",
+                          "entr\xE9"
+                          "e",
+                          "alarme", "Fin"})
         l.Add(s);
     // Case and accents are ignored for ordering: "été" sorts among the e's.
-    EXPECT_EQ(l.CommaText(), "Alarme,entr\xE9" "e,\xE9t\xE9,Fin,zone");
+    EXPECT_EQ(l.CommaText(), "Alarme,entr\xE9"
+                             "e,\xE9t\xE9,Fin,zone");
     int i;
     EXPECT_TRUE(l.Find("ALARME", i));
     EXPECT_EQ(i, 0);

@@ -1,6 +1,6 @@
+#include "platform/rtti/Published.h"
 #include "platform/rtl/Collection.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/rtti/Published.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ public:
     {
         p.Bool("First", IndexGet(&TBase::GetBool, 0), IndexSet(&TBase::SetBool, 0), false)
             .Bool("Second", IndexGet(&TBase::GetBool, 1), IndexSet(&TBase::SetBool, 1), true)
-            .Int("Size", &TBase::size, [](TBase* b, int v) { b->size = v; }, 10);
+            .Int(
+                "Size", &TBase::size, [](TBase* b, int v) { b->size = v; }, 10);
     }
     bool GetBool(int i) const { return flags[i]; }
     void SetBool(int i, bool v) { flags[i] = v; }
@@ -36,8 +37,10 @@ public:
     explicit TDerived(TComponent* owner) : TBase(owner) {}
     static void DefinePublished(TPublisher<TDerived>& p)
     {
-        p.Enum("Shade", &TDerived::shade, [](TDerived* d, TShade s) { d->shade = s; }, shLight)
-            .Int("Size", &TDerived::size, [](TDerived* b, int v) { b->size = v; }, 20)
+        p.Enum(
+             "Shade", &TDerived::shade, [](TDerived* d, TShade s) { d->shade = s; }, shLight)
+            .Int(
+                "Size", &TDerived::size, [](TDerived* b, int v) { b->size = v; }, 20)
             .Handler("Click", &TDerived::Click)
             .Field("Partner", &TDerived::partner);
     }

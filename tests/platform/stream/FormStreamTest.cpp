@@ -207,8 +207,8 @@ TEST_F(FormStream, InlineFrameTakesItsOwnDescriptionThenTheFormsChanges)
     // The frame loads completely inside its creation (still unnamed), then
     // the form's pass loads the frame and the changed label again.
     Log().resize(Log().size() - 2);
-    const std::vector<std::string> expected{"", "Label1 buddy=Label2", "Label2", "Form1", "Frame1",
-                                            "Label1 buddy=Label2"};
+    const std::vector<std::string> expected{"",       "Label1 buddy=Label2", "Label2", "Form1",
+                                            "Frame1", "Label1 buddy=Label2"};
     EXPECT_EQ(Log(), expected);
 
     // Written back, only the changes appear.
@@ -247,8 +247,7 @@ TEST_F(FormStream, StrictAboutUnknownNames)
     TTestForm form(nullptr);
     EXPECT_THROW(ReadComponentText("object F: TTestForm\n  object B: TNoSuchClass\n  end\nend\n", &form),
                  EClassNotFound);
-    EXPECT_THROW(ReadComponentText("object F: TTestForm\n  OnClick = NoSuchHandler\nend\n", &form),
-                 EMethodNotFound);
+    EXPECT_THROW(ReadComponentText("object F: TTestForm\n  OnClick = NoSuchHandler\nend\n", &form), EMethodNotFound);
     // A handler of the wrong kind of event is refused.
     EXPECT_THROW(ReadComponentText("object F: TTestForm\n  OnClick = ItemsKeyDown\nend\n", &form), EReadError);
     // A description of another class is not read into a form.

@@ -12,15 +12,19 @@ std::vector<std::string>& Log()
 
 void TTestBevel::DefinePublished(TPublisher<TTestBevel>& p)
 {
-    p.Enum("Mode", &TTestBevel::Mode, [](TTestBevel* b, TBevelMode m) { b->Mode = m; }, bmStandard)
-        .Int("Width", &TTestBevel::Width, [](TTestBevel* b, int v) { b->Width = v; }, 1)
-        .Int("Color", &TTestBevel::Color, [](TTestBevel* b, int v) { b->Color = v; }, 0, "TTestColor");
+    p.Enum(
+         "Mode", &TTestBevel::Mode, [](TTestBevel* b, TBevelMode m) { b->Mode = m; }, bmStandard)
+        .Int(
+            "Width", &TTestBevel::Width, [](TTestBevel* b, int v) { b->Width = v; }, 1)
+        .Int(
+            "Color", &TTestBevel::Color, [](TTestBevel* b, int v) { b->Color = v; }, 0, "TTestColor");
 }
 
 void TTestColumn::DefinePublished(TPublisher<TTestColumn>& p)
 {
     p.Str("Caption", &TTestColumn::Caption, [](TTestColumn* c, const AnsiString& s) { c->Caption = s; })
-        .Int("Width", &TTestColumn::Width, [](TTestColumn* c, int v) { c->Width = v; }, 64);
+        .Int(
+            "Width", &TTestColumn::Width, [](TTestColumn* c, int v) { c->Width = v; }, 64);
 }
 
 TTestControl::TTestControl(TComponent* owner)
@@ -47,8 +51,10 @@ void TTestControl::DefinePublished(TPublisher<TTestControl>& p)
     p.Int("Left", &TTestControl::Left, setInt(&TTestControl::Left))
         .Int("Top", &TTestControl::Top, setInt(&TTestControl::Top))
         .Str("Caption", &TTestControl::Caption, &TTestControl::SetCaption)
-        .Bool("Visible", &TTestControl::Visible, [](TTestControl* c, bool v) { c->Visible = v; }, true)
-        .Set("Options", &TTestControl::Options, [](TTestControl* c, TOptions o) { c->Options = o; }, TOptions{opOne})
+        .Bool(
+            "Visible", &TTestControl::Visible, [](TTestControl* c, bool v) { c->Visible = v; }, true)
+        .Set(
+            "Options", &TTestControl::Options, [](TTestControl* c, TOptions o) { c->Options = o; }, TOptions{opOne})
         .Float("Ratio", &TTestControl::Ratio, [](TTestControl* c, double v) { c->Ratio = v; })
         .Object("Bevel", &TTestControl::Bevel)
         .Object("Items", &TTestControl::Items)
@@ -125,7 +131,8 @@ void TTestControl::Loaded()
 
 void TTestTimer::DefinePublished(TPublisher<TTestTimer>& p)
 {
-    p.Int("Interval", &TTestTimer::Interval, [](TTestTimer* t, int v) { t->Interval = v; }, 1000);
+    p.Int(
+        "Interval", &TTestTimer::Interval, [](TTestTimer* t, int v) { t->Interval = v; }, 1000);
 }
 
 void TTestTimer::Loaded()

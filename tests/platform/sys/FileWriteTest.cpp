@@ -1,5 +1,5 @@
-#include "platform/sys/FileRead.h"
 #include "platform/sys/FileWrite.h"
+#include "platform/sys/FileRead.h"
 #include "testkit/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +28,8 @@ Bytes Read(const std::string& path)
 
 std::size_t EntriesIn(const std::filesystem::path& dir)
 {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir),
-                                                  std::filesystem::directory_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()));
 }
 
 } // namespace

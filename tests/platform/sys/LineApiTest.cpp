@@ -1,7 +1,7 @@
 // The line API over the fake AT modem on a pty, on virtual time.
 
-#include "platform/sys/AtModem.h"
 #include "platform/sys/LineApi.h"
+#include "platform/sys/AtModem.h"
 #include "platform/sys/SerialPort.h"
 #include "testkit/FakeModem.h"
 #include "testkit/TempDir.h"
@@ -47,9 +47,13 @@ protected:
     void Initialize()
     {
         std::uint32_t devices = 0;
-        ASSERT_EQ(lineInitialize(&app, [this](std::uint32_t d, std::uint32_t m, std::uintptr_t, std::uintptr_t p1,
-                                              std::uintptr_t p2, std::uintptr_t p3) { got.push_back({d, m, p1, p2, p3}); },
-                                 "test", &devices),
+        ASSERT_EQ(lineInitialize(
+                      &app,
+                      [this](std::uint32_t d, std::uint32_t m, std::uintptr_t, std::uintptr_t p1, std::uintptr_t p2,
+                             std::uintptr_t p3) {
+                          got.push_back({d, m, p1, p2, p3});
+                      },
+                      "test", &devices),
                   0);
         ASSERT_EQ(devices, 1u);
     }
@@ -58,7 +62,8 @@ protected:
     {
         Initialize();
         LINECALLPARAMS params;
-        ASSERT_EQ(lineOpen(app, 0, &line, kVersion, 0, 123, LINECALLPRIVILEGE_OWNER, LINEMEDIAMODE_DATAMODEM, &params), 0);
+        ASSERT_EQ(lineOpen(app, 0, &line, kVersion, 0, 123, LINECALLPRIVILEGE_OWNER, LINEMEDIAMODE_DATAMODEM, &params),
+                  0);
     }
 
     std::int32_t Call(const char* number = "........0123,4W5")
@@ -205,8 +210,8 @@ TEST_F(LineApiTest, ACallConnectsCarriesDataAndHangsUpByEscapeWhenDtrIsRefused)
 
     ASSERT_TRUE(RunUntil([&] { return HasState(LINECALLSTATE_CONNECTED); }, 5000));
     EXPECT_EQ(Reply(request), 0);
-    EXPECT_EQ(States(), (std::vector<std::uint32_t>{LINECALLSTATE_DIALING, LINECALLSTATE_PROCEEDING,
-                                                    LINECALLSTATE_CONNECTED}));
+    EXPECT_EQ(States(),
+              (std::vector<std::uint32_t>{LINECALLSTATE_DIALING, LINECALLSTATE_PROCEEDING, LINECALLSTATE_CONNECTED}));
     EXPECT_EQ(got.front().device, call);
     EXPECT_EQ(modem.commands, (std::vector<std::string>{"ATZ", AtModem::kInitString, "ATDT0123,4W5"}));
 
@@ -250,10 +255,14 @@ TEST_F(LineApiTest, DialOutcomes)
         std::uintptr_t detail;
     } cases[] = {
         {FakeModem::Outcome::Busy, {LINECALLSTATE_RINGBACK, LINECALLSTATE_BUSY}, LINEBUSYMODE_STATION},
-        {FakeModem::Outcome::NoCarrier, {LINECALLSTATE_RINGBACK, LINECALLSTATE_DISCONNECTED}, LINEDISCONNECTMODE_NORMAL},
-        {FakeModem::Outcome::NoAnswer, {LINECALLSTATE_RINGBACK, LINECALLSTATE_DISCONNECTED},
+        {FakeModem::Outcome::NoCarrier,
+         {LINECALLSTATE_RINGBACK, LINECALLSTATE_DISCONNECTED},
+         LINEDISCONNECTMODE_NORMAL},
+        {FakeModem::Outcome::NoAnswer,
+         {LINECALLSTATE_RINGBACK, LINECALLSTATE_DISCONNECTED},
          LINEDISCONNECTMODE_NOANSWER},
-        {FakeModem::Outcome::NoDialtone, {LINECALLSTATE_RINGBACK, LINECALLSTATE_DISCONNECTED},
+        {FakeModem::Outcome::NoDialtone,
+         {LINECALLSTATE_RINGBACK, LINECALLSTATE_DISCONNECTED},
          LINEDISCONNECTMODE_NODIALTONE},
         // The modem refuses the dial command after echoing it.
         {FakeModem::Outcome::Error, {LINECALLSTATE_DISCONNECTED, LINECALLSTATE_IDLE}, LINEDISCONNECTMODE_UNKNOWN},

@@ -9,7 +9,6 @@
 
 namespace testkit {
 
-int RunGuiTests(int argc, char** argv, const std::function<void()>& Start = {},
-                const std::function<void()>& Stop = {});
+int RunGuiTests(int argc, char** argv, const std::function<void()>& Start = {}, const std::function<void()>& Stop = {});
 
 } // namespace testkit

@@ -59,8 +59,7 @@ int MessageBoxResponder::Respond(const TMessageBoxRequest& req)
     asked_.push_back(req);
     if (answers_.empty()) {
         if (!quiet_)
-            ADD_FAILURE() << "unexpected message box \"" << AnsiToUtf8(req.Caption) << "\": "
-                          << AnsiToUtf8(req.Text);
+            ADD_FAILURE() << "unexpected message box \"" << AnsiToUtf8(req.Caption) << "\": " << AnsiToUtf8(req.Text);
         return quiet_ || req.EscapeId == 0 ? req.DefaultId : req.EscapeId;
     }
     int id = answers_.front();

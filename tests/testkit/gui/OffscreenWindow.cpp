@@ -93,8 +93,8 @@ std::string SavePng(const QImage& image, const std::string& name)
 {
     const char* env = std::getenv("VELTRIX_RENDER_DIR");
     // Beside the test program, never in the source tree.
-    QString dir = env && *env ? QString::fromLocal8Bit(env)
-                              : QDir(QCoreApplication::applicationDirPath()).filePath("renders");
+    QString dir =
+        env && *env ? QString::fromLocal8Bit(env) : QDir(QCoreApplication::applicationDirPath()).filePath("renders");
     QDir().mkpath(dir);
     QString path = QDir(dir).filePath(QString::fromStdString(name));
     if (!image.save(path, "PNG"))

@@ -6,10 +6,10 @@
 
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/DrawText.h"
+#include "widgets/vsk/vskLabel.h"
 #include "widgets/vwk/graphics/VWKBevel.h"
 #include "widgets/vwk/graphics/VWKFXCaption.h"
 #include "widgets/vwk/graphics/VwkutilsText.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -60,15 +60,15 @@ private:
 };
 
 const char* const kBevelStyles[] = {"bvNone", "bvLowered", "bvRaised", "bvFrameLowered", "bvFrameRaised", "bvNormal"};
-const char* const kBorderStyles[] = {"lsNone", "lsSingle", "lsLowered", "lsRaised", "lsRaisedspb", "lsLoweredspb",
-                                     "lsRaisedExt", "lsLoweredExt", "lsFrameInset", "lsFrameOffset",
-                                     "lsWindowBorder", "lsSingleRaised", "lsSingleLowered", "lsDoubleRaised",
-                                     "lsDoubleLowered"};
+const char* const kBorderStyles[] = {"lsNone",          "lsSingle",       "lsLowered",      "lsRaised",
+                                     "lsRaisedspb",     "lsLoweredspb",   "lsRaisedExt",    "lsLoweredExt",
+                                     "lsFrameInset",    "lsFrameOffset",  "lsWindowBorder", "lsSingleRaised",
+                                     "lsSingleLowered", "lsDoubleRaised", "lsDoubleLowered"};
 const char* const kEdgeStyles[] = {"etRaisedInner", "etRaisedOuter", "etSunkenInner", "etSunkenOuter",
-                                   "etBump", "etEtched", "etRaised", "etSunken"};
-const char* const k3DStyles[] = {"tdNone", "tdSunken", "tdRaised", "tdSunkenShadow", "tdRaisedShadow",
-                                 "tdPColorSunken", "tdPColorRaised", "tdShadow", "tdOutline", "tdExtrude",
-                                 "tdExtrudeEnh"};
+                                   "etBump",        "etEtched",      "etRaised",      "etSunken"};
+const char* const k3DStyles[] = {"tdNone",         "tdSunken",       "tdRaised",       "tdSunkenShadow",
+                                 "tdRaisedShadow", "tdPColorSunken", "tdPColorRaised", "tdShadow",
+                                 "tdOutline",      "tdExtrude",      "tdExtrudeEnh"};
 
 // The bevel's border, and its inside filled white to show what is left.
 void PaintBevelCell(Sheet& s, TVWKBevel& b, const TRect& r)
@@ -201,10 +201,15 @@ TEST(BevelCaptionLabelGallery, ThreeDCaptions)
         c->Font()->SetStyle({fsBold});
         c->Font()->SetColor(clMaroon);
         TRect r = Rect(0, 0, 0, 0);
-        VWKDrawTextCalcExt(c, "Entr\xE9" "e", &cap, r, c->Font(), false, true, 0, 0);
+        VWKDrawTextCalcExt(c,
+                           "Entr\xE9"
+                           "e",
+                           &cap, r, c->Font(), false, true, 0, 0);
         const int x = 20 + k * 110, y = 24 + 11 * 34 + 20;
-        VWKDrawTextExt(c, "Entr\xE9" "e", &cap, Rect(x, y, x + r.Width(), y + r.Height()), DT_SINGLELINE,
-                       {dtEnabled}, nullptr);
+        VWKDrawTextExt(c,
+                       "Entr\xE9"
+                       "e",
+                       &cap, Rect(x, y, x + r.Width(), y + r.Height()), DT_SINGLELINE, {dtEnabled}, nullptr);
     }
     s.Save("captions-3d.png");
 }
@@ -229,7 +234,7 @@ TEST(BevelCaptionLabelGallery, CaptionLabelStyles)
 
     const char* const styles[] = {"vskNormal", "vskRaised", "vskLowered", "vskOutLine"};
     const char* const effects[] = {"vskFun", "vskExtrude", "vskCool"};
-    const char* const orientations[] = {"vskLeft", "vskRight", "vskTop", "vskBottom",
+    const char* const orientations[] = {"vskLeft",    "vskRight",      "vskTop",      "vskBottom",
                                         "vskLeftTop", "vskLeftBottom", "vskRightTop", "vskRightBottom"};
     const int cw = 130, ch = 40;
     Sheet s(20 + 8 * cw, 24 + 7 * ch + 10 + 150 + 10);

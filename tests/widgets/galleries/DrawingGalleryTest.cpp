@@ -44,10 +44,10 @@ void Label(TCanvas* c, int x, int y, const AnsiString& text)
 
 TEST(DrawingGallery, FramesFacesArrowsAndGradients)
 {
-    const char* borderNames[] = {"lsNone", "lsSingle", "lsLowered", "lsRaised", "lsRaisedspb",
-                                 "lsLoweredspb", "lsRaisedExt", "lsLoweredExt", "lsFrameInset", "lsFrameOffset",
-                                 "lsWindowBorder", "lsSingleRaised", "lsSingleLowered", "lsDoubleRaised",
-                                 "lsDoubleLowered"};
+    const char* borderNames[] = {"lsNone",          "lsSingle",       "lsLowered",      "lsRaised",
+                                 "lsRaisedspb",     "lsLoweredspb",   "lsRaisedExt",    "lsLoweredExt",
+                                 "lsFrameInset",    "lsFrameOffset",  "lsWindowBorder", "lsSingleRaised",
+                                 "lsSingleLowered", "lsDoubleRaised", "lsDoubleLowered"};
     TBitmap frames;
     MakeWhite(frames, 5 * 110, 3 * 60 + 10);
     Face(frames, clBtnFace);
@@ -129,8 +129,8 @@ TEST(DrawingGallery, FramesFacesArrowsAndGradients)
         cap.SetOrientation(toBottomRight);
         const int x = 10 + (i % 6) * 100, y = 10 + (i / 6) * 40;
         captions.Canvas()->Font()->SetColor(clNavy);
-        VWKDrawTextExt(captions.Canvas(), "Veltrix", &cap, Rect(x, y, x + 95, y + 36), DT_SINGLELINE,
-                       {dtEnabled}, nullptr);
+        VWKDrawTextExt(captions.Canvas(), "Veltrix", &cap, Rect(x, y, x + 95, y + 36), DT_SINGLELINE, {dtEnabled},
+                       nullptr);
     }
     for (int a = 0; a < 4; ++a) {
         TVWKFxCaption cap;

@@ -56,7 +56,10 @@ struct Fixture {
     std::vector<TCanvasCall> Texts() { return rec.Named("TextOut"); }
 };
 
-int HalfEven(double v) { return int(std::nearbyint(v)); }
+int HalfEven(double v)
+{
+    return int(std::nearbyint(v));
+}
 
 void ExpectCopies(const std::vector<TCanvasCall>& calls, TPoint origin, const std::vector<TextCopy>& copies)
 {
@@ -77,7 +80,10 @@ TEST(vskLabelCompose, OriginCentresTheCaptionForEachAngle)
     // An odd width and the 13-pixel line of the font: halves of .5 go to
     // the even neighbour.
     AnsiString caption = "Zone";
-    for (const char* c : {"Zone", "Zones", "Zone 1", "Entr\xE9" "e", "Sortie", "Bus"})
+    for (const char* c : {"Zone", "Zones", "Zone 1",
+                          "Entr\xE9"
+                          "e",
+                          "Sortie", "Bus"})
         if (f.Extent(c).cx % 2 == 1) {
             caption = c;
             break;
@@ -97,7 +103,8 @@ TEST(vskLabelCompose, OriginCentresTheCaptionForEachAngle)
         {90, {cx - HalfEven(th / 2.0), cy + HalfEven(tw / 2.0)}},
         {180, {cx + HalfEven(tw / 2.0), cy + HalfEven(th / 2.0)}},
         {270, {cx + HalfEven(th / 2.0), cy - HalfEven(tw / 2.0)}},
-        {45, {cx - HalfEven(s45 * tw / 2) - HalfEven(s45 * th / 2), HalfEven(s45 * tw / 2) + cy - HalfEven(s45 * th / 2)}},
+        {45,
+         {cx - HalfEven(s45 * tw / 2) - HalfEven(s45 * th / 2), HalfEven(s45 * tw / 2) + cy - HalfEven(s45 * th / 2)}},
         // A negative angle turns the other way.
         {-90, {cx + HalfEven(th / 2.0), cy - HalfEven(tw / 2.0)}},
     };
@@ -136,18 +143,46 @@ TEST(vskLabelCompose, CopiesPerStyleEffectOrientationAndDepth)
         {"cool top", vskNormal, vskCool, vskTop, 2, clGray, {{0, -2, clGray}, {0, 0, clNavy}}},
         {"cool bottom", vskNormal, vskCool, vskBottom, 2, clGray, {{0, 2, clGray}, {0, 0, clNavy}}},
         {"cool left", vskNormal, vskCool, vskLeft, 2, clGray, {{-2, 0, clGray}, {0, 0, clNavy}}},
-        {"extrude right top", vskNormal, vskExtrude, vskRightTop, 3, clGray,
+        {"extrude right top",
+         vskNormal,
+         vskExtrude,
+         vskRightTop,
+         3,
+         clGray,
          {{3, -3, clGray}, {2, -2, clGray}, {1, -1, clGray}, {0, 0, clNavy}}},
-        {"extrude left bottom", vskNormal, vskExtrude, vskLeftBottom, 2, clGray,
+        {"extrude left bottom",
+         vskNormal,
+         vskExtrude,
+         vskLeftBottom,
+         2,
+         clGray,
          {{-2, 2, clGray}, {-1, 1, clGray}, {0, 0, clNavy}}},
         {"fun depth 1 as cool", vskNormal, vskFun, vskRightBottom, 1, clGray, {{1, 1, clGray}, {0, 0, clNavy}}},
-        {"fun fades toward the background", vskNormal, vskFun, vskRightBottom, 4, clBlack,
-         {{4, 4, TColor(0xBFBFBF)}, {3, 3, TColor(0x7F7F7F)}, {2, 2, TColor(0x3F3F3F)}, {1, 1, clBlack}, {0, 0, clNavy}}},
-        {"raised below 12 points", vskRaised, vskCool, vskRightBottom, 0, shadow,
+        {"fun fades toward the background",
+         vskNormal,
+         vskFun,
+         vskRightBottom,
+         4,
+         clBlack,
+         {{4, 4, TColor(0xBFBFBF)},
+          {3, 3, TColor(0x7F7F7F)},
+          {2, 2, TColor(0x3F3F3F)},
+          {1, 1, clBlack},
+          {0, 0, clNavy}}},
+        {"raised below 12 points",
+         vskRaised,
+         vskCool,
+         vskRightBottom,
+         0,
+         shadow,
          {{0, 0, clBtnHighlight}, {1, 1, clNavy}}},
-        {"lowered", vskLowered, vskCool, vskRightBottom, 0, shadow,
-         {{2, 2, clBtnHighlight}, {1, 1, TColor(0xAAAAAA)}}},
-        {"lowered after the effect", vskLowered, vskCool, vskRight, 1, clYellow,
+        {"lowered", vskLowered, vskCool, vskRightBottom, 0, shadow, {{2, 2, clBtnHighlight}, {1, 1, TColor(0xAAAAAA)}}},
+        {"lowered after the effect",
+         vskLowered,
+         vskCool,
+         vskRight,
+         1,
+         clYellow,
          {{1, 0, clYellow}, {2, 2, clBtnHighlight}, {1, 1, TColor(0xAAAAAA)}}},
     };
     for (const Row& r : rows) {

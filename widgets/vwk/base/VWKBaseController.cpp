@@ -23,8 +23,9 @@ void TVWKChangeLink::Change()
 
 void TVWKBaseController::DefinePublished(TPublisher<TVWKBaseController>& p)
 {
-    p.Str("About", &TVWKBaseController::About, [](auto* o, const AnsiString& v) { o->About = v; })
-        .Event("OnChange", &TVWKBaseController::OnChange);
+    p.Str("About", &TVWKBaseController::About, [](auto* o, const AnsiString& v) {
+         o->About = v;
+     }).Event("OnChange", &TVWKBaseController::OnChange);
 }
 
 TVWKBaseController::TVWKBaseController(TComponent* AOwner) : TVWKCustomComponent(AOwner)

@@ -14,15 +14,40 @@ namespace {
 
 constexpr char kSymbolMark = '\xA4';
 
-enum LocaleItem { kCurrDigits = 1, kCurrency = 2, kNegCurr = 8, kCurrencySymbol = 13, kDecimal = 15,
-                  kMonGrouping = 20, kMonThousand = 21 };
+enum LocaleItem {
+    kCurrDigits = 1,
+    kCurrency = 2,
+    kNegCurr = 8,
+    kCurrencySymbol = 13,
+    kDecimal = 15,
+    kMonGrouping = 20,
+    kMonThousand = 21
+};
 
 const char* const kNegativePictures[16] = {
-    "(\xA4" "1,1)", "-\xA4" "1,1", "\xA4-1,1",     "\xA4" "1,1-", "(1,1\xA4)", "-1,1\xA4",
-    "1,1-\xA4",     "1,1\xA4-",    "-1,1 \xA4",    "-\xA4 1,1",   "1,1 \xA4-", "\xA4 1,1-",
-    "\xA4 -1,1",    "1,1- \xA4",   "(\xA4 1,1)",   "(1,1 \xA4)",
+    "(\xA4"
+    "1,1)",
+    "-\xA4"
+    "1,1",
+    "\xA4-1,1",
+    "\xA4"
+    "1,1-",
+    "(1,1\xA4)",
+    "-1,1\xA4",
+    "1,1-\xA4",
+    "1,1\xA4-",
+    "-1,1 \xA4",
+    "-\xA4 1,1",
+    "1,1 \xA4-",
+    "\xA4 1,1-",
+    "\xA4 -1,1",
+    "1,1- \xA4",
+    "(\xA4 1,1)",
+    "(1,1 \xA4)",
 };
-const char* const kPositivePictures[4] = {"\xA4" "1,1", "1,1\xA4", "\xA4 1,1", "1,1 \xA4"};
+const char* const kPositivePictures[4] = {"\xA4"
+                                          "1,1",
+                                          "1,1\xA4", "\xA4 1,1", "1,1 \xA4"};
 
 // The unsigned amount with Digits decimals (cut, not rounded) and groups.
 // An amount whose text has a fraction keeps its separator even when no
@@ -64,8 +89,7 @@ AnsiString FormatAmount(CurrencyValue value, char decimalChar, char thousandChar
 } // namespace
 
 AnsiString VWKCurrToStr(CurrencyValue Value, const AnsiString& Symbol, const AnsiString& PositiveFormat,
-                        const AnsiString& NegativeFormat, char DecimalChar, char ThousandChar, int Digits,
-                        int Grouping)
+                        const AnsiString& NegativeFormat, char DecimalChar, char ThousandChar, int Digits, int Grouping)
 {
     const AnsiString& picture = Value >= 0 ? PositiveFormat : NegativeFormat;
     AnsiString result;
@@ -208,4 +232,3 @@ int TVWKCurrencySettings::firstDigitPos(CurrencyValue Value) const
 }
 
 } // namespace widgets
-

@@ -152,8 +152,8 @@ bool VWKListGetItemFromStream(TStream* Stream, const TVWKPositionList* Positions
     return true;
 }
 
-bool VWKListGetItemFromFile(const AnsiString& FileName, TVWKListItemClassType Kind,
-                            const TVWKPositionList* Positions, TVWKListItem* Item, int Index)
+bool VWKListGetItemFromFile(const AnsiString& FileName, TVWKListItemClassType Kind, const TVWKPositionList* Positions,
+                            TVWKListItem* Item, int Index)
 {
     TVWKPositionList own;
     if (!Positions) {

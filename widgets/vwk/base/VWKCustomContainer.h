@@ -31,7 +31,15 @@ namespace widgets {
 
 using platform::TStream;
 
-enum class TVWKListItemClassType : std::uint8_t { icImageList, icBitmap, icWave, icStringList, icGeneric, icRTF, icInvalid };
+enum class TVWKListItemClassType : std::uint8_t {
+    icImageList,
+    icBitmap,
+    icWave,
+    icStringList,
+    icGeneric,
+    icRTF,
+    icInvalid
+};
 using enum TVWKListItemClassType;
 
 enum class TVWKContainerSource : std::uint8_t { sdComponent, sdFile, sdAppResource, sdLibResource, sdPath };
@@ -181,8 +189,8 @@ TVWKListItemClassType VWKListGetFileType(const AnsiString& FileName, int& Count,
 bool VWKListGetItemFromStream(TStream* Stream, const TVWKPositionList* Positions, int Index, TVWKListItem* Item);
 // The same from a file; without a table it is read from the file, whose kind
 // must be Kind.
-bool VWKListGetItemFromFile(const AnsiString& FileName, TVWKListItemClassType Kind,
-                            const TVWKPositionList* Positions, TVWKListItem* Item, int Index);
+bool VWKListGetItemFromFile(const AnsiString& FileName, TVWKListItemClassType Kind, const TVWKPositionList* Positions,
+                            TVWKListItem* Item, int Index);
 
 // The error for a file of the wrong kind: the file-open text, ": " and what.
 [[noreturn]] void VWKRaiseFileKindError(const AnsiString& FileName, const AnsiString& What);

@@ -98,7 +98,8 @@ void TVWKDateFormat::DefinePublished(TPublisher<TVWKDateFormat>& p)
     using D = TVWKDateFormat;
     p.Str("FormatStr", &D::FormatStr, &D::SetFormatStr)
         .Enum("Format", &D::Format, &D::SetFormat, dfShortSystem)
-        .Int("YearDelta", &D::YearDelta, [](D* d, std::int64_t v) { d->YearDelta = std::int8_t(v); }, -1);
+        .Int(
+            "YearDelta", &D::YearDelta, [](D* d, std::int64_t v) { d->YearDelta = std::int8_t(v); }, -1);
 }
 
 void TVWKDateFormat::SetFormatStr(const AnsiString& Value)
@@ -135,12 +136,9 @@ AnsiString TVWKDateFormat::GetFormatStr() const
 {
     const TFormatSettings& fs = FormatSettings();
     switch (format_) {
-    case dfShortSystem:
-        return fs.ShortDateFormat;
-    case dfLongSystem:
-        return fs.LongDateFormat;
-    case dfCustom:
-        break;
+    case dfShortSystem: return fs.ShortDateFormat;
+    case dfLongSystem: return fs.LongDateFormat;
+    case dfCustom: break;
     }
     AnsiString s = formatStr_;
     std::replace(s.begin(), s.end(), '/', fs.DateSeparator);
@@ -290,8 +288,7 @@ void TVWKDateFormat::GetPatInfo(int Index, const AnsiString& Text, int& Start, i
     auto at = [&Text](int p) { return p >= 1 && p <= int(Text.size()) ? Text[std::size_t(p - 1)] : '\0'; };
     auto startsWith = [&Text](int p, const AnsiString& name) {
         const std::size_t pos = std::size_t(p - 1);
-        return !name.empty() && p >= 1 && pos + name.size() <= Text.size() &&
-               Text.compare(pos, name.size(), name) == 0;
+        return !name.empty() && p >= 1 && pos + name.size() <= Text.size() && Text.compare(pos, name.size(), name) == 0;
     };
 
     std::size_t i = 0;
@@ -413,9 +410,21 @@ int TVWKDateFormat::GetYearDelta() const
     return YearDelta != -1 ? YearDelta : kTwoDigitYearWindow;
 }
 
-int TVWKDateFormat::GetLongMonthExtend() { return Longest(FormatSettings().LongMonthNames, 12); }
-int TVWKDateFormat::GetShortMonthExtend() { return Longest(FormatSettings().ShortMonthNames, 12); }
-int TVWKDateFormat::GetLongDayExtend() { return Longest(FormatSettings().LongDayNames, 7); }
-int TVWKDateFormat::GetShortDayExtend() { return Longest(FormatSettings().ShortDayNames, 7); }
+int TVWKDateFormat::GetLongMonthExtend()
+{
+    return Longest(FormatSettings().LongMonthNames, 12);
+}
+int TVWKDateFormat::GetShortMonthExtend()
+{
+    return Longest(FormatSettings().ShortMonthNames, 12);
+}
+int TVWKDateFormat::GetLongDayExtend()
+{
+    return Longest(FormatSettings().LongDayNames, 7);
+}
+int TVWKDateFormat::GetShortDayExtend()
+{
+    return Longest(FormatSettings().ShortDayNames, 7);
+}
 
 } // namespace widgets

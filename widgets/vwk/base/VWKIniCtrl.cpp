@@ -2,10 +2,10 @@
 
 #include "platform/gdi/Color.h"
 #include "platform/rtl/SysUtils.h"
+#include "widgets/vwk/base/VwkclassApplication.h"
 #include "widgets/vwk/support/Vwkstrings.h"
 #include "widgets/vwk/support/Vwksysin.h"
 #include "widgets/vwk/support/VwkutilsTextForms.h"
-#include "widgets/vwk/base/VwkclassApplication.h"
 
 namespace widgets {
 
@@ -53,8 +53,7 @@ void VWKSaveObjectProperties(TCustomIniFile* IniFile, const AnsiString& Section,
                 IniFile->WriteString(Section, p->Name, v);
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -80,8 +79,7 @@ void VWKLoadObjectProperties(TCustomIniFile* IniFile, const AnsiString& Section,
             if (p->SetStr)
                 p->SetStr(Object, IniFile->ReadString(Section, p->Name, p->GetStr(Object)));
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }
@@ -107,18 +105,24 @@ void TVWKIniCtrl::DefinePublished(TPublisher<TVWKIniCtrl>& p)
     using I = TVWKIniCtrl;
     p.Str("About", &I::About, [](I* o, const AnsiString& v) { o->About = v; })
         .Bool("AlphaCounter", &I::AlphaCounter, &I::SetAlphaCounter, false)
-        .Bool("Common", &I::Common, [](I* o, bool v) { o->Common = v; }, true)
+        .Bool(
+            "Common", &I::Common, [](I* o, bool v) { o->Common = v; }, true)
         .Str("IniFile", &I::IniFile, &I::SetIniFile)
-        .Enum("IniPrefix", &I::IniPrefix, [](I* o, TVWKPathPrefix v) { o->IniPrefix = v; }, ppWindows)
+        .Enum(
+            "IniPrefix", &I::IniPrefix, [](I* o, TVWKPathPrefix v) { o->IniPrefix = v; }, ppWindows)
         .Int("MaxEntries", &I::MaxEntries, &I::SetMaxEntries, 16)
         .Bool("NetUser", &I::NetUser, &I::SetNetUser, false)
         .Str("User", &I::User, [](I* o, const AnsiString& v) { o->User = v; })
         .Str("RegPath", &I::RegPath, [](I* o, const AnsiString& v) { o->RegPath = v; })
-        .Enum("RegRoot", &I::RegRoot, [](I* o, TVWKRegRootKey v) { o->RegRoot = v; }, rpCurrentUser)
+        .Enum(
+            "RegRoot", &I::RegRoot, [](I* o, TVWKRegRootKey v) { o->RegRoot = v; }, rpCurrentUser)
         .Enum("Target", &I::Target, &I::SetTarget, itAuto)
-        .Int("EncKey", &I::EncKey, [](I* o, std::uint16_t v) { o->EncKey = v; }, 57294)
-        .Bool("Encoded", &I::Encoded, [](I* o, bool v) { o->Encoded = v; }, false)
-        .Enum("CryptMode", &I::CryptMode, [](I* o, TVWKIniCryptMode v) { o->CryptMode = v; }, icmKey)
+        .Int(
+            "EncKey", &I::EncKey, [](I* o, std::uint16_t v) { o->EncKey = v; }, 57294)
+        .Bool(
+            "Encoded", &I::Encoded, [](I* o, bool v) { o->Encoded = v; }, false)
+        .Enum(
+            "CryptMode", &I::CryptMode, [](I* o, TVWKIniCryptMode v) { o->CryptMode = v; }, icmKey)
         .Event("OnEncodeString", &I::OnEncodeString)
         .Event("OnDecodeString", &I::OnDecodeString);
 }
@@ -175,15 +179,9 @@ AnsiString TVWKIniCtrl::DoEncode(const AnsiString& Text)
 {
     AnsiString r = Text;
     switch (CryptMode) {
-    case icmKey:
-        r = VWKEncode(r, EncKey);
-        break;
-    case icmTextKey:
-        r = VWKEncode64(VWKEncode(r, EncKey));
-        break;
-    case icmCustom:
-        OnEncodeString(this, r);
-        break;
+    case icmKey: r = VWKEncode(r, EncKey); break;
+    case icmTextKey: r = VWKEncode64(VWKEncode(r, EncKey)); break;
+    case icmCustom: OnEncodeString(this, r); break;
     }
     return r;
 }
@@ -192,15 +190,9 @@ AnsiString TVWKIniCtrl::DoDecode(const AnsiString& Text)
 {
     AnsiString r = Text;
     switch (CryptMode) {
-    case icmKey:
-        r = VWKDecode(r, EncKey);
-        break;
-    case icmTextKey:
-        r = VWKDecode(VWKDecode64(r), EncKey);
-        break;
-    case icmCustom:
-        OnDecodeString(this, r);
-        break;
+    case icmKey: r = VWKDecode(r, EncKey); break;
+    case icmTextKey: r = VWKDecode(VWKDecode64(r), EncKey); break;
+    case icmCustom: OnDecodeString(this, r); break;
     }
     return r;
 }

@@ -21,7 +21,14 @@ namespace widgets {
 
 enum class TVWKIniTarget : std::uint8_t { itIniFile, itRegistry, itAuto };
 using enum TVWKIniTarget;
-enum class TVWKRegRootKey : std::uint8_t { rpClassesRoot, rpCurrentUser, rpLocalMachine, rpUsers, rpCurrentConfig, rpDynData };
+enum class TVWKRegRootKey : std::uint8_t {
+    rpClassesRoot,
+    rpCurrentUser,
+    rpLocalMachine,
+    rpUsers,
+    rpCurrentConfig,
+    rpDynData
+};
 using enum TVWKRegRootKey;
 enum class TVWKIniCryptMode : std::uint8_t { icmKey, icmTextKey, icmCustom };
 using enum TVWKIniCryptMode;

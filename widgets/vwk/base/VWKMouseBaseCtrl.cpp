@@ -84,8 +84,10 @@ void TVWKMouseBaseCtrl::DefinePublished(TPublisher<TVWKMouseBaseCtrl>& p)
 {
     DefineEnum<TVWKMousePosStyle>("TVWKMousePosStyle", {"mpDefaultButton", "mpControl", "mpClientArea"});
     using M = TVWKMouseBaseCtrl;
-    p.Str("About", [](M* m) { return m->About; }, [](M* m, const AnsiString& v) { m->About = v; })
-        .Bool("AutoActive", [](M* m) { return m->AutoActive; }, [](M* m, bool v) { m->AutoActive = v; }, false)
+    p.Str(
+         "About", [](M* m) { return m->About; }, [](M* m, const AnsiString& v) { m->About = v; })
+        .Bool(
+            "AutoActive", [](M* m) { return m->AutoActive; }, [](M* m, bool v) { m->AutoActive = v; }, false)
         .Component("Control", &M::Control, &M::SetControl)
         .Enum("Style", &M::Style, &M::SetPosStyle, mpDefaultButton);
 }

@@ -19,7 +19,8 @@ TVWKStringListItem::~TVWKStringListItem()
 void TVWKStringListItem::DefinePublished(TPublisher<TVWKStringListItem>& p)
 {
     using T = TVWKStringListItem;
-    p.Object("Items", [](T* t) { return static_cast<TStrings*>(t->items_); }, &T::SetList)
+    p.Object(
+         "Items", [](T* t) { return static_cast<TStrings*>(t->items_); }, &T::SetList)
         .Stored(false)
         .Str("Description", &T::Description, &T::SetDescription)
         .Int("Ident", &T::Ident, &T::SetIdent, 0);

@@ -109,8 +109,8 @@ private:
 
 void TVWKHiTimer::DefinePublished(TPublisher<TVWKHiTimer>& p)
 {
-    DefineEnum<TThreadPriority>("TThreadPriority",
-                                {"tpIdle", "tpLowest", "tpLower", "tpNormal", "tpHigher", "tpHighest", "tpTimeCritical"});
+    DefineEnum<TThreadPriority>(
+        "TThreadPriority", {"tpIdle", "tpLowest", "tpLower", "tpNormal", "tpHigher", "tpHighest", "tpTimeCritical"});
     p.Str("About", &TVWKHiTimer::About, [](auto* o, const AnsiString& v) { o->About = v; })
         .Bool("Enabled", &TVWKHiTimer::Enabled, &TVWKHiTimer::SetEnabled, false)
         .Int("Interval", &TVWKHiTimer::Interval, &TVWKHiTimer::SetInterval, 1000)
@@ -147,12 +147,9 @@ void TVWKHiTimer::GetCaps(std::uint32_t& Min, std::uint32_t& Max) const
 std::uint32_t TVWKHiTimer::GetInteger(int Index) const
 {
     switch (Index) {
-    case 0:
-        return kMaxPeriod;
-    case 1:
-        return kMinPeriod;
-    default:
-        return 0;
+    case 0: return kMaxPeriod;
+    case 1: return kMinPeriod;
+    default: return 0;
     }
 }
 

@@ -2,9 +2,9 @@
 #include "platform/rtl/ScopeGuards.h"
 #include "widgets/vwk/base/VwkclassApplication.h"
 
-#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/host/MessageBox.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/ExceptionHandoff.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "widgets/vwk/support/Vwkstrings.h"
@@ -107,7 +107,8 @@ void TVWKApplication::WriteHeader(std::ostream& out)
         OnHeaderWrite(this, out);
     out << kStars << "\n";
     out << "\n";
-    out << "Entries:" << "\n";
+    out << "Entries:"
+        << "\n";
 }
 
 AnsiString TVWKApplication::EntryText(const AnsiString& Line)
@@ -128,11 +129,8 @@ AnsiString TVWKApplication::EntryText(const AnsiString& Line)
             if (Options.Contains(aoLogDate))
                 entry += " [" + DateToStr(Now()) + "]";
             break;
-        case 'l':
-            entry += Line;
-            break;
-        default:
-            break;
+        case 'l': entry += Line; break;
+        default: break;
         }
     }
     return entry;

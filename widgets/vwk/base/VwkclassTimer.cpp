@@ -45,8 +45,9 @@ void TVWKTimer::UpdateTimer()
 {
     RemoveTimer();
     if (global_) {
-        ident_ = VWKApplication ? VWKApplication->AddTimer(PoolInterval(interval_), TNotifyEvent(this, &TVWKTimer::Fire))
-                                : 0;
+        ident_ = VWKApplication
+                     ? VWKApplication->AddTimer(PoolInterval(interval_), TNotifyEvent(this, &TVWKTimer::Fire))
+                     : 0;
         if (ident_ == 0)
             throw EOutOfResources(AnsiString(rtltext::SNoTimers));
         if (TVWKTimerItem* item = VWKApplication->GetTimer(ident_))

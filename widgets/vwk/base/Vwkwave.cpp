@@ -81,7 +81,7 @@ bool VWKGetWaveStreamInfo(TStream* Stream, TVWKWaveInfo& Info)
 
 bool VWKGetWaveFileInfo(const AnsiString& FileName, TVWKWaveInfo& Info)
 {
-    struct stat st{};
+    struct stat st {};
     if (::stat(AnsiToUtf8(FileName).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     TFileStream file(FileName, fmOpenRead);
@@ -118,10 +118,22 @@ TVWKWaveInfo TVWKWave::GetInfo() const
     return info;
 }
 
-std::uint32_t TVWKWave::GetSampleRate() const { return GetEmpty() ? 0 : GetInfo().SampleRate; }
-TVWKChannelMode TVWKWave::GetChannelMode() const { return GetEmpty() ? cmUnknown : GetInfo().ChannelMode; }
-TVWKWaveFormat TVWKWave::GetFormat() const { return GetEmpty() ? wfUnknown : GetInfo().WaveFormat; }
-std::uint16_t TVWKWave::GetBits() const { return GetEmpty() ? 0 : GetInfo().Bits; }
+std::uint32_t TVWKWave::GetSampleRate() const
+{
+    return GetEmpty() ? 0 : GetInfo().SampleRate;
+}
+TVWKChannelMode TVWKWave::GetChannelMode() const
+{
+    return GetEmpty() ? cmUnknown : GetInfo().ChannelMode;
+}
+TVWKWaveFormat TVWKWave::GetFormat() const
+{
+    return GetEmpty() ? wfUnknown : GetInfo().WaveFormat;
+}
+std::uint16_t TVWKWave::GetBits() const
+{
+    return GetEmpty() ? 0 : GetInfo().Bits;
+}
 
 void TVWKWave::NewWave(TMemoryStream* Stream)
 {
@@ -275,7 +287,9 @@ bool TVWKWave::PlaySoundExt(TVWKSndPlayMode Mode)
 {
     if (GetEmpty() || !VWKMMWavePossible())
         return false;
-    const TVWKWavePlay how = Mode == sdSync ? TVWKWavePlay::Sync : Mode == sdLoop ? TVWKWavePlay::Loop : TVWKWavePlay::Async;
+    const TVWKWavePlay how = Mode == sdSync   ? TVWKWavePlay::Sync
+                             : Mode == sdLoop ? TVWKWavePlay::Loop
+                                              : TVWKWavePlay::Async;
     return VWKWavePlay(ImageOf(data_), how);
 }
 

@@ -467,8 +467,8 @@ void TVWKBaseGraphicButton::DropDown()
         return;
     StateChange(bsDropDownOpen, false);
     OnDropDown(this);
-    const TPoint at = dropDownRight_ ? ClientToScreen({Width(), dropDownIndent_})
-                                     : ClientToScreen({dropDownIndent_, Height()});
+    const TPoint at =
+        dropDownRight_ ? ClientToScreen({Width(), dropDownIndent_}) : ClientToScreen({dropDownIndent_, Height()});
     if (dropDownMenu_)
         dropDownMenu_->Popup(at.X, at.Y);
     // The clicks that closed the menu are not the button's.
@@ -501,8 +501,8 @@ unsigned TVWKBaseGraphicButton::BiDiFlags() const
 void TVWKBaseGraphicButton::DrawGlyphAndText(TCanvas* Canvas, const TRect& Rect)
 {
     Canvas->SetFont(Font());
-    const bool active = state_ == bsMouseOver || state_ == bsOptionSet || state_ == bsDown ||
-                        state_ == bsDragOver || state_ == bsDropDownOpen;
+    const bool active = state_ == bsMouseOver || state_ == bsOptionSet || state_ == bsDown || state_ == bsDragOver ||
+                        state_ == bsDropDownOpen;
     if (active && allowMouseOver_ && enterColorChange_)
         Canvas->Font()->SetColor(enterColor_);
     const TVWKDrawTextStyles styles{Enabled() ? dtEnabled : dtDisabled, dt3DDisabled};
@@ -516,8 +516,9 @@ void TVWKBaseGraphicButton::GetNeededSizeRect(TRect& Rect)
     measure.SetSize(1, 1);
     TCanvas* c = measure.Canvas();
     c->SetFont(Font());
-    Rect = glyph_->DrawButtonGlyphAndText(c, GetCaption(), fontFX_.get(), ClientRect(), state_, buttonLayout_.get(),
-                                          multiLine_, true, transparent_, {dtCalculate}, BiDiFlags())
+    Rect = glyph_
+               ->DrawButtonGlyphAndText(c, GetCaption(), fontFX_.get(), ClientRect(), state_, buttonLayout_.get(),
+                                        multiLine_, true, transparent_, {dtCalculate}, BiDiFlags())
                .BoundsRect;
 }
 
@@ -577,12 +578,8 @@ void TVWKBaseGraphicButton::DialogChar(TMessage& Message)
 void TVWKBaseGraphicButton::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case CM_BUTTONPRESSED:
-        ButtonPressed(Message);
-        return;
-    case CM_DIALOGCHAR:
-        DialogChar(Message);
-        return;
+    case CM_BUTTONPRESSED: ButtonPressed(Message); return;
+    case CM_DIALOGCHAR: DialogChar(Message); return;
     case CM_ENABLEDCHANGED:
         TVWKBaseControl::Dispatch(Message);
         if (Enabled())
@@ -591,9 +588,7 @@ void TVWKBaseGraphicButton::Dispatch(TMessage& Message)
             SetStateDirect(pressed_ ? bsDisabledDown : bsDisabledUp);
         Invalidate();
         return;
-    case CM_FONTCHANGED:
-        FontChanged(Font());
-        return;
+    case CM_FONTCHANGED: FontChanged(Font()); return;
     case CM_TEXTCHANGED:
         // Also a transparent button repaints through invalidation: painted
         // over itself at once it would keep the old caption under the new.
@@ -604,8 +599,7 @@ void TVWKBaseGraphicButton::Dispatch(TMessage& Message)
         if (pressed_)
             DblClick();
         return;
-    default:
-        TVWKBaseControl::Dispatch(Message);
+    default: TVWKBaseControl::Dispatch(Message);
     }
 }
 

@@ -322,8 +322,8 @@ void TVWKCustomButton::DropDown()
     Repaint();
     menuOpen_ = true;
     OnDropDown(this);
-    const TPoint at = dropDownRight_ ? ClientToScreen({Width(), dropDownIndent_})
-                                     : ClientToScreen({dropDownIndent_, Height()});
+    const TPoint at =
+        dropDownRight_ ? ClientToScreen({Width(), dropDownIndent_}) : ClientToScreen({dropDownIndent_, Height()});
     if (dropDownMenu_)
         dropDownMenu_->Popup(at.X, at.Y);
     // The clicks that closed the menu are not the button's.
@@ -355,9 +355,7 @@ void TVWKCustomButton::Dispatch(TMessage& Message)
 {
     const bool designing = ComponentState().Contains(csDesigning);
     switch (Message.Msg) {
-    case CM_VWKTHEMECHANGED:
-        DoThemeChanged();
-        return;
+    case CM_VWKTHEMECHANGED: DoThemeChanged(); return;
     case WM_THEMECHANGED:
         TButton::Dispatch(Message);
         DoThemeChanged();
@@ -428,8 +426,7 @@ void TVWKCustomButton::Dispatch(TMessage& Message)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TButton::Dispatch(Message);
 }
@@ -489,8 +486,10 @@ void TVWKButton::DefinePublished(TPublisher<TVWKButton>& p)
     VWKDefineSpeedButtonEnums();
     using T = TVWKButton;
     PublishInherited(p, {"Left", "Top", "Width", "Height", "Cursor", "Hint", "HelpContext", "Tag"});
-    p.Str("About", [](T* c) { return c->About; }, [](T* c, const AnsiString& v) { c->About = v; })
-        .Bool("CtlXP", &T::CtlXP, [](T* c, bool v) { c->SetCtlXP(v); }, true)
+    p.Str(
+         "About", [](T* c) { return c->About; }, [](T* c, const AnsiString& v) { c->About = v; })
+        .Bool(
+            "CtlXP", &T::CtlXP, [](T* c, bool v) { c->SetCtlXP(v); }, true)
         .Object("ButtonLayout", &T::ButtonLayout, &T::SetButtonLayout)
         .Enum("ButtonStyle", &T::ButtonStyle, &T::SetExtStyle, ubsWin40)
         .Bool("Cancel", &TButton::Cancel, &TButton::SetCancel, false);

@@ -90,9 +90,7 @@ void TVWKControl::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
     case CM_VWKTHEMECHANGED:
-    case WM_THEMECHANGED:
-        DoThemeChanged();
-        return;
+    case WM_THEMECHANGED: DoThemeChanged(); return;
     case CM_MOUSEENTER:
         TGraphicControl::Dispatch(Message);
         if (!IsDesigning())
@@ -103,8 +101,7 @@ void TVWKControl::Dispatch(TMessage& Message)
         if (!IsDesigning())
             MouseExit();
         return;
-    default:
-        TGraphicControl::Dispatch(Message);
+    default: TGraphicControl::Dispatch(Message);
     }
 }
 

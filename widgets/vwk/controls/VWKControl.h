@@ -103,9 +103,11 @@ void PublishControlRoot(platform::TPublisher<T>& p, std::initializer_list<const 
     static_assert(std::is_base_of_v<TVWKControl, T>);
     for (const char* n : names) {
         if (SameText(n, "About"))
-            p.Str(n, [](TVWKControl* c) { return c->About; }, [](TVWKControl* c, const AnsiString& v) { c->About = v; });
+            p.Str(
+                n, [](TVWKControl* c) { return c->About; }, [](TVWKControl* c, const AnsiString& v) { c->About = v; });
         else if (SameText(n, "CtlXP"))
-            p.Bool(n, &TVWKControl::CtlXP, [](TVWKControl* c, bool v) { c->SetCtlXP(v); }, true);
+            p.Bool(
+                n, &TVWKControl::CtlXP, [](TVWKControl* c, bool v) { c->SetCtlXP(v); }, true);
         else if (SameText(n, "OnMouseEnter"))
             p.Event(n, &TVWKControl::OnMouseEnter);
         else if (SameText(n, "OnMouseExit"))

@@ -31,12 +31,9 @@ const char* VWKXPThemedClassName(TVWKUserButtonStyle Style)
     case ubsWin40:
     case ubsDelphi:
     case ubsIntegrated:
-    case ubsWin40Ext:
-        return "BUTTON";
-    case ubsCombo:
-        return "COMBOBOX";
-    default:
-        return "TOOLBAR";
+    case ubsWin40Ext: return "BUTTON";
+    case ubsCombo: return "COMBOBOX";
+    default: return "TOOLBAR";
     }
 }
 
@@ -48,8 +45,8 @@ void VWKRequestDefaultGlyph(TVWKGlyph* Glyph, TVWKGlyphKind Kind)
     Glyph->SetNumGlyphs(1);
 }
 
-void VWKDrawComboArrow(TCanvas* Canvas, TVWKFxCaption* FontFX, const TRect& Rect, bool Enabled,
-                       std::uint16_t Options, bool Highlight)
+void VWKDrawComboArrow(TCanvas* Canvas, TVWKFxCaption* FontFX, const TRect& Rect, bool Enabled, std::uint16_t Options,
+                       bool Highlight)
 {
     TVWKButtonLayout layout;
     layout.SetArrow(true);
@@ -280,8 +277,8 @@ void TVWKSpeedButton::DefinePublished(TPublisher<TVWKSpeedButton>& p)
         .Bool("DropDownRight", &T::DropDownRight, &T::SetDropDownRight, false);
     PublishControlRoot(p, {"OnMouseEnter", "OnMouseExit"});
     p.Event("OnDropDown", &T::OnDropDown);
-    PublishInherited(p, {"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnEndDock",
-                         "OnStartDock"});
+    PublishInherited(p,
+                     {"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnEndDock", "OnStartDock"});
 }
 
 } // namespace widgets

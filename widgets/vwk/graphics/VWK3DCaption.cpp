@@ -90,9 +90,9 @@ void TVWK3DCaption::Assign(TPersistent* Source)
 
 AnsiString TVWK3DCaption::GetSetStr() const
 {
-    static const char* const kNames[] = {"Disabled", "sunken",       "raised",  "sunken shadow",
+    static const char* const kNames[] = {"Disabled",      "sunken",        "raised",        "sunken shadow",
                                          "raised shadow", "PColor sunken", "PColor raised", "shadow",
-                                         "outline", "extrude",       "extrude enh"};
+                                         "outline",       "extrude",       "extrude enh"};
     return AnsiString("{") + kNames[int(style_)] + "}";
 }
 

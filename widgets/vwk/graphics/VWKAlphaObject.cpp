@@ -188,18 +188,11 @@ AnsiString TVWKAlphaObject::GetSetStr() const
         return "{Disabled}";
     AnsiString kind;
     switch (fill_->Style()) {
-    case sfBrush:
-        kind = "brush";
-        break;
+    case sfBrush: kind = "brush"; break;
     case sfBitmap:
-    case sfBitmapList:
-        kind = "bmp";
-        break;
-    case sfGradient:
-        kind = "grad";
-        break;
-    default:
-        break;
+    case sfBitmapList: kind = "bmp"; break;
+    case sfGradient: kind = "grad"; break;
+    default: break;
     }
     return "{Enabled (" + kind + "), strength: " + FloatToStrF(strength_, TFloatFormat::ffFixed, 5, 3) + "}";
 }

@@ -8,24 +8,27 @@ using namespace platform;
 
 namespace {
 
-bool IsFrameStyle(TVWKBevelStyle s) { return s == bvFrameLowered || s == bvFrameRaised; }
+bool IsFrameStyle(TVWKBevelStyle s)
+{
+    return s == bvFrameLowered || s == bvFrameRaised;
+}
 
 // Pixels a standard frame takes.
 int StdFrameWidth(TVWKBorderStyle s)
 {
     switch (s) {
-    case lsNone:
-        return 0;
+    case lsNone: return 0;
     case lsSingle:
     case lsSingleRaised:
-    case lsSingleLowered:
-        return 1;
-    default:
-        return 2;
+    case lsSingleLowered: return 1;
+    default: return 2;
     }
 }
 
-TVWKBevelWidth ClampWidth(TVWKBevelWidth v) { return TVWKBevelWidth(std::min<int>(v, kVWKMaxBevelWidth)); }
+TVWKBevelWidth ClampWidth(TVWKBevelWidth v)
+{
+    return TVWKBevelWidth(std::min<int>(v, kVWKMaxBevelWidth));
+}
 
 } // namespace
 
@@ -170,12 +173,9 @@ int TVWKBevel::GetBevelExtend() const
         }
         return r;
     }
-    case bmStandard:
-        return StdFrameWidth(standardStyle_) + borderInnerWidth_;
-    case bmEdge:
-        return (borderSides_.Empty() ? 0 : 2) + borderInnerWidth_;
-    case bmWindows:
-        return WindowsFrameByOwner ? 0 : borderInnerWidth_ + 2;
+    case bmStandard: return StdFrameWidth(standardStyle_) + borderInnerWidth_;
+    case bmEdge: return (borderSides_.Empty() ? 0 : 2) + borderInnerWidth_;
+    case bmWindows: return WindowsFrameByOwner ? 0 : borderInnerWidth_ + 2;
     }
     return 0;
 }
@@ -183,9 +183,8 @@ int TVWKBevel::GetBevelExtend() const
 void TVWKBevel::Change()
 {
     extent_ = GetBevelExtend();
-    rightBottomExtent_ = (mode_ == bmCustom && styleOuter_ == bvShadow)
-                             ? widthInner_ + widthOuter_ + borderInnerWidth_
-                             : extent_;
+    rightBottomExtent_ =
+        (mode_ == bmCustom && styleOuter_ == bvShadow) ? widthInner_ + widthOuter_ + borderInnerWidth_ : extent_;
     TVWKObject::Change();
 }
 

@@ -48,9 +48,7 @@ TRect TVWKBevel::PaintBevel(TCanvas* Canvas, const TRect& R0, bool Transparent) 
             VWKDrawFrame3D(Canvas, R, styleInner_, LightColor(), ShadowColor(), widthInner_);
         }
         break;
-    case bmStandard:
-        VWKDrawStdFrame(Canvas, R, standardStyle_, 0);
-        break;
+    case bmStandard: VWKDrawStdFrame(Canvas, R, standardStyle_, 0); break;
     case bmEdge: {
         if (borderSides_.Empty())
             break;
@@ -96,9 +94,7 @@ TRect TVWKBevel::PaintBevel(TCanvas* Canvas, const TRect& R0, bool Transparent) 
         R = inner;
         break;
     }
-    case bmWindows:
-        VWKDrawStdFrame(Canvas, R, lsLoweredExt, 0);
-        break;
+    case bmWindows: VWKDrawStdFrame(Canvas, R, lsLoweredExt, 0); break;
     }
     FillSpace(Canvas, R, borderInnerWidth_, BorderColor(), Transparent);
     return R;

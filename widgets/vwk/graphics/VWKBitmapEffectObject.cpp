@@ -165,8 +165,7 @@ void TVWKBitmapEffectObject::DrawCopyRect(TBitmap* Source, const TRect& R, TPoin
     FillBuffer(Dest);
 }
 
-void TVWKBitmapEffectObject::DrawCutRect(TBitmap* Source, const TRect& SourceRect, const TRect& DestRect,
-                                         TBitmap* Dest)
+void TVWKBitmapEffectObject::DrawCutRect(TBitmap* Source, const TRect& SourceRect, const TRect& DestRect, TBitmap* Dest)
 {
     if (!Source || !Dest)
         return;

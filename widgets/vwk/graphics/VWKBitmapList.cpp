@@ -56,21 +56,16 @@ void TVWKBitmapListItem::LoadFromSource()
     const AnsiString numbered = folder + NameOf(c->SourceFile()).substr(0, 3) + IntToStr(Ident()) + ".bmp";
     TUpdateScope update(*this, false);
     switch (c->Source()) {
-    case sdComponent:
-        break;
-    case sdFile:
-        VWKBMLGetItem(VWKCreatePathPrefix(c->Prefix(), true) + c->SourceFile(), Ident(), bitmap_);
-        break;
+    case sdComponent: break;
+    case sdFile: VWKBMLGetItem(VWKCreatePathPrefix(c->Prefix(), true) + c->SourceFile(), Ident(), bitmap_); break;
     case sdAppResource:
         // The program carries no numbered bitmap resources.
         break;
     case sdLibResource:
-        VWKBmpLoadFromFile(c->Prefix() == ppProgram || c->Prefix() == ppFixed ? numbered : c->SourceFile(),
-                           Ident(), bitmap_);
+        VWKBmpLoadFromFile(c->Prefix() == ppProgram || c->Prefix() == ppFixed ? numbered : c->SourceFile(), Ident(),
+                           bitmap_);
         break;
-    case sdPath:
-        bitmap_->LoadFromFile(numbered);
-        break;
+    case sdPath: bitmap_->LoadFromFile(numbered); break;
     }
 }
 

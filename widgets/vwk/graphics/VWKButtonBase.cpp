@@ -11,17 +11,14 @@ using namespace platform;
 std::uint8_t VWKGetButtonBevel(TVWKUserButtonStyle Style, TVWKButtonState)
 {
     switch (Style) {
-    case ubsWin31:
-        return 3;
+    case ubsWin31: return 3;
     case ubsWin40:
     case ubsDelphi:
     case ubsDelphiFlat:
     case ubsNavigator:
     case ubsIntegrated:
-    case ubsWin40Ext:
-        return 2;
-    default:
-        return 1;
+    case ubsWin40Ext: return 2;
+    default: return 1;
     }
 }
 
@@ -35,10 +32,8 @@ bool VWKIsXPToolButton(TVWKUserButtonStyle Style)
     case ubsExplorer:
     case ubsExplorerColored:
     case ubsOffice:
-    case ubsOfficeTransp:
-        return true;
-    default:
-        return false;
+    case ubsOfficeTransp: return true;
+    default: return false;
     }
 }
 
@@ -99,11 +94,10 @@ void VWKDefineButtonEnums()
     static const bool done = [] {
         DefineEnum<TVWKArrowPosition>("TVWKArrowPosition",
                                       {"apRightText", "apLeftText", "apRightGlyph", "apLeftGlyph"});
-        DefineEnum<TVWKUserButtonStyle>(
-            "TVWKUserButtonStyle",
-            {"ubsWin31", "ubsWin40", "ubsDelphi", "ubsDelphiFlat", "ubsFlat", "ubsFlatUnColored", "ubsNavigator",
-             "ubsExplorer", "ubsExplorerColored", "ubsIntegrated", "ubsCombo", "ubsOffice", "ubsOfficeTransp",
-             "ubsWin40Ext"});
+        DefineEnum<TVWKUserButtonStyle>("TVWKUserButtonStyle",
+                                        {"ubsWin31", "ubsWin40", "ubsDelphi", "ubsDelphiFlat", "ubsFlat",
+                                         "ubsFlatUnColored", "ubsNavigator", "ubsExplorer", "ubsExplorerColored",
+                                         "ubsIntegrated", "ubsCombo", "ubsOffice", "ubsOfficeTransp", "ubsWin40Ext"});
         DefineEnum<TVWKButtonState>("TVWKButtonState",
                                     {"bsUp", "bsDisabledUp", "bsMouseOver", "bsOptionSet", "bsDown", "bsDragOver",
                                      "bsDropDownOpen", "bsDisabledDown", "bsDefaultEd"});

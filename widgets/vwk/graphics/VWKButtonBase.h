@@ -21,19 +21,47 @@ using enum TVWKArrowPosition;
 using TVWKDDArrowSize = std::uint8_t;
 
 enum class TVWKUserButtonStyle : std::uint8_t {
-    ubsWin31, ubsWin40, ubsDelphi, ubsDelphiFlat, ubsFlat, ubsFlatUnColored, ubsNavigator, ubsExplorer,
-    ubsExplorerColored, ubsIntegrated, ubsCombo, ubsOffice, ubsOfficeTransp, ubsWin40Ext
+    ubsWin31,
+    ubsWin40,
+    ubsDelphi,
+    ubsDelphiFlat,
+    ubsFlat,
+    ubsFlatUnColored,
+    ubsNavigator,
+    ubsExplorer,
+    ubsExplorerColored,
+    ubsIntegrated,
+    ubsCombo,
+    ubsOffice,
+    ubsOfficeTransp,
+    ubsWin40Ext
 };
 using enum TVWKUserButtonStyle;
 
 enum class TVWKButtonState : std::uint8_t {
-    bsUp, bsDisabledUp, bsMouseOver, bsOptionSet, bsDown, bsDragOver, bsDropDownOpen, bsDisabledDown, bsDefaultEd
+    bsUp,
+    bsDisabledUp,
+    bsMouseOver,
+    bsOptionSet,
+    bsDown,
+    bsDragOver,
+    bsDropDownOpen,
+    bsDisabledDown,
+    bsDefaultEd
 };
 using enum TVWKButtonState;
 constexpr int kVWKButtonStateCount = 9;
 
 enum class TVWKGlyphKind : std::uint8_t {
-    gkCustom, gkEllipsis, gkFile, gkFolder, gkCalculator, gkCalender, gkSearch, gkColor, gkFont
+    gkCustom,
+    gkEllipsis,
+    gkFile,
+    gkFolder,
+    gkCalculator,
+    gkCalender,
+    gkSearch,
+    gkColor,
+    gkFont
 };
 using enum TVWKGlyphKind;
 

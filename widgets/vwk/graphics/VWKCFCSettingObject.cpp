@@ -3,9 +3,9 @@
 #include "platform/gdi/Font.h"
 #include "platform/gdi/GraphicsPublished.h"
 #include "platform/stream/Filer.h"
+#include "widgets/vwk/base/VWKCustomContainer.h"
 #include "widgets/vwk/graphics/VWK3DCaption.h"
 #include "widgets/vwk/graphics/VWKBevel.h"
-#include "widgets/vwk/base/VWKCustomContainer.h"
 #include "widgets/vwk/graphics/VWKBitmapEffectObject.h"
 #include "widgets/vwk/graphics/VWKFXCaption.h"
 #include "widgets/vwk/graphics/VWKFillObject.h"
@@ -87,24 +87,15 @@ namespace {
 TClass KindClass(TVWKCFCSettingObjectKind Kind)
 {
     switch (Kind) {
-    case cfcFont:
-        return TFont::StaticClass();
-    case cfcFont3D:
-        return TVWK3DCaption::StaticClass();
-    case cfcFontFX:
-        return TVWKFxCaption::StaticClass();
-    case cfcFillObject:
-        return TVWKFillObject::StaticClass();
-    case cfcBitmapEffect:
-        return TVWKBitmapEffectObject::StaticClass();
-    case cfcBevel:
-        return TVWKBevel::StaticClass();
-    case cfcColor:
-        return TVWKColorObject::StaticClass();
-    case cfcCtlSettings:
-        return TVWKCtlSettings::StaticClass();
-    case cfcUnknown:
-        break;
+    case cfcFont: return TFont::StaticClass();
+    case cfcFont3D: return TVWK3DCaption::StaticClass();
+    case cfcFontFX: return TVWKFxCaption::StaticClass();
+    case cfcFillObject: return TVWKFillObject::StaticClass();
+    case cfcBitmapEffect: return TVWKBitmapEffectObject::StaticClass();
+    case cfcBevel: return TVWKBevel::StaticClass();
+    case cfcColor: return TVWKColorObject::StaticClass();
+    case cfcCtlSettings: return TVWKCtlSettings::StaticClass();
+    case cfcUnknown: break;
     }
     return nullptr;
 }

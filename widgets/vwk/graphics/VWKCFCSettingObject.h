@@ -12,7 +12,15 @@
 namespace widgets {
 
 enum class TVWKCFCSettingObjectKind : std::uint8_t {
-    cfcUnknown, cfcFont, cfcFont3D, cfcFontFX, cfcFillObject, cfcBitmapEffect, cfcBevel, cfcColor, cfcCtlSettings
+    cfcUnknown,
+    cfcFont,
+    cfcFont3D,
+    cfcFontFX,
+    cfcFillObject,
+    cfcBitmapEffect,
+    cfcBevel,
+    cfcColor,
+    cfcCtlSettings
 };
 using enum TVWKCFCSettingObjectKind;
 

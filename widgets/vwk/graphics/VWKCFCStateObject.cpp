@@ -7,15 +7,14 @@ namespace widgets {
 
 using namespace platform;
 
-const char* const TVWKStateKindStr[7] = {"Focused", "MouseAbove", "Down", "Modified", "ReadOnly", "WrongData",
-                                         "Disabled"};
+const char* const TVWKStateKindStr[7] = {"Focused",  "MouseAbove", "Down",    "Modified",
+                                         "ReadOnly", "WrongData",  "Disabled"};
 
 namespace {
 
 const TVWKStateEntry kStates[] = {
-    {{0, 0, 0, 0, 0, 0, 1}, "Disabled"}, {{0, 0, 0, 0, 0, 1, 2}, "Error"},
-    {{1, 0, 0, 0, 0, 2, 2}, "Focused"},  {{2, 0, 0, 0, 1, 2, 2}, "ReadOnly"},
-    {{2, 1, 0, 0, 2, 2, 2}, "Hot"},      {{2, 2, 1, 0, 2, 2, 2}, "Pressed"},
+    {{0, 0, 0, 0, 0, 0, 1}, "Disabled"}, {{0, 0, 0, 0, 0, 1, 2}, "Error"},  {{1, 0, 0, 0, 0, 2, 2}, "Focused"},
+    {{2, 0, 0, 0, 1, 2, 2}, "ReadOnly"}, {{2, 1, 0, 0, 2, 2, 2}, "Hot"},    {{2, 2, 1, 0, 2, 2, 2}, "Pressed"},
     {{2, 2, 2, 1, 2, 2, 2}, "Modified"}, {{2, 2, 2, 2, 2, 2, 2}, "Normal"},
 };
 constexpr int kNormal = 7;
@@ -61,7 +60,7 @@ TVWKStatePattern VWKCFCFindState(bool Disabled, bool WrongData, bool Focused, bo
                                  bool Pressed, bool Modified)
 {
     auto b = [](bool v) { return std::uint8_t(v ? 1 : 2); };
-    const TVWKStatePattern actual{b(Focused), b(MouseAbove), b(Pressed), b(Modified),
+    const TVWKStatePattern actual{b(Focused),  b(MouseAbove), b(Pressed), b(Modified),
                                   b(ReadOnly), b(WrongData),  b(Disabled)};
     for (const TVWKStateEntry& e : kStates) {
         bool match = true;

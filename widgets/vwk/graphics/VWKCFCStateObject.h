@@ -18,7 +18,13 @@
 namespace widgets {
 
 enum class TVWKStateKind : std::uint8_t {
-    skFocused, skMouseAbove, skDown, skModified, skReadOnly, skWrongData, skDisabled
+    skFocused,
+    skMouseAbove,
+    skDown,
+    skModified,
+    skReadOnly,
+    skWrongData,
+    skDisabled
 };
 using enum TVWKStateKind;
 

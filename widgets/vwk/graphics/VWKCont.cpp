@@ -20,15 +20,15 @@ TVWKContainer::TVWKContainer(TComponent* AOwner)
     : TVWKBaseController(AOwner), bitmapList_(new TVWKBitmapList(this)), imageList_(new TVWKImageList(this)),
       stringList_(new TVWKStringList(this)), waveList_(new TVWKWaveList(this))
 {
-    for (TVWKCustomContainer* c : std::initializer_list<TVWKCustomContainer*>{bitmapList_, imageList_, stringList_,
-                                                                                 waveList_})
+    for (TVWKCustomContainer* c :
+         std::initializer_list<TVWKCustomContainer*>{bitmapList_, imageList_, stringList_, waveList_})
         c->OnChange = TNotifyEvent(this, &TVWKContainer::GetChange);
 }
 
 TVWKContainer::~TVWKContainer()
 {
-    for (TVWKCustomContainer* c : std::initializer_list<TVWKCustomContainer*>{bitmapList_, imageList_, stringList_,
-                                                                                 waveList_})
+    for (TVWKCustomContainer* c :
+         std::initializer_list<TVWKCustomContainer*>{bitmapList_, imageList_, stringList_, waveList_})
         c->OnChange.Clear();
     BeforeDestruction();
 }
@@ -103,8 +103,9 @@ TVWKContainerCtrl::~TVWKContainerCtrl()
 
 void TVWKContainerCtrl::DefinePublished(TPublisher<TVWKContainerCtrl>& p)
 {
-    p.Str("About", [](TVWKContainerCtrl* c) { return c->About; },
-          [](TVWKContainerCtrl* c, const AnsiString& v) { c->About = v; });
+    p.Str(
+        "About", [](TVWKContainerCtrl* c) { return c->About; },
+        [](TVWKContainerCtrl* c, const AnsiString& v) { c->About = v; });
 }
 
 void TVWKContainerCtrl::SetDesigningContainer(bool Designing)

@@ -5,10 +5,10 @@
 // its form stream.
 
 #include "platform/stream/Filer.h"
-#include "widgets/vwk/graphics/VWKBitmapList.h"
-#include "widgets/vwk/graphics/VWKImageList.h"
 #include "widgets/vwk/base/VWKStringList.h"
 #include "widgets/vwk/base/VWKWaveList.h"
+#include "widgets/vwk/graphics/VWKBitmapList.h"
+#include "widgets/vwk/graphics/VWKImageList.h"
 
 namespace widgets {
 

@@ -3,14 +3,14 @@
 #include "platform/controls/Control.h"
 #include "platform/gdi/Font.h"
 #include "platform/stream/Filer.h"
-#include "widgets/vwk/graphics/VWK3DCaption.h"
-#include "widgets/vwk/graphics/VWKBevel.h"
-#include "widgets/vwk/graphics/VWKBitmapEffectObject.h"
 #include "widgets/vwk/base/VWKCustomContainer.h"
-#include "widgets/vwk/graphics/VWKFillObject.h"
 #include "widgets/vwk/base/intfVWKFaceController.h"
 #include "widgets/vwk/base/intfVWKFaceControllerEditable.h"
 #include "widgets/vwk/base/intfVWKFaceControllerPressable.h"
+#include "widgets/vwk/graphics/VWK3DCaption.h"
+#include "widgets/vwk/graphics/VWKBevel.h"
+#include "widgets/vwk/graphics/VWKBitmapEffectObject.h"
+#include "widgets/vwk/graphics/VWKFillObject.h"
 
 #include <algorithm>
 
@@ -46,7 +46,8 @@ TVWKFaceController::~TVWKFaceController()
 void TVWKFaceController::DefinePublished(TPublisher<TVWKFaceController>& p)
 {
     using T = TVWKFaceController;
-    p.Str("About", [](T* t) { return t->About; }, [](T* t, const AnsiString& v) { t->About = v; })
+    p.Str(
+         "About", [](T* t) { return t->About; }, [](T* t, const AnsiString& v) { t->About = v; })
         .Collection<TVWKCFCStateObject>("States", &T::States);
 }
 
@@ -259,8 +260,8 @@ void TVWKFaceController::DefineProperties(TFiler* Filer)
 {
     TVWKCustomComponent::DefineProperties(Filer);
     Filer->DefineBinaryProperty(
-        "Settings", [this](TStream* s) { LoadSettingsFromStream(s); },
-        [this](TStream* s) { SaveSettingsToStream(s); }, objects_->GetCount() > 0);
+        "Settings", [this](TStream* s) { LoadSettingsFromStream(s); }, [this](TStream* s) { SaveSettingsToStream(s); },
+        objects_->GetCount() > 0);
 }
 
 } // namespace widgets

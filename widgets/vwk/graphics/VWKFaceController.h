@@ -7,8 +7,8 @@
 // face-controller interfaces and answers the first settings object of the
 // asked class in that state, or nothing (the control then uses its own).
 
-#include "widgets/vwk/graphics/VWKCFCStateObject.h"
 #include "widgets/vwk/base/VWKCustomComponent.h"
+#include "widgets/vwk/graphics/VWKCFCStateObject.h"
 
 #include <vector>
 

@@ -4,9 +4,9 @@
 #include "platform/rtl/ScopeGuards.h"
 #include "platform/rtti/TypeInfo.h"
 #include "widgets/vwk/graphics/VWKShapeBase.h"
-#include "widgets/vwk/support/Vwksysin.h"
 #include "widgets/vwk/graphics/VwkutilsGradient.h"
 #include "widgets/vwk/graphics/VwkutilsText.h"
+#include "widgets/vwk/support/Vwksysin.h"
 
 #include <memory>
 
@@ -78,17 +78,14 @@ void TVWKFillObject::SetOptions(TVWKFillOptions Value)
 bool TVWKFillObject::GetTransparent() const
 {
     switch (style_) {
-    case sfNone:
-        return true;
-    case sfBrush:
-        return brush_->Style() != bsSolid && !options_.Contains(foFillInner);
+    case sfNone: return true;
+    case sfBrush: return brush_->Style() != bsSolid && !options_.Contains(foFillInner);
     case sfBitmap:
     case sfBitmapList:
         if (tileMode_ == tmNone || tileMode_ == tmCenter)
             return !options_.Contains(foFillInner);
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -104,8 +101,7 @@ bool TVWKFillObject::FillCanvas(TCanvas* Canvas, const TRect& R, TColor Color)
     if (!Canvas)
         return false;
     switch (style_) {
-    case sfNone:
-        return false;
+    case sfNone: return false;
     case sfBrushBitmap: {
         std::unique_ptr<TBitmap> corner;
         if (!Bitmap()->Empty()) {
@@ -160,9 +156,7 @@ bool TVWKFillObject::FillCanvas(TCanvas* Canvas, const TRect& R, TColor Color)
             VWKBmpDraw(Canvas, R, b, std::uint16_t(palette | VWKTileMode2DSF(tmCenter)), clNone);
             break;
         case tmStretch:
-        case tmTile:
-            VWKBmpDraw(Canvas, R, b, std::uint16_t(palette | VWKTileMode2DSF(tileMode_)), clNone);
-            break;
+        case tmTile: VWKBmpDraw(Canvas, R, b, std::uint16_t(palette | VWKTileMode2DSF(tileMode_)), clNone); break;
         }
         return true;
     }

@@ -233,11 +233,10 @@ void TVWKGlyph::GetStateBitmap(TVWKButtonState State, TBitmap* Dest)
     glyphList_->GetBitmap(slot, Dest);
 }
 
-TVWKGlyphTextRects TVWKGlyph::DrawButtonGlyphAndText(TCanvas* Canvas, const AnsiString& Text,
-                                                     TVWK3DCaption* Caption, const TRect& Rect,
-                                                     TVWKButtonState State, TVWKGlyphTextLayout* Layout,
-                                                     bool WordBreak, bool ShowAccelChar, bool TransparentGlyph,
-                                                     TVWKDrawTextStyles Styles, unsigned Flags)
+TVWKGlyphTextRects TVWKGlyph::DrawButtonGlyphAndText(TCanvas* Canvas, const AnsiString& Text, TVWK3DCaption* Caption,
+                                                     const TRect& Rect, TVWKButtonState State,
+                                                     TVWKGlyphTextLayout* Layout, bool WordBreak, bool ShowAccelChar,
+                                                     bool TransparentGlyph, TVWKDrawTextStyles Styles, unsigned Flags)
 {
     const int slot = GetButtonGlyph(State);
     if (slot < 0 || !glyphList_) {

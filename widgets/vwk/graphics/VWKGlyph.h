@@ -90,9 +90,9 @@ public:
     // there is none.
     void GetStateBitmap(TVWKButtonState State, TBitmap* Dest);
     TVWKGlyphTextRects DrawButtonGlyphAndText(TCanvas* Canvas, const AnsiString& Text, TVWK3DCaption* Caption,
-                                              const TRect& Rect, TVWKButtonState State,
-                                              TVWKGlyphTextLayout* Layout, bool WordBreak, bool ShowAccelChar,
-                                              bool TransparentGlyph, TVWKDrawTextStyles Styles, unsigned Flags);
+                                              const TRect& Rect, TVWKButtonState State, TVWKGlyphTextLayout* Layout,
+                                              bool WordBreak, bool ShowAccelChar, bool TransparentGlyph,
+                                              TVWKDrawTextStyles Styles, unsigned Flags);
 
     platform::TNotifyEvent OnChange;
 

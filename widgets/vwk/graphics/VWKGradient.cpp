@@ -144,8 +144,8 @@ void TVWKGradient::Assign(TPersistent* Source)
 
 AnsiString TVWKGradient::GetSetStr() const
 {
-    static const char* const kStyles[] = {"horizontal",  "vertical",     "square",        "elliptic",
-                                          "top left",    "top right",    "bottom left",   "bottom right",
+    static const char* const kStyles[] = {"horizontal",    "vertical",      "square",      "elliptic",
+                                          "top left",      "top right",     "bottom left", "bottom right",
                                           "top left diag", "top right diag"};
     return AnsiString(kStyles[int(style_)]) + ", Col: " + IntToStr(colorCount_) +
            (twoColors_ ? ", 2 col mode" : ", mult. col mode");

@@ -5,9 +5,9 @@
 #include "platform/gdi/Shapes.h"
 #include "platform/rtl/ScopeGuards.h"
 #include "platform/stream/Filer.h"
+#include "widgets/vwk/support/VwkprocsPaths.h"
 #include "widgets/vwk/support/Vwkstreamutils.h"
 #include "widgets/vwk/support/VwkstreamutilsBitmap.h"
-#include "widgets/vwk/support/VwkprocsPaths.h"
 
 #include <algorithm>
 #include <memory>
@@ -679,7 +679,8 @@ void TVWKImageListItem::Assign(TPersistent* Source)
 void TVWKImageListItem::DefineProperties(TFiler* Filer)
 {
     TVWKListItem::DefineProperties(Filer);
-    Filer->DefineBinaryProperty("Bitmap", [this](TStream* s) { ReadImageStream(s); }, nullptr, false);
+    Filer->DefineBinaryProperty(
+        "Bitmap", [this](TStream* s) { ReadImageStream(s); }, nullptr, false);
     Filer->DefineBinaryProperty(
         "Internal", [this](TStream* s) { ReadData(s); }, [this](TStream* s) { WriteData(s); }, true);
 }

@@ -155,8 +155,8 @@ public:
     TColor GetColorAtPoint(TPoint Point, int List, int Image) override;
     void Draw(TCanvas* Canvas, int X, int Y, int List, int Image) override;
     TRect DrawExt(TCanvas* Canvas, const TRect& Rect, std::uint16_t Flags, int List, int Image) override;
-    void ClipDraw(TCanvas* Canvas, const TRect& Rect, std::uint16_t Flags, std::uint32_t Value, TColor Colour,
-                  int List, int Image) override;
+    void ClipDraw(TCanvas* Canvas, const TRect& Rect, std::uint16_t Flags, std::uint32_t Value, TColor Colour, int List,
+                  int Image) override;
 
     void Assign(platform::TPersistent* Source) override;
 

@@ -143,8 +143,7 @@ void TVWKRegionBorder::Assign(TPersistent* Source)
 // ---- TVWKRegion
 
 TVWKRegion::TVWKRegion()
-    : points_(new TVWKPointList), mask_(new TVWKRegionMask), shadow_(new TVWKRgnShadow),
-      border_(new TVWKRegionBorder)
+    : points_(new TVWKPointList), mask_(new TVWKRegionMask), shadow_(new TVWKRgnShadow), border_(new TVWKRegionBorder)
 {
     border_->OnChange = TNotifyEvent(this, &TVWKRegion::GetChange);
     mask_->OnChange = TNotifyEvent(this, &TVWKRegion::GetChange);
@@ -170,13 +169,13 @@ TVWKRegion::~TVWKRegion()
 void TVWKRegion::DefinePublished(TPublisher<TVWKRegion>& p)
 {
     static const bool named = [] {
-        DefineEnum<TVWKRegionShape>(
-            "TVWKRegionShape",
-            {"rsRect", "rsRoundRect", "rsBitmap", "rsNoseRect", "rsRoundNoseRect", "rsElliptic", "rsStar",
-             "rsRoundShield", "rsSharpShield", "rsDiamond", "rsOctagon", "rsComb", "rsHalfRound", "rsUserRegion",
-             "rsThinkBubble", "rsRoundThinkBubble", "rsEllipticThinkBubble", "rsPointList"});
-        DefineEnum<TVWKExtPos>("TVWKExtPos", {"epLeftTop", "epTopLeft", "epTopRight", "epRightTop",
-                                              "epRightBottom", "epBottomRight", "epBottomLeft", "epLeftBottom"});
+        DefineEnum<TVWKRegionShape>("TVWKRegionShape",
+                                    {"rsRect", "rsRoundRect", "rsBitmap", "rsNoseRect", "rsRoundNoseRect", "rsElliptic",
+                                     "rsStar", "rsRoundShield", "rsSharpShield", "rsDiamond", "rsOctagon", "rsComb",
+                                     "rsHalfRound", "rsUserRegion", "rsThinkBubble", "rsRoundThinkBubble",
+                                     "rsEllipticThinkBubble", "rsPointList"});
+        DefineEnum<TVWKExtPos>("TVWKExtPos", {"epLeftTop", "epTopLeft", "epTopRight", "epRightTop", "epRightBottom",
+                                              "epBottomRight", "epBottomLeft", "epLeftBottom"});
         return true;
     }();
     (void)named;
@@ -331,22 +330,18 @@ HRGN TVWKRegion::ShapeRegion(const TRect& R) const
 {
     const int L = R.Left, T = R.Top, W = R.Width(), H = R.Height();
     switch (shape_) {
-    case rsRect:
-        return CreateRectRgnIndirect(R);
-    case rsRoundRect:
-        return CreateRoundRectRgn(R.Left, R.Top, R.Right, R.Bottom, roundX_, roundY_);
+    case rsRect: return CreateRectRgnIndirect(R);
+    case rsRoundRect: return CreateRoundRectRgn(R.Left, R.Top, R.Right, R.Bottom, roundX_, roundY_);
     case rsBitmap: {
         const TVWKRegionData* d = mask_->RegionData();
         return d ? VWKRegionFromData(*d) : nullptr;
     }
     case rsNoseRect:
-    case rsRoundNoseRect:
-        return NoseParts(R, extPos_, shape_ == rsRoundNoseRect, roundX_, roundY_).Whole().release();
-    case rsElliptic:
-        return CreateEllipticRgnIndirect(R);
+    case rsRoundNoseRect: return NoseParts(R, extPos_, shape_ == rsRoundNoseRect, roundX_, roundY_).Whole().release();
+    case rsElliptic: return CreateEllipticRgnIndirect(R);
     case rsStar: {
-        const double f[10][2] = {{0.5, 0},  {0.65, 0.38}, {1, 0.38}, {0.7, 0.6},  {0.85, 1},
-                                 {0.5, 0.75}, {0.15, 1},  {0.3, 0.6}, {0, 0.38}, {0.35, 0.38}};
+        const double f[10][2] = {{0.5, 0},    {0.65, 0.38}, {1, 0.38},  {0.7, 0.6}, {0.85, 1},
+                                 {0.5, 0.75}, {0.15, 1},    {0.3, 0.6}, {0, 0.38},  {0.35, 0.38}};
         std::vector<TPoint> pts;
         for (const auto& xy : f)
             pts.push_back({L + Rnd(xy[0] * W), T + Rnd(xy[1] * H)});
@@ -390,8 +385,7 @@ HRGN TVWKRegion::ShapeRegion(const TRect& R) const
                         {R.Right, T + 3 * (H / 4)},
                         {R.Right, T + H / 4}})
             .release();
-    case rsHalfRound:
-        return CreateEllipticRgn(L, 2 * T - R.Bottom, R.Right, R.Bottom);
+    case rsHalfRound: return CreateEllipticRgn(L, 2 * T - R.Bottom, R.Right, R.Bottom);
     case rsUserRegion:
         if (Designing())
             return CreateRectRgnIndirect(R);
@@ -402,8 +396,7 @@ HRGN TVWKRegion::ShapeRegion(const TRect& R) const
         return BubbleParts(R, extPos_, int(shape_) - int(rsThinkBubble), roundX_, roundY_, BubbleCount)
             .Whole()
             .release();
-    case rsPointList:
-        return VWKRegionFromData(userData_);
+    case rsPointList: return VWKRegionFromData(userData_);
     }
     return nullptr;
 }
@@ -544,16 +537,13 @@ void PaintOutline(TCanvas* c, const TRegion* r, const TVWKRegionBorder* b)
 {
     const TColor light = b->GetColor(0), shadow = b->GetColor(1), single = b->GetColor(2);
     switch (b->Style()) {
-    case rbNone:
-        break;
+    case rbNone: break;
     case rbRaised:
     case rbLowered:
         Outline(c, r, 0, b->Style() == rbRaised ? light : shadow);
         Outline(c, r, 1, b->Style() == rbRaised ? shadow : light);
         break;
-    case rbSingle:
-        Outline(c, r, 2, single);
-        break;
+    case rbSingle: Outline(c, r, 2, single); break;
     case rbSingleRaised:
     case rbSingleLowered: {
         Outline(c, r, 2, single);
@@ -604,7 +594,7 @@ void TVWKRegion::PaintBorder(TCanvas* Canvas, const TRect& R)
         // Only the body: the border leaves a gap where the nose joins.
         const TRect b = ShrinkAtCorner(R, extPos_, R.Width() / 10);
         Rgn body(shape_ == rsRoundNoseRect ? CreateRoundRectRgn(b.Left, b.Top, b.Right, b.Bottom, roundX_, roundY_)
-                                             : CreateRectRgnIndirect(b));
+                                           : CreateRectRgnIndirect(b));
         TRect gap = *p.NoseBase;
         const int widen = shape_ == rsRoundNoseRect ? 4 : 2;
         InflateRect(gap, widen, widen);

@@ -24,21 +24,50 @@ using platform::TPoint;
 using platform::TRect;
 
 enum class TVWKRegionShape : std::uint8_t {
-    rsRect, rsRoundRect, rsBitmap, rsNoseRect, rsRoundNoseRect, rsElliptic, rsStar, rsRoundShield, rsSharpShield,
-    rsDiamond, rsOctagon, rsComb, rsHalfRound, rsUserRegion, rsThinkBubble, rsRoundThinkBubble,
-    rsEllipticThinkBubble, rsPointList
+    rsRect,
+    rsRoundRect,
+    rsBitmap,
+    rsNoseRect,
+    rsRoundNoseRect,
+    rsElliptic,
+    rsStar,
+    rsRoundShield,
+    rsSharpShield,
+    rsDiamond,
+    rsOctagon,
+    rsComb,
+    rsHalfRound,
+    rsUserRegion,
+    rsThinkBubble,
+    rsRoundThinkBubble,
+    rsEllipticThinkBubble,
+    rsPointList
 };
 using enum TVWKRegionShape;
 
 // Where the nose or the bubble trail sits: the edge that carries it, then
 // the end of that edge.
 enum class TVWKExtPos : std::uint8_t {
-    epLeftTop, epTopLeft, epTopRight, epRightTop, epRightBottom, epBottomRight, epBottomLeft, epLeftBottom
+    epLeftTop,
+    epTopLeft,
+    epTopRight,
+    epRightTop,
+    epRightBottom,
+    epBottomRight,
+    epBottomLeft,
+    epLeftBottom
 };
 using enum TVWKExtPos;
 
 enum class TVWKRegionBorderStyle : std::uint8_t {
-    rbNone, rbLowered, rbRaised, rbSingle, rbSingleRaised, rbSingleLowered, rbRaisedpsb, rbLoweredpsb
+    rbNone,
+    rbLowered,
+    rbRaised,
+    rbSingle,
+    rbSingleRaised,
+    rbSingleLowered,
+    rbRaisedpsb,
+    rbLoweredpsb
 };
 using enum TVWKRegionBorderStyle;
 

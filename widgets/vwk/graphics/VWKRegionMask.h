@@ -28,7 +28,10 @@ using TVWKRegionData = std::vector<std::uint8_t>;
 TVWKRegionData VWKRegionDataFrom(HRGN Region);
 // A new region from data; nil when the data is empty or not well formed.
 HRGN VWKRegionFromData(const std::uint8_t* Data, std::size_t Size);
-inline HRGN VWKRegionFromData(const TVWKRegionData& Data) { return VWKRegionFromData(Data.data(), Data.size()); }
+inline HRGN VWKRegionFromData(const TVWKRegionData& Data)
+{
+    return VWKRegionFromData(Data.data(), Data.size());
+}
 
 class TVWKRegionMask : public TVWKObject {
     V_CLASS(TVWKRegionMask, TVWKObject)

@@ -30,9 +30,9 @@ TVWKShape::~TVWKShape()
 void TVWKShape::DefinePublished(TPublisher<TVWKShape>& p)
 {
     static const bool named = [] {
-        DefineEnum<TVWKShapeType>("TVWKShapeType", {"stEllipse", "stRectangle", "stRoundRect", "stDirectUp",
-                                                    "stDirectRight", "stDirectDown", "stDirectLeft", "stDiamond",
-                                                    "stComb", "stOctagon", "stStar"});
+        DefineEnum<TVWKShapeType>("TVWKShapeType",
+                                  {"stEllipse", "stRectangle", "stRoundRect", "stDirectUp", "stDirectRight",
+                                   "stDirectDown", "stDirectLeft", "stDiamond", "stComb", "stOctagon", "stStar"});
         return true;
     }();
     (void)named;
@@ -93,28 +93,21 @@ std::vector<Frac> OuterFractions(TVWKShapeType Shape, int bw, int bh)
     switch (Shape) {
     case stEllipse:
     case stRectangle:
-    case stRoundRect:
-        return {{0, 0}, {1, 1}};
-    case stDirectUp:
-        return {{hx, 0}, {1, 1}, {0, 1}};
-    case stDirectRight:
-        return {{0, 0}, {1, hy}, {0, 1}};
-    case stDirectDown:
-        return {{0, 0}, {1, 0}, {hx, 1}};
-    case stDirectLeft:
-        return {{1, 0}, {0, hy}, {1, 1}};
-    case stDiamond:
-        return {{hx, 0}, {1, hy}, {hx, 1}, {0, hy}};
-    case stComb:
-        return {{hx, 0}, {1, 0.2}, {1, 0.8}, {hx, 1}, {0, 0.8}, {0, 0.2}};
+    case stRoundRect: return {{0, 0}, {1, 1}};
+    case stDirectUp: return {{hx, 0}, {1, 1}, {0, 1}};
+    case stDirectRight: return {{0, 0}, {1, hy}, {0, 1}};
+    case stDirectDown: return {{0, 0}, {1, 0}, {hx, 1}};
+    case stDirectLeft: return {{1, 0}, {0, hy}, {1, 1}};
+    case stDiamond: return {{hx, 0}, {1, hy}, {hx, 1}, {0, hy}};
+    case stComb: return {{hx, 0}, {1, 0.2}, {1, 0.8}, {hx, 1}, {0, 0.8}, {0, 0.2}};
     case stOctagon: {
         const double c = 1 / (2 + std::sqrt(2.0));
         const double c2 = c + c * std::sqrt(2.0);
         return {{c, 0}, {c2, 0}, {1, c}, {1, c2}, {c2, 1}, {c, 1}, {0, c2}, {0, c}};
     }
     case stStar:
-        return {{hx, 0},     {0.65, 0.38}, {1, 0.38},    {0.7, 0.6}, {0.85, 1},
-                {hx, 0.75},  {0.15, 1},    {0.3, 0.6},   {0, 0.38},  {0.35, 0.38}};
+        return {{hx, 0},    {0.65, 0.38}, {1, 0.38},  {0.7, 0.6}, {0.85, 1},
+                {hx, 0.75}, {0.15, 1},    {0.3, 0.6}, {0, 0.38},  {0.35, 0.38}};
     }
     return {};
 }
@@ -162,14 +155,10 @@ void CalcTeeth(const TRect& B, TVWKTeeth* Teeth, TVWKPointList* Points)
     // (t along the side, u inward from it) to the box's coordinates.
     auto map = [&](int t, int u) -> TPoint {
         switch (dir) {
-        case tdRight:
-            return {B.Right - u, B.Top + t};
-        case tdLeft:
-            return {B.Left + u, B.Top + t};
-        case tdDown:
-            return {B.Left + t, B.Bottom - u};
-        case tdUp:
-            return {B.Left + t, B.Top + u};
+        case tdRight: return {B.Right - u, B.Top + t};
+        case tdLeft: return {B.Left + u, B.Top + t};
+        case tdDown: return {B.Left + t, B.Bottom - u};
+        case tdUp: return {B.Left + t, B.Top + u};
         }
         return {};
     };

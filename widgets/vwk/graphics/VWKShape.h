@@ -26,8 +26,17 @@ using platform::TCanvas;
 using platform::TRect;
 
 enum class TVWKShapeType : std::uint8_t {
-    stEllipse, stRectangle, stRoundRect, stDirectUp, stDirectRight, stDirectDown, stDirectLeft, stDiamond,
-    stComb, stOctagon, stStar
+    stEllipse,
+    stRectangle,
+    stRoundRect,
+    stDirectUp,
+    stDirectRight,
+    stDirectDown,
+    stDirectLeft,
+    stDiamond,
+    stComb,
+    stOctagon,
+    stStar
 };
 using enum TVWKShapeType;
 

@@ -40,18 +40,10 @@ void Figure(TCanvas* c, TVWKShapeType shape, bool teeth, const std::vector<TPoin
         return;
     }
     switch (shape) {
-    case stEllipse:
-        c->Ellipse(p[0].X, p[0].Y, p[1].X, p[1].Y);
-        break;
-    case stRectangle:
-        c->Rectangle(p[0].X, p[0].Y, p[1].X, p[1].Y);
-        break;
-    case stRoundRect:
-        c->RoundRect(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X - Origin.X, p[2].Y - Origin.Y);
-        break;
-    default:
-        c->Polygon(p);
-        break;
+    case stEllipse: c->Ellipse(p[0].X, p[0].Y, p[1].X, p[1].Y); break;
+    case stRectangle: c->Rectangle(p[0].X, p[0].Y, p[1].X, p[1].Y); break;
+    case stRoundRect: c->RoundRect(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X - Origin.X, p[2].Y - Origin.Y); break;
+    default: c->Polygon(p); break;
     }
 }
 
@@ -64,24 +56,15 @@ struct BevelParts {
 BevelParts PolygonParts(TVWKShapeType shape)
 {
     switch (shape) {
-    case stDirectUp:
-        return {{{3, 1, 2}}, {{2, 3}}};
-    case stDirectRight:
-        return {{{3, 1}}, {{1, 2, 3}}};
-    case stDirectDown:
-        return {{{1, 2}}, {{2, 3, 1}}};
-    case stDirectLeft:
-        return {{{1, 2, 3}}, {{3, 1}}};
-    case stDiamond:
-        return {{{4, 1, 2}}, {{2, 3, 4}}};
-    case stComb:
-        return {{{5, 6, 1, 2}}, {{2, 3, 4, 5}}};
-    case stOctagon:
-        return {{{7, 8, 1, 2, 3}}, {{3, 4, 5, 6, 7}}};
-    case stStar:
-        return {{{2, 3}, {4, 5}, {9, 10, 1}, {7, 8}}, {{1, 2}, {3, 4}, {5, 6, 7}, {8, 9}}};
-    default:
-        return {};
+    case stDirectUp: return {{{3, 1, 2}}, {{2, 3}}};
+    case stDirectRight: return {{{3, 1}}, {{1, 2, 3}}};
+    case stDirectDown: return {{{1, 2}}, {{2, 3, 1}}};
+    case stDirectLeft: return {{{1, 2, 3}}, {{3, 1}}};
+    case stDiamond: return {{{4, 1, 2}}, {{2, 3, 4}}};
+    case stComb: return {{{5, 6, 1, 2}}, {{2, 3, 4, 5}}};
+    case stOctagon: return {{{7, 8, 1, 2, 3}}, {{3, 4, 5, 6, 7}}};
+    case stStar: return {{{2, 3}, {4, 5}, {9, 10, 1}, {7, 8}}, {{1, 2}, {3, 4}, {5, 6, 7}, {8, 9}}};
+    default: return {};
     }
 }
 

@@ -63,13 +63,10 @@ TBitmap* TVWKShapeFill::GetBitmap() const
 bool TVWKShapeFill::GetEmpty() const
 {
     switch (style_) {
-    case sfNone:
-        return true;
+    case sfNone: return true;
     case sfBitmap:
-    case sfBitmapList:
-        return GetBitmap()->Empty();
-    default:
-        return false;
+    case sfBitmapList: return GetBitmap()->Empty();
+    default: return false;
     }
 }
 
@@ -77,13 +74,10 @@ bool TVWKShapeFill::GetMustRedraw() const
 {
     switch (style_) {
     case sfBrushBitmap:
-    case sfBrush:
-        return false;
+    case sfBrush: return false;
     case sfBitmap:
-    case sfBitmapList:
-        return tileMode_ != tmTile;
-    default:
-        return true;
+    case sfBitmapList: return tileMode_ != tmTile;
+    default: return true;
     }
 }
 
@@ -91,14 +85,10 @@ const TVWKPalette* TVWKShapeFill::GetPalette() const
 {
     switch (style_) {
     case sfBrushBitmap:
-    case sfBitmap:
-        return VWKBitmapPalette(bitmap_);
-    case sfBitmapList:
-        return VWKBitmapPalette(listBitmap_);
-    case sfGradient:
-        return gradient_->GetPalette();
-    default:
-        return nullptr;
+    case sfBitmap: return VWKBitmapPalette(bitmap_);
+    case sfBitmapList: return VWKBitmapPalette(listBitmap_);
+    case sfGradient: return gradient_->GetPalette();
+    default: return nullptr;
     }
 }
 

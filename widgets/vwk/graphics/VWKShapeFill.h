@@ -5,8 +5,8 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/rtti/Published.h"
-#include "widgets/vwk/graphics/VWKGradient.h"
 #include "widgets/vwk/base/VWKObject.h"
+#include "widgets/vwk/graphics/VWKGradient.h"
 #include "widgets/vwk/graphics/VwkgraphPictures.h"
 
 namespace widgets {

@@ -16,12 +16,9 @@ namespace {
 int PixelSize(TBitmap* b)
 {
     switch (b->PixelFormat()) {
-    case pf24bit:
-        return 3;
-    case pf32bit:
-        return 4;
-    default:
-        return 0;
+    case pf24bit: return 3;
+    case pf32bit: return 4;
+    default: return 0;
     }
 }
 
@@ -42,7 +39,10 @@ int PrepareDest(TBitmap* Source, TBitmap* Dest)
     return size;
 }
 
-bool RowInside(TBitmap* b, int y) { return y >= 0 && y < b->Height(); }
+bool RowInside(TBitmap* b, int y)
+{
+    return y >= 0 && y < b->Height();
+}
 
 // The offsets j of a run 0..count-1 for which source column sx0 + j and
 // destination column dx0 + j both lie inside their bitmaps.
@@ -72,7 +72,10 @@ void ForEachPixel(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P, int 
     }
 }
 
-std::uint8_t Clamp(int v) { return std::uint8_t(std::clamp(v, 0, 255)); }
+std::uint8_t Clamp(int v)
+{
+    return std::uint8_t(std::clamp(v, 0, 255));
+}
 
 void Brighten(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P, TVWKBrightness Delta, int rows, int cols,
               int size, const std::uint8_t* except)
@@ -197,22 +200,21 @@ void VWKBMPBrightness(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P, 
     Brighten(Source, R, Dest, P, Delta, rows, cols, size, nullptr);
 }
 
-void VWKBmpBrightnessEC(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P, TVWKBrightness Delta,
-                        TColor Except)
+void VWKBmpBrightnessEC(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P, TVWKBrightness Delta, TColor Except)
 {
     const int size = PrepareDest(Source, Dest);
     if (size == 0)
         return;
     const COLORREF c = COLORREF(ColorToRGB(Except));
-    const std::uint8_t except[3] = {std::uint8_t(GetBValue(c)), std::uint8_t(GetGValue(c)),
-                                    std::uint8_t(GetRValue(c))};
+    const std::uint8_t except[3] = {std::uint8_t(GetBValue(c)), std::uint8_t(GetGValue(c)), std::uint8_t(GetRValue(c))};
     Brighten(Source, R, Dest, P, Delta, R.Bottom - R.Top, R.Right - R.Left, size, except);
 }
 
 void VWKBMPAlphaBlend(TBitmap* Source1, TBitmap* Source2, const TRect& R, TPoint P, TBitmap* Target, float Alpha,
                       TPoint TargetPoint)
 {
-    const std::pair<TBitmap*, const char*> checks[] = {{Source1, "Source 1"}, {Source2, "Source 2"}, {Target, "Target"}};
+    const std::pair<TBitmap*, const char*> checks[] = {
+        {Source1, "Source 1"}, {Source2, "Source 2"}, {Target, "Target"}};
     for (auto [bmp, name] : checks)
         if (!bmp || PixelSize(bmp) == 0)
             throw EVWKWrongPixelFormat(AnsiString("Wrong PixelFormat in ") + name + " bitmap!");
@@ -230,7 +232,8 @@ void VWKBMPAlphaBlend(TBitmap* Source1, TBitmap* Source2, const TRect& R, TPoint
         if (!RowInside(Source1, y1) || !RowInside(Source2, y2) || !RowInside(Target, yt))
             continue;
         const int from = std::max({0, -R.Left, -P.X, -TargetPoint.X});
-        const int to = std::min({cols, Source1->Width() - R.Left, Source2->Width() - P.X, Target->Width() - TargetPoint.X});
+        const int to =
+            std::min({cols, Source1->Width() - R.Left, Source2->Width() - P.X, Target->Width() - TargetPoint.X});
         if (from >= to)
             continue;
         const std::uint8_t* s1 = Source1->ScanLine(y1);

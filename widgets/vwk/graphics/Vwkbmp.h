@@ -48,8 +48,7 @@ void VWKBMPInvert(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P);
 void VWKBMPBrightness(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P, TVWKBrightness Delta);
 // As VWKBMPBrightness, leaving the pixels of the colour Except (all three
 // channels equal to it) as they are.
-void VWKBmpBrightnessEC(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P, TVWKBrightness Delta,
-                        TColor Except);
+void VWKBmpBrightnessEC(TBitmap* Source, const TRect& R, TBitmap* Dest, TPoint P, TVWKBrightness Delta, TColor Except);
 // Target pixel (TargetPoint + (j, k)) := Alpha * Source1 (R.TopLeft + (j, k))
 // + (1 - Alpha) * Source2 (P + (j, k)). EVWKWrongPixelFormat, before any
 // change, when a bitmap is not pf24bit or pf32bit.

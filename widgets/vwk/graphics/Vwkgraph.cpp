@@ -12,23 +12,21 @@ void VWKDefineGraphEnums()
         DefineEnum<TVWKBevelMode>("TVWKBevelMode", {"bmCustom", "bmStandard", "bmEdge", "bmWindows"});
         DefineEnum<TVWKBevelStyle>("TVWKBevelStyle", {"bvNone", "bvLowered", "bvRaised", "bvFrameLowered",
                                                       "bvFrameRaised", "bvNormal", "bvShadow"});
-        DefineEnum<TVWKBorderStyle>(
-            "TVWKBorderStyle",
-            {"lsNone", "lsSingle", "lsLowered", "lsRaised", "lsRaisedspb", "lsLoweredspb", "lsRaisedExt",
-             "lsLoweredExt", "lsFrameInset", "lsFrameOffset", "lsWindowBorder", "lsSingleRaised",
-             "lsSingleLowered", "lsDoubleRaised", "lsDoubleLowered"});
-        DefineEnum<TVWKEdgeStyle>("TVWKEdgeStyle", {"etRaisedInner", "etRaisedOuter", "etSunkenInner",
-                                                    "etSunkenOuter", "etBump", "etEtched", "etRaised", "etSunken"});
+        DefineEnum<TVWKBorderStyle>("TVWKBorderStyle",
+                                    {"lsNone", "lsSingle", "lsLowered", "lsRaised", "lsRaisedspb", "lsLoweredspb",
+                                     "lsRaisedExt", "lsLoweredExt", "lsFrameInset", "lsFrameOffset", "lsWindowBorder",
+                                     "lsSingleRaised", "lsSingleLowered", "lsDoubleRaised", "lsDoubleLowered"});
+        DefineEnum<TVWKEdgeStyle>("TVWKEdgeStyle", {"etRaisedInner", "etRaisedOuter", "etSunkenInner", "etSunkenOuter",
+                                                    "etBump", "etEtched", "etRaised", "etSunken"});
         DefineEnum<TVWKFrameSide>("TVWKFrameSide", {"fsBottom", "fsLeft", "fsRight", "fsTop"});
         DefineEnum<TVWKAlignment>("TVWKAlignment",
                                   {"agTopLeft", "agTopCenter", "agTopRight", "agCenterLeft", "agCenter",
                                    "agCenterRight", "agBottomLeft", "agBottomCenter", "agBottomRight"});
         DefineEnum<TVWKTextArrange>("TVWKTextArrange", {"taLeft", "taLeftTop", "taRight", "taRightTop", "taTop",
                                                         "taTopLeft", "taBottom", "taBottomLeft"});
-        DefineEnum<TVWKThreeDStyle>("TVWKThreeDStyle",
-                                    {"tdNone", "tdSunken", "tdRaised", "tdSunkenShadow", "tdRaisedShadow",
-                                     "tdPColorSunken", "tdPColorRaised", "tdShadow", "tdOutline", "tdExtrude",
-                                     "tdExtrudeEnh"});
+        DefineEnum<TVWKThreeDStyle>("TVWKThreeDStyle", {"tdNone", "tdSunken", "tdRaised", "tdSunkenShadow",
+                                                        "tdRaisedShadow", "tdPColorSunken", "tdPColorRaised",
+                                                        "tdShadow", "tdOutline", "tdExtrude", "tdExtrudeEnh"});
         DefineEnum<TVWKThreeDOrientation>("TVWKThreeDOrientation",
                                           {"toBottomLeft", "toBottomRight", "toTopLeft", "toTopRight"});
         DefineEnum<TVWKDisabledStyle>("TVWKDisabledStyle", {"dsAuto", "dsStandard", "ds3d", "dsNone"});

@@ -14,19 +14,44 @@ enum class TVWKBevelMode : std::uint8_t { bmCustom, bmStandard, bmEdge, bmWindow
 using enum TVWKBevelMode;
 
 enum class TVWKBevelStyle : std::uint8_t {
-    bvNone, bvLowered, bvRaised, bvFrameLowered, bvFrameRaised, bvNormal, bvShadow
+    bvNone,
+    bvLowered,
+    bvRaised,
+    bvFrameLowered,
+    bvFrameRaised,
+    bvNormal,
+    bvShadow
 };
 using enum TVWKBevelStyle;
 
 enum class TVWKBorderStyle : std::uint8_t {
-    lsNone, lsSingle, lsLowered, lsRaised, lsRaisedspb, lsLoweredspb, lsRaisedExt, lsLoweredExt,
-    lsFrameInset, lsFrameOffset, lsWindowBorder, lsSingleRaised, lsSingleLowered, lsDoubleRaised,
+    lsNone,
+    lsSingle,
+    lsLowered,
+    lsRaised,
+    lsRaisedspb,
+    lsLoweredspb,
+    lsRaisedExt,
+    lsLoweredExt,
+    lsFrameInset,
+    lsFrameOffset,
+    lsWindowBorder,
+    lsSingleRaised,
+    lsSingleLowered,
+    lsDoubleRaised,
     lsDoubleLowered
 };
 using enum TVWKBorderStyle;
 
 enum class TVWKEdgeStyle : std::uint8_t {
-    etRaisedInner, etRaisedOuter, etSunkenInner, etSunkenOuter, etBump, etEtched, etRaised, etSunken
+    etRaisedInner,
+    etRaisedOuter,
+    etSunkenInner,
+    etSunkenOuter,
+    etBump,
+    etEtched,
+    etRaised,
+    etSunken
 };
 using enum TVWKEdgeStyle;
 
@@ -42,20 +67,43 @@ constexpr int kVWKMaxBevelWidth = 50;
 // Where a glyph-and-text block sits in a face, and how text and glyph stand
 // to each other inside it.
 enum class TVWKAlignment : std::uint8_t {
-    agTopLeft, agTopCenter, agTopRight, agCenterLeft, agCenter, agCenterRight, agBottomLeft,
-    agBottomCenter, agBottomRight
+    agTopLeft,
+    agTopCenter,
+    agTopRight,
+    agCenterLeft,
+    agCenter,
+    agCenterRight,
+    agBottomLeft,
+    agBottomCenter,
+    agBottomRight
 };
 using enum TVWKAlignment;
 
 enum class TVWKTextArrange : std::uint8_t {
-    taLeft, taLeftTop, taRight, taRightTop, taTop, taTopLeft, taBottom, taBottomLeft
+    taLeft,
+    taLeftTop,
+    taRight,
+    taRightTop,
+    taTop,
+    taTopLeft,
+    taBottom,
+    taBottomLeft
 };
 using enum TVWKTextArrange;
 
 // 3-D captions and shadows.
 enum class TVWKThreeDStyle : std::uint8_t {
-    tdNone, tdSunken, tdRaised, tdSunkenShadow, tdRaisedShadow, tdPColorSunken, tdPColorRaised,
-    tdShadow, tdOutline, tdExtrude, tdExtrudeEnh
+    tdNone,
+    tdSunken,
+    tdRaised,
+    tdSunkenShadow,
+    tdRaisedShadow,
+    tdPColorSunken,
+    tdPColorRaised,
+    tdShadow,
+    tdOutline,
+    tdExtrude,
+    tdExtrudeEnh
 };
 using enum TVWKThreeDStyle;
 

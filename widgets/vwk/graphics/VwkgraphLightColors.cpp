@@ -12,8 +12,8 @@ void VWKGetLightColors(TVWKLightColor LightColor, TColor& Light, TColor& Dark)
         TColor light;
         TColor dark;
     } kPairs[] = {
-        {clBtnFace, clBtnFace}, {clBlue, clNavy},    {clRed, clMaroon},    {clLime, clGreen},
-        {clYellow, clOlive},    {clAqua, clTeal},    {clFuchsia, clPurple},
+        {clBtnFace, clBtnFace}, {clBlue, clNavy}, {clRed, clMaroon},     {clLime, clGreen},
+        {clYellow, clOlive},    {clAqua, clTeal}, {clFuchsia, clPurple},
     };
     const unsigned index = unsigned(LightColor) & 0x7F;
     if (index >= std::size(kPairs))

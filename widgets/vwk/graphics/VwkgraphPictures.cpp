@@ -9,16 +9,11 @@ using platform::DefineEnum;
 int VWKPixelFormatColors(TVWKSavePixelFormat Format)
 {
     switch (Format) {
-    case spfMono:
-        return 2;
-    case spf4bit:
-        return 16;
-    case spf8bit:
-        return 256;
-    case spf16bit:
-        return 65536;
-    case spfDefault:
-        break;
+    case spfMono: return 2;
+    case spf4bit: return 16;
+    case spf8bit: return 256;
+    case spf16bit: return 65536;
+    case spfDefault: break;
     }
     return -1;
 }

@@ -3,8 +3,8 @@
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Shapes.h"
-#include "widgets/vwk/support/VwkprocsGeometry.h"
 #include "widgets/vwk/graphics/VwkutilsClip.h"
+#include "widgets/vwk/support/VwkprocsGeometry.h"
 
 #include <cmath>
 #include <optional>
@@ -18,8 +18,7 @@ namespace {
 // Copies each target from the area src of the two canvases: first the mask
 // (and), then the picture (or), so the mask's white pixels keep the
 // destination.
-void CopyThroughMask(TCanvas* dest, const std::vector<TRect>& targets, TCanvas* mask, TCanvas* image,
-                     const TRect& src)
+void CopyThroughMask(TCanvas* dest, const std::vector<TRect>& targets, TCanvas* mask, TCanvas* image, const TRect& src)
 {
     HDC dc = dest->Handle();
     const COLORREF oldBk = SetBkColor(dc, 0xFFFFFF);
@@ -265,7 +264,11 @@ void VWKBmpCreateGrayscale(TBitmap* Dest, TBitmap* Source)
             if (c == key)
                 continue;
             const long s = sum(c);
-            dc->SetPixel(x, y, s > b + 550 ? clWhite : s > b + 250 ? clBtnHighlight : s > b + 50 ? clBtnShadow : clBlack);
+            dc->SetPixel(x, y,
+                         s > b + 550   ? clWhite
+                         : s > b + 250 ? clBtnHighlight
+                         : s > b + 50  ? clBtnShadow
+                                       : clBlack);
         }
 }
 

@@ -23,18 +23,18 @@ using platform::TRect;
 
 // Drawing options (or-ed).
 enum : std::uint16_t {
-    bdoClip = 0x0001,        // clip to the destination rectangle (clipping variants, gradients)
-    bdoOffscreen = 0x0004,   // gradients: paint into an off-screen bitmap first
-    bdoCenter = 0x0008,      // centre the source
-    bdoStretch = 0x0010,     // stretch the source over the destination
-    bdoTile = 0x0020,        // tile the source
-    bdoTransparent = 0x0040, // leave out the pixels of the colour argument
-    bdoBrushCopy = 0x0080,   // the bitmap's transparent colour shows the colour argument
-    bdoMask = 0x0100,        // through the mask canvas given as the object argument
-    bdoKeepHeight = 0x0200,  // with bdoStretch: width from the source's proportions
-    bdoKeepWidth = 0x0400,   // with bdoStretch: height from the source's proportions
+    bdoClip = 0x0001,         // clip to the destination rectangle (clipping variants, gradients)
+    bdoOffscreen = 0x0004,    // gradients: paint into an off-screen bitmap first
+    bdoCenter = 0x0008,       // centre the source
+    bdoStretch = 0x0010,      // stretch the source over the destination
+    bdoTile = 0x0020,         // tile the source
+    bdoTransparent = 0x0040,  // leave out the pixels of the colour argument
+    bdoBrushCopy = 0x0080,    // the bitmap's transparent colour shows the colour argument
+    bdoMask = 0x0100,         // through the mask canvas given as the object argument
+    bdoKeepHeight = 0x0200,   // with bdoStretch: width from the source's proportions
+    bdoKeepWidth = 0x0400,    // with bdoStretch: height from the source's proportions
     bdoProportional = 0x0600, // with bdoStretch: the largest area with the source's proportions
-    bdoPalette = 0x1000,     // select and realize the picture's palette
+    bdoPalette = 0x1000,      // select and realize the picture's palette
 };
 
 // A logical palette: its entries in order, each an RGB value with the

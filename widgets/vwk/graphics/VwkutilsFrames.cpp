@@ -10,9 +10,15 @@ using namespace platform;
 
 namespace {
 
-bool Pressed(TVWKButtonState s) { return s == bsOptionSet || s == bsDown || s == bsDropDownOpen || s == bsDisabledDown; }
+bool Pressed(TVWKButtonState s)
+{
+    return s == bsOptionSet || s == bsDown || s == bsDropDownOpen || s == bsDisabledDown;
+}
 
-void Deflate(TRect& r, int n) { InflateRect(r, -n, -n); }
+void Deflate(TRect& r, int n)
+{
+    InflateRect(r, -n, -n);
+}
 
 void Edge(TCanvas* c, TRect& r, unsigned edge, unsigned flags)
 {
@@ -147,18 +153,13 @@ bool VWKDrawStdFrame(TCanvas* Canvas, TRect& Rect, TVWKBorderStyle Style, std::u
     const unsigned F = Flags | BF_ADJUST;
     TRect& r = Rect;
     switch (Style) {
-    case lsNone:
-        break;
+    case lsNone: break;
     case lsSingle:
         Edge(Canvas, r, BDR_SUNKENOUTER, F | BF_SOFT | BF_TOPLEFT);
         Edge(Canvas, r, BDR_RAISEDOUTER, BF_BOTTOMRIGHT);
         break;
-    case lsLowered:
-        Edge(Canvas, r, EDGE_SUNKEN, F | BF_SOFT | BF_RECT);
-        break;
-    case lsRaised:
-        Edge(Canvas, r, EDGE_RAISED, F | BF_SOFT | BF_RECT);
-        break;
+    case lsLowered: Edge(Canvas, r, EDGE_SUNKEN, F | BF_SOFT | BF_RECT); break;
+    case lsRaised: Edge(Canvas, r, EDGE_RAISED, F | BF_SOFT | BF_RECT); break;
     case lsRaisedspb:
     case lsRaisedExt:
         Edge(Canvas, r, BDR_RAISEDOUTER, F | BF_SOFT | BF_RECT);
@@ -178,9 +179,7 @@ bool VWKDrawStdFrame(TCanvas* Canvas, TRect& Rect, TVWKBorderStyle Style, std::u
         r.Right -= 1;
         r.Bottom -= 1;
         break;
-    case lsFrameInset:
-        Edge(Canvas, r, EDGE_ETCHED, F | BF_RECT);
-        break;
+    case lsFrameInset: Edge(Canvas, r, EDGE_ETCHED, F | BF_RECT); break;
     case lsFrameOffset:
         Edge(Canvas, r, BDR_RAISEDINNER, F | BF_RECT);
         Edge(Canvas, r, BDR_SUNKENOUTER, F | BF_RECT);
@@ -191,12 +190,8 @@ bool VWKDrawStdFrame(TCanvas* Canvas, TRect& Rect, TVWKBorderStyle Style, std::u
         r.Top += 1;
         Edge(Canvas, r, BDR_RAISEDINNER, F | BF_RECT);
         break;
-    case lsSingleRaised:
-        Edge(Canvas, r, BDR_RAISEDINNER, F | BF_RECT);
-        break;
-    case lsSingleLowered:
-        Edge(Canvas, r, BDR_SUNKENOUTER, F | BF_RECT);
-        break;
+    case lsSingleRaised: Edge(Canvas, r, BDR_RAISEDINNER, F | BF_RECT); break;
+    case lsSingleLowered: Edge(Canvas, r, BDR_SUNKENOUTER, F | BF_RECT); break;
     case lsDoubleRaised:
         Edge(Canvas, r, BDR_RAISEDINNER, F | BF_RECT);
         Edge(Canvas, r, BDR_RAISEDINNER, F | BF_RECT);
@@ -212,14 +207,11 @@ bool VWKDrawStdFrame(TCanvas* Canvas, TRect& Rect, TVWKBorderStyle Style, std::u
 int VWKDrawStdFrameExt(TVWKBorderStyle Style)
 {
     switch (Style) {
-    case lsNone:
-        return 0;
+    case lsNone: return 0;
     case lsSingle:
     case lsSingleRaised:
-    case lsSingleLowered:
-        return 1;
-    default:
-        return 2;
+    case lsSingleLowered: return 1;
+    default: return 2;
     }
 }
 
@@ -268,10 +260,8 @@ bool VWKDrawBtnIsFlat(TVWKUserButtonStyle Style)
     case ubsFlatUnColored:
     case ubsNavigator:
     case ubsExplorer:
-    case ubsExplorerColored:
-        return true;
-    default:
-        return false;
+    case ubsExplorerColored: return true;
+    default: return false;
     }
 }
 
@@ -423,8 +413,7 @@ bool VWKDrawBtnFace(TCanvas* Canvas, bool Hot, TRect& Rect, TVWKUserButtonStyle 
         else
             Edge(Canvas, r, BDR_RAISEDINNER, BF_ADJUST | BF_RECT);
         break;
-    default:
-        break;
+    default: break;
     }
 
     if (Options & bfoFocused) {

@@ -63,7 +63,8 @@ bool VWKDrawBtnFace(TCanvas* Canvas, bool Hot, TRect& Rect, TVWKUserButtonStyle 
 // The classic faces, and the office faces. Visual styles are never
 // available here, so no theme handle exists and bfoThemed changes nothing.
 // Control and ThemeHandle are not used.
-bool VWKDrawBtnFaceExt(platform::TWinControl* Control, TCanvas* Canvas, bool Hot, TRect& Rect, TVWKUserButtonStyle Style,
-                       TVWKButtonState State, std::uint16_t Options, TColor Color, unsigned ThemeHandle);
+bool VWKDrawBtnFaceExt(platform::TWinControl* Control, TCanvas* Canvas, bool Hot, TRect& Rect,
+                       TVWKUserButtonStyle Style, TVWKButtonState State, std::uint16_t Options, TColor Color,
+                       unsigned ThemeHandle);
 
 } // namespace widgets

@@ -51,29 +51,15 @@ void VWKGradientPaintExt(TCanvas* Canvas, const TRect& Rect, TVWKGradientStyle S
     TRect B;
     switch (Style) {
     case gstHorizontal:
-    case gstVertical:
-        B = platform::Rect(0, 0, W, H);
-        break;
+    case gstVertical: B = platform::Rect(0, 0, W, H); break;
     case gstSquare:
-    case gstElliptic:
-        B = platform::Rect(W / 2, H / 2, W / 2, H / 2);
-        break;
+    case gstElliptic: B = platform::Rect(W / 2, H / 2, W / 2, H / 2); break;
     case gstTopLeft:
-    case gstTopLeftDiagonal:
-        B = platform::Rect(0, 0, 1, 1);
-        break;
-    case gstTopRight:
-        B = platform::Rect(W, 1, W + 1, 0);
-        break;
-    case gstBottomLeft:
-        B = platform::Rect(1, H, 0, H + 1);
-        break;
-    case gstBottomRight:
-        B = platform::Rect(W, H, W + 1, H + 1);
-        break;
-    case gstTopRightDiagonal:
-        B = platform::Rect(W, 0, W + 1, 0);
-        break;
+    case gstTopLeftDiagonal: B = platform::Rect(0, 0, 1, 1); break;
+    case gstTopRight: B = platform::Rect(W, 1, W + 1, 0); break;
+    case gstBottomLeft: B = platform::Rect(1, H, 0, H + 1); break;
+    case gstBottomRight: B = platform::Rect(W, H, W + 1, H + 1); break;
+    case gstTopRightDiagonal: B = platform::Rect(W, 0, W + 1, 0); break;
     }
 
     std::optional<TBitmap> offscreen;
@@ -124,21 +110,14 @@ void VWKGradientPaintExt(TCanvas* Canvas, const TRect& Rect, TVWKGradientStyle S
                 target->Ellipse(B.Left - a, B.Top - b, B.Left + a, B.Top + b);
                 break;
             }
-            case gstTopLeft:
-                target->Rectangle(B.Left, B.Top, B.Right + fx(i), B.Bottom + fy(i));
-                break;
-            case gstTopRight:
-                target->Rectangle(B.Left - fx(i), B.Top + fy(i), B.Right, B.Bottom);
-                break;
-            case gstBottomLeft:
-                target->Rectangle(B.Left + fx(i), B.Top - fy(i), B.Right, B.Bottom);
-                break;
-            case gstBottomRight:
-                target->Rectangle(B.Left - fx(i), B.Top - fy(i), B.Right, B.Bottom);
-                break;
+            case gstTopLeft: target->Rectangle(B.Left, B.Top, B.Right + fx(i), B.Bottom + fy(i)); break;
+            case gstTopRight: target->Rectangle(B.Left - fx(i), B.Top + fy(i), B.Right, B.Bottom); break;
+            case gstBottomLeft: target->Rectangle(B.Left + fx(i), B.Top - fy(i), B.Right, B.Bottom); break;
+            case gstBottomRight: target->Rectangle(B.Left - fx(i), B.Top - fy(i), B.Right, B.Bottom); break;
             case gstTopLeftDiagonal: {
                 const int a = 2 * fx(i), b = 2 * fy(i);
-                target->Polygon({{B.Left, B.Top}, {B.Left + a, B.Top}, {B.Left, B.Bottom + b}, {B.Left - a, B.Bottom + b}});
+                target->Polygon(
+                    {{B.Left, B.Top}, {B.Left + a, B.Top}, {B.Left, B.Bottom + b}, {B.Left - a, B.Bottom + b}});
                 break;
             }
             case gstTopRightDiagonal: {
@@ -147,8 +126,7 @@ void VWKGradientPaintExt(TCanvas* Canvas, const TRect& Rect, TVWKGradientStyle S
                     {{B.Right, B.Top}, {B.Right - a, B.Top}, {B.Right, B.Bottom + b}, {B.Right + a, B.Bottom + b}});
                 break;
             }
-            default:
-                break;
+            default: break;
             }
         }
     }

@@ -23,7 +23,10 @@ inline TColor VWKColorListItem(const TList* List, int Index)
 {
     return TColor(reinterpret_cast<std::uintptr_t>(List->Items(Index)));
 }
-inline void* VWKColorListEntry(TColor Color) { return reinterpret_cast<void*>(std::uintptr_t(std::uint32_t(Color))); }
+inline void* VWKColorListEntry(TColor Color)
+{
+    return reinterpret_cast<void*>(std::uintptr_t(std::uint32_t(Color)));
+}
 
 // Count steps from From to To (both resolved) appended to List; with Clear
 // the list is emptied first, without it the first step is left out so that

@@ -8,10 +8,10 @@
 #include "widgets/vwk/graphics/VWKButtonLayout.h"
 #include "widgets/vwk/graphics/VWKFXCaption.h"
 #include "widgets/vwk/graphics/VWKGlyphTextLayout.h"
-#include "widgets/vwk/support/VwkprocsGeometry.h"
 #include "widgets/vwk/graphics/VwkutilsBitmaps.h"
 #include "widgets/vwk/graphics/VwkutilsClip.h"
 #include "widgets/vwk/graphics/VwkutilsFrames.h"
+#include "widgets/vwk/support/VwkprocsGeometry.h"
 
 #include <cmath>
 #include <memory>
@@ -66,16 +66,13 @@ CaptionLook LookOf(TVWK3DCaption* c)
 int StyleDepth(const CaptionLook& k)
 {
     switch (k.Style) {
-    case tdNone:
-        return 0;
+    case tdNone: return 0;
     case tdSunken:
-    case tdRaised:
-        return k.L;
+    case tdRaised: return k.L;
     case tdSunkenShadow:
     case tdRaisedShadow:
     case tdPColorSunken:
-    case tdPColorRaised:
-        return k.L + k.S;
+    case tdPColorRaised: return k.L + k.S;
     default: // tdShadow, tdOutline, tdExtrude, tdExtrudeEnh
         return k.S;
     }
@@ -88,10 +85,8 @@ int StyleDepthNarrow(const CaptionLook& k)
     switch (k.Style) {
     case tdOutline:
     case tdExtrude:
-    case tdExtrudeEnh:
-        return 0;
-    default:
-        return StyleDepth(k);
+    case tdExtrudeEnh: return 0;
+    default: return StyleDepth(k);
     }
 }
 
@@ -101,27 +96,23 @@ int RotationMargin(const CaptionLook& k)
     int m = 0;
     switch (k.Style) {
     case tdSunken:
-    case tdRaised:
-        m = (k.L >> 1) - 1;
-        break;
+    case tdRaised: m = (k.L >> 1) - 1; break;
     case tdSunkenShadow:
     case tdRaisedShadow:
     case tdPColorSunken:
-    case tdPColorRaised:
-        m = ((k.L + k.S) >> 1) - 1;
-        break;
+    case tdPColorRaised: m = ((k.L + k.S) >> 1) - 1; break;
     case tdShadow:
     case tdExtrude:
-    case tdExtrudeEnh:
-        m = (k.S >> 1) - 1;
-        break;
-    default:
-        break;
+    case tdExtrudeEnh: m = (k.S >> 1) - 1; break;
+    default: break;
     }
     return m < 0 ? 0 : m;
 }
 
-void DrawLine(HDC dc, const AnsiString& text, TRect r, unsigned flags) { DrawTextEx(dc, text, r, flags, nullptr); }
+void DrawLine(HDC dc, const AnsiString& text, TRect r, unsigned flags)
+{
+    DrawTextEx(dc, text, r, flags, nullptr);
+}
 
 struct Layer {
     int X, Y; // relative to the working rectangle
@@ -175,8 +166,8 @@ public:
 
 } // namespace
 
-void VWKDrawTextExt(TCanvas* Canvas, const AnsiString& Text, TVWK3DCaption* Caption, const TRect& Rect,
-                    unsigned Flags, TVWKDrawTextStyles Styles, const TRect* ClipRect)
+void VWKDrawTextExt(TCanvas* Canvas, const AnsiString& Text, TVWK3DCaption* Caption, const TRect& Rect, unsigned Flags,
+                    TVWKDrawTextStyles Styles, const TRect* ClipRect)
 {
     if (!Canvas || Text.empty() || IsRectEmpty(Rect))
         return;
@@ -195,7 +186,8 @@ void VWKDrawTextExt(TCanvas* Canvas, const AnsiString& Text, TVWK3DCaption* Capt
     TVWKThreeDStyle style = k.Style;
     TColor text;
     if (Styles.Contains(dtEnabled) || k.Disabled == dsNone) {
-        text = (style == tdPColorSunken || style == tdPColorRaised) ? Canvas->Brush()->Color() : Canvas->Font()->Color();
+        text =
+            (style == tdPColorSunken || style == tdPColorRaised) ? Canvas->Brush()->Color() : Canvas->Font()->Color();
     } else {
         text = clGrayText;
         if ((k.Disabled == dsAuto && Styles.Contains(dt3DDisabled)) || k.Disabled == ds3d)
@@ -284,9 +276,7 @@ void VWKDrawTextExt(TCanvas* Canvas, const AnsiString& Text, TVWK3DCaption* Capt
     std::vector<Layer> layers;
     int narrow = 0;
     switch (style) {
-    case tdNone:
-        layers = {{0, 0, text}};
-        break;
+    case tdNone: layers = {{0, 0, text}}; break;
     case tdSunken:
         narrow = L;
         layers = {{L, L, k.Light}, {0, 0, text}};
@@ -317,8 +307,7 @@ void VWKDrawTextExt(TCanvas* Canvas, const AnsiString& Text, TVWK3DCaption* Capt
         }
         layers.push_back({S * stepX, S * stepY, text});
         break;
-    case tdOutline:
-        break;
+    case tdOutline: break;
     }
     W.Right -= narrow;
     for (const Layer& l : layers) {
@@ -494,9 +483,7 @@ TVWKGlyphTextRects VWKDrawTextAndGlyphExt(TCanvas* Canvas, const AnsiString& Tex
         OffsetRect(T, dT, G.Bottom + sp);
         OffsetRect(G, dG, 0);
         break;
-    case taBottomLeft:
-        OffsetRect(T, dT, G.Bottom + sp);
-        break;
+    case taBottomLeft: OffsetRect(T, dT, G.Bottom + sp); break;
     }
 
     const TVWKAlignment alignment = Layout->Alignment();
@@ -581,8 +568,8 @@ TVWKGlyphTextRects VWKDrawTextAndGlyphExt(TCanvas* Canvas, const AnsiString& Tex
 }
 
 void VWKDrawTextAndGlyph(TCanvas* Canvas, const AnsiString& Text, TVWK3DCaption* Caption, const TRect& Rect,
-                         TBitmap* Glyph, TBitmap* Mask, TVWKGlyphTextLayout* Layout, bool WordBreak,
-                         bool ShowAccelChar, bool TransparentGlyph, TVWKDrawTextStyles Styles, unsigned Flags)
+                         TBitmap* Glyph, TBitmap* Mask, TVWKGlyphTextLayout* Layout, bool WordBreak, bool ShowAccelChar,
+                         bool TransparentGlyph, TVWKDrawTextStyles Styles, unsigned Flags)
 {
     TCanvas* maskCanvas = Mask ? Mask->Canvas() : nullptr;
     if (!Glyph || Glyph->Empty()) {
@@ -592,9 +579,8 @@ void VWKDrawTextAndGlyph(TCanvas* Canvas, const AnsiString& Text, TVWK3DCaption*
         return;
     }
     TRect source = platform::Rect(0, 0, Glyph->Width(), Glyph->Height());
-    VWKDrawTextAndGlyphExt(Canvas, Text, Caption, Rect, Glyph->Canvas(), source, maskCanvas,
-                           Glyph->TransparentColor(), Layout, WordBreak, ShowAccelChar, TransparentGlyph, Styles,
-                           Flags);
+    VWKDrawTextAndGlyphExt(Canvas, Text, Caption, Rect, Glyph->Canvas(), source, maskCanvas, Glyph->TransparentColor(),
+                           Layout, WordBreak, ShowAccelChar, TransparentGlyph, Styles, Flags);
 }
 
 int VWKGet3DTextWidth(const AnsiString& Text, TVWK3DCaption* Caption, TFont* Font)
@@ -656,14 +642,10 @@ TColor VWKGradientGetColor(TColor Color1, TColor Color2, int Index, int Count)
 TVWKDrawTextStyles VWKConvertFocusStyle(TVWKGlyphTextFocusStyle FocusStyle)
 {
     switch (FocusStyle) {
-    case fcText:
-        return {dtRectText};
-    case fcGlyph:
-        return {dtRectGlyph};
-    case fcGlyphText:
-        return {dtRectGlyphText};
-    default:
-        return {};
+    case fcText: return {dtRectText};
+    case fcGlyph: return {dtRectGlyph};
+    case fcGlyphText: return {dtRectGlyphText};
+    default: return {};
     }
 }
 

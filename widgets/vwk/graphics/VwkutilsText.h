@@ -37,8 +37,8 @@ struct TVWKGlyphTextRects {
 // canvas's brush style is left clear and its font colour that of the last
 // layer; a rotated caption also leaves the canvas font rotated (callers set
 // their font again before their next text).
-void VWKDrawTextExt(TCanvas* Canvas, const AnsiString& Text, TVWK3DCaption* Caption, const TRect& Rect,
-                    unsigned Flags, TVWKDrawTextStyles Styles, const TRect* ClipRect);
+void VWKDrawTextExt(TCanvas* Canvas, const AnsiString& Text, TVWK3DCaption* Caption, const TRect& Rect, unsigned Flags,
+                    TVWKDrawTextStyles Styles, const TRect* ClipRect);
 // VWKDrawTextExt with {dtEnabled} and no clip rectangle.
 void VWKDrawText(TCanvas* Canvas, const AnsiString& Text, TVWK3DCaption* Caption, const TRect& Rect,
                  std::uint16_t Flags);
@@ -65,8 +65,8 @@ TVWKGlyphTextRects VWKDrawTextAndGlyphExt(TCanvas* Canvas, const AnsiString& Tex
                                           bool WordBreak, bool ShowAccelChar, bool TransparentGlyph,
                                           TVWKDrawTextStyles Styles, unsigned Flags);
 void VWKDrawTextAndGlyph(TCanvas* Canvas, const AnsiString& Text, TVWK3DCaption* Caption, const TRect& Rect,
-                         TBitmap* Glyph, TBitmap* Mask, TVWKGlyphTextLayout* Layout, bool WordBreak,
-                         bool ShowAccelChar, bool TransparentGlyph, TVWKDrawTextStyles Styles, unsigned Flags);
+                         TBitmap* Glyph, TBitmap* Mask, TVWKGlyphTextLayout* Layout, bool WordBreak, bool ShowAccelChar,
+                         bool TransparentGlyph, TVWKDrawTextStyles Styles, unsigned Flags);
 
 // The width of Text with the caption's tracking and depth; 0 without caption.
 int VWKGet3DTextWidth(const AnsiString& Text, TVWK3DCaption* Caption, TFont* Font);

@@ -153,11 +153,23 @@ void VWKPositionWindow(HWND Wnd, const TRect& Target, TVWKDlgPosition Position, 
     case bpTopCenter: x = centreX; break;
     case bpTopRight: x = t.Right - w; break;
     case bpCenterLeft: y = centreY; break;
-    case bpCenter: x = centreX; y = centreY; break;
-    case bpCenterRight: x = t.Right - w; y = centreY; break;
+    case bpCenter:
+        x = centreX;
+        y = centreY;
+        break;
+    case bpCenterRight:
+        x = t.Right - w;
+        y = centreY;
+        break;
     case bpBottomLeft: y = t.Bottom - h; break;
-    case bpBottomCenter: x = centreX; y = t.Bottom - h; break;
-    case bpBottomRight: x = t.Right - w; y = t.Bottom - h; break;
+    case bpBottomCenter:
+        x = centreX;
+        y = t.Bottom - h;
+        break;
+    case bpBottomRight:
+        x = t.Right - w;
+        y = t.Bottom - h;
+        break;
     }
     const int dh = Screen ? Screen->DesktopHeight() : 0;
     const int dw = Screen ? Screen->DesktopWidth() : 0;

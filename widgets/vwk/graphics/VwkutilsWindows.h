@@ -18,7 +18,7 @@ namespace platform {
 class TComponent;
 class TControl;
 class TForm;
-}
+} // namespace platform
 
 namespace widgets {
 

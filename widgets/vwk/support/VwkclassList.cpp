@@ -34,12 +34,9 @@ namespace {
 AnsiString OneInstText(const AnsiString& ClassName, std::uint8_t Mode)
 {
     switch (Mode) {
-    case 0:
-        return ClassName + ":\r" + vwkconst::SOneInstInvalidOwner;
-    case 1:
-        return ClassName + ":\r" + "Already one " + ClassName + " control in this project!";
-    default:
-        return AnsiString();
+    case 0: return ClassName + ":\r" + vwkconst::SOneInstInvalidOwner;
+    case 1: return ClassName + ":\r" + "Already one " + ClassName + " control in this project!";
+    default: return AnsiString();
     }
 }
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // A list with Assign, and the error of a component class placed twice.
 
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Component.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/List.h"
 
 #include <cstdint>

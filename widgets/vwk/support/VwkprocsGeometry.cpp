@@ -150,8 +150,7 @@ void VWKAlignRects(const TRect& Area, TVWKAlignRect* Rects, int High)
                 total += Rects[i].Rect.Right - Rects[i].Rect.Left;
             }
         }
-        std::stable_sort(members.begin(), members.end(),
-                         [&](int a, int b) { return Rects[a].Order < Rects[b].Order; });
+        std::stable_sort(members.begin(), members.end(), [&](int a, int b) { return Rects[a].Order < Rects[b].Order; });
         int x = Area.Left;
         if (group == raRight)
             x = Area.Right - total;

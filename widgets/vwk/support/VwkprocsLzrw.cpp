@@ -100,8 +100,7 @@ TBufferSize VWKLZRWCompress(const std::uint8_t* Source, std::uint8_t* Dest, TBuf
     return TBufferSize(d);
 }
 
-int VWKLZRWDecompress(const std::uint8_t* Source, std::uint8_t* Dest, TBufferSize SourceSize,
-                      std::size_t DestCapacity)
+int VWKLZRWDecompress(const std::uint8_t* Source, std::uint8_t* Dest, TBufferSize SourceSize, std::size_t DestCapacity)
 {
     const std::size_t size = SourceSize;
     if (size == 0)

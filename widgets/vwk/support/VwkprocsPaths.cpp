@@ -71,17 +71,10 @@ AnsiString VWKCreatePathPrefix(TVWKPathPrefix Prefix, bool WithSlash)
 {
     AnsiString dir;
     switch (Prefix) {
-    case ppWindows:
-        dir = VWKWindowsDirectory();
-        break;
-    case ppSystem:
-        dir = VWKSystemDirectory();
-        break;
-    case ppProgram:
-        dir = VWKAppPath();
-        break;
-    case ppFixed:
-        return {};
+    case ppWindows: dir = VWKWindowsDirectory(); break;
+    case ppSystem: dir = VWKSystemDirectory(); break;
+    case ppProgram: dir = VWKAppPath(); break;
+    case ppFixed: return {};
     }
     dir = WithoutSlash(dir);
     if (WithSlash && dir != "/")

@@ -26,10 +26,22 @@ AnsiString VWKAddCharR(const AnsiString& S, int Len, char Ch)
     return S + VWKFillString(Len - int(S.size()), Ch);
 }
 
-AnsiString VWKAddSpaceL(const AnsiString& S, int Len) { return VWKAddCharL(S, Len, ' '); }
-AnsiString VWKAddSpaceR(const AnsiString& S, int Len) { return VWKAddCharR(S, Len, ' '); }
-AnsiString VWKAddZeroL(const AnsiString& S, int Len) { return VWKAddCharL(S, Len, '0'); }
-AnsiString VWKAddZeroR(const AnsiString& S, int Len) { return VWKAddCharR(S, Len, '0'); }
+AnsiString VWKAddSpaceL(const AnsiString& S, int Len)
+{
+    return VWKAddCharL(S, Len, ' ');
+}
+AnsiString VWKAddSpaceR(const AnsiString& S, int Len)
+{
+    return VWKAddCharR(S, Len, ' ');
+}
+AnsiString VWKAddZeroL(const AnsiString& S, int Len)
+{
+    return VWKAddCharL(S, Len, '0');
+}
+AnsiString VWKAddZeroR(const AnsiString& S, int Len)
+{
+    return VWKAddCharR(S, Len, '0');
+}
 
 namespace {
 

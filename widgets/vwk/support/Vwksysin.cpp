@@ -82,35 +82,116 @@ std::uint8_t VWKSIColorDepth()
     return std::uint8_t(ScreenColorDepth());
 }
 
-bool VWKSIStretchBltPossible() { return true; }
-bool VWKSIFontSmoothing() { return false; }
-int VWKSIScreenSaverDelay() { return 0; }
-bool VWKSINumLock() { return Toggled(VK_NUMLOCK); }
-bool VWKSICapsLock() { return Toggled(VK_CAPITAL); }
-bool VWKSIScrollLock() { return Toggled(VK_SCROLL); }
-int VWKSIIconWidth() { return GetSystemMetrics(SM_CXICON); }
-int VWKSIIconHeight() { return GetSystemMetrics(SM_CYICON); }
-int VWKSISmallIconWidth() { return GetSystemMetrics(SM_CXSMICON); }
-int VWKSISmallIconHeight() { return GetSystemMetrics(SM_CYSMICON); }
-std::uintptr_t VWKSISystemIconListHandle(bool) { return 0; }
+bool VWKSIStretchBltPossible()
+{
+    return true;
+}
+bool VWKSIFontSmoothing()
+{
+    return false;
+}
+int VWKSIScreenSaverDelay()
+{
+    return 0;
+}
+bool VWKSINumLock()
+{
+    return Toggled(VK_NUMLOCK);
+}
+bool VWKSICapsLock()
+{
+    return Toggled(VK_CAPITAL);
+}
+bool VWKSIScrollLock()
+{
+    return Toggled(VK_SCROLL);
+}
+int VWKSIIconWidth()
+{
+    return GetSystemMetrics(SM_CXICON);
+}
+int VWKSIIconHeight()
+{
+    return GetSystemMetrics(SM_CYICON);
+}
+int VWKSISmallIconWidth()
+{
+    return GetSystemMetrics(SM_CXSMICON);
+}
+int VWKSISmallIconHeight()
+{
+    return GetSystemMetrics(SM_CYSMICON);
+}
+std::uintptr_t VWKSISystemIconListHandle(bool)
+{
+    return 0;
+}
 
 // The newer window style is the one this system draws.
-int VWKNCBITMAPWIDTH() { return GetSystemMetrics(SM_CXSIZE); }
-int VWKNCBITMAPHEIGHT() { return GetSystemMetrics(SM_CYSIZE); }
-int VWKNCCAPTIONHEIGHT() { return GetSystemMetrics(SM_CYCAPTION); }
-int VWKNCDLGBORDERWIDTH() { return GetSystemMetrics(SM_CXDLGFRAME); }
-int VWKNCDLGBORDERHEIGHT() { return GetSystemMetrics(SM_CYDLGFRAME); }
-int VWKNCFIXBORDERWIDTH() { return GetSystemMetrics(SM_CXBORDER); }
-int VWKNCFIXBORDERHEIGHT() { return GetSystemMetrics(SM_CYBORDER); }
-int VWKNCSIZEBORDERWIDTH() { return GetSystemMetrics(SM_CXFRAME); }
-int VWKNCSIZEBORDERHEIGHT() { return GetSystemMetrics(SM_CYFRAME); }
-int VWKNCBORDERWIDTH() { return GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXFRAME) - 1; }
-int VWKNCBORDERHEIGHT() { return GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYFRAME) - 1; }
-int VWKNCSMALLCAPTIONHEIGHT() { return GetSystemMetrics(SM_CYSMCAPTION); }
-int VWKNCSMALLBITMAPWIDTH() { return GetSystemMetrics(SM_CXSMSIZE); }
-int VWKNCSMALLBITMAPHEIGHT() { return GetSystemMetrics(SM_CYSMSIZE); }
-int VWKNCCAPTIONICONWIDTH() { return GetSystemMetrics(SM_CXSMICON); }
-int VWKNCCAPTIONICONHEIGHT() { return GetSystemMetrics(SM_CYSMICON); }
+int VWKNCBITMAPWIDTH()
+{
+    return GetSystemMetrics(SM_CXSIZE);
+}
+int VWKNCBITMAPHEIGHT()
+{
+    return GetSystemMetrics(SM_CYSIZE);
+}
+int VWKNCCAPTIONHEIGHT()
+{
+    return GetSystemMetrics(SM_CYCAPTION);
+}
+int VWKNCDLGBORDERWIDTH()
+{
+    return GetSystemMetrics(SM_CXDLGFRAME);
+}
+int VWKNCDLGBORDERHEIGHT()
+{
+    return GetSystemMetrics(SM_CYDLGFRAME);
+}
+int VWKNCFIXBORDERWIDTH()
+{
+    return GetSystemMetrics(SM_CXBORDER);
+}
+int VWKNCFIXBORDERHEIGHT()
+{
+    return GetSystemMetrics(SM_CYBORDER);
+}
+int VWKNCSIZEBORDERWIDTH()
+{
+    return GetSystemMetrics(SM_CXFRAME);
+}
+int VWKNCSIZEBORDERHEIGHT()
+{
+    return GetSystemMetrics(SM_CYFRAME);
+}
+int VWKNCBORDERWIDTH()
+{
+    return GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXFRAME) - 1;
+}
+int VWKNCBORDERHEIGHT()
+{
+    return GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYFRAME) - 1;
+}
+int VWKNCSMALLCAPTIONHEIGHT()
+{
+    return GetSystemMetrics(SM_CYSMCAPTION);
+}
+int VWKNCSMALLBITMAPWIDTH()
+{
+    return GetSystemMetrics(SM_CXSMSIZE);
+}
+int VWKNCSMALLBITMAPHEIGHT()
+{
+    return GetSystemMetrics(SM_CYSMSIZE);
+}
+int VWKNCCAPTIONICONWIDTH()
+{
+    return GetSystemMetrics(SM_CXSMICON);
+}
+int VWKNCCAPTIONICONHEIGHT()
+{
+    return GetSystemMetrics(SM_CYSMICON);
+}
 
 int VWKSIMajorVersionNr()
 {
@@ -157,10 +238,19 @@ AnsiString VWKSIVersionString()
     return ::uname(&u) == 0 ? FromSystem(u.version).substr(0, 128) : AnsiString();
 }
 
-int VWKSIVIPlatformID() { return 0; }
-int VWKSIProductType() { return 0; }
+int VWKSIVIPlatformID()
+{
+    return 0;
+}
+int VWKSIProductType()
+{
+    return 0;
+}
 // None of the original platform ids.
-int VWKSIPlatformID() { return -1; }
+int VWKSIPlatformID()
+{
+    return -1;
+}
 
 AnsiString VWKSIPlatformText(int PlatformID)
 {
@@ -172,8 +262,14 @@ AnsiString VWKSIPlatformText(int PlatformID)
     }
 }
 
-AnsiString VWKSIPlatformStr() { return VWKSIPlatformText(VWKSIPlatformID()); }
-bool VWKSIOLDWindowsNT() { return VWKSIWindowsNT && VWKSIMajorVersionNr() < 4; }
+AnsiString VWKSIPlatformStr()
+{
+    return VWKSIPlatformText(VWKSIPlatformID());
+}
+bool VWKSIOLDWindowsNT()
+{
+    return VWKSIWindowsNT && VWKSIMajorVersionNr() < 4;
+}
 
 TMemoryStatusEx VWKSIMemoryStatus()
 {
@@ -190,18 +286,43 @@ TMemoryStatusEx VWKSIMemoryStatus()
     const std::uint64_t used = ProcessVirtualSize();
     m.ullAvailVirtual = used < m.ullTotalVirtual ? m.ullTotalVirtual - used : 0;
     if (m.ullTotalPhys > 0)
-        m.dwMemoryLoad = std::uint32_t(100 * (m.ullTotalPhys - std::min(m.ullAvailPhys, m.ullTotalPhys)) / m.ullTotalPhys);
+        m.dwMemoryLoad =
+            std::uint32_t(100 * (m.ullTotalPhys - std::min(m.ullAvailPhys, m.ullTotalPhys)) / m.ullTotalPhys);
     return m;
 }
 
-std::uint8_t VWKSIMemLoaded() { return std::uint8_t(VWKSIMemoryStatus().dwMemoryLoad); }
-std::uint64_t VWKSIMemTotal() { return VWKSIMemoryStatus().ullTotalPhys; }
-std::uint64_t VWKSIMemFree() { return VWKSIMemoryStatus().ullAvailPhys; }
-std::uint64_t VWKSIMemPageTotal() { return VWKSIMemoryStatus().ullTotalPageFile; }
-std::uint64_t VWKSIMemPageFree() { return VWKSIMemoryStatus().ullAvailPageFile; }
-std::uint64_t VWKSIMemVirtTotal() { return VWKSIMemoryStatus().ullTotalVirtual; }
-std::uint64_t VWKSIMemVirtFree() { return VWKSIMemoryStatus().ullAvailVirtual; }
-std::uint64_t VWKSIMemVirtExtended() { return VWKSIMemoryStatus().ullAvailExtendedVirtual; }
+std::uint8_t VWKSIMemLoaded()
+{
+    return std::uint8_t(VWKSIMemoryStatus().dwMemoryLoad);
+}
+std::uint64_t VWKSIMemTotal()
+{
+    return VWKSIMemoryStatus().ullTotalPhys;
+}
+std::uint64_t VWKSIMemFree()
+{
+    return VWKSIMemoryStatus().ullAvailPhys;
+}
+std::uint64_t VWKSIMemPageTotal()
+{
+    return VWKSIMemoryStatus().ullTotalPageFile;
+}
+std::uint64_t VWKSIMemPageFree()
+{
+    return VWKSIMemoryStatus().ullAvailPageFile;
+}
+std::uint64_t VWKSIMemVirtTotal()
+{
+    return VWKSIMemoryStatus().ullTotalVirtual;
+}
+std::uint64_t VWKSIMemVirtFree()
+{
+    return VWKSIMemoryStatus().ullAvailVirtual;
+}
+std::uint64_t VWKSIMemVirtExtended()
+{
+    return VWKSIMemoryStatus().ullAvailExtendedVirtual;
+}
 
 std::uint8_t VWKSIProcessorCount()
 {
@@ -240,17 +361,32 @@ AnsiString VWKSIProcessorTypeText(int Type)
     }
 }
 
-AnsiString VWKSIProcessorTypeStr() { return VWKSIProcessorTypeText(VWKSIProcessorType()); }
-double VWKSIGetCPUSpeed() { return 0; }
-int VWKSIFreeSysRes() { return 100; }
-int VWKSIFreeGDIRes() { return 100; }
-int VWKSIFreeUserRes() { return 100; }
+AnsiString VWKSIProcessorTypeStr()
+{
+    return VWKSIProcessorTypeText(VWKSIProcessorType());
+}
+double VWKSIGetCPUSpeed()
+{
+    return 0;
+}
+int VWKSIFreeSysRes()
+{
+    return 100;
+}
+int VWKSIFreeGDIRes()
+{
+    return 100;
+}
+int VWKSIFreeUserRes()
+{
+    return 100;
+}
 
 TVWKDriveInfo VWKSIDriveInfo(const AnsiString& Root)
 {
     TVWKDriveInfo info;
     const std::string path = AnsiToUtf8(Root);
-    struct statfs fs{};
+    struct statfs fs {};
     if (path.empty() || ::statfs(path.c_str(), &fs) != 0) {
         info.DriveType = 1;
         return info;
@@ -270,10 +406,9 @@ TVWKDriveInfo VWKSIDriveInfo(const AnsiString& Root)
     case 0x858458F6: // ramfs
         info.DriveType = 6;
         break;
-    default:
-        info.DriveType = 3;
+    default: info.DriveType = 3;
     }
-    struct statvfs vfs{};
+    struct statvfs vfs {};
     if (::statvfs(path.c_str(), &vfs) == 0) {
         info.Size = std::uint64_t(vfs.f_blocks) * vfs.f_frsize;
         info.Free = std::uint64_t(vfs.f_bavail) * vfs.f_frsize;
@@ -303,8 +438,8 @@ void VWKSIDriveList(TStrings* List)
 
 AnsiString VWKSIDriveTypeStr(int DriveType)
 {
-    static const char* const kTexts[] = {"no root directory", "removable", "fixed drive", "remote (network) drive",
-                                         "CD-ROM", "ramdisk"};
+    static const char* const kTexts[] = {"no root directory",      "removable", "fixed drive",
+                                         "remote (network) drive", "CD-ROM",    "ramdisk"};
     return DriveType >= 1 && DriveType <= 6 ? AnsiString(kTexts[DriveType - 1]) : AnsiString(VWKSIUnknown);
 }
 
@@ -317,8 +452,14 @@ AnsiString VWKSITempPath()
     return path;
 }
 
-AnsiString VWKSIWindowsDirectory() { return VWKWindowsDirectory(); }
-AnsiString VWKSISystemDirectory() { return VWKSystemDirectory(); }
+AnsiString VWKSIWindowsDirectory()
+{
+    return VWKWindowsDirectory();
+}
+AnsiString VWKSISystemDirectory()
+{
+    return VWKSystemDirectory();
+}
 
 AnsiString VWKSITempFile()
 {
@@ -356,9 +497,18 @@ AnsiString VWKSIUserName()
     return VWKSIUnknown;
 }
 
-AnsiString VWKSIRegisteredOwner() { return VWKSIUnknown; }
-AnsiString VWKSIRegisteredCompany() { return VWKSIUnknown; }
-int VWKSISystemDefaultLanguageID() { return 0x040C; }
+AnsiString VWKSIRegisteredOwner()
+{
+    return VWKSIUnknown;
+}
+AnsiString VWKSIRegisteredCompany()
+{
+    return VWKSIUnknown;
+}
+int VWKSISystemDefaultLanguageID()
+{
+    return 0x040C;
+}
 
 AnsiString VWKSIGetTimeZone()
 {

@@ -10,17 +10,17 @@ AnsiString VWKGetLocalInfo(int Index)
 {
     const TFormatSettings& fs = FormatSettings();
     switch (Index) {
-    case 0: return "1";                          // Gregorian calendar
+    case 0: return "1"; // Gregorian calendar
     case 1: return IntToStr(fs.CurrencyDecimals);
     case 2: return IntToStr(fs.CurrencyFormat);
     case 3: return "2";
-    case 4: return "0";                          // Monday
-    case 5: return "2";                          // first week with four days
+    case 4: return "0"; // Monday
+    case 5: return "2"; // first week with four days
     case 6: return "1";
-    case 7: return "0";                          // metric
+    case 7: return "0"; // metric
     case 8: return IntToStr(fs.NegCurrFormat);
     case 9: return "1";
-    case 10: return "1";                         // 24-hour clock
+    case 10: return "1"; // 24-hour clock
     case 11: return fs.TimeAMString;
     case 12: return fs.TimePMString;
     case 13: return fs.CurrencyString;

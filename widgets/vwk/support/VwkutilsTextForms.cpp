@@ -41,8 +41,8 @@ AnsiString VWKFontToString(TFont* Font)
 {
     const TFontStyles style = Font->Style();
     auto flag = [&style](TFontStyle s) { return AnsiString(style.Contains(s) ? "1" : "0"); };
-    const AnsiString fields[] = {Font->Name(),      IntToStr(Font->Size()), ColorToString(Font->Color()),
-                                 flag(fsBold),      flag(fsItalic),         flag(fsUnderline),
+    const AnsiString fields[] = {Font->Name(),     IntToStr(Font->Size()), ColorToString(Font->Color()),
+                                 flag(fsBold),     flag(fsItalic),         flag(fsUnderline),
                                  flag(fsStrikeOut)};
     return VWKCodeString(fields, 6, IDS_DEFAULTDELIMITER);
 }

@@ -8,10 +8,10 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/win/MessageIds.h"
 #include "widgets/vwk/base/VWKWndProcComponent.h"
-#include "widgets/vwk/support/VwkclassList.h"
 #include "widgets/vwk/base/intfVWKBackGround.h"
 #include "widgets/vwk/base/intfVWKControlPosSize.h"
 #include "widgets/vwk/base/intfVWKThemes.h"
+#include "widgets/vwk/support/VwkclassList.h"
 
 #include <gtest/gtest.h>
 

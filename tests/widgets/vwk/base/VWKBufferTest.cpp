@@ -6,8 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 using namespace widgets;

@@ -44,7 +44,10 @@ void FillThree(TVWKStringList& list)
 }
 
 const std::string kThreeItems = std::string("\x08VWKSLL30", 9) + std::string("\x03\0\0\0", 4) +
-                                std::string("\x19\0\0\0" "\x25\0\0\0" "\x2A\0\0\0", 12) +
+                                std::string("\x19\0\0\0"
+                                            "\x25\0\0\0"
+                                            "\x2A\0\0\0",
+                                            12) +
                                 std::string("\x0A\x03One\x03\0\0\0a\r\n", 12) + std::string("\x04\x07\0\0\0", 5) +
                                 std::string("\0", 1);
 
@@ -133,8 +136,12 @@ TEST(VWKContainer, CorruptStreamsAreRefusedAndTheListStays)
         {"negative count", std::string("\xFF\xFF\xFF\xFF", 4)},
         {"count beyond the data", std::string("\x00\x00\x01\x00\x00", 5)},
         {"stream ends inside the last item", stream.substr(0, stream.size() - 1)},
-        {"description longer than the data", std::string("\x01\0\0\0\x02\xF0" "abc", 9)},
-        {"text block longer than the data", std::string("\x01\0\0\0\x08\xFF\xFF\x00\x00" "a", 10)},
+        {"description longer than the data", std::string("\x01\0\0\0\x02\xF0"
+                                                         "abc",
+                                                         9)},
+        {"text block longer than the data", std::string("\x01\0\0\0\x08\xFF\xFF\x00\x00"
+                                                        "a",
+                                                        10)},
         {"ident cut short", std::string("\x01\0\0\0\x04\x07\0", 7)},
     };
     for (const Row& r : rows) {

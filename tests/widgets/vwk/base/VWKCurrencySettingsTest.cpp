@@ -15,7 +15,10 @@ struct SettingsGuard {
     ~SettingsGuard() { platform::FormatSettings() = saved; }
 };
 
-constexpr CurrencyValue Amount(double v) { return CurrencyValue(v * 10000.0 + (v < 0 ? -0.5 : 0.5)); }
+constexpr CurrencyValue Amount(double v)
+{
+    return CurrencyValue(v * 10000.0 + (v < 0 ? -0.5 : 0.5));
+}
 
 } // namespace
 
@@ -30,7 +33,8 @@ TEST(VWKCurrencySettings, LocaleDefaultsOfTheProgram)
     EXPECT_EQ(c.Digits, 2);
     EXPECT_EQ(c.DecimalChar, ',');
     EXPECT_EQ(c.ThousandChar, platform::FormatSettings().ThousandSeparator);
-    EXPECT_EQ(c.toStr(Amount(1234.5)), "1\xA0" "234,50 \x80");
+    EXPECT_EQ(c.toStr(Amount(1234.5)), "1\xA0"
+                                       "234,50 \x80");
     EXPECT_EQ(c.toStr(Amount(-3)), "-3,00 \x80");
 
     EXPECT_EQ(VWKGetLocalInfo(99), "");
@@ -42,8 +46,25 @@ TEST(VWKCurrencySettings, NegativePicturesFollowTheLocaleMode)
 {
     SettingsGuard guard;
     const char* expected[16] = {
-        "(\xA4" "1,1)", "-\xA4" "1,1", "\xA4-1,1",   "\xA4" "1,1-", "(1,1\xA4)", "-1,1\xA4", "1,1-\xA4", "1,1\xA4-",
-        "-1,1 \xA4",    "-\xA4 1,1",   "1,1 \xA4-",  "\xA4 1,1-",   "\xA4 -1,1", "1,1- \xA4", "(\xA4 1,1)", "(1,1 \xA4)",
+        "(\xA4"
+        "1,1)",
+        "-\xA4"
+        "1,1",
+        "\xA4-1,1",
+        "\xA4"
+        "1,1-",
+        "(1,1\xA4)",
+        "-1,1\xA4",
+        "1,1-\xA4",
+        "1,1\xA4-",
+        "-1,1 \xA4",
+        "-\xA4 1,1",
+        "1,1 \xA4-",
+        "\xA4 1,1-",
+        "\xA4 -1,1",
+        "1,1- \xA4",
+        "(\xA4 1,1)",
+        "(1,1 \xA4)",
     };
     for (int mode = 0; mode < 16; ++mode) {
         platform::FormatSettings().NegCurrFormat = mode;
@@ -57,7 +78,9 @@ TEST(VWKCurrencySettings, NegativePicturesFollowTheLocaleMode)
     c.LoadDefaults();
     EXPECT_EQ(c.NegativeFormatStr(), "keep");
     EXPECT_EQ(c.PositiveFormatStr(), "1,1 \xA4");
-    const char* positive[4] = {"\xA4" "1,1", "1,1\xA4", "\xA4 1,1", "1,1 \xA4"};
+    const char* positive[4] = {"\xA4"
+                               "1,1",
+                               "1,1\xA4", "\xA4 1,1", "1,1 \xA4"};
     for (int mode = 0; mode < 4; ++mode) {
         platform::FormatSettings().CurrencyFormat = mode;
         c.LoadDefaults();
@@ -74,7 +97,7 @@ TEST(VWKCurrencySettings, AmountsToText)
         const char* text;
     };
     const Case cases[] = {
-        {Amount(12.345), 2, 3, "12.34 EUR"},            // cut, not rounded
+        {Amount(12.345), 2, 3, "12.34 EUR"}, // cut, not rounded
         {Amount(12), 2, 3, "12.00 EUR"},
         {Amount(7654321.5), 2, 3, "7'654'321.50 EUR"},
         {Amount(-7654321.5), 2, 3, "(EUR 7'654'321.50)"},
@@ -97,11 +120,8 @@ TEST(VWKCurrencySettings, AmountsToText)
         const char* text;
     };
     const Whole wholes[] = {
-        {Amount(2414.9893), "2,414.EUR"},
-        {Amount(2414), "2,414EUR"},
-        {Amount(-2414.5), "-2,414.EUR"},
-        {Amount(0.5), "0.EUR"},
-        {Amount(0), "0EUR"},
+        {Amount(2414.9893), "2,414.EUR"}, {Amount(2414), "2,414EUR"}, {Amount(-2414.5), "-2,414.EUR"},
+        {Amount(0.5), "0.EUR"},           {Amount(0), "0EUR"},
     };
     TVWKCurrencySettings settings;
     settings.SetSystemDefaults(cmUser);
@@ -164,7 +184,8 @@ TEST(VWKCurrencySettings, ModesNotificationAndAssign)
     c.SetString(2, "\x80");
     EXPECT_EQ(changes, 0);
     c.SetString(2, "$");
-    c.SetString(0, "\xA4" "1,1");
+    c.SetString(0, "\xA4"
+                   "1,1");
     EXPECT_EQ(changes, 2);
     c.SetSystemDefaults(cmUser);
     EXPECT_EQ(c.Symbol(), "$");

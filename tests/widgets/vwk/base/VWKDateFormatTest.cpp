@@ -79,10 +79,10 @@ TEST_F(DateFixture, ReadsYearsMonthsAndDays)
         {"dd/MM/yy", "05.03.25", "2025-3-5"},
         {"dd/MM/yy", "05.03.75", "1975-3-5"},
         {"dd/MM/yy", "05.03.50", "2050-3-5"},
-        {"dd/MM/yyyy", "05.03.", "1900-3-5"},    // text ends: what was read so far
+        {"dd/MM/yyyy", "05.03.", "1900-3-5"}, // text ends: what was read so far
         {"dd/MM/yyyy", "05", "1900-1-5"},
-        {"dd/MM/yyyy", "", "1900-1-0"},          // no digits read as 0
-        {"dd/MM/yyyy", "05.03.0", "2000-3-5"},   // year 0 moved into the century
+        {"dd/MM/yyyy", "", "1900-1-0"},        // no digits read as 0
+        {"dd/MM/yyyy", "05.03.0", "2000-3-5"}, // year 0 moved into the century
         {"dd/MMM/yyyy", "05.f\xC9VR..2024", "2024-2-5"},
         {"dd/MMM/yyyy", "05.xyz.2024", "1900-0-5"}, // the name search eats the text
         {"ddd dd/MM/yyyy", "mar. 05.03.2024", "2024-3-5"},
@@ -140,10 +140,10 @@ TEST_F(DateFixture, EditTextsAndTokenPositions)
         int position, pattern, start, length, kind, next, prev;
     };
     const Pos positions[] = {
-        {1, 1, 1, 2, 2, 4, 1},   {3, 1, 1, 2, 2, 4, 1},   // just after a token: still that token
-        {4, 2, 4, 2, 12, 7, 1},  {6, 2, 4, 2, 12, 7, 1},
-        {7, 3, 7, 4, 24, 7, 4},  {11, 3, 7, 4, 24, 7, 4}, // the last token has no next
-        {12, 0, 0, 0, 0, 0, 1},                           // beyond the text
+        {1, 1, 1, 2, 2, 4, 1},  {3, 1, 1, 2, 2, 4, 1}, // just after a token: still that token
+        {4, 2, 4, 2, 12, 7, 1}, {6, 2, 4, 2, 12, 7, 1},
+        {7, 3, 7, 4, 24, 7, 4}, {11, 3, 7, 4, 24, 7, 4}, // the last token has no next
+        {12, 0, 0, 0, 0, 0, 1},                          // beyond the text
     };
     for (const auto& p : positions) {
         EXPECT_EQ(f.GetPattern(p.position, text), p.pattern) << p.position;
@@ -171,7 +171,7 @@ TEST_F(DateFixture, EditTextsAndTokenPositions)
 
     f.SetFormatStr("dddd dd/mm/y");
     EXPECT_EQ(f.GetEditString(2024, 3, 5).size(), std::size_t(f.GetLongDayExtend()) + 11);
-    EXPECT_EQ(f.GetLongDayExtend(), 8);  // "mercredi"
+    EXPECT_EQ(f.GetLongDayExtend(), 8);   // "mercredi"
     EXPECT_EQ(f.GetLongMonthExtend(), 9); // "septembre"
 }
 

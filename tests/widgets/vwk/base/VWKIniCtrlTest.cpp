@@ -1,9 +1,9 @@
 #include "widgets/vwk/base/VWKIniCtrl.h"
 
 #include "platform/gdi/Font.h"
+#include "widgets/vwk/base/VwkclassApplication.h"
 #include "widgets/vwk/support/Vwkstrings.h"
 #include "widgets/vwk/support/Vwksysin.h"
-#include "widgets/vwk/base/VwkclassApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -99,8 +99,8 @@ TEST_F(IniFixture, ConstructionDefaultsAndSetters)
     ctrl.SetTarget(itAuto);
     EXPECT_EQ(ctrl.EffectiveTarget(), itRegistry);
 
-    const platform::HKEY roots[] = {platform::HKEY_CLASSES_ROOT, platform::HKEY_CURRENT_USER,
-                                    platform::HKEY_LOCAL_MACHINE, platform::HKEY_USERS,
+    const platform::HKEY roots[] = {platform::HKEY_CLASSES_ROOT,   platform::HKEY_CURRENT_USER,
+                                    platform::HKEY_LOCAL_MACHINE,  platform::HKEY_USERS,
                                     platform::HKEY_CURRENT_CONFIG, platform::HKEY_DYN_DATA};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(VWKGetRootKey(TVWKRegRootKey(i)), roots[i]);
@@ -165,8 +165,8 @@ TEST_F(IniFixture, RegistryTarget)
     EXPECT_EQ(ctrl.ReadInteger("Zones", "Missing", -4), -4);
     const std::string store = File("widgets_tests/registry.ini");
     EXPECT_NE(store.find("[HKEY_CURRENT_USER\\Software\\Maison]\r\nDirect=oui\r\n"), std::string::npos) << store;
-    EXPECT_NE(store.find("[HKEY_CURRENT_USER\\Software\\Maison\\Zones]\r\nCount=12\r\nArmed=1\r\n"),
-              std::string::npos) << store;
+    EXPECT_NE(store.find("[HKEY_CURRENT_USER\\Software\\Maison\\Zones]\r\nCount=12\r\nArmed=1\r\n"), std::string::npos)
+        << store;
 
     TStringList l;
     ctrl.ReadSections(&l);
@@ -230,7 +230,12 @@ TEST_F(IniFixture, ScramblingModes)
         ctrl.CryptMode = m.mode;
         ctrl.WriteString("S", m.ident, secret);
         EXPECT_EQ(ctrl.ReadString("S", m.ident, ""), secret) << m.ident;
-        EXPECT_EQ(ctrl.ReadString("S", "missing", "d\xE9" "faut"), "d\xE9" "faut") << m.ident;
+        EXPECT_EQ(ctrl.ReadString("S", "missing",
+                                  "d\xE9"
+                                  "faut"),
+                  "d\xE9"
+                  "faut")
+            << m.ident;
     }
     platform::TIniFile raw(ctrl.GetIniName());
     EXPECT_EQ(raw.ReadString("S", "key", ""), VWKEncode(secret, 57294));
@@ -259,8 +264,9 @@ TEST_F(IniFixture, TextFormsOfValues)
     ctrl.WriteColor("V", "Rgb", 0x123456);
     ctrl.WritePoint("V", "Point", platform::Point(3, -4));
     ctrl.WriteRect("V", "Rect", platform::Rect(1, 2, 3, 4));
-    EXPECT_EQ(File("test.INI"),
-              "[V]\r\nDate=05/03/2024\r\nFloat=2,25\r\nColor=clBtnFace\r\nRgb=$00123456\r\nPoint=3,-4\r\nRect=1,2,3,4\r\n");
+    EXPECT_EQ(
+        File("test.INI"),
+        "[V]\r\nDate=05/03/2024\r\nFloat=2,25\r\nColor=clBtnFace\r\nRgb=$00123456\r\nPoint=3,-4\r\nRect=1,2,3,4\r\n");
 
     EXPECT_EQ(ctrl.ReadDate("V", "Date", 0), EncodeDate(2024, 3, 5));
     EXPECT_EQ(ctrl.ReadDate("V", "None", EncodeDate(2000, 1, 1)), EncodeDate(2000, 1, 1));

@@ -1,9 +1,10 @@
 // The mouse fencer: the cursor kept inside the target that Style names (or
 // a given rectangle) and freed again; and a window-procedure component that
 // also hooks the application window.
+#include "widgets/vwk/base/VWKMouseFencer.h"
 #include "platform/controls/Button.h"
-#include "platform/controls/MouseInput.h"
 #include "platform/controls/ControlProperties.h"
+#include "platform/controls/MouseInput.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/StdControls.h"
 #include "platform/forms/Application.h"
@@ -11,7 +12,6 @@
 #include "platform/stream/FormResources.h"
 #include "platform/win/CursorPosition.h"
 #include "platform/win/MessageIds.h"
-#include "widgets/vwk/base/VWKMouseFencer.h"
 
 #include <gtest/gtest.h>
 

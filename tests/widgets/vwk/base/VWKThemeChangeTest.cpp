@@ -5,8 +5,8 @@
 #include "platform/controls/Panel.h"
 #include "platform/forms/Form.h"
 #include "widgets/vwk/base/VWKXPStyles.h"
-#include "widgets/vwk/support/Vwkclass.h"
 #include "widgets/vwk/base/VwkclassApplication.h"
+#include "widgets/vwk/support/Vwkclass.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,8 @@ TEST(VWKApplication, ThemeChangeReachesTheShownFormsAndTheirChildren)
     shown.AfterConstruction();
     hidden.AfterConstruction();
     shown.Show();
-    for (TWinControl* w : {static_cast<TWinControl*>(outer), static_cast<TWinControl*>(inner), static_cast<TWinControl*>(last)})
+    for (TWinControl* w :
+         {static_cast<TWinControl*>(outer), static_cast<TWinControl*>(inner), static_cast<TWinControl*>(last)})
         w->HandleNeeded();
 
     // No visual styles here: switching them on changes nothing and tells

@@ -1,11 +1,11 @@
 // The high-resolution timer: window-timer mode on the virtual clock, thread
 // mode in real time with the ticks handed to this (the user-interface)
 // thread.
-#include "testkit/VirtualClock.h"
+#include "widgets/vwk/base/VWKTimer.h"
 #include "platform/rtl/ExceptionHandoff.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtti/Published.h"
-#include "widgets/vwk/base/VWKTimer.h"
+#include "testkit/VirtualClock.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 // Window-procedure hooks on the owner control, and the interface routines
 // that walk a container's children.
+#include "widgets/vwk/base/VWKWndProcComponent.h"
 #include "platform/controls/CustomControl.h"
 #include "platform/win/MessageIds.h"
 #include "widgets/vwk/base/VWKBase.h"
-#include "widgets/vwk/base/VWKWndProcComponent.h"
 #include "widgets/vwk/base/VWKXPThemeManager.h"
 #include "widgets/vwk/base/intfVWKControlPosSize.h"
 #include "widgets/vwk/base/intfVWKThemes.h"

@@ -66,8 +66,8 @@ TEST(VwkSettingsStreaming, FormatsAndSoundRoundTrip)
     EXPECT_EQ(text.find("YearDelta"), AnsiString::npos) << text;
     EXPECT_NE(text.find("CurrencySettings.SystemDefaults = cmSystem"), AnsiString::npos) << text;
 
-    const AnsiString wave = "RIFF" + Le32(36) + "WAVEfmt " + Le32(16) + AnsiString("\x01\x00\x01\x00", 4) +
-                            Le32(8000) + Le32(8000) + AnsiString("\x01\x00\x08\x00", 4) + "data" + Le32(0);
+    const AnsiString wave = "RIFF" + Le32(36) + "WAVEfmt " + Le32(16) + AnsiString("\x01\x00\x01\x00", 4) + Le32(8000) +
+                            Le32(8000) + AnsiString("\x01\x00\x08\x00", 4) + "data" + Le32(0);
     TStringStream src(wave);
     a.Wave()->LoadFromStream(&src);
     a.Currency()->SetSystemDefaults(cmUser);
@@ -105,10 +105,9 @@ TEST(VwkSettingsStreaming, IniControlPublishesInOrderAndStoresObjects)
     std::vector<AnsiString> names;
     for (const TPropInfo* p : GetPropList(TVWKIniCtrl::StaticClass()))
         names.push_back(p->Name);
-    EXPECT_EQ(names, (std::vector<AnsiString>{"About", "AlphaCounter", "Common", "IniFile", "IniPrefix",
-                                              "MaxEntries", "NetUser", "User", "RegPath", "RegRoot", "Target",
-                                              "EncKey", "Encoded", "CryptMode", "OnEncodeString",
-                                              "OnDecodeString"}));
+    EXPECT_EQ(names, (std::vector<AnsiString>{"About", "AlphaCounter", "Common", "IniFile", "IniPrefix", "MaxEntries",
+                                              "NetUser", "User", "RegPath", "RegRoot", "Target", "EncKey", "Encoded",
+                                              "CryptMode", "OnEncodeString", "OnDecodeString"}));
 
     // An ini control's own settings, kept in an ini file by another one.
     char buf[] = "/tmp/vwkobjXXXXXX";

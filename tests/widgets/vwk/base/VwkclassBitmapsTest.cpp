@@ -59,9 +59,9 @@ TEST(IVWKControlPosSize, SizingHitTest)
         int x, y, code;
     };
     const Case cases[] = {
-        {99, 39, HTBOTTOMRIGHT}, {0, 20, HTLEFT},     {50, 36, 0},         {50, 37, HTBOTTOM},
-        {50, 3, HTTOP},          {2, 2, HTTOPLEFT},   {99, 0, HTTOPRIGHT}, {0, 39, HTBOTTOMLEFT},
-        {97, 20, HTRIGHT},       {96, 20, 0},         {4, 4, 0},
+        {99, 39, HTBOTTOMRIGHT}, {0, 20, HTLEFT},   {50, 36, 0},         {50, 37, HTBOTTOM},
+        {50, 3, HTTOP},          {2, 2, HTTOPLEFT}, {99, 0, HTTOPRIGHT}, {0, 39, HTBOTTOMLEFT},
+        {97, 20, HTRIGHT},       {96, 20, 0},       {4, 4, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(VWKControlSizingHitTest(0, Point(c.x, c.y), Rect(0, 0, 100, 40), 4), c.code) << c.x << "," << c.y;

@@ -1,9 +1,9 @@
 // The application object's log file, exception hook and other services.
-#include "testkit/TempDir.h"
-#include "testkit/VirtualClock.h"
 #include "platform/host/MessageBox.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
+#include "testkit/TempDir.h"
+#include "testkit/VirtualClock.h"
 #include "widgets/vwk/base/VwkclassApplication.h"
 
 #include <gtest/gtest.h>
@@ -211,7 +211,8 @@ TEST(VWKApplication, HandleExceptionLogsAndShows)
     TComponent unnamed(nullptr);
     bool cancel = false;
     f.app.OnException = [&](TObject*, std::exception_ptr, bool& c) { c = cancel; };
-    for (TObject* sender : {static_cast<TObject*>(&named), static_cast<TObject*>(&unnamed), static_cast<TObject*>(nullptr)}) {
+    for (TObject* sender :
+         {static_cast<TObject*>(&named), static_cast<TObject*>(&unnamed), static_cast<TObject*>(nullptr)}) {
         try {
             throw EConvertError(AnsiString("bad value"));
         } catch (...) {

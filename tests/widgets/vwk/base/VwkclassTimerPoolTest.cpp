@@ -1,12 +1,12 @@
 // The timer pool, the library's timer object and the application's timer
 // idents, on the virtual clock.
-#include "testkit/VirtualClock.h"
+#include "widgets/vwk/base/VwkclassTimerPool.h"
 #include "platform/rtl/ExceptionHandoff.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtti/Published.h"
+#include "testkit/VirtualClock.h"
 #include "widgets/vwk/base/VwkclassApplication.h"
 #include "widgets/vwk/base/VwkclassTimer.h"
-#include "widgets/vwk/base/VwkclassTimerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -257,7 +257,8 @@ TEST(VWKTimer, SwitchesAndIntervalChanges)
     testkit::VirtualClock clock;
     for (bool global : {true, false}) {
         int ticks = 0;
-        TVWKTimer timer(100, [&](TObject*) { ++ticks; }, false, global);
+        TVWKTimer timer(
+            100, [&](TObject*) { ++ticks; }, false, global);
         clock.Advance(500);
         EXPECT_EQ(ticks, 0);
         timer.SetEnabled(true);

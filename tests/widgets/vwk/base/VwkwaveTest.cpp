@@ -15,8 +15,14 @@ using platform::TStringStream;
 
 namespace {
 
-AnsiString Le16(unsigned v) { return AnsiString{char(v & 0xFF), char((v >> 8) & 0xFF)}; }
-AnsiString Le32(std::uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
+AnsiString Le16(unsigned v)
+{
+    return AnsiString{char(v & 0xFF), char((v >> 8) & 0xFF)};
+}
+AnsiString Le32(std::uint32_t v)
+{
+    return Le16(v & 0xFFFF) + Le16(v >> 16);
+}
 
 AnsiString Chunk(const char* id, const AnsiString& body)
 {

@@ -33,16 +33,21 @@ public:
     }
 };
 
-const char* const kStyleNames[] = {"ubsWin31",   "ubsWin40",           "ubsDelphi",     "ubsDelphiFlat", "ubsFlat",
-                                   "ubsFlatUnColored", "ubsNavigator", "ubsExplorer", "ubsExplorerColored",
-                                   "ubsIntegrated", "ubsCombo", "ubsOffice", "ubsOfficeTransp", "ubsWin40Ext"};
+const char* const kStyleNames[] = {
+    "ubsWin31",         "ubsWin40",     "ubsDelphi",       "ubsDelphiFlat",      "ubsFlat",
+    "ubsFlatUnColored", "ubsNavigator", "ubsExplorer",     "ubsExplorerColored", "ubsIntegrated",
+    "ubsCombo",         "ubsOffice",    "ubsOfficeTransp", "ubsWin40Ext"};
 
 struct StateColumn {
     TVWKButtonState State;
     const char* Name;
 };
-const StateColumn kStates[] = {{bsUp, "Up"},         {bsMouseOver, "MouseOver"}, {bsDown, "Down"},
-                               {bsOptionSet, "OptionSet"}, {bsDisabledUp, "Disabled"}, {bsDropDownOpen, "DropDown"}};
+const StateColumn kStates[] = {{bsUp, "Up"},
+                               {bsMouseOver, "MouseOver"},
+                               {bsDown, "Down"},
+                               {bsOptionSet, "OptionSet"},
+                               {bsDisabledUp, "Disabled"},
+                               {bsDropDownOpen, "DropDown"}};
 
 void Note(TWinControl* parent, int x, int y, const AnsiString& text)
 {
@@ -117,14 +122,32 @@ TEST(ButtonsGallery, SpeedButtonSplitGlyphAndCombo)
         TVWKButtonState State;
     };
     const Cell cells[] = {
-        {"split", [&](TShownSpeedButton* b) { b->SetDropDownMenu(menu); b->SetDropDownCombo(true); }, bsUp},
-        {"split down", [&](TShownSpeedButton* b) { b->SetDropDownMenu(menu); b->SetDropDownCombo(true); }, bsDown},
-        {"split open", [&](TShownSpeedButton* b) { b->SetDropDownMenu(menu); b->SetDropDownCombo(true); },
+        {"split",
+         [&](TShownSpeedButton* b) {
+             b->SetDropDownMenu(menu);
+             b->SetDropDownCombo(true);
+         },
+         bsUp},
+        {"split down",
+         [&](TShownSpeedButton* b) {
+             b->SetDropDownMenu(menu);
+             b->SetDropDownCombo(true);
+         },
+         bsDown},
+        {"split open",
+         [&](TShownSpeedButton* b) {
+             b->SetDropDownMenu(menu);
+             b->SetDropDownCombo(true);
+         },
          bsDropDownOpen},
         {"combo, no menu", [](TShownSpeedButton* b) { b->SetDropDownCombo(true); }, bsUp},
         {"glyph", [](TShownSpeedButton* b) { b->SetGlyph(Glyph2().get()); }, bsUp},
         {"glyph disabled", [](TShownSpeedButton* b) { b->SetGlyph(Glyph2().get()); }, bsDisabledUp},
-        {"glyph explorer", [](TShownSpeedButton* b) { b->SetGlyph(Glyph2().get()); b->SetStyle(ubsExplorer); },
+        {"glyph explorer",
+         [](TShownSpeedButton* b) {
+             b->SetGlyph(Glyph2().get());
+             b->SetStyle(ubsExplorer);
+         },
          bsUp},
         {"ubsCombo hover", [](TShownSpeedButton* b) { b->SetStyle(ubsCombo); }, bsMouseOver},
     };
@@ -163,7 +186,8 @@ TEST(ButtonsGallery, PushButtonLooks)
         {"default", [](TVWKButton* b) { b->SetDefault(true); }},
         {"focused", [&](TVWKButton* b) { focused = b; }},
         {"pressed", [](TVWKButton* b) { b->Perform(BM_SETSTATE, 1); }},
-        {"hover (ubsOffice)", [&](TVWKButton* b) {
+        {"hover (ubsOffice)",
+         [&](TVWKButton* b) {
              b->SetExtStyle(ubsOffice);
              hovered = b;
          }},

@@ -166,11 +166,13 @@ TEST(VWKButton, OkClosesAModalFormByMouseSpaceAndEnter)
              MouseButtonDown(d.form.get(), d.At(d.ok, 5, 5), mbLeft, {});
              MouseButtonUp(d.form.get(), d.At(d.ok, 5, 5), mbLeft, {});
          }},
-        {"space on the focused button", [&] {
+        {"space on the focused button",
+         [&] {
              d.ok->SetFocus();
              d.Key(VK_SPACE, " ");
          }},
-        {"enter runs the default button", [&] {
+        {"enter runs the default button",
+         [&] {
              d.edit->SetFocus();
              d.Key(VK_RETURN, "\r");
          }},

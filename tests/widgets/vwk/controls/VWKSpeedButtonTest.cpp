@@ -56,10 +56,7 @@ struct Rig {
     }
     TVWKSpeedButton* operator[](int i) const { return all[i]; }
     void Away() { shown->MoveTo(&win, 195, 95); }
-    int Clicks(const std::string& name) const
-    {
-        return int(std::count(log.begin(), log.end(), name + ".OnClick"));
-    }
+    int Clicks(const std::string& name) const { return int(std::count(log.begin(), log.end(), name + ".OnClick")); }
 
     testkit::VirtualClock clock;
     TButtonWindow win{nullptr};
@@ -120,7 +117,10 @@ TEST(VWKSpeedButton, StateFollowsPressMoveAndRelease)
             case In: rig.shown->MoveTo(b, 5, 5); break;
             case Out: rig.shown->MoveTo(b, 60, 5); break;
             case Press: rig.shown->Press(b, 5, 5); break;
-            case PressOut: rig.shown->MoveTo(&rig.win, 195, 95); rig.shown->Press(&rig.win, 195, 95); break;
+            case PressOut:
+                rig.shown->MoveTo(&rig.win, 195, 95);
+                rig.shown->Press(&rig.win, 195, 95);
+                break;
             case Release: rig.shown->Release(b, 5, 5); break;
             case ReleaseOut: rig.shown->Release(b, 60, 5); break;
             case Leave: rig.Away(); break;

@@ -85,7 +85,7 @@ TEST(VWK3DCaption, AssignLeavesTheOrientationAndNotifiesOnce)
 
 TEST(VWK3DCaption, Summaries)
 {
-    const char* const k3D[] = {"{Disabled}",      "{sunken}",        "{raised}",  "{sunken shadow}",
+    const char* const k3D[] = {"{Disabled}",      "{sunken}",        "{raised}",        "{sunken shadow}",
                                "{raised shadow}", "{PColor sunken}", "{PColor raised}", "{shadow}",
                                "{outline}",       "{extrude}",       "{extrude enh}"};
     TVWK3DCaption c;

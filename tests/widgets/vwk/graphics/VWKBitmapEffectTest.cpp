@@ -61,7 +61,7 @@ TEST(VWKBitmapEffect, OrderAndBuffer)
     fx.Draw(b.get());
     const COLORREF px = COLORREF(b->Canvas()->Pixel(2, 2));
     EXPECT_EQ(GetRValue(px), GetGValue(px));
-    EXPECT_GT(GetRValue(px), 128); // a dark grey inverted
+    EXPECT_GT(GetRValue(px), 128);                               // a dark grey inverted
     EXPECT_LE(GetRValue(COLORREF(b->Canvas()->Pixel(0, 0))), 2); // white, greyed, inverted
 
     // Buffered: the second draw replays the first result.

@@ -1,9 +1,9 @@
 // Face bevel widths, tool-button styles, the style reader of older streams
 // and the multimedia button's face indices.
+#include "widgets/vwk/graphics/VWKButtonBase.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Stream.h"
 #include "platform/stream/Filer.h"
-#include "widgets/vwk/graphics/VWKButtonBase.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@ TEST(VWKButtonBase, BevelWidthAndToolStylesPerStyle)
         bool Tool;
     };
     const Row rows[] = {
-        {ubsWin31, 3, false},       {ubsWin40, 2, false},          {ubsDelphi, 2, true},
-        {ubsDelphiFlat, 2, true},   {ubsFlat, 1, true},            {ubsFlatUnColored, 1, false},
-        {ubsNavigator, 2, true},    {ubsExplorer, 1, true},        {ubsExplorerColored, 1, true},
-        {ubsIntegrated, 2, false},  {ubsCombo, 1, false},          {ubsOffice, 1, true},
+        {ubsWin31, 3, false},       {ubsWin40, 2, false},    {ubsDelphi, 2, true},
+        {ubsDelphiFlat, 2, true},   {ubsFlat, 1, true},      {ubsFlatUnColored, 1, false},
+        {ubsNavigator, 2, true},    {ubsExplorer, 1, true},  {ubsExplorerColored, 1, true},
+        {ubsIntegrated, 2, false},  {ubsCombo, 1, false},    {ubsOffice, 1, true},
         {ubsOfficeTransp, 1, true}, {ubsWin40Ext, 2, false},
     };
     for (const Row& r : rows) {
@@ -57,9 +57,8 @@ TEST(VWKButtonBase, ReadsOldThemedStyleNames)
         bool Themed;
     };
     const Row rows[] = {
-        {"ubsWinXP", ubsWin40, true},        {"ubsWinXPCombo", ubsCombo, true},
-        {"ubsWinXPTool", ubsExplorer, true}, {"ubsOffice", ubsOffice, false},
-        {"ubsWin40Ext", ubsWin40Ext, false},
+        {"ubsWinXP", ubsWin40, true},    {"ubsWinXPCombo", ubsCombo, true},   {"ubsWinXPTool", ubsExplorer, true},
+        {"ubsOffice", ubsOffice, false}, {"ubsWin40Ext", ubsWin40Ext, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Ident);

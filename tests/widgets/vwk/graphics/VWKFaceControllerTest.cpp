@@ -5,10 +5,10 @@
 #include "platform/gdi/Font.h"
 #include "platform/stream/Filer.h"
 #include "testkit/TempDir.h"
-#include "widgets/vwk/graphics/VWKFillObject.h"
 #include "widgets/vwk/base/intfVWKFaceController.h"
 #include "widgets/vwk/base/intfVWKFaceControllerEditable.h"
 #include "widgets/vwk/base/intfVWKFaceControllerPressable.h"
+#include "widgets/vwk/graphics/VWKFillObject.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@ class TFakeControl : public TObject,
                      public IVWKFaceControllerEditable,
                      public IVWKFaceControllerPressable {
 public:
-    bool Focused = false, MouseAbove = false, Enabled = true, Pressed = false, Modified = false,
-         ReadOnly = false, Invalid = false;
+    bool Focused = false, MouseAbove = false, Enabled = true, Pressed = false, Modified = false, ReadOnly = false,
+         Invalid = false;
     TColor BackColor = clAqua;
 
     bool fcGetFocused() override { return Focused; }

@@ -123,16 +123,11 @@ TEST(VWKFillObject, TransparencyAndRedrawRules)
         bool Transparent, MustRedraw;
     };
     const Row rows[] = {
-        {sfNone, tmTile, bsSolid, true, true, true},
-        {sfBrush, tmTile, bsSolid, false, false, false},
-        {sfBrush, tmTile, bsCross, false, true, false},
-        {sfBrush, tmTile, bsCross, true, false, false},
-        {sfBrushBitmap, tmNone, bsSolid, false, false, false},
-        {sfBitmap, tmNone, bsSolid, false, true, true},
-        {sfBitmap, tmCenter, bsSolid, true, false, true},
-        {sfBitmap, tmStretch, bsSolid, false, false, true},
-        {sfBitmapList, tmTile, bsSolid, false, false, false},
-        {sfGradient, tmTile, bsSolid, false, false, true},
+        {sfNone, tmTile, bsSolid, true, true, true},           {sfBrush, tmTile, bsSolid, false, false, false},
+        {sfBrush, tmTile, bsCross, false, true, false},        {sfBrush, tmTile, bsCross, true, false, false},
+        {sfBrushBitmap, tmNone, bsSolid, false, false, false}, {sfBitmap, tmNone, bsSolid, false, true, true},
+        {sfBitmap, tmCenter, bsSolid, true, false, true},      {sfBitmap, tmStretch, bsSolid, false, false, true},
+        {sfBitmapList, tmTile, bsSolid, false, false, false},  {sfGradient, tmTile, bsSolid, false, false, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(int(r.Style) * 100 + int(r.Tile) * 10 + int(r.Brush));

@@ -139,8 +139,11 @@ TEST(VWKImageListItem, ImageStreamByteForByteAndRoundTrip)
     }
     TMemoryStream block;
     stWriteBitmap(&block, &strip, false, -1);
-    const std::string expected = std::string("\x02\x03" "abc", 5) + std::string("\x10\0\0\0\x10\0\0\0\x04\0\0\0\0", 13) +
-                                 std::string("\x03\0\0\0", 4) + Bytes(block);
+    const std::string expected = std::string("\x02\x03"
+                                             "abc",
+                                             5) +
+                                 std::string("\x10\0\0\0\x10\0\0\0\x04\0\0\0\0", 13) + std::string("\x03\0\0\0", 4) +
+                                 Bytes(block);
     EXPECT_EQ(bytes, expected);
     // The block holds a bitmap file 48 pixels wide.
     EXPECT_EQ(bytes.substr(26, 2), "BM");

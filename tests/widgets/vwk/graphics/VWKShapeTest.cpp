@@ -106,8 +106,18 @@ TEST(VWKShape, TeethReplaceTheOutline)
     // plays no part.
     EXPECT_EQ(teeth.Height(), 10);
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(All(list), (std::vector<TPoint>{{100, 60}, {0, 60}, {0, 0}, {100, 0}, {100, 0}, {90, 10}, {100, 20},
-                                              {90, 30}, {100, 40}, {90, 50}, {100, 60}, {100, 60}}));
+    EXPECT_EQ(All(list), (std::vector<TPoint>{{100, 60},
+                                              {0, 60},
+                                              {0, 0},
+                                              {100, 0},
+                                              {100, 0},
+                                              {90, 10},
+                                              {100, 20},
+                                              {90, 30},
+                                              {100, 40},
+                                              {90, 50},
+                                              {100, 60},
+                                              {100, 60}}));
 
     // Teeth on the top, starting at the depth, count derived from the step.
     teeth.SetDirection(tdUp);
@@ -116,8 +126,9 @@ TEST(VWKShape, TeethReplaceTheOutline)
     teeth.SetInteger(0, 40); // step along the top
     teeth.SetInteger(1, 5);  // depth
     VWKShapeCalc(Rect(0, 0, 100, 60), stEllipse, &teeth, false, nullptr, 33, nullptr, nullptr, &list);
-    EXPECT_EQ(All(list), (std::vector<TPoint>{{100, 5}, {100, 60}, {0, 60}, {0, 5}, {0, 5}, {40, 0}, {80, 5},
-                                              {100, 0}, {100, 5}, {100, 5}}));
+    EXPECT_EQ(All(list),
+              (std::vector<TPoint>{
+                  {100, 5}, {100, 60}, {0, 60}, {0, 5}, {0, 5}, {40, 0}, {80, 5}, {100, 0}, {100, 5}, {100, 5}}));
 
     // No teeth to count: the side stays plain instead of dividing by zero.
     teeth.SetBoolean(1, true);

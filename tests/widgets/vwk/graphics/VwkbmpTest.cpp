@@ -20,7 +20,10 @@ std::unique_ptr<TBitmap> Make(int w, int h, TPixelFormat f = pf24bit)
     return b;
 }
 
-int Size(TBitmap* b) { return b->PixelFormat() == pf32bit ? 4 : 3; }
+int Size(TBitmap* b)
+{
+    return b->PixelFormat() == pf32bit ? 4 : 3;
+}
 
 void Put(TBitmap* b, int x, int y, Bgr c, int fourth = 0)
 {
@@ -37,7 +40,10 @@ Bgr Get(TBitmap* b, int x, int y)
     return {p[0], p[1], p[2]};
 }
 
-int Fourth(TBitmap* b, int x, int y) { return b->ScanLine(y)[x * 4 + 3]; }
+int Fourth(TBitmap* b, int x, int y)
+{
+    return b->ScanLine(y)[x * 4 + 3];
+}
 
 // Pixel (x, y) gets the value 10 * y + x in all three bytes.
 void Number(TBitmap* b)
@@ -47,7 +53,10 @@ void Number(TBitmap* b)
             Put(b, x, y, {10 * y + x, 10 * y + x, 10 * y + x});
 }
 
-int Id(TBitmap* b, int x, int y) { return Get(b, x, y)[0]; }
+int Id(TBitmap* b, int x, int y)
+{
+    return Get(b, x, y)[0];
+}
 
 } // namespace
 
@@ -58,12 +67,10 @@ TEST(Vwkbmp, GrayScaleWeights)
         int Grey;
     };
     const Case cases[] = {
-        {{0, 0, 255}, 76},   // red: 0.3 * 255 = 76.5, half to even
-        {{0, 255, 0}, 150},  // green
-        {{255, 0, 0}, 28},   // blue
-        {{255, 255, 255}, 254},
-        {{0, 0, 0}, 0},
-        {{10, 20, 30}, 22}, // 9 + 12 + 1
+        {{0, 0, 255}, 76},                                          // red: 0.3 * 255 = 76.5, half to even
+        {{0, 255, 0}, 150},                                         // green
+        {{255, 0, 0}, 28},                                          // blue
+        {{255, 255, 255}, 254}, {{0, 0, 0}, 0}, {{10, 20, 30}, 22}, // 9 + 12 + 1
     };
     for (TPixelFormat f : {pf24bit, pf32bit}) {
         auto src = Make(6, 1, f);
@@ -197,10 +204,10 @@ TEST(Vwkbmp, AlphaBlendTable)
         int S1, S2, Out;
     };
     const Case cases[] = {
-        {1.0f, 200, 10, 200}, {0.0f, 200, 10, 10},  {0.5f, 200, 100, 150},
-        {0.5f, 101, 100, 100}, // 0.5 rounds to even 0
-        {0.5f, 103, 100, 102}, // 1.5 rounds to 2
-        {0.25f, 0, 255, 191},  // 255 + round(-63.75)
+        {1.0f, 200, 10, 200},  {0.0f, 200, 10, 10},
+        {0.5f, 200, 100, 150}, {0.5f, 101, 100, 100}, // 0.5 rounds to even 0
+        {0.5f, 103, 100, 102},                        // 1.5 rounds to 2
+        {0.25f, 0, 255, 191},                         // 255 + round(-63.75)
     };
     for (const Case& c : cases) {
         auto s1 = Make(1, 1), s2 = Make(3, 3), t = Make(2, 2);

@@ -21,7 +21,10 @@ void MakeNumbered(TBitmap& b, int w, int h)
             b.Canvas()->SetPixel(x, y, TColor(RGB(x, y, 7)));
 }
 
-COLORREF From(int x, int y) { return RGB(x, y, 7); }
+COLORREF From(int x, int y)
+{
+    return RGB(x, y, 7);
+}
 
 } // namespace
 
@@ -49,8 +52,8 @@ TEST(VwkutilsBitmaps, PlacementOfTheSource)
         TBitmap src, dst;
         MakeNumbered(src, std::max(c.Sw, 1), std::max(c.Sh, 1));
         MakeWhite(dst, 100, 60);
-        const TRect r = VWKBmpDrawExt(dst.Canvas(), c.Dest, src.Canvas(), Rect(0, 0, c.Sw, c.Sh), c.Options, 0,
-                                      nullptr, nullptr);
+        const TRect r =
+            VWKBmpDrawExt(dst.Canvas(), c.Dest, src.Canvas(), Rect(0, 0, c.Sw, c.Sh), c.Options, 0, nullptr, nullptr);
         EXPECT_EQ(r, c.Result) << c.Name;
     }
 

@@ -25,7 +25,10 @@ std::vector<std::pair<unsigned, unsigned>> Edges(const TCanvasRecorder& rec)
     return v;
 }
 
-COLORREF Sys(TColor c) { return COLORREF(ColorToRGB(c)); }
+COLORREF Sys(TColor c)
+{
+    return COLORREF(ColorToRGB(c));
+}
 
 } // namespace
 
@@ -38,9 +41,9 @@ TEST(VwkutilsFrames, Frame3DRectanglesAndResults)
         TRect After;
     };
     const Case cases[] = {
-        {bvLowered, 0, false, Rect(0, 0, 20, 20)},   {bvNone, 2, false, Rect(0, 0, 20, 20)},
-        {bvShadow, 2, false, Rect(0, 0, 20, 20)},    {bvLowered, 1, true, Rect(1, 1, 19, 19)},
-        {bvRaised, 3, true, Rect(3, 3, 17, 17)},     {bvNormal, 2, true, Rect(2, 2, 18, 18)},
+        {bvLowered, 0, false, Rect(0, 0, 20, 20)},    {bvNone, 2, false, Rect(0, 0, 20, 20)},
+        {bvShadow, 2, false, Rect(0, 0, 20, 20)},     {bvLowered, 1, true, Rect(1, 1, 19, 19)},
+        {bvRaised, 3, true, Rect(3, 3, 17, 17)},      {bvNormal, 2, true, Rect(2, 2, 18, 18)},
         {bvFrameRaised, 1, true, Rect(2, 2, 18, 18)}, {bvFrameLowered, 2, true, Rect(3, 3, 17, 17)},
     };
     for (const Case& c : cases) {
@@ -132,24 +135,23 @@ TEST(VwkutilsFrames, StandardFrameEdgesAndInsets)
         {lsNone, {}, Rect(0, 0, 20, 20), 0},
         {lsSingle,
          {{BDR_SUNKENOUTER, F | BF_SOFT | BF_TOPLEFT}, {BDR_RAISEDOUTER, BF_BOTTOMRIGHT}},
-         Rect(1, 1, 20, 20), 1},
+         Rect(1, 1, 20, 20),
+         1},
         {lsLowered, {{EDGE_SUNKEN, FR | BF_SOFT}}, Rect(2, 2, 18, 18), 2},
         {lsRaised, {{EDGE_RAISED, FR | BF_SOFT}}, Rect(2, 2, 18, 18), 2},
         {lsRaisedspb,
          {{BDR_RAISEDOUTER, FR | BF_SOFT}, {BDR_RAISEDINNER, BF_ADJUST | BF_BOTTOMRIGHT}},
-         Rect(1, 1, 18, 18), 2},
+         Rect(1, 1, 18, 18),
+         2},
         {lsLoweredspb, {{BDR_SUNKENOUTER, FR}, {BDR_SUNKENINNER, F | BF_TOPLEFT}}, Rect(2, 2, 19, 19), 2},
         {lsRaisedExt,
          {{BDR_RAISEDOUTER, FR | BF_SOFT}, {BDR_RAISEDINNER, BF_ADJUST | BF_BOTTOMRIGHT}},
-         Rect(2, 2, 18, 18), 2},
-        {lsLoweredExt,
-         {{BDR_SUNKENOUTER, FR}, {BDR_SUNKENINNER, BF_ADJUST | BF_TOPLEFT}},
-         Rect(2, 2, 18, 18), 2},
+         Rect(2, 2, 18, 18),
+         2},
+        {lsLoweredExt, {{BDR_SUNKENOUTER, FR}, {BDR_SUNKENINNER, BF_ADJUST | BF_TOPLEFT}}, Rect(2, 2, 18, 18), 2},
         {lsFrameInset, {{EDGE_ETCHED, FR}}, Rect(2, 2, 18, 18), 2},
         {lsFrameOffset, {{BDR_RAISEDINNER, FR}, {BDR_SUNKENOUTER, FR}}, Rect(2, 2, 18, 18), 2},
-        {lsWindowBorder,
-         {{BDR_RAISEDOUTER, F | BF_BOTTOMRIGHT}, {BDR_RAISEDINNER, FR}},
-         Rect(2, 2, 18, 18), 2},
+        {lsWindowBorder, {{BDR_RAISEDOUTER, F | BF_BOTTOMRIGHT}, {BDR_RAISEDINNER, FR}}, Rect(2, 2, 18, 18), 2},
         {lsSingleRaised, {{BDR_RAISEDINNER, FR}}, Rect(1, 1, 19, 19), 1},
         {lsSingleLowered, {{BDR_SUNKENOUTER, FR}}, Rect(1, 1, 19, 19), 1},
         {lsDoubleRaised, {{BDR_RAISEDINNER, FR}, {BDR_RAISEDINNER, FR}}, Rect(2, 2, 18, 18), 2},

@@ -78,8 +78,8 @@ TEST(VwkutilsGradient, FiguresStayInsideTheClip)
     // The figures of the corner styles reach beyond the rectangle; with
     // bdoClip nothing outside it is painted, and the corner colour is the
     // first step.
-    const TVWKGradientStyle styles[] = {gstSquare, gstElliptic, gstTopLeft, gstTopRight, gstBottomLeft,
-                                        gstBottomRight, gstTopLeftDiagonal, gstTopRightDiagonal};
+    const TVWKGradientStyle styles[] = {gstSquare,     gstElliptic,    gstTopLeft,         gstTopRight,
+                                        gstBottomLeft, gstBottomRight, gstTopLeftDiagonal, gstTopRightDiagonal};
     for (TVWKGradientStyle s : styles) {
         TBitmap b;
         MakeWhite(b, 30, 30);

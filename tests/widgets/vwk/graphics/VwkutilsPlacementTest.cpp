@@ -180,10 +180,9 @@ TEST(VwkutilsPlacement, PositionWindowInTheTargetThenOnTheDesktop)
         int x, y;
     };
     const std::vector<Case> cases{
-        {bpCustom, 100, 50},       {bpTopLeft, 100, 50},      {bpTopCenter, 250, 50},
-        {bpTopRight, 401, 50},     {bpCenterLeft, 100, 170},  {bpCenter, 250, 170},
-        {bpCenterRight, 401, 170}, {bpBottomLeft, 100, 291},  {bpBottomCenter, 250, 291},
-        {bpBottomRight, 401, 291},
+        {bpCustom, 100, 50},        {bpTopLeft, 100, 50},      {bpTopCenter, 250, 50},    {bpTopRight, 401, 50},
+        {bpCenterLeft, 100, 170},   {bpCenter, 250, 170},      {bpCenterRight, 401, 170}, {bpBottomLeft, 100, 291},
+        {bpBottomCenter, 250, 291}, {bpBottomRight, 401, 291},
     };
     auto form = makeForm(0, 0, w, h);
     for (const Case& c : cases) {

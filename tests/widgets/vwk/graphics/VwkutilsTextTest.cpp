@@ -21,7 +21,10 @@ namespace {
 
 constexpr COLORREF kLight = COLORREF(clRed);
 constexpr COLORREF kShadow = COLORREF(clBlue);
-COLORREF Sys(TColor c) { return COLORREF(ColorToRGB(c)); }
+COLORREF Sys(TColor c)
+{
+    return COLORREF(ColorToRGB(c));
+}
 
 // One drawn copy of the text: its position relative to the text rectangle
 // and its colour.
@@ -462,14 +465,9 @@ TEST(VwkutilsText, TheEightArrangementsOfGlyphAndText)
         TPoint Text, Glyph;
     };
     const Case cases[] = {
-        {taLeft, {1, 1}, {tw + 4, dyG}},
-        {taLeftTop, {1, 1}, {tw + 4, 0}},
-        {taRight, {21, 1}, {0, dyG}},
-        {taRightTop, {21, 1}, {0, 1}},
-        {taTop, {1, 1}, {dxG, th + 4}},
-        {taTopLeft, {1, 1}, {0, th + 4}},
-        {taBottom, {1, 17}, {dxG, 0}},
-        {taBottomLeft, {1, 17}, {0, 0}},
+        {taLeft, {1, 1}, {tw + 4, dyG}}, {taLeftTop, {1, 1}, {tw + 4, 0}}, {taRight, {21, 1}, {0, dyG}},
+        {taRightTop, {21, 1}, {0, 1}},   {taTop, {1, 1}, {dxG, th + 4}},   {taTopLeft, {1, 1}, {0, th + 4}},
+        {taBottom, {1, 17}, {dxG, 0}},   {taBottomLeft, {1, 17}, {0, 0}},
     };
     for (const Case& c : cases) {
         const Arranged a = Arrange(c.Arrange);
@@ -524,9 +522,9 @@ TEST(VwkutilsText, GlyphTextDrawingAndFocus)
     // A ghost glyph reserves its room without a canvas.
     TRect ghost = Rect(0, 0, 8, 8);
     TVWKGlyphTextLayout left;
-    const TVWKGlyphTextRects r = VWKDrawTextAndGlyphExt(b.Canvas(), "Hi", nullptr, Rect(0, 0, 60, 40), nullptr, ghost,
-                                                        nullptr, clNone, &left, false, true, false,
-                                                        {dtEnabled, dtGhostGlyph, dtCalculate}, 0);
+    const TVWKGlyphTextRects r =
+        VWKDrawTextAndGlyphExt(b.Canvas(), "Hi", nullptr, Rect(0, 0, 60, 40), nullptr, ghost, nullptr, clNone, &left,
+                               false, true, false, {dtEnabled, dtGhostGlyph, dtCalculate}, 0);
     EXPECT_EQ(r.GlyphRect.Left, 0);
     EXPECT_EQ(r.GlyphRect.Width(), 8);
     EXPECT_EQ(r.GlyphRect.Height(), 8);

@@ -1,7 +1,7 @@
 // The list with Assign, the one-instance error, the interface lookup and the
 // running-instance mark of the application object.
-#include "widgets/vwk/base/VwkclassApplication.h"
 #include "widgets/vwk/support/VwkclassList.h"
+#include "widgets/vwk/base/VwkclassApplication.h"
 #include "widgets/vwk/base/intfVWKFaceControllerPressable.h"
 #include "widgets/vwk/base/intfVWKThemes.h"
 

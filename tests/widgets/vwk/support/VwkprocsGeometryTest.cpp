@@ -1,5 +1,5 @@
-#include "widgets/vwk/graphics/VwkgraphLightColors.h"
 #include "widgets/vwk/support/VwkprocsGeometry.h"
+#include "widgets/vwk/graphics/VwkgraphLightColors.h"
 
 #include <gtest/gtest.h>
 
@@ -98,9 +98,15 @@ TEST(VwkgraphLightColors, PairsByColour)
         TColor dark;
     };
     const Case cases[] = {
-        {0, clBtnFace, clBtnFace}, {1, clBlue, clNavy},      {2, clRed, clMaroon},
-        {3, clLime, clGreen},      {4, clYellow, clOlive},   {5, clAqua, clTeal},
-        {6, clFuchsia, clPurple},  {0x82, clRed, clMaroon},  {7, 11, 22},
+        {0, clBtnFace, clBtnFace},
+        {1, clBlue, clNavy},
+        {2, clRed, clMaroon},
+        {3, clLime, clGreen},
+        {4, clYellow, clOlive},
+        {5, clAqua, clTeal},
+        {6, clFuchsia, clPurple},
+        {0x82, clRed, clMaroon},
+        {7, 11, 22},
         {0x7F, 11, 22},
     };
     for (const auto& c : cases) {

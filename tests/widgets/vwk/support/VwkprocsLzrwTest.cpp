@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <vector>
@@ -31,7 +31,10 @@ int Decompress(const Bytes& block, Bytes& out)
     return n;
 }
 
-Bytes Text(const char* s) { return Bytes(s, s + std::char_traits<char>::length(s)); }
+Bytes Text(const char* s)
+{
+    return Bytes(s, s + std::char_traits<char>::length(s));
+}
 
 Bytes RandomBytes(std::size_t n, unsigned seed)
 {

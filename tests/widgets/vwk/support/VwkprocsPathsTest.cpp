@@ -52,22 +52,24 @@ TEST(VwkprocsPaths, ShrinkingAlwaysEnds)
     // separator), at every maximum length: the shortening ends, and a
     // result longer than the maximum is the shortest form, the file name.
     const char* pieces[] = {"C:", "\\", "/", ".", "..", "...", "a", "bb"};
-    const testkit::TBoundedRun run = testkit::RunBounded([&] {
-        std::string faults;
-        const int n = int(std::size(pieces));
-        for (int code = 0; code < n * n * n * n; ++code) {
-            std::string dir;
-            for (int k = 0, c = code; k < 4; ++k, c /= n)
-                dir += pieces[c % n];
-            const std::string path = dir + (dir.find('\\') != std::string::npos ? "\\" : "/") + "f.txt";
-            for (int max = 0; max <= int(path.size()); ++max) {
-                const AnsiString r = VWKShrunkFileName(path, max);
-                if (int(r.size()) > max && r != "f.txt")
-                    faults += path + " " + std::to_string(max) + " -> " + r + "\n";
+    const testkit::TBoundedRun run = testkit::RunBounded(
+        [&] {
+            std::string faults;
+            const int n = int(std::size(pieces));
+            for (int code = 0; code < n * n * n * n; ++code) {
+                std::string dir;
+                for (int k = 0, c = code; k < 4; ++k, c /= n)
+                    dir += pieces[c % n];
+                const std::string path = dir + (dir.find('\\') != std::string::npos ? "\\" : "/") + "f.txt";
+                for (int max = 0; max <= int(path.size()); ++max) {
+                    const AnsiString r = VWKShrunkFileName(path, max);
+                    if (int(r.size()) > max && r != "f.txt")
+                        faults += path + " " + std::to_string(max) + " -> " + r + "\n";
+                }
             }
-        }
-        return faults;
-    }, 20.0);
+            return faults;
+        },
+        20.0);
     EXPECT_TRUE(run.Finished);
     EXPECT_EQ(run.Outcome, "");
 }

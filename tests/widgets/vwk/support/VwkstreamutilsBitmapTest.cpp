@@ -10,8 +10,14 @@ using namespace platform;
 
 namespace {
 
-AnsiString Le16(unsigned v) { return AnsiString{char(v & 0xFF), char((v >> 8) & 0xFF)}; }
-AnsiString Le32(std::uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
+AnsiString Le16(unsigned v)
+{
+    return AnsiString{char(v & 0xFF), char((v >> 8) & 0xFF)};
+}
+AnsiString Le32(std::uint32_t v)
+{
+    return Le16(v & 0xFFFF) + Le16(v >> 16);
+}
 
 // 3 x 2, 24 bits: top row red, white, black; bottom row blue, green, grey.
 void Paint(TBitmap& b)

@@ -20,7 +20,10 @@ TEST(Vwkstrings, PaddingAndTrimming)
     EXPECT_EQ(VWKTrimL("\t x "), "x ");
     EXPECT_EQ(VWKTrimR(" x \x1F"), " x");
     EXPECT_EQ(VWKTrim(""), "");
-    EXPECT_EQ(VWKTrim("\xA0" "x"), "\xA0" "x"); // non-breaking space stays
+    EXPECT_EQ(VWKTrim("\xA0"
+                      "x"),
+              "\xA0"
+              "x"); // non-breaking space stays
 
     EXPECT_TRUE(VWKEmpty(""));
     EXPECT_TRUE(VWKEmpty("   "));
@@ -66,9 +69,8 @@ TEST(Vwkstrings, CodedFields)
         const char* field;
     };
     const Get gets[] = {
-        {"a,b,c", 0, "a"}, {"a,b,c", 1, "b"}, {"a,b,c", 2, "c"}, {"a,b,c", 3, ""},
-        {"abc", 0, "abc"}, {"abc", 1, ""},    {",x,", 0, ""},    {",x,", 1, "x"},
-        {",x,", 2, ""},    {"", 0, ""},       {"a,b", -1, ""},
+        {"a,b,c", 0, "a"}, {"a,b,c", 1, "b"}, {"a,b,c", 2, "c"}, {"a,b,c", 3, ""}, {"abc", 0, "abc"}, {"abc", 1, ""},
+        {",x,", 0, ""},    {",x,", 1, "x"},   {",x,", 2, ""},    {"", 0, ""},      {"a,b", -1, ""},
     };
     for (const auto& g : gets)
         EXPECT_EQ(VWKGetCodedString(g.s, ',', g.index), g.field) << g.s << " #" << g.index;
@@ -85,7 +87,7 @@ TEST(Vwkstrings, CodedFields)
         const char* result;
     };
     const Set sets[] = {
-        {"a", "x", 2, "a,,x"},       {"a,b,c", "x", 1, "a,x,c"}, {"a,b,c", "", 0, ",b,c"},
+        {"a", "x", 2, "a,,x"},        {"a,b,c", "x", 1, "a,x,c"}, {"a,b,c", "", 0, ",b,c"},
         {"a,b,c", "xy", 2, "a,b,xy"}, {"", "x", 0, "x"},          {"a,", "x", 1, "a,x"},
     };
     for (const auto& c : sets) {
@@ -176,7 +178,7 @@ TEST(Vwkstrings, ConversionsThroughTheFramework)
     for (const auto& s : samples)
         EXPECT_EQ(VWKDecode64(VWKEncode64(s)), s);
     EXPECT_EQ(VWKDecode64("2:HF9S"), "ab");
-    EXPECT_EQ(VWKDecode64("9:HF9S"), "abc"); // never longer than the groups
+    EXPECT_EQ(VWKDecode64("9:HF9S"), "abc");   // never longer than the groups
     EXPECT_EQ(VWKDecode64("3:HF9SI2"), "abc"); // a broken last group is dropped
     EXPECT_EQ(VWKDecode64("0:"), "");
     EXPECT_THROW(VWKDecode64("x:HF9S"), platform::EConvertError);

@@ -1,6 +1,6 @@
 // The caption bar and caption-text area of windows of several styles.
-#include "platform/forms/Form.h"
 #include "widgets/vwk/support/VwksysinCaption.h"
+#include "platform/forms/Form.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,23 @@ TEST(Vwksysin, CaptionAreaFollowsTheWindowStyles)
     const Row rows[] = {
         {"sizeable with every button", bsSizeable, all, wsNormal, Rect(4, 4, 196, 23), Rect(20, 4, 142, 23), 8},
         {"single frame, close only", bsSingle, {biSystemMenu}, wsNormal, Rect(3, 3, 197, 22), Rect(19, 3, 179, 22), 8},
-        {"dialog: no icon, no min/max; help", bsDialog, {biSystemMenu, biMaximize, biHelp}, wsNormal,
-         Rect(3, 3, 197, 22), Rect(3, 3, 161, 22), 0},
+        {"dialog: no icon, no min/max; help",
+         bsDialog,
+         {biSystemMenu, biMaximize, biHelp},
+         wsNormal,
+         Rect(3, 3, 197, 22),
+         Rect(3, 3, 161, 22),
+         0},
         {"tool window: small caption and buttons", bsToolWindow, all, wsNormal, Rect(3, 3, 197, 19),
          Rect(3, 3, 185, 19), 4},
         {"sizeable tool window", bsSizeToolWin, {biSystemMenu}, wsNormal, Rect(4, 4, 196, 20), Rect(4, 4, 184, 20), 4},
-        {"no system menu: no buttons at all", bsSizeable, {biMinimize, biMaximize}, wsNormal, Rect(4, 4, 196, 23),
-         Rect(4, 4, 196, 23), 0},
+        {"no system menu: no buttons at all",
+         bsSizeable,
+         {biMinimize, biMaximize},
+         wsNormal,
+         Rect(4, 4, 196, 23),
+         Rect(4, 4, 196, 23),
+         0},
         {"minimised", bsSingle, all, wsMinimized, Rect(3, 3, 197, 22), Rect(19, 3, 143, 22), 8 | 16},
     };
     for (const Row& r : rows) {

@@ -17,7 +17,7 @@ TEST(VwkutilsTextForms, RectanglesAndPoints)
         platform::TRect r;
     };
     const RectCase rects[] = {
-        {"1,2,3,4", Rect(1, 2, 3, 4)}, {"1,2,3", Rect(0, 0, 0, 0)}, {"1,2,3,4,5", Rect(0, 0, 0, 0)},
+        {"1,2,3,4", Rect(1, 2, 3, 4)},  {"1,2,3", Rect(0, 0, 0, 0)}, {"1,2,3,4,5", Rect(0, 0, 0, 0)},
         {"1,x,3, 4", Rect(1, 0, 3, 4)}, {"", Rect(0, 0, 0, 0)},
     };
     for (const auto& c : rects)
@@ -29,7 +29,7 @@ TEST(VwkutilsTextForms, RectanglesAndPoints)
         platform::TPoint p;
     };
     const PointCase points[] = {
-        {"10,-20", Point(10, -20)}, {" 7 , 8 ", Point(7, 8)}, {"7,", Point(0, 0)}, {"78", Point(0, 0)},
+        {"10,-20", Point(10, -20)}, {" 7 , 8 ", Point(7, 8)}, {"7,", Point(0, 0)},    {"78", Point(0, 0)},
         {",5", Point(0, 5)},        {"a,5", Point(0, 5)},     {"1,2,3", Point(1, 0)},
     };
     for (const auto& c : points)
