@@ -1,12 +1,20 @@
 // The program's entry: one running copy per user, the platform's and the
 // widget library's objects made in order, the application object titled
-// "Veltrix", the main window (an MDI frame), and the message loop. At the
-// end everything goes in reverse order while Qt still exists.
+// "Veltrix", the main window (an MDI frame) with the welcome form, and the
+// message loop. At the end everything goes in reverse order while Qt still
+// exists.
+//
+// The page forms live above the shell: each one built is bound here to its
+// row of the page table (shell::BindPageForm); a row without a form opens
+// nothing (the README lists them).
+#include "shell/Main.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/StartUp.h"
 #include "platform/host/SingleInstance.h"
 #include "platform/sys/Directories.h"
+#include "shell/Accueil.h"
+#include "shell/ShellForms.h"
 #include "widgets/vwk/graphics/VwkStartUp.h"
 
 #include <QApplication>
@@ -42,17 +50,11 @@ int main(int argc, char** argv)
     ProgramObjects objects;
     try {
         RecordStartDirectory();
-        RegisterFormClasses();
+        shell::RegisterShellForms();
         Application->Initialize();
         Application->SetTitle("Veltrix");
-        // Until the main window is built: its empty MDI frame.
-        TForm* MainForm = nullptr;
-        Application->CreateForm(MainForm);
-        MainForm->SetName("MainForm");
-        MainForm->SetCaption("Veltrix");
-        MainForm->SetFormStyle(fsMDIForm);
-        MainForm->SetBounds(0, 0, 1046, 707);
-        MainForm->SetWindowState(wsMaximized);
+        Application->CreateForm(shell::MainForm);
+        Application->CreateForm(shell::Form_Accueil);
         Application->Run();
     } catch (...) {
         Application->ShowException(std::current_exception());

@@ -1,0 +1,176 @@
+#include "resources/bitmaps/ProgramPictures.h"
+
+#include "platform/gdi/Canvas.h"
+#include "platform/rtl/SysUtils.h"
+#include "resources/bitmaps/BitmapResources.h"
+
+namespace resources {
+
+using namespace platform;
+
+namespace {
+
+constexpr TColor kNavy = 0x800000, kTeal = 0x808000, kWhite = 0xFFFFFF, kSilver = 0xC0C0C0, kGrey = 0x808080,
+                 kBlack = 0x000000, kLime = 0x00FF00, kYellow = 0x00FFFF, kMaroon = 0x000080, kSky = 0xF0CAA6,
+                 kOlive = 0x008080; // the glyphs' transparent colour (their bottom-left pixel)
+
+TCanvas* Start(TBitmap* b, int w, int h, TColor background)
+{
+    b->SetPixelFormat(pf24bit);
+    b->SetSize(w, h);
+    TCanvas* c = b->Canvas();
+    c->Brush()->SetColor(background);
+    c->FillRect(Rect(0, 0, w, h));
+    return c;
+}
+
+void Fill(TCanvas* c, TColor pen, TColor brush)
+{
+    c->Pen()->SetColor(pen);
+    c->Brush()->SetColor(brush);
+}
+
+// A monitor and a controller box side by side; arrows between them show
+// which way the data goes (0 none, 1 to the controller, -1 to the computer).
+void PaintLink(TBitmap* b, int direction)
+{
+    TCanvas* c = Start(b, 32, 24, kOlive);
+    Fill(c, kBlack, kSilver);
+    c->Rectangle(1, 3, 13, 13); // screen
+    Fill(c, kBlack, kNavy);
+    c->Rectangle(3, 5, 11, 11);
+    Fill(c, kBlack, kSilver);
+    c->Rectangle(4, 14, 10, 16);
+    c->Rectangle(2, 16, 12, 19); // base
+    Fill(c, kBlack, kWhite);
+    c->Rectangle(20, 2, 31, 20); // controller
+    Fill(c, kBlack, direction == 0 ? kGrey : kLime);
+    c->Rectangle(22, 4, 25, 7);
+    Fill(c, kBlack, kMaroon);
+    c->Rectangle(22, 9, 29, 18);
+    Fill(c, direction == 0 ? kGrey : kTeal, direction == 0 ? kGrey : kTeal);
+    c->Rectangle(13, 10, 20, 12);
+    if (direction > 0)
+        c->Polygon({{16, 7}, {19, 11}, {16, 14}});
+    else if (direction < 0)
+        c->Polygon({{17, 7}, {14, 11}, {17, 14}});
+}
+
+void PaintNewFile(TBitmap* b)
+{
+    TCanvas* c = Start(b, 24, 24, kOlive);
+    Fill(c, kBlack, kWhite);
+    c->Polygon({{4, 2}, {15, 2}, {20, 7}, {20, 22}, {4, 22}});
+    c->Polyline({{15, 2}, {15, 7}, {20, 7}});
+    Fill(c, kYellow, kYellow);
+    c->Rectangle(17, 13, 23, 15);
+    c->Rectangle(19, 11, 21, 17);
+}
+
+void PaintOpenFile(TBitmap* b)
+{
+    TCanvas* c = Start(b, 24, 24, kOlive);
+    Fill(c, kBlack, kYellow);
+    c->Polygon({{1, 5}, {8, 5}, {10, 7}, {19, 7}, {19, 20}, {1, 20}});
+    Fill(c, kBlack, 0x0080C0);
+    c->Polygon({{1, 20}, {5, 11}, {23, 11}, {19, 20}});
+}
+
+void PaintSaveFile(TBitmap* b)
+{
+    TCanvas* c = Start(b, 24, 24, kOlive);
+    Fill(c, kBlack, kNavy);
+    c->Rectangle(2, 2, 22, 22);
+    Fill(c, kBlack, kWhite);
+    c->Rectangle(5, 2, 19, 11);
+    Fill(c, kBlack, kSilver);
+    c->Rectangle(7, 14, 17, 22);
+    Fill(c, kNavy, kNavy);
+    c->Rectangle(9, 15, 11, 20);
+}
+
+// A house under a roof with the controller's box in it, and the name of the
+// program.
+void PaintHouse(TCanvas* c, int x, int y, int s)
+{
+    Fill(c, kMaroon, 0x3050B0);
+    c->Polygon({{x, y + 5 * s}, {x + 8 * s, y}, {x + 16 * s, y + 5 * s}});
+    Fill(c, kGrey, 0xE8F4FF);
+    c->Rectangle(x + 2 * s, y + 5 * s, x + 14 * s, y + 14 * s);
+    Fill(c, kGrey, kSky);
+    c->Rectangle(x + 3 * s, y + 7 * s, x + 6 * s, y + 10 * s);
+    Fill(c, kGrey, 0x406080);
+    c->Rectangle(x + 10 * s, y + 9 * s, x + 13 * s, y + 14 * s);
+    Fill(c, kBlack, kWhite);
+    c->Rectangle(x + 7 * s, y + 7 * s, x + 9 * s, y + 10 * s);
+    Fill(c, kBlack, kLime);
+    c->Rectangle(x + 7 * s + 2, y + 7 * s + 2, x + 7 * s + 5, y + 7 * s + 5);
+}
+
+void PaintWelcome(TBitmap* b)
+{
+    const int w = 480, h = 300;
+    TCanvas* c = Start(b, w, h, kWhite);
+    // A sky that darkens toward the top, in bands.
+    for (int i = 0; i < 10; ++i) {
+        const int shade = 0xF0 - i * 10;
+        c->Brush()->SetColor(TColor(0xFF << 16 | (shade & 0xFF) << 8 | (shade - 0x20)));
+        c->FillRect(Rect(0, i * 20, w, i * 20 + 20));
+    }
+    c->Brush()->SetColor(0x40A040);
+    c->FillRect(Rect(0, 200, w, h));
+    PaintHouse(c, 40, 70, 10);
+    c->Brush()->SetStyle(TBrushStyle::bsClear);
+    c->Font()->SetName("Arial");
+    c->Font()->SetHeight(-40);
+    c->Font()->SetStyle(TFontStyles{TFontStyle::fsBold});
+    c->Font()->SetColor(kNavy);
+    c->TextOut(230, 90, "Veltrix");
+    c->Font()->SetHeight(-16);
+    c->Font()->SetStyle(TFontStyles{});
+    c->Font()->SetColor(kBlack);
+    c->TextOut(232, 142, "Gestion des centrales Tolmar3");
+    c->Font()->SetColor(kWhite);
+    c->TextOut(232, 240, "Installation et exploitation");
+    c->Pen()->SetColor(kNavy);
+    c->Brush()->SetStyle(TBrushStyle::bsClear);
+    c->Rectangle(0, 0, w, h);
+}
+
+void PaintEmblem(TBitmap* b)
+{
+    TCanvas* c = Start(b, 64, 64, clBtnFace);
+    PaintHouse(c, 0, 2, 4);
+}
+
+struct Picture {
+    const char* Name;
+    void (*Paint)(TBitmap*);
+};
+
+const Picture kPictures[] = {
+    {"IMG_ACCUEIL", PaintWelcome},
+    {"IMG_A_PROPOS", PaintEmblem},
+    {"IMG_FICHIER_NOUVEAU", PaintNewFile},
+    {"IMG_FICHIER_OUVRIR", PaintOpenFile},
+    {"IMG_FICHIER_SAUVER", PaintSaveFile},
+    {"IMG_COMM_REPOS", [](TBitmap* b) { PaintLink(b, 0); }},
+    {"IMG_COMM_PC_SORBEL", [](TBitmap* b) { PaintLink(b, 1); }},
+    {"IMG_COMM_SORBEL_PC", [](TBitmap* b) { PaintLink(b, -1); }},
+};
+
+} // namespace
+
+bool LoadProgramPicture(TBitmap* Bitmap, const AnsiString& Name)
+{
+    if (!Bitmap)
+        return false;
+    for (const Picture& p : kPictures)
+        if (SameText(Name, p.Name)) {
+            p.Paint(Bitmap);
+            return true;
+        }
+    return widgets::VWKLoadBitmapResource(Bitmap, Name);
+}
+
+} // namespace resources

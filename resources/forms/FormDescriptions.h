@@ -1,0 +1,25 @@
+#pragma once
+// The text descriptions of the program's forms and frames, built into the
+// program from resources/forms/*.form (UTF-8 files, one per form class).
+
+#include "platform/sys/Cp1252.h"
+
+namespace resources {
+
+struct FormDescriptionFile {
+    const char* FileName; // "TFORM_A_PROPOS.form"
+    const char* Text;     // UTF-8, as the file holds it
+};
+
+// Every description, ended by an entry whose FileName is null.
+extern const FormDescriptionFile kFormDescriptionFiles[];
+
+// The class a description describes: the type of its first object
+// ("object A_propos: TForm_A_propos" gives "TForm_A_propos"); empty when
+// the text does not start with an object.
+platform::AnsiString DescribedClassName(const platform::AnsiString& text);
+
+// Registers every description under its class, converted to CP1252, once.
+void RegisterFormDescriptions();
+
+} // namespace resources

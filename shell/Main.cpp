@@ -1,0 +1,183 @@
+#include "shell/Main.h"
+
+#include "core/ConfigurationFile.h"
+#include "core/CustomerDetails.h"
+#include "core/FunctionLabels.h"
+#include "core/ImageDefaults.h"
+#include "core/NamesCopy.h"
+#include "core/SettingsFile.h"
+#include "core/ShellState.h"
+#include "core/UserRights.h"
+#include "core/link/LinkRecord.h"
+#include "platform/forms/Application.h"
+#include "platform/sys/ProgramVersion.h"
+#include "resources/bitmaps/ProgramPictures.h"
+#include "shell/Accueil.h"
+#include "shell/Exploitation.h"
+#include "shell/PageForm.h"
+#include "shell/ShellTexts.h"
+
+#include <cstring>
+
+namespace shell {
+
+using namespace platform;
+
+const char* const CaptionPrefix = "Logiciel Veltrix version ";
+AnsiString VersionText;
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+constexpr std::size_t kSystemNameOffset = 9829;
+constexpr std::size_t kSystemNameSize = 31;
+constexpr std::size_t kFirmwareTextSize = 32;
+
+// A zero-terminated text of the image, never read past its field.
+AnsiString ImageText(std::size_t offset, std::size_t size)
+{
+    const auto* p = core::ConfigurationImage + offset;
+    const void* zero = std::memchr(p, 0, size);
+    const std::size_t n = zero ? std::size_t(static_cast<const std::uint8_t*>(zero) - p) : size;
+    return AnsiString(reinterpret_cast<const char*>(p), n);
+}
+
+void LoadGlyph(widgets::TVWKSpeedButton* button, const char* picture)
+{
+    TBitmap glyph;
+    if (resources::LoadProgramPicture(&glyph, picture))
+        button->SetGlyph(&glyph);
+}
+
+} // namespace
+
+TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner)
+{
+    MainForm = this;
+}
+
+TMainForm::~TMainForm()
+{
+    BeforeDestruction();
+    if (MainForm == this)
+        MainForm = nullptr;
+    // The program keeps the settings file open for its whole run, that is
+    // as long as its main window.
+    core::CloseSettingsFile();
+}
+
+void TMainForm::DefinePublished(TPublisher<TMainForm>& p)
+{
+    p.Field("SpeedBar", &TMainForm::SpeedBar)
+        .Field("FileNewBtn", &TMainForm::FileNewBtn)
+        .Field("FileOpenBtn", &TMainForm::FileOpenBtn)
+        .Field("FileSaveBtn", &TMainForm::FileSaveBtn)
+        .Field("GroupBox1", &TMainForm::GroupBox1)
+        .Field("RadioButton_Inst", &TMainForm::RadioButton_Inst)
+        .Field("RadioButton_Util", &TMainForm::RadioButton_Util)
+        .Field("Nom_util", &TMainForm::Nom_util)
+        .Field("Changer_util", &TMainForm::Changer_util)
+        .Field("Label1", &TMainForm::Label1)
+        .Field("fenetre_info", &TMainForm::fenetre_info)
+        .Field("Connexion", &TMainForm::Connexion)
+        .Field("PageControl2", &TMainForm::PageControl2)
+        .Field("PageControl1", &TMainForm::PageControl1)
+        .Field("StatusBar", &TMainForm::StatusBar)
+        .Field("MainMenu1", &TMainForm::MainMenu1)
+        .Field("Filtrage", &TMainForm::Filtrage)
+        .Field("Ouvert_fichier", &TMainForm::Ouvert_fichier)
+        .Field("Sauve_fichier1", &TMainForm::Sauve_fichier1)
+        .Handler("FormCreate", &TMainForm::FormCreate)
+        .Handler("FormClose", &TMainForm::FormClose)
+        .Handler("Quitter1Click", &TMainForm::Quitter1Click)
+        .Handler("FileNewBtnClick", &TMainForm::FileNewBtnClick)
+        .Handler("FileOpenBtnClick", &TMainForm::FileOpenBtnClick)
+        .Handler("FileSaveBtnClick", &TMainForm::FileSaveBtnClick)
+        .Handler("Enregistrersous1Click", &TMainForm::Enregistrersous1Click)
+        .Handler("ConnexionClick", &TMainForm::ConnexionClick)
+        .Handler("Acqurir1Click", &TMainForm::Acqurir1Click)
+        .Handler("RadioButton_InstClick", &TMainForm::RadioButton_InstClick)
+        .Handler("RadioButton_UtilClick", &TMainForm::RadioButton_UtilClick)
+        .Handler("PageControl2Change", &TMainForm::PageControl2Change)
+        .Handler("PageControl1Change", &TMainForm::PageControl1Change)
+        .Handler("Changer_utilClick", &TMainForm::Changer_utilClick)
+        .Handler("FiltrageClick", &TMainForm::FiltrageClick)
+        .Handler("Tolcom1Click", &TMainForm::Tolcom1Click)
+        .Handler("CoordonneClient1Click", &TMainForm::CoordonneClient1Click)
+        .Handler("Utiliserlaide1Click", &TMainForm::Utiliserlaide1Click)
+        .Handler("Apropos1Click", &TMainForm::Apropos1Click);
+}
+
+void TMainForm::FormCreate(TObject*)
+{
+    core::ResetShellState();
+    RememberedInstallationPage = RememberedUtilisationPage = 0;
+    core::ConfigurationLoaded = 0;
+    core::Untitled = 1;
+    core::EnrolmentDone = 0;
+    core::ScenarioNamingMode = 0;
+    VersionText = ProgramVersionText();
+    SpeedBar->SetHeight(41);
+
+    // The image starts from zero, then takes the factory defaults.
+    std::memset(core::ConfigurationImage, 0, core::kImageSize);
+    std::memset(core::CustomerDetails, 0, core::kCustomerDetailsSize);
+    core::SetImageDefaults();
+    UpdateMainCaption();
+
+    const core::SettingsStartup settings = core::OpenSettingsFile();
+    SetMessageText(settings.statusText);
+    if (settings.read) {
+        Application->SetHintPause(core::HintPauseMs());
+        Application->SetHintHidePause(core::HintHidePauseMs());
+    }
+    core::ResetLinkState();
+    core::LoadDefaultRights();
+    core::RefreshDisplayNames();
+
+    LoadGlyph(FileNewBtn, "IMG_FICHIER_NOUVEAU");
+    LoadGlyph(FileOpenBtn, "IMG_FICHIER_OUVRIR");
+    LoadGlyph(FileSaveBtn, "IMG_FICHIER_SAUVER");
+    LoadGlyph(Connexion, "IMG_COMM_REPOS");
+}
+
+void TMainForm::UpdateMainCaption()
+{
+    const AnsiString firmware = (core::ConfigurationImage[0] == 'V' || core::ConfigurationImage[0] == 'v')
+                                    ? ImageText(0, kFirmwareTextSize)
+                                    : AnsiString("Inconnue");
+    SetCaption(AnsiString(CaptionPrefix) + VersionText + " [" + ImageText(kSystemNameOffset, kSystemNameSize) + ", " +
+               core::CustomerFieldText(0) + "].   Version logicielle de Tolmar3 : " + firmware);
+}
+
+void TMainForm::SetMessageText(const AnsiString& text)
+{
+    StatusBar->Panels()->Items(1)->SetText(text);
+}
+
+void TMainForm::SetCommunicationText(const AnsiString& text)
+{
+    StatusBar->Panels()->Items(2)->SetText(text);
+}
+
+void TMainForm::SetInfoText(const AnsiString& text)
+{
+    fenetre_info->SetCaption(text);
+}
+
+void TMainForm::EnsureSupervisionForm()
+{
+    if (!Form_Exploitation)
+        NewForm<TForm_Exploitation>(this);
+}
+
+// The connection dialog and the start and stop of the real-time supervision
+// come with the link's forms; until then the button does nothing.
+void TMainForm::ConnexionClick(TObject*) {}
+
+void TMainForm::Acqurir1Click(TObject* Sender)
+{
+    ConnexionClick(Sender);
+}
+
+} // namespace shell

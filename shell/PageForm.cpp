@@ -1,0 +1,57 @@
+#include "shell/PageForm.h"
+
+#include "core/ShellState.h"
+#include "shell/Accueil.h"
+#include "shell/PageTable.h"
+
+namespace shell {
+
+using namespace platform;
+
+TPageForm::TPageForm(TComponent* AOwner) : TForm(AOwner) {}
+
+TPageForm::~TPageForm()
+{
+    BeforeDestruction();
+    Forget();
+}
+
+void TPageForm::DoCreate()
+{
+    CloseOpenForm();
+    if (const PageRow* row = FindPageRowByClass(ClassType()))
+        core::OpenInstallFormCode = row->code;
+    if (const PageBinding* b = FindBindingByClass(ClassType()); b && b->pointer)
+        *b->pointer = this;
+    TForm::DoCreate();
+}
+
+void TPageForm::DoClose(TCloseAction& Action)
+{
+    TForm::DoClose(Action);
+    if (Action == caNone)
+        return;
+    Action = caFree;
+    Forget();
+}
+
+void TPageForm::Forget()
+{
+    if (const PageBinding* b = FindBindingByClass(ClassType()); b && b->pointer && *b->pointer == this)
+        *b->pointer = nullptr;
+    // Only the open form gives the code back: a form closed late must not
+    // clear the code of the one that replaced it.
+    if (const PageRow* row = FindPageRowByClass(ClassType()); row && row->code && row->code == core::OpenInstallFormCode)
+        core::OpenInstallFormCode = 0;
+}
+
+void CloseOpenForm()
+{
+    if (TForm* open = PageFormOfCode(core::OpenInstallFormCode))
+        open->Close();
+    if (Form_Accueil)
+        Form_Accueil->SetWindowState(wsMaximized);
+    core::OpenInstallFormCode = 0;
+}
+
+} // namespace shell

@@ -1,0 +1,23 @@
+#include "shell/ShellForms.h"
+
+#include "platform/controls/StdControls.h"
+#include "platform/forms/Form.h"
+#include "resources/forms/FormDescriptions.h"
+#include "shell/Accueil.h"
+#include "shell/Exploitation.h"
+#include "shell/Main.h"
+#include "widgets/vwk/controls/VWKButton.h"
+#include "widgets/vwk/controls/VWKSpeedButton.h"
+
+namespace shell {
+
+void RegisterShellForms()
+{
+    platform::RegisterFormClasses();
+    platform::RegisterStdControlClasses();
+    platform::RegisterClasses<widgets::TVWKSpeedButton, widgets::TVWKButton>();
+    platform::RegisterClasses<TMainForm, TForm_Accueil, TForm_Exploitation>();
+    resources::RegisterFormDescriptions();
+}
+
+} // namespace shell
