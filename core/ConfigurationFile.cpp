@@ -39,6 +39,7 @@ void NewConfiguration()
     ConfigurationLoaded = 1;
     Untitled = 1;
     StoreImageSum();
+    CustomerDetailsEdited = 0;
     RefreshDisplayNames();
 }
 
@@ -55,6 +56,7 @@ FileOutcome OpenConfiguration(const std::string& path)
     CurrentFileName = path;
     ConfigurationLoaded = 1;
     StoreImageSum();
+    CustomerDetailsEdited = 0;
     Untitled = 0;
     RefreshDisplayNames();
     return {true, FileText("Succès de la lecture du fichier [", path)};
@@ -73,14 +75,16 @@ FileOutcome WriteConfigurationFile(const std::string& path)
 FileOutcome SaveConfiguration(const std::string& path)
 {
     FileOutcome outcome = WriteConfigurationFile(path);
-    if (outcome.ok)
+    if (outcome.ok) {
         StoreImageSum();
+        CustomerDetailsEdited = 0;
+    }
     return outcome;
 }
 
 bool ConfigurationChanged()
 {
-    return ConfigurationLoaded != 0 && ComputeImageSum() != ImageSum;
+    return ConfigurationLoaded != 0 && (ComputeImageSum() != ImageSum || CustomerDetailsEdited != 0);
 }
 
 } // namespace core

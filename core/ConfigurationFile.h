@@ -55,8 +55,8 @@ FileOutcome WriteConfigurationFile(const std::string& path);
 // do not change.
 FileOutcome SaveConfiguration(const std::string& path);
 
-// A New or an Open was made and the image's byte sum moved since the last
-// reference sum.
+// A New or an Open was made and, since the last reference sum, the image's
+// byte sum moved or the customer block was edited.
 bool ConfigurationChanged();
 
 } // namespace core

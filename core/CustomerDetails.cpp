@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace core {
+
+std::uint8_t CustomerDetailsEdited = 0;
 
 std::uint8_t CustomerDetails[kCustomerDetailsSize]{};
 
@@ -19,8 +22,11 @@ void SetCustomerFieldText(std::size_t index, const platform::AnsiString& text)
 {
     const CustomerField& f = kCustomerFields.at(index);
     std::uint8_t* field = CustomerDetails + f.offset;
-    std::memset(field, 0, f.size);
-    std::memcpy(field, text.data(), std::min(text.size(), f.size - 1));
+    std::vector<std::uint8_t> stored(f.size, 0);
+    std::memcpy(stored.data(), text.data(), std::min(text.size(), f.size - 1));
+    if (std::memcmp(field, stored.data(), f.size) != 0)
+        CustomerDetailsEdited = 1;
+    std::memcpy(field, stored.data(), f.size);
 }
 
 } // namespace core

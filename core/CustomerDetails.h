@@ -54,6 +54,10 @@ extern std::uint8_t CustomerDetails[kCustomerDetailsSize];
 // Text of field `index` (0-12) up to its zero, never past the field.
 platform::AnsiString CustomerFieldText(std::size_t index);
 // Stores at most size - 1 characters, zero-terminated, zero-filling the field.
+// A change of the stored bytes sets CustomerDetailsEdited.
 void SetCustomerFieldText(std::size_t index, const platform::AnsiString& text);
+// The customer block was edited since the last New, Open or save: the image's
+// byte sum cannot see these edits, so they are counted apart.
+extern std::uint8_t CustomerDetailsEdited;
 
 } // namespace core

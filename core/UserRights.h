@@ -19,17 +19,17 @@
 namespace core {
 
 constexpr int kUserCount = 10;
-constexpr std::size_t kUserNamesOffset = 11923;   // 13 bytes per user
-constexpr std::size_t kUserCodesOffset = 12053;   // AccessCode per user
-constexpr std::size_t kUserRightsOffset = 12083;  // 7 bytes per user
+constexpr std::size_t kUserNamesOffset = 11923;    // 13 bytes per user
+constexpr std::size_t kUserCodesOffset = 12053;    // AccessCode per user
+constexpr std::size_t kUserRightsOffset = 12083;   // 7 bytes per user
 constexpr std::size_t kNoCodeRightsOffset = 12153; // the no-code record
 constexpr std::size_t kRightsRecordSize = 7;
 constexpr int kNoCodeRow = kUserCount; // rows 0-9 users 1-10, row 10 the no-code case
 
 // The rights in force. Bytes 2-7 mirror bytes 1-6 of a rights record.
 struct CurrentRightsType {
-    std::uint8_t RightA = 0;          // 0x80 when right A is given
-    std::uint8_t RightB = 0;          // 0x40 when right B is given
+    std::uint8_t RightA = 0;           // 0x80 when right A is given
+    std::uint8_t RightB = 0;           // 0x40 when right B is given
     std::uint8_t Installation[2] = {}; // big-endian page mask
     std::uint8_t Screens = 0;
     std::uint8_t Utilisation = 0;

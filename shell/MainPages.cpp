@@ -68,9 +68,7 @@ void TMainForm::ShowPage(TabSet set)
 
     if (utilisation) {
         switch (page) {
-        case kMiscPage:
-            core::SetAllCameraHttpOk(0);
-            break;
+        case kMiscPage: core::SetAllCameraHttpOk(0); break;
         case kSupervisionPage:
             Form_Exploitation->RefreshActivePage();
             core::SetAllCameraHttpOk(1);
@@ -81,11 +79,8 @@ void TMainForm::ShowPage(TabSet set)
                 overview->affichage();
             core::DisplayMode = 9;
             break;
-        case kArchitecturePage:
-            core::DisplayMode = 10;
-            break;
-        default:
-            break;
+        case kArchitecturePage: core::DisplayMode = 10; break;
+        default: break;
         }
         RememberedUtilisationPage = static_cast<std::uint8_t>(page);
     } else {

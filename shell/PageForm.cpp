@@ -41,7 +41,8 @@ void TPageForm::Forget()
         *b->pointer = nullptr;
     // Only the open form gives the code back: a form closed late must not
     // clear the code of the one that replaced it.
-    if (const PageRow* row = FindPageRowByClass(ClassType()); row && row->code && row->code == core::OpenInstallFormCode)
+    if (const PageRow* row = FindPageRowByClass(ClassType());
+        row && row->code && row->code == core::OpenInstallFormCode)
         core::OpenInstallFormCode = 0;
 }
 

@@ -195,3 +195,21 @@ TEST_F(ConfigurationFileTest, NewGivesTheStartUpImageAndAnEmptyCustomerBlock)
     EXPECT_FALSE(ConfigurationChanged());
     EXPECT_EQ(std::memcmp(DisplayNames, ConfigurationImage + kNameTableOffset, kDisplayNamesSize), 0);
 }
+
+TEST_F(ConfigurationFileTest, CustomerBlockEditsCountAsUnsaved)
+{
+    NewConfiguration();
+    ASSERT_FALSE(ConfigurationChanged());
+    SetCustomerFieldText(0, "Dupont");
+    EXPECT_TRUE(ConfigurationChanged()) << "the image's sum does not see the customer block";
+    ASSERT_TRUE(SaveConfiguration(dir.File("c.zrk")).ok);
+    EXPECT_FALSE(ConfigurationChanged());
+    SetCustomerFieldText(0, "Dupont");
+    EXPECT_FALSE(ConfigurationChanged()) << "the same text changes nothing";
+    SetCustomerFieldText(1, "Rue");
+    ASSERT_TRUE(OpenConfiguration(dir.File("c.zrk")).ok);
+    EXPECT_FALSE(ConfigurationChanged());
+    SetCustomerFieldText(2, "x");
+    NewConfiguration();
+    EXPECT_FALSE(ConfigurationChanged());
+}

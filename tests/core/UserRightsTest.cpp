@@ -1,8 +1,8 @@
 // Users and rights: which record an entered code takes, the no-code case,
 // the factory code, and what the rights in force show.
+#include "core/UserRights.h"
 #include "core/ConfigurationImage.h"
 #include "core/ImageDefaults.h"
-#include "core/UserRights.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,8 @@ struct RightsFixture : ::testing::Test {
 TEST_F(RightsFixture, DefaultNoCodeRecordGrantsEverythingButRightBAndSupervisionAtStart)
 {
     const std::uint8_t* r = RightsRecord(kNoCodeRow);
-    EXPECT_EQ(std::vector<std::uint8_t>(r, r + 7), (std::vector<std::uint8_t>{0xC0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(std::vector<std::uint8_t>(r, r + 7),
+              (std::vector<std::uint8_t>{0xC0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     CurrentRights.RightB = 0x12;
     CurrentRights.Supervision1 = 0x34;
     FirstSelectionFlags = 3;
@@ -60,7 +61,7 @@ TEST_F(RightsFixture, EnteredCodesChooseTheirRecord)
     };
     const Case cases[] = {
         {{1, 1, 1, 1, 1}, RightsHolder::User, 0, 0x08},
-        {{2, 2, 2, 2, 2}, RightsHolder::User, 6, 0x02}, // shared code: the later user
+        {{2, 2, 2, 2, 2}, RightsHolder::User, 6, 0x02},    // shared code: the later user
         {{0, 0, 0, 0, 0}, RightsHolder::NoCode, -1, 0xFF}, // 00000 is no code, even when a user holds it
         {{9, 9, 9, 9, 9}, RightsHolder::NoCode, -1, 0xFF}, // unknown: silently the no-code rights
     };
