@@ -3,6 +3,7 @@
 #include "core/Bits.h"
 #include "core/NamesCopy.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -65,6 +66,21 @@ AccessCode UserCode(int u)
     if (u < 0 || u >= kUserCount)
         return {};
     return AccessCode::Read(ConfigurationImage + kUserCodesOffset + AccessCode::kSize * std::size_t(u));
+}
+
+void SetUserName(int u, const platform::AnsiString& name)
+{
+    if (u < 0 || u >= kUserCount)
+        return;
+    std::uint8_t* slot = ConfigurationImage + kUserNamesOffset + kNameSize * std::size_t(u);
+    std::memset(slot, 0, kNameSize);
+    std::memcpy(slot, name.data(), std::min(name.size(), kNameSize - 1));
+}
+
+void SetUserCode(int u, const AccessCode& code)
+{
+    if (u >= 0 && u < kUserCount)
+        code.Write(ConfigurationImage + kUserCodesOffset + AccessCode::kSize * std::size_t(u));
 }
 
 AccessCode FactoryCode()

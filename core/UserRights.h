@@ -52,6 +52,10 @@ std::uint8_t* RightsRecord(int row);
 // Name of user u (0-9) read within its 13 bytes; empty for any other u.
 platform::AnsiString UserName(int u);
 AccessCode UserCode(int u);
+// Stores a user's name (at most 12 characters kept, zero-terminated within
+// its 13 bytes) and code; nothing for any other u.
+void SetUserName(int u, const platform::AnsiString& name);
+void SetUserCode(int u, const AccessCode& code);
 
 // The factory code: five digits of the program's own, unless the setting
 // VELTRIX_FACTORY_CODE gives five others.

@@ -6,6 +6,8 @@
 #include "shell/Accueil.h"
 #include "shell/Exploitation.h"
 #include "shell/Main.h"
+#include "shell/ParamFiltrage.h"
+#include "widgets/vsk/vskLabel.h"
 #include "widgets/vwk/controls/VWKButton.h"
 #include "widgets/vwk/controls/VWKSpeedButton.h"
 
@@ -15,8 +17,8 @@ void RegisterShellForms()
 {
     platform::RegisterFormClasses();
     platform::RegisterStdControlClasses();
-    platform::RegisterClasses<widgets::TVWKSpeedButton, widgets::TVWKButton>();
-    platform::RegisterClasses<TMainForm, TForm_Accueil, TForm_Exploitation>();
+    platform::RegisterClasses<widgets::TVWKSpeedButton, widgets::TVWKButton, widgets::TvskLabel>();
+    platform::RegisterClasses<TMainForm, TForm_Accueil, TForm_Exploitation, TForm_Param_Filtrage>();
     resources::RegisterFormDescriptions();
 }
 
