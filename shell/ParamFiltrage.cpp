@@ -254,7 +254,8 @@ void TForm_Param_Filtrage::SupervisionClick(TObject* Sender)
         Box(boxes, kAcknowledgeBox)->SetEnabled(checked);
     }
     if (t == kAutomationBox || t == kStatisticsBox)
-        Box(boxes, kResetsBox)->SetEnabled(Box(boxes, kAutomationBox)->Checked() || Box(boxes, kStatisticsBox)->Checked());
+        Box(boxes, kResetsBox)
+            ->SetEnabled(Box(boxes, kAutomationBox)->Checked() || Box(boxes, kStatisticsBox)->Checked());
     UpdateSelectAllBox(row);
 }
 

@@ -56,8 +56,7 @@ TEST_F(RightsEditor, ShowsTheImageWithoutWritingIt)
     SetRecord(10, {0x80, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00});
     std::vector<std::uint8_t> before(core::ConfigurationImage, core::ConfigurationImage + core::kImageSize);
     Open();
-    EXPECT_EQ(std::vector<std::uint8_t>(core::ConfigurationImage, core::ConfigurationImage + core::kImageSize),
-              before);
+    EXPECT_EQ(std::vector<std::uint8_t>(core::ConfigurationImage, core::ConfigurationImage + core::kImageSize), before);
     EXPECT_EQ(editor->Caption(), Utf8ToAnsi("Paramètrage du filtrage (droit d'accès aux différents onglets)"));
     EXPECT_EQ(editor->BorderStyle(), bsDialog);
 
