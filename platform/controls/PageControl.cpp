@@ -1,19 +1,12 @@
 #include "platform/controls/PageControl.h"
 
 #include "platform/controls/ControlProperties.h"
-#include "platform/controls/TextMeasure.h"
 #include "platform/gdi/Canvas.h"
-#include "platform/gdi/DrawEdge.h"
-#include "platform/gdi/DrawText.h"
+#include "platform/win/VirtualKeys.h"
 
 #include <algorithm>
 
 namespace platform {
-
-namespace {
-constexpr int kTabPadding = 12;
-constexpr int kPageMargin = 4;
-} // namespace
 
 // ---- TTabSheet
 
@@ -64,6 +57,15 @@ int TTabSheet::TabIndex() const
     return static_cast<int>(std::find(tabs.begin(), tabs.end(), this) - tabs.begin());
 }
 
+void TTabSheet::SetImageIndex(int v)
+{
+    if (imageIndex_ == v)
+        return;
+    imageIndex_ = v;
+    if (pageControl_)
+        pageControl_->Invalidate();
+}
+
 void TTabSheet::SetTabVisible(bool v)
 {
     if (tabVisible_ == v)
@@ -112,23 +114,13 @@ void TTabSheet::DefinePublished(TPublisher<TTabSheet>& p)
 
 // ---- TPageControl
 
-TPageControl::TPageControl(TComponent* AOwner) : TCustomControl(AOwner)
-{
-    controlStyle_ = TControlStyle{csDoubleClicks, csOpaque};
-    SetBounds(0, 0, 289, 193);
-    SetTabStop(true);
-}
+TPageControl::TPageControl(TComponent* AOwner) : TCustomTabControl(AOwner) {}
 
 TPageControl::~TPageControl()
 {
     BeforeDestruction();
     for (TTabSheet* p : pages_)
         p->pageControl_ = nullptr;
-}
-
-int TPageControl::EffectiveTabHeight() const
-{
-    return tabHeight_ > 0 ? tabHeight_ : FontLineHeight(Font()) + 6;
 }
 
 std::vector<TTabSheet*> TPageControl::VisibleTabs() const
@@ -140,57 +132,9 @@ std::vector<TTabSheet*> TPageControl::VisibleTabs() const
     return tabs;
 }
 
-TRect TPageControl::TabRect(int TabIndex) const
-{
-    auto tabs = VisibleTabs();
-    if (TabIndex < 0 || TabIndex >= static_cast<int>(tabs.size()))
-        return TRect{};
-    int x = 2;
-    int h = EffectiveTabHeight();
-    for (int i = 0;; ++i) {
-        TRect r{};
-        MeasureText(const_cast<TPageControl*>(this)->Font(), tabs[static_cast<std::size_t>(i)]->Caption(), r,
-                    DT_SINGLELINE);
-        int w = tabWidth_ > 0 ? tabWidth_ : r.Width() + kTabPadding;
-        if (i == TabIndex)
-            return Rect(x, 2, x + w, h);
-        x += w;
-    }
-}
-
-int TPageControl::IndexOfTabAt(int X, int Y) const
-{
-    auto tabs = VisibleTabs();
-    // The active tab stands out two pixels on each side.
-    int active = TabIndex();
-    if (active >= 0) {
-        TRect r = TabRect(active);
-        InflateRect(r, 2, 2);
-        if (PtInRect(r, TPoint{X, Y}))
-            return active;
-    }
-    for (int i = 0; i < static_cast<int>(tabs.size()); ++i)
-        if (PtInRect(TabRect(i), TPoint{X, Y}))
-            return i;
-    return -1;
-}
-
-TRect TPageControl::DisplayRect() const
-{
-    TRect r = ClientRect();
-    r.Top += pages_.empty() ? 0 : EffectiveTabHeight();
-    InflateRect(r, -kPageMargin, -kPageMargin);
-    return r;
-}
-
-void TPageControl::AdjustClientRect(TRect& Rect)
-{
-    Rect = DisplayRect();
-}
-
 void TPageControl::InsertControl(TControl* AControl)
 {
-    TCustomControl::InsertControl(AControl);
+    TCustomTabControl::InsertControl(AControl);
     if (auto* page = dynamic_cast<TTabSheet*>(AControl)) {
         page->pageControl_ = this;
         pages_.push_back(page);
@@ -219,7 +163,7 @@ void TPageControl::RemoveControl(TControl* AControl)
         }
         TabsChanged();
     }
-    TCustomControl::RemoveControl(AControl);
+    TCustomTabControl::RemoveControl(AControl);
 }
 
 void TPageControl::MovePage(TTabSheet* page, int index)
@@ -235,8 +179,15 @@ void TPageControl::MovePage(TTabSheet* page, int index)
 
 void TPageControl::TabsChanged()
 {
-    Realign();
-    Invalidate();
+    if (IsDestroying())
+        return;
+    TStrings* tabs = Tabs();
+    tabs->BeginUpdate();
+    tabs->Clear();
+    for (TTabSheet* p : VisibleTabs())
+        tabs->AddObject(p->Caption(), p);
+    tabs->EndUpdate();
+    SetTabIndex(activePage_ ? activePage_->TabIndex() : -1);
 }
 
 void TPageControl::ShowPage(TTabSheet* page)
@@ -258,6 +209,7 @@ void TPageControl::ShowPage(TTabSheet* page)
     }
     if (old)
         old->SetVisible(false);
+    SetTabIndex(page ? page->TabIndex() : -1);
     if (hadFocus && CanFocus())
         SetFocus();
     Invalidate();
@@ -281,28 +233,13 @@ void TPageControl::SetActivePageIndex(int v)
 
 void TPageControl::Loaded()
 {
-    TCustomControl::Loaded();
+    TCustomTabControl::Loaded();
     TTabSheet* want = activePage_;
     activePage_ = nullptr;
     for (TTabSheet* p : pages_)
         p->SetVisible(false);
+    TabsChanged();
     ShowPage(want ? want : (pages_.empty() ? nullptr : pages_.front()));
-}
-
-void TPageControl::SetTabHeight(int v)
-{
-    if (tabHeight_ == v || v < 0)
-        return;
-    tabHeight_ = v;
-    TabsChanged();
-}
-
-void TPageControl::SetTabWidth(int v)
-{
-    if (tabWidth_ == v || v < 0)
-        return;
-    tabWidth_ = v;
-    TabsChanged();
 }
 
 TTabSheet* TPageControl::FindNextPage(TTabSheet* CurPage, bool GoForward, bool CheckTabVisible) const
@@ -323,136 +260,40 @@ TTabSheet* TPageControl::FindNextPage(TTabSheet* CurPage, bool GoForward, bool C
     return nullptr;
 }
 
-bool TPageControl::CanChange()
-{
-    bool allow = true;
-    OnChanging(this, allow);
-    return allow;
-}
-
 void TPageControl::Change()
 {
-    OnChange(this);
+    const int i = TabIndex();
+    if (i >= 0)
+        ShowPage(static_cast<TTabSheet*>(Tabs()->Objects(i)));
+    TCustomTabControl::Change();
 }
 
-void TPageControl::UserSelect(TTabSheet* page)
+int TPageControl::GetImageIndex(int Index)
 {
-    if (!page || page == activePage_)
-        return;
-    if (!CanChange())
-        return;
-    ShowPage(page);
-    Change();
+    int image = Index >= 0 && Index < TabCount() ? static_cast<TTabSheet*>(Tabs()->Objects(Index))->ImageIndex() : -1;
+    OnGetImageIndex(this, Index, image);
+    return image;
 }
 
 void TPageControl::SelectNextPage(bool GoForward)
 {
-    UserSelect(FindNextPage(activePage_, GoForward, true));
-}
-
-void TPageControl::Paint()
-{
-    TCanvas* c = Canvas();
-    c->Brush()->SetStyle(bsSolid);
-    c->Brush()->SetColor(Color());
-    c->FillRect(ClientRect());
-    if (pages_.empty())
-        return;
-    int h = EffectiveTabHeight();
-    TRect body = Rect(0, h, ClientWidth(), ClientHeight());
-    DrawEdge(c->Handle(), body, EDGE_RAISED, BF_RECT | BF_SOFT);
-    c->SetFont(Font());
-    auto tabs = VisibleTabs();
-    int active = TabIndex();
-    auto drawTab = [&](int i) {
-        TRect r = TabRect(i);
-        bool on = i == active;
-        if (on) {
-            InflateRect(r, 2, 2);
-            r.Bottom = h + 1;
-        } else {
-            r.Bottom = h;
-        }
-        c->Brush()->SetColor(Color());
-        c->FillRect(r);
-        TRect e = r;
-        DrawEdge(c->Handle(), e, EDGE_RAISED, BF_LEFT | BF_TOP | BF_RIGHT | BF_SOFT);
-        c->Brush()->SetStyle(bsClear);
-        TRect t = r;
-        if (on)
-            t.Top -= 1;
-        DrawText(c->Handle(), tabs[static_cast<std::size_t>(i)]->Caption(), t, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-        c->Brush()->SetStyle(bsSolid);
-        if (on && Focused()) {
-            TRect f = r;
-            InflateRect(f, -3, -3);
-            c->DrawFocusRect(f);
-        }
-    };
-    for (int i = 0; i < static_cast<int>(tabs.size()); ++i)
-        if (i != active)
-            drawTab(i);
-    if (active >= 0)
-        drawTab(active);
+    if (TTabSheet* page = FindNextPage(activePage_, GoForward, true); page && page != activePage_)
+        SelectTab(page->TabIndex());
 }
 
 void TPageControl::Dispatch(TMessage& Message)
 {
-    switch (Message.Msg) {
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case CM_FONTCHANGED:
-        TCustomControl::Dispatch(Message);
-        if (Message.Msg == CM_FONTCHANGED)
-            Realign();
-        Invalidate();
-        return;
-    case CM_DIALOGKEY:
-        // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from anywhere inside.
-        if (Message.WParam == VK_TAB && KeyboardShiftState().Contains(ssCtrl) && Showing()) {
-            TWinControl* form = GetParentForm(this);
-            TWinControl* active = form ? form->ActiveControl() : nullptr;
-            if (active == this || (active && ContainsControl(active))) {
-                SelectNextPage(!KeyboardShiftState().Contains(ssShift));
-                Message.Result = 1;
-                return;
-            }
-        }
-        break;
-    default: break;
-    }
-    TCustomControl::Dispatch(Message);
-}
-
-void TPageControl::DefaultHandler(TMessage& Message)
-{
-    switch (Message.Msg) {
-    case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS; return;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        int x = LParamX(Message.LParam);
-        int y = LParamY(Message.LParam);
-        int i = IndexOfTabAt(x, y);
-        if (i >= 0) {
-            auto tabs = VisibleTabs();
-            UserSelect(tabs[static_cast<std::size_t>(i)]);
-            if (CanFocus() && !Focused())
-                SetFocus();
-        }
-        return;
-    }
-    case WM_KEYDOWN:
-        if (Message.WParam == VK_LEFT || Message.WParam == VK_RIGHT) {
-            auto tabs = VisibleTabs();
-            int i = TabIndex() + (Message.WParam == VK_RIGHT ? 1 : -1);
-            if (i >= 0 && i < static_cast<int>(tabs.size()))
-                UserSelect(tabs[static_cast<std::size_t>(i)]);
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from anywhere inside.
+    if (Message.Msg == CM_DIALOGKEY && Message.WParam == VK_TAB && KeyboardShiftState().Contains(ssCtrl) && Showing()) {
+        TWinControl* form = GetParentForm(this);
+        TWinControl* active = form ? form->ActiveControl() : nullptr;
+        if (active == this || (active && ContainsControl(active))) {
+            SelectNextPage(!KeyboardShiftState().Contains(ssShift));
+            Message.Result = 1;
             return;
         }
-        break;
-    default: break;
     }
-    TCustomControl::DefaultHandler(Message);
+    TCustomTabControl::Dispatch(Message);
 }
 
 void TPageControl::DefinePublished(TPublisher<TPageControl>& p)
@@ -462,10 +303,10 @@ void TPageControl::DefinePublished(TPublisher<TPageControl>& p)
     PublishInherited(p, {"Align", "Anchors", "BiDiMode", "Constraints", "DragCursor", "DragKind", "DragMode", "Enabled",
                          "Font", "ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Hint",
                          "Cursor", "HelpContext", "Tag"});
-    p.Int("TabHeight", &TPageControl::TabHeight, &TPageControl::SetTabHeight, 0);
+    p.Int("TabHeight", &TCustomTabControl::TabHeight, &TCustomTabControl::SetTabHeight, 0);
     PublishInherited(p, {"TabOrder"});
     p.Bool("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true);
-    p.Int("TabWidth", &TPageControl::TabWidth, &TPageControl::SetTabWidth, 0);
+    p.Int("TabWidth", &TCustomTabControl::TabWidth, &TCustomTabControl::SetTabWidth, 0);
     PublishInherited(p, {"Visible"});
     p.Event("OnChange", &TPageControl::OnChange).Event("OnChanging", &TPageControl::OnChanging);
     PublishInherited(p, {"OnContextPopup", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit",

@@ -19,6 +19,7 @@
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/ScrollBox.h"
 #include "platform/controls/StatusBar.h"
+#include "platform/controls/TabControl.h"
 
 namespace platform {
 
@@ -33,6 +34,7 @@ void RegisterStdControlClasses()
     DefineScrollBarTypes();
     DefineGaugeTypes();
     DefineComboBoxTypes();
+    DefineTabControlTypes();
     RegisterClasses<TLabel, TPanel, TGroupBox, TCheckBox, TRadioButton, TEdit, TScrollBar, TListBox, TProgressBar,
                     TStatusBar, TImage, TPageControl, TTabSheet>();
     RegisterClasses<TGauge, TScrollBox, TComboBox>();

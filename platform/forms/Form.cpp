@@ -380,7 +380,7 @@ void TForm::Release()
 
 int TForm::ShowModal()
 {
-    if (Visible() || !Enabled() || formState_.Contains(fsModal) || formStyle_ == fsMDIChild)
+    if (Visible() || !Enabled() || formState_.Contains(fsModal) || formStyle_ == fsMDIChild || Hosted())
         throw EInvalidOperation(formtext::SCannotShowModal);
     ReleaseCapture();
     TForm* before = Screen->ActiveForm();
@@ -550,9 +550,38 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     ApplyHostGeometry();
 }
 
+void TForm::SetParent(TWinControl* AParent)
+{
+    if (AParent == Parent())
+        return;
+    // A top-level form that goes into a control leaves the desktop: its Qt
+    // window goes, and its window is made again as a child window.
+    if (AParent && !Parent()) {
+        if (active_)
+            SetActive(false);
+        hostEvents_.reset();
+        if (host_ && QCoreApplication::instance()) {
+            host_->DetachRoot();
+            delete host_.data();
+        }
+        if (HandleAllocated())
+            DestroyHandle();
+    }
+    TCustomControl::SetParent(AParent);
+    MenuBarChanged();
+    if (!AParent && created_ && formStyle_ != fsMDIChild && Visible() && !IsDestroying())
+        ShowTopLevel();
+}
+
 void TForm::CreateParams(TCreateParams& Params)
 {
     TCustomControl::CreateParams(Params);
+    if (Hosted()) {
+        // A child window of its control, whatever its border style says.
+        Params.Style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (Params.Style & (WS_DISABLED | WS_VISIBLE));
+        Params.ExStyle = 0;
+        return;
+    }
     if (formStyle_ != fsMDIChild) {
         // A top-level window: the desktop draws its frame.
         Params.Style &= ~WS_CHILD;
@@ -576,20 +605,22 @@ void TForm::CreateParams(TCreateParams& Params)
 
 TWinControl* TForm::ActiveControl() const
 {
-    if (formStyle_ == fsMDIChild)
+    if (formStyle_ == fsMDIChild || Hosted())
         return childActiveControl_;
     return TCustomControl::ActiveControl();
 }
 
 void TForm::SetActiveControl(TWinControl* Control)
 {
-    if (formStyle_ != fsMDIChild) {
+    if (formStyle_ != fsMDIChild && !Hosted()) {
         TCustomControl::SetActiveControl(Control);
         return;
     }
     if (Control && (!ContainsControl(Control) || Control == this || (!IsLoading() && !Control->CanFocus())))
         throw EInvalidOperation(controltext::SCannotFocus);
     childActiveControl_ = Control;
+    if (Hosted())
+        return;
     auto* client = dynamic_cast<TMDIClient*>(Parent());
     if (IsLoading() || !client || client->ActiveChild() != this || !Control)
         return;
@@ -601,6 +632,11 @@ bool TForm::SetFocusedControl(TWinControl* Control)
 {
     if (!TCustomControl::SetFocusedControl(Control))
         return false;
+    // Every hosted form on the way remembers the control inside it.
+    if (Control)
+        for (TControl* c = Control->Parent(); c && c != this; c = c->Parent())
+            if (auto* f = dynamic_cast<TForm*>(c); f && f->Hosted())
+                f->childActiveControl_ = Control;
     if (mdiClient_ && Control) {
         // Focus inside a child makes it the active child.
         for (TControl* c = Control; c && c->Parent(); c = c->Parent()) {

@@ -7,6 +7,12 @@
 // area; the frame keeps at most one child maximised, the active one, on
 // top of the others.
 //
+// A form given a parent that is a control (not an MDI frame's client area)
+// is hosted: a child window of that control without border, caption or
+// menu bar, in the control's window tree; it keeps its own active control
+// as an MDI child does. Taken out of its parent it is a top-level window
+// again.
+//
 // Creation: NewForm<TForm_X>(Owner) (or Application->CreateForm) builds the
 // form, reads its description, runs OnCreate and shows it when the
 // description says Visible. A form class with fields of its own calls
@@ -69,6 +75,8 @@ public:
     // The form is the active one (top-level: its window has the focus;
     // MDI child: the frame's active child).
     bool Active() const { return active_; }
+    // The form lives in a control as a child window (see above).
+    bool Hosted() const { return formStyle_ != fsMDIChild && Parent() != nullptr; }
 
     // ---- Kind and look
     TFormStyle FormStyle() const { return formStyle_; }
@@ -146,6 +154,7 @@ public:
 
     void Dispatch(TMessage& Message) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void SetParent(TWinControl* AParent) override;
     void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Loaded() override;
@@ -222,7 +231,7 @@ private:
     int menuBarSelected_ = -1;
     TMenuBarLook menuBarLook_ = mbNormal;
     TMDIClient* mdiClient_ = nullptr;           // MDI frame: the area its children live in
-    TWinControl* childActiveControl_ = nullptr; // MDI child: its control with the focus
+    TWinControl* childActiveControl_ = nullptr; // MDI child, hosted form: its control with the focus
     TRect normalBounds_;                        // MDI child: the bounds to restore
     bool haveNormalBounds_ = false;
     bool dragging_ = false; // MDI child moved by its caption

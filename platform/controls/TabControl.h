@@ -1,0 +1,137 @@
+#pragma once
+// TCustomTabControl: a row of tabs along the top over a framed display
+// area, without pages of its own. A tab chosen by the user (a click, the
+// arrow keys) raises OnChanging (which may refuse) and then OnChange;
+// TabIndex set in code raises neither. Tabs may show a picture of Images
+// (OnGetImageIndex chooses which) and may be drawn by the owner
+// (OwnerDraw with OnDrawTab). The page control stands on it: its tabs are
+// those of its visible pages.
+
+#include "platform/controls/CustomControl.h"
+#include "platform/controls/ImageList.h"
+#include "platform/rtl/Strings.h"
+#include "platform/rtti/Published.h"
+
+#include <memory>
+
+namespace platform {
+
+class TCustomTabControl;
+
+enum TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
+enum TTabStyle { tsTabs, tsButtons, tsFlatButtons };
+
+using TTabChangingEvent = TEvent<TObject*, bool&>;
+using TDrawTabEvent = TEvent<TCustomTabControl*, int, const TRect&, bool>;
+using TTabGetImageEvent = TEvent<TObject*, int, int&>;
+
+// Names the tab enumerations for the form descriptions.
+void DefineTabControlTypes();
+
+class TCustomTabControl : public TCustomControl {
+    V_CLASS(TCustomTabControl, TCustomControl)
+public:
+    explicit TCustomTabControl(TComponent* AOwner);
+    ~TCustomTabControl() override;
+
+    int TabCount() const { return tabs_->Count(); }
+    // The chosen tab (-1: none). Set in code it raises nothing; an index
+    // outside the tabs is ignored.
+    int TabIndex() const { return tabIndex_; }
+    void SetTabIndex(int v);
+    // Tab sizes; 0 takes them from the font, the caption and the picture.
+    int TabHeight() const { return tabHeight_; }
+    void SetTabHeight(int v);
+    int TabWidth() const { return tabWidth_; }
+    void SetTabWidth(int v);
+    TCustomImageList* Images() const { return images_; }
+    void SetImages(TCustomImageList* v);
+    bool OwnerDraw() const { return ownerDraw_; }
+    void SetOwnerDraw(bool v);
+    // Kept for the descendants that publish them; the strip is one row of
+    // tabs along the top whatever they say.
+    bool HotTrack() const { return hotTrack_; }
+    void SetHotTrack(bool v) { hotTrack_ = v; }
+    bool MultiLine() const { return multiLine_; }
+    void SetMultiLine(bool v) { multiLine_ = v; }
+    bool MultiSelect() const { return multiSelect_; }
+    void SetMultiSelect(bool v) { multiSelect_ = v; }
+    bool RaggedRight() const { return raggedRight_; }
+    void SetRaggedRight(bool v) { raggedRight_ = v; }
+    bool ScrollOpposite() const { return scrollOpposite_; }
+    void SetScrollOpposite(bool v) { scrollOpposite_ = v; }
+    TTabPosition TabPosition() const { return tabPosition_; }
+    void SetTabPosition(TTabPosition v) { tabPosition_ = v; }
+    TTabStyle Style() const { return style_; }
+    void SetStyle(TTabStyle v) { style_ = v; }
+
+    // The tab under a client point (-1: none) and the rectangle of a tab.
+    int IndexOfTabAt(int X, int Y) const;
+    TRect TabRect(int Index) const;
+    // Where the content lies, inside the frame below the tabs.
+    TRect DisplayRect() const;
+
+    void AdjustClientRect(TRect& Rect) override;
+    void Dispatch(TMessage& Message) override;
+    void DefaultHandler(TMessage& Message) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    TNotifyEvent OnChange;
+    TTabChangingEvent OnChanging;
+    TDrawTabEvent OnDrawTab;
+    TTabGetImageEvent OnGetImageIndex;
+
+protected:
+    // The captions of the tabs, each with an object of the descendant's.
+    TStrings* Tabs() const { return tabs_.get(); }
+    virtual bool CanChange();
+    virtual void Change();
+    // Owner drawing: the canvas has the font and the brush of the control.
+    virtual void DrawTab(int Index, const TRect& Rect, bool Active);
+    virtual int GetImageIndex(int Index);
+    // The user chose tab Index: OnChanging may refuse; then the tab is
+    // chosen and Change runs. Nothing for the chosen tab or none.
+    void SelectTab(int Index);
+    void Paint() override;
+    // Publishes the tab properties under their usual names.
+    template <class T>
+    static void PublishTabProperties(TPublisher<T>& p);
+
+private:
+    void TabsListChanged();
+    void DrawOneTab(int Index, bool Active);
+    int StripHeight() const;
+
+    std::unique_ptr<TStringList> tabs_;
+    int tabIndex_ = -1;
+    int tabHeight_ = 0;
+    int tabWidth_ = 0;
+    TCustomImageList* images_ = nullptr;
+    TChangeLink imageLink_;
+    bool ownerDraw_ = false;
+    bool hotTrack_ = false;
+    bool multiLine_ = false;
+    bool multiSelect_ = false;
+    bool raggedRight_ = false;
+    bool scrollOpposite_ = false;
+    TTabPosition tabPosition_ = tpTop;
+    TTabStyle style_ = tsTabs;
+};
+
+template <class T>
+void TCustomTabControl::PublishTabProperties(TPublisher<T>& p)
+{
+    p.Bool("HotTrack", &TCustomTabControl::HotTrack, &TCustomTabControl::SetHotTrack, false)
+        .Component("Images", &TCustomTabControl::Images, &TCustomTabControl::SetImages)
+        .Bool("MultiLine", &TCustomTabControl::MultiLine, &TCustomTabControl::SetMultiLine, false)
+        .Bool("MultiSelect", &TCustomTabControl::MultiSelect, &TCustomTabControl::SetMultiSelect, false)
+        .Bool("OwnerDraw", &TCustomTabControl::OwnerDraw, &TCustomTabControl::SetOwnerDraw, false)
+        .Bool("RaggedRight", &TCustomTabControl::RaggedRight, &TCustomTabControl::SetRaggedRight, false)
+        .Bool("ScrollOpposite", &TCustomTabControl::ScrollOpposite, &TCustomTabControl::SetScrollOpposite, false)
+        .Enum("Style", &TCustomTabControl::Style, &TCustomTabControl::SetStyle, tsTabs)
+        .Int("TabHeight", &TCustomTabControl::TabHeight, &TCustomTabControl::SetTabHeight, 0)
+        .Enum("TabPosition", &TCustomTabControl::TabPosition, &TCustomTabControl::SetTabPosition, tpTop)
+        .Int("TabWidth", &TCustomTabControl::TabWidth, &TCustomTabControl::SetTabWidth, 0);
+}
+
+} // namespace platform

@@ -1,0 +1,161 @@
+// The tab control without pages: tabs chosen by the user raise OnChanging
+// (which may refuse) then OnChange, TabIndex set in code raises nothing;
+// tab pictures from an image list and tabs drawn by the owner.
+#include "TestControls.h"
+#include "testkit/gui/EventLog.h"
+#include "testkit/gui/OffscreenWindow.h"
+
+#include "platform/controls/TabControl.h"
+
+#include <gtest/gtest.h>
+
+using namespace testctl;
+
+namespace {
+
+class TTestTabControl : public TCustomTabControl {
+    V_CLASS(TTestTabControl, TCustomTabControl)
+public:
+    explicit TTestTabControl(TComponent* owner) : TCustomTabControl(owner) {}
+    using TCustomTabControl::Tabs;
+};
+
+// A strip of pictures 8 x 8, each filled with one colour on an olive mask.
+std::unique_ptr<TImageList> colourImages(TComponent* owner, std::initializer_list<TColor> colours)
+{
+    auto list = std::make_unique<TImageList>(owner);
+    list->SetWidth(8);
+    list->SetHeight(8);
+    TBitmap strip;
+    strip.SetSize(8 * static_cast<int>(colours.size()), 8);
+    int x = 0;
+    for (TColor c : colours) {
+        strip.Canvas()->Brush()->SetColor(clOlive);
+        strip.Canvas()->FillRect(Rect(x, 0, x + 8, 8));
+        strip.Canvas()->Brush()->SetColor(c);
+        strip.Canvas()->FillRect(Rect(x + 2, 2, x + 6, 6));
+        x += 8;
+    }
+    list->AddMasked(&strip, clOlive);
+    return list;
+}
+
+struct TabFixture {
+    TWinControl root{nullptr};
+    TTestTabControl* tc;
+    testkit::EventLog log;
+    bool allow = true;
+    std::unique_ptr<testkit::OffscreenWindow> win;
+
+    TabFixture()
+    {
+        root.SetName("root");
+        root.SetBounds(0, 0, 300, 200);
+        root.SetColor(clBtnFace);
+        tc = Make<TTestTabControl>(&root, &root, "tc", 10, 10, 280, 180);
+        for (const char* c : {"Alarme", "Automatisme", "R\xE9seau"})
+            tc->Tabs()->Add(c);
+        win = std::make_unique<testkit::OffscreenWindow>(&root);
+        log.Watch(tc);
+        tc->OnChanging = [this](TObject*, bool& ok) {
+            log.Add("tc.OnChanging(" + std::to_string(tc->TabIndex()) + ")");
+            ok = allow;
+        };
+        tc->OnChange = [this](TObject*) { log.Add("tc.OnChange(" + std::to_string(tc->TabIndex()) + ")"); };
+    }
+};
+
+} // namespace
+
+TEST(TabControl, UserChoiceRaisesEventsCodeDoesNot)
+{
+    TabFixture f;
+    TTestTabControl* tc = f.tc;
+    EXPECT_EQ(tc->TabIndex(), -1) << "no tab is chosen at first";
+    TRect tab2 = tc->TabRect(2);
+    const std::string at = std::to_string(tab2.Left + 5) + "," + std::to_string(tab2.Top + 5);
+    testkit::CheckEventConventions(
+        f.log,
+        {
+            {"TabIndex set in code runs nothing", [&] { tc->SetTabIndex(0); }, {}},
+            {"an index outside the tabs is ignored", [&] { tc->SetTabIndex(7); }, {}},
+            {"a click on another tab",
+             [&] { f.win->Click(tc, tab2.Left + 5, tab2.Top + 5); },
+             {"tc.OnChanging(0)", "tc.OnChange(2)", "tc.OnMouseDown(L " + at + ")", "tc.OnMouseUp(L " + at + ")"}},
+            {"a click on the chosen tab changes nothing",
+             [&] { f.win->Click(tc, tab2.Left + 5, tab2.Top + 5); },
+             {"tc.OnMouseDown(L " + at + ")", "tc.OnMouseUp(L " + at + ")"}},
+            {"the arrow keys move along the tabs",
+             [&] { f.win->Key(VK_LEFT); },
+             {"tc.OnKeyDown(37)", "tc.OnChanging(2)", "tc.OnChange(1)", "tc.OnKeyUp(37)"}},
+            {"OnChanging may refuse",
+             [&] {
+                 f.allow = false;
+                 f.win->Key(VK_RIGHT);
+                 f.allow = true;
+             },
+             {"tc.OnKeyDown(39)", "tc.OnChanging(1)", "tc.OnKeyUp(39)"}},
+            {"no tab past the last one",
+             [&] {
+                 tc->SetTabIndex(2);
+                 f.win->Key(VK_RIGHT);
+             },
+             {"tc.OnKeyDown(39)", "tc.OnKeyUp(39)"}},
+        });
+    EXPECT_EQ(tc->TabIndex(), 2);
+    EXPECT_EQ(tc->DisplayRect().Top, tc->TabRect(0).Bottom + 4) << "the content lies below the tabs";
+    tc->Tabs()->Delete(2);
+    EXPECT_EQ(tc->TabIndex(), -1) << "the chosen tab went";
+    tc->Tabs()->Clear();
+    EXPECT_EQ(tc->DisplayRect().Top, 4) << "no tabs, no strip";
+}
+
+TEST(TabControl, ImagesAndOwnerDrawing)
+{
+    TabFixture f;
+    TTestTabControl* tc = f.tc;
+    const int plainWidth = tc->TabRect(0).Width();
+    auto images = colourImages(nullptr, {clRed, clBlue});
+    tc->SetImages(images.get());
+    EXPECT_EQ(tc->TabRect(0).Width(), plainWidth + 8 + 3) << "a tab makes room for its picture";
+    // Tab i shows picture i unless OnGetImageIndex says otherwise; the third
+    // has none.
+    tc->OnGetImageIndex = [](TObject*, int tab, int& image) {
+        if (tab == 0)
+            image = 1;
+    };
+    QImage img = f.win->Render();
+    auto pictureColour = [&](int tab) {
+        // The picture's centre: the left of the tab's content, centred in height.
+        TRect r = tc->TabRect(tab);
+        for (int x = r.Left + 2; x < r.Right - 2; ++x) {
+            TPoint p = f.win->RootPoint(tc, x, (r.Top + r.Bottom) / 2);
+            unsigned c = testkit::PixelRgb(img, p.X, p.Y);
+            if (c == 0xFF0000 || c == 0x0000FF)
+                return c;
+        }
+        return 0u;
+    };
+    EXPECT_EQ(pictureColour(0), 0x0000FFu);
+    EXPECT_EQ(pictureColour(1), 0x0000FFu);
+    EXPECT_EQ(pictureColour(2), 0u) << "no picture 2 in the list";
+    testkit::SavePng(img, "tabcontrol-images.png");
+
+    std::vector<std::string> drawn;
+    tc->SetTabIndex(1);
+    tc->OnDrawTab = [&](TCustomTabControl* c, int tab, const TRect& r, bool active) {
+        drawn.push_back(std::to_string(tab) + (active ? "*" : ""));
+        EXPECT_TRUE(PtInRect(tc->TabRect(tab), TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+        c->Canvas()->Brush()->SetColor(clLime);
+        c->Canvas()->FillRect(r);
+    };
+    tc->SetOwnerDraw(true);
+    img = f.win->Render();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"0", "2", "1*"})) << "the chosen tab is drawn last, over the others";
+    TRect r0 = tc->TabRect(0);
+    TPoint p = f.win->RootPoint(tc, (r0.Left + r0.Right) / 2, (r0.Top + r0.Bottom) / 2);
+    EXPECT_EQ(testkit::PixelRgb(img, p.X, p.Y), 0x00FF00u);
+
+    images.reset();
+    EXPECT_EQ(tc->Images(), nullptr) << "a freed list is dropped";
+}
