@@ -32,7 +32,9 @@ LAYERS["resources/forms"] = set(PLATFORM)
 LAYERS.update({f: set(PLATFORM) | {"resources/bitmaps"} | below for f, below in chain(WIDGETS).items()})
 LAYERS["core"] = {"platform/sys"}
 LAYERS["core/link"] = {"platform/sys", "core"}
-FORMS_BASE = set(PLATFORM) | set(WIDGETS) | {"resources/bitmaps", "resources/forms", "core", "core/link"}
+LAYERS["core/supervision"] = {"platform/sys", "core", "core/link"}
+FORMS_BASE = set(PLATFORM) | set(WIDGETS) | {"resources/bitmaps", "resources/forms", "core", "core/link",
+                                             "core/supervision"}
 LAYERS["shell"] = FORMS_BASE
 LAYERS["supervision"] = FORMS_BASE | {"shell"}
 for pages in ("install", "eib", "util", "screens"):

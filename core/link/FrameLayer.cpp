@@ -83,9 +83,11 @@ void EndFrameAndSend(std::uint8_t command)
         d->FrameSent();
 }
 
-void SendShortFrame(std::uint8_t command, std::uint8_t b)
+void SendShortFrame(std::uint8_t command, std::uint8_t b, ReceiveFlush flush)
 {
     auto& r = LinkRecord;
+    if (flush == ReceiveFlush::BeforeSend)
+        FlushReceive();
     r.LastWasShort = 1;
     r.LastFirstByte = b;
     r.LastCommand = command;
@@ -93,14 +95,17 @@ void SendShortFrame(std::uint8_t command, std::uint8_t b)
     BeginFrame();
     PutFrameByte(b);
     EndFrameAndSend(command);
-    FlushReceive();
+    if (flush == ReceiveFlush::AfterSend)
+        FlushReceive();
 }
 
-void SendFrame(std::uint8_t command, std::uint8_t first, int n, const std::uint8_t* data)
+void SendFrame(std::uint8_t command, std::uint8_t first, int n, const std::uint8_t* data, ReceiveFlush flush)
 {
     auto& r = LinkRecord;
     if (n < 0 || n > static_cast<int>(kLastDataSize) || (n > 0 && !data))
         return;
+    if (flush == ReceiveFlush::BeforeSend)
+        FlushReceive();
     r.LastWasShort = 0;
     r.LastCommand = command;
     r.LastFirstByte = first;
@@ -113,16 +118,17 @@ void SendFrame(std::uint8_t command, std::uint8_t first, int n, const std::uint8
     for (int i = 0; i < n; ++i)
         PutFrameByte(r.LastData[i]);
     EndFrameAndSend(command);
-    FlushReceive();
+    if (flush == ReceiveFlush::AfterSend)
+        FlushReceive();
 }
 
-void ResendLastFrame()
+void ResendLastFrame(ReceiveFlush flush)
 {
     auto& r = LinkRecord;
     if (r.LastWasShort)
-        SendShortFrame(r.LastCommand, r.LastFirstByte);
+        SendShortFrame(r.LastCommand, r.LastFirstByte, flush);
     else
-        SendFrame(r.LastCommand, r.LastFirstByte, r.LastDataLength, r.LastData);
+        SendFrame(r.LastCommand, r.LastFirstByte, r.LastDataLength, r.LastData, flush);
 }
 
 void SendRawByte(std::uint8_t b)

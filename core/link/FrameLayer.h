@@ -3,7 +3,7 @@
 // the open link. A frame is [command][length][payload...][sum], the length
 // counting the whole frame and the sum being that of all bytes before it,
 // modulo 256. It keeps a copy of the last frame for resending, empties the
-// receive side after every frame, and reads replies into the receive area.
+// receive side around every frame, and reads replies into the receive area.
 
 #include "platform/sys/Cp1252.h"
 
@@ -33,15 +33,21 @@ public:
 void SetLinkDialog(LinkDialogHooks* dialog);
 LinkDialogHooks* LinkDialog();
 
+// When the receive side is emptied around a frame: after it (the connection
+// dialog), or before it, so that a reply that comes at once is kept (the
+// supervision).
+enum class ReceiveFlush { AfterSend, BeforeSend };
+
 // Frame building and sending.
 void BeginFrame();
 void PutFrameByte(std::uint8_t b);
 void EndFrameAndSend(std::uint8_t command);
-void SendShortFrame(std::uint8_t command, std::uint8_t b);
+void SendShortFrame(std::uint8_t command, std::uint8_t b, ReceiveFlush flush = ReceiveFlush::AfterSend);
 // n is at most 32; a longer request is refused (nothing is sent).
-void SendFrame(std::uint8_t command, std::uint8_t first, int n, const std::uint8_t* data);
+void SendFrame(std::uint8_t command, std::uint8_t first, int n, const std::uint8_t* data,
+               ReceiveFlush flush = ReceiveFlush::AfterSend);
 // Sends the last frame again, short or with its data.
-void ResendLastFrame();
+void ResendLastFrame(ReceiveFlush flush = ReceiveFlush::AfterSend);
 void SendRawByte(std::uint8_t b);
 void SendLoginFrame(std::uint8_t command);
 // Ends the link (called by the connection dialog's Disconnect).

@@ -45,10 +45,15 @@ void pace(int bytesPerSecond, std::size_t count)
 
 } // namespace
 
-ControllerPeer::ControllerPeer(std::array<std::uint8_t, 3> code) : image(kImageSize), code_(code) {}
+ControllerPeer::ControllerPeer(std::array<std::uint8_t, 3> code) : image(kImageSize), memory(52 * 32), code_(code)
+{
+    for (std::size_t i = 0; i < memory.size(); ++i)
+        memory[i] = static_cast<std::uint8_t>(i * 5 + 1);
+}
 
 ControllerPeer::~ControllerPeer()
 {
+    StopThread();
     if (conn_ >= 0)
         ::close(conn_);
     if (listen_ >= 0)
@@ -86,6 +91,34 @@ void ControllerPeer::InjectAtEngage(Fault fault, int times)
         engageFaults_[0].push_back(fault);
 }
 
+void ControllerPeer::InjectSupervision(Fault fault, int times)
+{
+    for (int i = 0; i < times; ++i)
+        supervisionFaults_.push_back(fault);
+}
+
+void ControllerPeer::RunOnThread()
+{
+    running_ = true;
+    thread_ = std::thread([this] {
+        while (running_) {
+            Service(0);
+            const int f = fd() >= 0 ? fd() : listen_;
+            if (f < 0)
+                return;
+            pollfd p{f, POLLIN, 0};
+            ::poll(&p, 1, 5);
+        }
+    });
+}
+
+void ControllerPeer::StopThread()
+{
+    running_ = false;
+    if (thread_.joinable())
+        thread_.join();
+}
+
 int ControllerPeer::fd() const
 {
     if (pty_)
@@ -104,6 +137,7 @@ void ControllerPeer::acceptPending()
         conn_ = c;
         in_.clear();
         expectLogin_ = true;
+        engaged_ = false;
     }
 }
 
@@ -166,6 +200,11 @@ void ControllerPeer::parse()
             if (b0 == 0x0A)
                 ++endBytes;
             in_.erase(in_.begin());
+            if (b0 == 0x04 && engaged_) {
+                ++refusalsReceived;
+                if (resendOnRefusal && !silent && !lastReply_.empty())
+                    write(lastReply_);
+            }
             continue;
         }
         if (in_.size() < 2)
@@ -205,6 +244,10 @@ void ControllerPeer::handleFrame(const std::vector<std::uint8_t>& f)
         replyBlockWrite(command, f[2], f.data() + 3);
         return;
     }
+    if (command == 0x41 && engaged_) {
+        replySupervision(f);
+        return;
+    }
     if (command == 0x41 && f.size() == 4 && f[2] == 0) {
         replyEngage();
         return;
@@ -233,6 +276,7 @@ bool ControllerPeer::DecodeLogin(const std::uint8_t payload[32], std::array<std:
 void ControllerPeer::replyLogin(const std::vector<std::uint8_t>& f)
 {
     ++logins;
+    engaged_ = false;
     std::array<std::uint8_t, 32> payload{};
     std::copy(f.begin() + 3, f.begin() + 35, payload.begin());
     loginPayloads.push_back(payload);
@@ -317,9 +361,8 @@ void ControllerPeer::replyBlockRequest(std::uint8_t command, int block)
         write(flood);
         break;
     }
-    case Fault::Silence:
-    case Fault::BadStatus: break;
     case Fault::Disconnect: cut(); break;
+    default: break; // silence, and the faults of other replies
     }
 }
 
@@ -356,8 +399,8 @@ void ControllerPeer::replyEngage()
     ++engageRequests;
     if (silent)
         return;
-    // A status page 1 reply: type 1 and a few state bytes.
-    std::vector<std::uint8_t> reply = frame(0xC1, {0x01, 0x10, 0x20, 0x30});
+    // A whole status page.
+    std::vector<std::uint8_t> reply = pageReply();
     Fault fault{};
     if (takeFault(engageFaults_, 0, fault)) {
         switch (fault) {
@@ -373,7 +416,99 @@ void ControllerPeer::replyEngage()
         default: break;
         }
     }
+    engaged_ = reply.size() == 36 && reply[0] == 0xC1 && reply.back() == sumOf(reply.data(), reply.size() - 1);
+    lastReply_ = reply;
     write(reply);
+}
+
+std::vector<std::uint8_t> ControllerPeer::pageReply()
+{
+    const int page = nextPage < 1 || nextPage > 5 ? 1 : nextPage;
+    nextPage = page % 5 + 1;
+    std::vector<std::uint8_t> payload{static_cast<std::uint8_t>(page)};
+    const auto& data = pages[static_cast<std::size_t>(page - 1)];
+    payload.insert(payload.end(), data.begin(), data.end());
+    return frame(0xC1, payload);
+}
+
+void ControllerPeer::replySupervision(const std::vector<std::uint8_t>& f)
+{
+    requests.push_back(f);
+    if (silent)
+        return;
+    const std::uint8_t first = f[2];
+    std::vector<std::uint8_t> reply;
+    if (first == 0x00 && f.size() == 4 && !liveEvents.empty()) {
+        std::vector<std::uint8_t> payload{0x80};
+        payload.insert(payload.end(), liveEvents.front().begin(), liveEvents.front().end());
+        liveEvents.pop_front();
+        reply = frame(0xC1, payload);
+    } else if ((first == 0x00 && f.size() == 4) || (first == 0x01 && f.size() == 29) ||
+               (first == 0x02 && f.size() == 28) || (first >= 0xF5 && first <= 0xF7 && f.size() == 4)) {
+        reply = pageReply();
+    } else if (first == 0x40 && f.size() == 9) {
+        std::copy(f.begin() + 3, f.begin() + 8, clock.begin());
+        std::vector<std::uint8_t> payload{0x40};
+        payload.insert(payload.end(), clock.begin(), clock.end());
+        reply = frame(0xC1, payload);
+    } else if (first >= 0x61 && first <= 0x66 && f.size() == 5) {
+        reply = frame(0xC1, {static_cast<std::uint8_t>(learnt ? first + 0x10 : first)});
+    } else if (first >= 0xC1 && first <= 0xC0 + 52 && f.size() == 4) {
+        std::vector<std::uint8_t> payload{first};
+        const auto at = memory.begin() + 32 * (first - 0xC1);
+        payload.insert(payload.end(), at, at + 32);
+        reply = frame(0xC1, payload);
+    } else {
+        ++badFrames;
+        write({0x04});
+        return;
+    }
+    lastReply_ = reply;
+    if (!supervisionFaults_.empty()) {
+        const Fault fault = supervisionFaults_.front();
+        supervisionFaults_.pop_front();
+        reply = faulty(fault, reply);
+    }
+    if (!reply.empty())
+        write(reply);
+}
+
+std::vector<std::uint8_t> ControllerPeer::faulty(Fault fault, std::vector<std::uint8_t> reply)
+{
+    const std::vector<std::uint8_t> data(reply.begin() + 3, reply.end() - 1);
+    const auto typed = [&](std::uint8_t type, std::vector<std::uint8_t> bytes) {
+        bytes.insert(bytes.begin(), type);
+        return frame(0xC1, bytes);
+    };
+    switch (fault) {
+    case Fault::Refuse: return {0x04};
+    case Fault::BadSum: reply.back() = static_cast<std::uint8_t>(reply.back() + 1); return reply;
+    case Fault::WrongType: return typed(0x41, data);
+    case Fault::WrongRecord: return typed(static_cast<std::uint8_t>(reply[2] + 1), data);
+    case Fault::ShortPage: return typed(reply[2], std::vector<std::uint8_t>(data.begin(), data.begin() + 16));
+    case Fault::LongEvents: {
+        std::vector<std::uint8_t> entries;
+        for (int k = 0; k < 50; ++k) {
+            entries.push_back(k % 3 == 0 ? static_cast<std::uint8_t>(k % 67 + 1) : 0);
+            entries.insert(entries.end(), {static_cast<std::uint8_t>(k % 28 + 1), static_cast<std::uint8_t>(k % 12 + 1),
+                                           static_cast<std::uint8_t>(k % 24), static_cast<std::uint8_t>(k % 60)});
+        }
+        return typed(0x80, entries);
+    }
+    case Fault::Trailing: reply.insert(reply.end(), {0x00, 0x55, 0xAA}); return reply;
+    case Fault::ShortReply: reply.resize(std::min<std::size_t>(reply.size(), 20)); return reply;
+    case Fault::Flood: {
+        std::vector<std::uint8_t> flood(200, 0x5A);
+        flood[0] = 0xC1;
+        flood[1] = 200;
+        return flood;
+    }
+    case Fault::End: return {0x0A};
+    case Fault::IncomingCall: return {0x0B};
+    case Fault::AlarmForwarding: return {0x0C};
+    case Fault::Disconnect: cut(); return {};
+    default: return {}; // silence
+    }
 }
 
 void ControllerPeer::write(const std::vector<std::uint8_t>& bytes)

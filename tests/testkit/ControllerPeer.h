@@ -2,19 +2,25 @@
 // A stand-in for the controller's side of the link, over a pty pair or TCP
 // loopback. It holds its own configuration image, checks the connection code
 // of each login, answers block requests and block writes and the engagement
-// request, and can be told to misbehave at a given block.
+// request, and can be told to misbehave at a given block. Once engaged it
+// plays the supervision side: status pages 1-5 in turn, its clock, learning
+// results, memory records 1-52, acknowledgements and live-event pushes, and
+// can be told to misbehave at its next replies.
 //
-// It runs in the test's thread: Service() reads what arrived and answers.
+// It runs in the test's thread: Service() reads what arrived and answers;
+// RunOnThread() lets it answer from a thread of its own, at once.
 
 #include "testkit/PtyPair.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace testkit {
@@ -36,6 +42,14 @@ public:
         Silence,     // no answer at all
         BadStatus,   // a block write answered by 0x07
         Disconnect,  // the line is cut (TCP: closed; pty: master closed)
+        // Supervision replies.
+        WrongType,       // a well-formed reply of type 0x41
+        WrongRecord,     // a memory record carrying the next record's number
+        ShortPage,       // a status page of 16 bytes, well summed
+        LongEvents,      // a live-event reply of 255 bytes (50 entries)
+        End,             // the end byte 0x0A
+        IncomingCall,    // 0x0B
+        AlarmForwarding, // 0x0C
     };
 
     explicit ControllerPeer(std::array<std::uint8_t, 3> code);
@@ -66,6 +80,28 @@ public:
     // Misbehaves at the request or write of an image block (0-447), times times.
     void InjectAtBlock(int block, Fault fault, int times = 1);
     void InjectAtEngage(Fault fault, int times = 1);
+    // Misbehaves at the next supervision replies (after the engagement).
+    void InjectSupervision(Fault fault, int times = 1);
+
+    // Supervision side. Pages are sent in turn 1, 2, 3, 4, 5, 1, ... from
+    // nextPage, the engagement reply included.
+    std::array<std::array<std::uint8_t, 32>, 5> pages{};
+    int nextPage = 1;
+    std::array<std::uint8_t, 5> clock{24, 5, 17, 10, 30}; // year - 2000, month, day, hour, minute
+    std::vector<std::uint8_t> memory;                     // records 1-52, 32 bytes each
+    bool learnt = true;                                   // learning replies 0x70 + kind, else 0x60 + kind
+    // Live events (5-byte entries) pushed as the answer to the next poll, one
+    // reply per element.
+    std::deque<std::vector<std::uint8_t>> liveEvents;
+    // A refusal from the program is answered with the last reply again.
+    bool resendOnRefusal = true;
+    // Every supervision frame received after the engagement, whole.
+    std::vector<std::vector<std::uint8_t>> requests;
+    int refusalsReceived = 0;
+
+    // Answers from a thread of its own until StopThread (or destruction).
+    void RunOnThread();
+    void StopThread();
 
     // Reads what has arrived and answers it; waits up to waitMs (real) until
     // at least untilReceived bytes were received in all.
@@ -99,6 +135,9 @@ private:
     void replyBlockRequest(std::uint8_t command, int block);
     void replyBlockWrite(std::uint8_t command, int block, const std::uint8_t* data);
     void replyEngage();
+    void replySupervision(const std::vector<std::uint8_t>& frame);
+    std::vector<std::uint8_t> pageReply();
+    std::vector<std::uint8_t> faulty(Fault fault, std::vector<std::uint8_t> reply);
     bool takeFault(std::map<int, std::deque<Fault>>& faults, int key, Fault& fault);
     void write(const std::vector<std::uint8_t>& bytes);
     void cut();
@@ -113,6 +152,11 @@ private:
     bool expectLogin_ = true;
     std::map<int, std::deque<Fault>> blockFaults_;
     std::map<int, std::deque<Fault>> engageFaults_;
+    std::deque<Fault> supervisionFaults_;
+    bool engaged_ = false;
+    std::vector<std::uint8_t> lastReply_;
+    std::thread thread_;
+    std::atomic<bool> running_{false};
 };
 
 } // namespace testkit
