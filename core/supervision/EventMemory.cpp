@@ -167,7 +167,7 @@ void EventMemory::FillAlarmList()
         ++Supervision.RecordCounter;
         const int index = static_cast<int>(c);
         AnsiString line = Utf8ToAnsi(texts::kLineStart) + StampText(first) + " : " + AlarmText(index, first) + " " +
-            AlarmSourceText(index, first);
+                          AlarmSourceText(index, first);
         if (last[0] != 0)
             line += Utf8ToAnsi(texts::kLastSeen) + StampText(last) + " " + AlarmSourceText(index, last);
         Controls.ListeAl.push_back(line);

@@ -116,7 +116,7 @@ AnsiString ControllerUserName(int u)
 AnsiString StampText(EventStamp s)
 {
     return twoDigits(day(s)) + "/" + twoDigits(month(s)) + Utf8ToAnsi(" à ") + twoDigits(hour(s)) + "H" +
-        twoDigits(minute(s));
+           twoDigits(minute(s));
 }
 
 AnsiString StampDate(EventStamp s)
@@ -136,7 +136,7 @@ AnsiString AlarmText(int index, EventStamp s)
         return Utf8ToAnsi("Alarme seuil entrée technique ") + named(code, kTechInputNames);
     if (code >= 33 && code <= 40)
         return Utf8ToAnsi((s[3] & 0x80) ? "Alarme (par scénario) du groupe " : "Alarme effraction du groupe ") +
-            named(code - 32, kGroupNames);
+               named(code - 32, kGroupNames);
     if (code == 43 || (code >= 44 && code <= 51))
         return probeText("bas", code - 43);
     if (code == 52 || (code >= 53 && code <= 60))
@@ -146,9 +146,13 @@ AnsiString AlarmText(int index, EventStamp s)
         "Alarme détresse",
     };
     static const char* const late[] = {
-        "Alarme manque secteur", "Alarme batterie basse", "Alarme pile faible",
-        "Alarme supervision",    "Alarme auto coupure, vérifier l'horloge du système",
-        "Alarme contrainte",     "Alarme défaut appel téléphonique",
+        "Alarme manque secteur",
+        "Alarme batterie basse",
+        "Alarme pile faible",
+        "Alarme supervision",
+        "Alarme auto coupure, vérifier l'horloge du système",
+        "Alarme contrainte",
+        "Alarme défaut appel téléphonique",
     };
     if (code == 41 || code == 42)
         return Utf8ToAnsi(fixed[code - 41]);
@@ -207,16 +211,16 @@ AnsiString EventText(EventStamp s)
     switch (s[0] >> 5) {
     case 0:
         return t((s[3] & 0x80) ? "Présentation du badge" : "Frappe du code d'accès") + t(" de l'utilisateur ") +
-            user(d + 1);
+               user(d + 1);
     case 1:
         return t((s[3] & 0x40) ? "Mise En surveillance du groupe : " : "Mise Hors surveillance des groupes : ") +
-            groupList(groupMask(s));
+               groupList(groupMask(s));
     case 2: return t("Ouverture gâche des groupes : ") + groupList(groupMask(s));
     case 3: return t((s[2] & 0x80) ? "Apparition" : "Disparition") + t(" du tarif EDF");
     case 4: return t("Délestage de l'installation");
     case 5: {
-        static const char* const how[] = {"locale ", "distante via IP ", "distante via Modem RTC ", "vocale ",
-                                          "distante via GSM ", "", "", ""};
+        static const char* const how[] = {
+            "locale ", "distante via IP ", "distante via Modem RTC ", "vocale ", "distante via GSM ", "", "", ""};
         return t("Connexion ") + t(how[s[2] >> 5]) + t("au système");
     }
     case 6: return t("Renvoi d'alarme au numéro : ") + callCycle(s);

@@ -62,8 +62,7 @@ bool ApplyLearningResult(std::uint8_t type, const LearningForms& forms)
         b |= row.learntSet;
     else
         b &= static_cast<std::uint8_t>(~row.notLearntClear);
-    form->ShowLearningResult(kind, learnt, row.label,
-                             platform::Utf8ToAnsi(learnt ? row.learntText : row.notLearntText),
+    form->ShowLearningResult(kind, learnt, row.label, platform::Utf8ToAnsi(learnt ? row.learntText : row.notLearntText),
                              learnt ? 0x00B000 : 0x0000FF);
     return true;
 }

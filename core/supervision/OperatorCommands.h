@@ -31,7 +31,7 @@ bool PostScenario(int itemIndex);                // 0 none, 1-48
 bool PostX10Command(int itemIndex);              // 0 none, 1-32
 // Sets or clears a programs-processed bit (0-2) of the image; posts only while engaged.
 bool PostProgramsProcessed(int family, bool notProcessed);
-bool PostRamReset();                             // after the operator's Yes
+bool PostRamReset(); // after the operator's Yes
 bool PostClockSetting();
 bool PostOutputState(int output, int state); // output 1-48, state 1-4
 

@@ -43,8 +43,8 @@ struct FeedRoute {
 
 // Mode 9: what the photo screens are fed from each page, in order.
 constexpr FeedRoute kFeedRoutes[] = {
-    {1, ScreenFeed::Cell},   {1, ScreenFeed::Zones},   {2, ScreenFeed::InputsLow},  {3, ScreenFeed::InputsHigh},
-    {4, ScreenFeed::Loops},  {5, ScreenFeed::Outputs}, {5, ScreenFeed::RadioFrame},
+    {1, ScreenFeed::Cell},  {1, ScreenFeed::Zones},   {2, ScreenFeed::InputsLow},  {3, ScreenFeed::InputsHigh},
+    {4, ScreenFeed::Loops}, {5, ScreenFeed::Outputs}, {5, ScreenFeed::RadioFrame},
 };
 
 void copyPage(int page, const std::uint8_t* data)

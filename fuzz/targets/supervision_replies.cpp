@@ -92,9 +92,18 @@ void post(core::SupervisionEngine& engine, int n)
         memory.Controls.Evenements = n & 32;
         memory.Button_lect_evtClick(); // a second click cancels
         break;
-    case 6: memory.Controls.Ack = core::AckChoice::WithErase; memory.Button_acquitClick(); break;
-    case 7: memory.Controls.Ack = core::AckChoice::WithoutErase; memory.Button_acquitClick(); break;
-    case 8: memory.Controls.Ack = core::AckChoice::EraseEvents; memory.Button_acquitClick(); break;
+    case 6:
+        memory.Controls.Ack = core::AckChoice::WithErase;
+        memory.Button_acquitClick();
+        break;
+    case 7:
+        memory.Controls.Ack = core::AckChoice::WithoutErase;
+        memory.Button_acquitClick();
+        break;
+    case 8:
+        memory.Controls.Ack = core::AckChoice::EraseEvents;
+        memory.Button_acquitClick();
+        break;
     case 9: memory.Controls.AutoRefresh = !memory.Controls.AutoRefresh; break;
     case 10: core::Supervision.LearningForms = static_cast<std::uint8_t>(n); break;
     default: core::Supervision.RequestByte |= core::RequestManualStop; break;

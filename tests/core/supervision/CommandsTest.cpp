@@ -141,8 +141,8 @@ struct FakeForm : LearningForm {
     void ShowLearningResult(int kind, bool learnt, const char* label, const platform::AnsiString& text,
                             std::uint32_t colour) override
     {
-        results.push_back(std::to_string(kind) + (learnt ? "+" : "-") + label + ":" + platform::AnsiToUtf8(text) +
-                          ":" + std::to_string(colour));
+        results.push_back(std::to_string(kind) + (learnt ? "+" : "-") + label + ":" + platform::AnsiToUtf8(text) + ":" +
+                          std::to_string(colour));
     }
 };
 
@@ -187,7 +187,8 @@ TEST(Learning, ResultsOfTheSixKindsGoToTheImageAndTheAskingFormOnlyWhenItListens
                 Supervision.RequestArgument = static_cast<std::uint8_t>(c.index);
                 const std::uint8_t before = learnt ? 0x00 : 0xFF;
                 ConfigurationImage[c.byte] = before;
-                const bool applied = ApplyLearningResult(static_cast<std::uint8_t>((learnt ? 0x70 : 0x60) + c.kind), forms);
+                const bool applied =
+                    ApplyLearningResult(static_cast<std::uint8_t>((learnt ? 0x70 : 0x60) + c.kind), forms);
                 EXPECT_EQ(applied, who == Present);
                 if (who != Present) {
                     EXPECT_EQ(ConfigurationImage[c.byte], before);
