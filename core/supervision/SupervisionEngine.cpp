@@ -58,15 +58,9 @@ void SupervisionEngine::StartPolling()
     ScanCounter = 0;
     r.ErrorCount = 0;
     // The reply that engaged real-time operation is a status page: shown first.
-    if (count_ >= 4 && reply_[0] == ReplySupervision && reply_[1] >= 4 && count_ >= reply_[1]) {
-        const int len = reply_[1];
-        std::uint8_t sum = 0;
-        for (int i = 0; i < len - 1; ++i)
-            sum = static_cast<std::uint8_t>(sum + reply_[i]);
-        if (sum == reply_[len - 1]) {
-            dispatchStatusReply(len, false);
-            Supervision.GuardMask = 0;
-        }
+    if (count_ >= 4 && reply_[0] == ReplySupervision && reply_[1] >= 4 && count_ >= reply_[1] && sumGood(reply_[1])) {
+        dispatchStatusReply(reply_[1], false);
+        Supervision.GuardMask = 0;
     }
     resetReply();
     Memory.SetEngaged(true);
@@ -180,6 +174,14 @@ void SupervisionEngine::Timer_lectTimer()
     }
 }
 
+bool SupervisionEngine::sumGood(int length) const
+{
+    std::uint8_t sum = 0;
+    for (int i = 0; i < length - 1; ++i)
+        sum = static_cast<std::uint8_t>(sum + reply_[i]);
+    return sum == reply_[length - 1];
+}
+
 void SupervisionEngine::checkReply()
 {
     if (count_ < 2)
@@ -193,10 +195,7 @@ void SupervisionEngine::checkReply()
         return; // the rest is on its way
     // Bytes past the announced length are not part of the reply: dropped.
     count_ = len;
-    std::uint8_t sum = 0;
-    for (int i = 0; i < len - 1; ++i)
-        sum = static_cast<std::uint8_t>(sum + reply_[i]);
-    if (sum != reply_[len - 1]) {
+    if (!sumGood(len)) {
         sendRefusal();
         return;
     }

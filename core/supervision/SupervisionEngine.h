@@ -73,6 +73,8 @@ private:
     enum class SendKind { Data, Short, Refusal };
     void send(SendKind kind, std::uint8_t first, int n = 0, const std::uint8_t* data = nullptr);
     void sendRefusal() { send(SendKind::Refusal, 0); }
+    // The last byte of the reply's first length bytes is the sum of the others.
+    bool sumGood(int length) const;
     void checkReply();
     void handleGoodReply(int length);
     bool dispatchStatusReply(int length, bool mayRefuse);

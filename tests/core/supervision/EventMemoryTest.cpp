@@ -13,9 +13,8 @@ using suptest::Frame;
 using suptest::Line;
 using suptest::SupervisionRig;
 using Fault = testkit::ControllerPeer::Fault;
-using Bytes = std::vector<std::uint8_t>;
-
-const Bytes kPoll{0x41, 0x04, 0x00, 0x45};
+using suptest::Bytes;
+using suptest::kPoll;
 
 Bytes FileBytes(const std::string& path)
 {

@@ -1,5 +1,7 @@
 #include "SupervisionRig.h"
 
+#include "../link/LinkRig.h"
+
 #include "core/supervision/OperatorCommands.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +16,8 @@ using suptest::Frame;
 using suptest::Line;
 using suptest::SupervisionRig;
 using Fault = testkit::ControllerPeer::Fault;
-using Bytes = std::vector<std::uint8_t>;
-
-const Bytes kPoll{0x41, 0x04, 0x00, 0x45};
+using suptest::Bytes;
+using suptest::kPoll;
 
 class Scheduler : public ::testing::TestWithParam<Line> {
 protected:
@@ -73,7 +74,7 @@ TEST_P(Scheduler, PendingRequestsLeaveOneAtATimeInTheirOrderByteForByte)
 {
     Bytes outputs(25, 0);
     outputs[0] = 0x02;
-    outputs[1] = 0x40;  // output 48 forced off... as its nibble: state 4 high
+    outputs[1] = 0x40;  // output 48 forced on, in the high nibble of the first byte
     outputs[24] = 0x02; // output 1 Auto ON in the low nibble of the last byte
     const Bytes outputFrame = Frame(outputs);
     const Bytes clockFrame = Frame({0x40, 24, 5, 17, 10, 30});
@@ -305,6 +306,57 @@ TEST(SchedulerStops, AnOverlongEventReplyIsReadWhole)
     EXPECT_EQ(std::ftell(f), 250);
     std::fclose(f);
     EXPECT_EQ(rig.engine->Memory.Controls.ListeEvt.size(), 50u);
+}
+
+TEST(SchedulerStops, TheControllersClockFillsThePickersAndABadDateIsReported)
+{
+    SupervisionRig rig(Line::Pty);
+    rig.Engage();
+    rig.engine->Clock = {2024, 13, 5, 10, 30}; // the controller echoes what it was set to
+    PostClockSetting();
+    while (rig.peer.requests.empty()) {
+        rig.clock.Advance(10);
+        rig.peer.Service(1);
+    }
+    EXPECT_EQ(rig.peer.requests[0], Frame({0x40, 24, 13, 5, 10, 30}));
+    rig.engine->Clock = {2030, 1, 2, 3, 4};
+    rig.Run(20);
+    EXPECT_EQ(rig.infoLines, std::vector<std::string>{"Erreur de date"});
+    EXPECT_EQ(rig.engine->Clock.year, 2030);
+    EXPECT_EQ(rig.engine->Clock.month, 1);
+    EXPECT_EQ(rig.engine->Clock.day, 2);
+    EXPECT_EQ(rig.engine->Clock.hour, 10); // the time is still taken
+    EXPECT_EQ(rig.engine->Clock.minute, 30);
+    EXPECT_EQ(rig.display.clockChanges, 1);
+
+    rig.engine->Clock = {2028, 2, 29, 23, 59};
+    PostClockSetting();
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.peer.requests.back() == Frame({0x40, 28, 2, 29, 23, 59}); }, 2000));
+    rig.Run(20);
+    EXPECT_EQ(rig.infoLines.size(), 1u);
+    EXPECT_EQ(rig.engine->Clock.day, 29);
+    EXPECT_EQ(Supervision.GuardMask, 0);
+}
+
+TEST(Handover, TheConnectionDialogsEngagementReplyIsTheFirstPageDecoded)
+{
+    linktest::LinkRig rig(linktest::Line::Tcp);
+    ResetSupervisionRecord();
+    rig.peer.pages[0].fill(0x5A);
+    rig.Click(LinkAction::Exploitation);
+    ASSERT_TRUE(rig.RunUntilClosed());
+    ASSERT_EQ(rig.ModalResult(), 1);
+    LinkRecord.DialogActive = 0; // the main window, once the modal run is over
+    SupervisionEngine engine;
+    engine.Memory.RecordFilePath = "/dev/null";
+    engine.StartPolling();
+    EXPECT_EQ(Supervision.StatusPages.Page1[31], 0x5A);
+    EXPECT_TRUE(rig.peer.requests.empty());
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.peer.requests.size() >= 3; }, 2000));
+    EXPECT_EQ(rig.peer.requests[0], kPoll);
+    EXPECT_EQ(Supervision.StatusPages.Page3[0], rig.peer.pages[2][0]);
+    engine.StopCommunicationUtf8("");
+    ResetSupervisionRecord();
 }
 
 } // namespace

@@ -209,6 +209,9 @@ private:
     std::uint32_t lastSent_ = 0;
 };
 
+using Bytes = std::vector<std::uint8_t>;
+inline const Bytes kPoll{0x41, 0x04, 0x00, 0x45};
+
 // A frame as the program builds it: command 0x41, its length, the bytes, the sum.
 inline std::vector<std::uint8_t> Frame(std::vector<std::uint8_t> bytes)
 {
