@@ -63,6 +63,7 @@ void SupervisionEngine::StartPolling()
         Supervision.GuardMask = 0;
     }
     resetReply();
+    connected_ = true;
     Memory.SetEngaged(true);
     Timer_envoi.Stop();
     Timer_erreur_bis.Stop();
@@ -322,7 +323,9 @@ void SupervisionEngine::StopCommunication(const AnsiString& reason)
     if (callouts_.SetConnexionTag)
         callouts_.SetConnexionTag(0);
     const std::uint8_t kind = LinkRecord.LinkKind;
-    if (kind == LinkNone)
+    // A link that died under a connection (a failed TCP send closed it)
+    // still ends as a connection does.
+    if (kind == LinkNone && !connected_)
         return;
     if (callouts_.SetStatusPanel2)
         callouts_.SetStatusPanel2(reason);
@@ -332,7 +335,8 @@ void SupervisionEngine::StopCommunication(const AnsiString& reason)
         Timer_fin_comm.Restart(2000);
         return;
     }
-    SendRawByte(ByteEnd);
+    if (kind != LinkNone)
+        SendRawByte(ByteEnd);
     Timer_fin_comm.Restart(1000);
 }
 
@@ -357,6 +361,7 @@ void SupervisionEngine::Timer_fin_commTimer()
         callouts_.SetConnexionTag(0);
     if (callouts_.SetConnexionGlyph)
         callouts_.SetConnexionGlyph(texts::kGlyphIdle);
+    connected_ = false;
     Memory.SetEngaged(false);
 }
 

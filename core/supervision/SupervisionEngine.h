@@ -90,6 +90,7 @@ private:
     std::uint8_t reply_[256] = {};
     int count_ = 0;
     std::uint32_t framesSent_ = 0;
+    bool connected_ = false; // from StartPolling until the link is closed
 };
 
 } // namespace core

@@ -197,6 +197,54 @@ TEST_P(Scheduler, SilenceStopsAfterTheTimeOutAndTheLinkClosesLater)
     }
 }
 
+TEST_P(Scheduler, ALineCutUnderTheConnectionEndsItAfterTheTimeOut)
+{
+    SupervisionRig rig(GetParam());
+    rig.Engage();
+    ASSERT_TRUE(rig.RunRequests(2));
+    rig.peer.InjectSupervision(Fault::Disconnect);
+    const std::string stop = "Arrêt de la communication (Timeout)";
+    ASSERT_TRUE(rig.RunUntil([&] { return !rig.panel2.empty() && rig.panel2.back() == stop; }, 20'000));
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.panel2.back() == "Déconnexion du système terminée"; }, 5'000));
+    EXPECT_TRUE(rig.LinkClosed());
+    EXPECT_EQ(LinkRecord.Phase, PhaseIdle);
+    EXPECT_EQ(rig.glyph, "IMG_COMM_REPOS");
+    EXPECT_FALSE(rig.engine->Memory.Controls.ReadEnabled);
+}
+
+TEST(SchedulerStops, AMemoryRequestPastItsLastRecordSendsNothingAndTheNextTickPolls)
+{
+    SupervisionRig rig(Line::Pty);
+    rig.Engage();
+    Supervision.MemoryIndex = 5;
+    Supervision.MemoryLastIndex = 3;
+    Supervision.RequestByte |= RequestMemory | RequestOutputs;
+    const platform::Millis start = rig.clock.Now();
+    ASSERT_TRUE(rig.RunRequests(1));
+    EXPECT_EQ(rig.requestTimes[0] - start, 400);
+    Bytes outputs(25, 0);
+    outputs[0] = 0x02;
+    EXPECT_EQ(rig.peer.requests[0], Frame(outputs)); // the command bits waited
+    EXPECT_EQ(Supervision.RequestByte, 0);
+}
+
+TEST(SchedulerStops, ALinkClosedUnderTheEngineStillEndsTheConnection)
+{
+    SupervisionRig rig(Line::Tcp);
+    rig.Engage();
+    ASSERT_TRUE(rig.RunRequests(1));
+    rig.peer.silent = true;
+    // As a failed TCP send leaves it, without a connection dialog to tell.
+    CloseLinkSocket();
+    LinkRecord.LinkKind = LinkNone;
+    LinkRecord.Phase = PhaseIdle;
+    ASSERT_TRUE(rig.RunUntil(
+        [&] { return !rig.panel2.empty() && rig.panel2.back() == "Déconnexion du système terminée"; }, 20'000));
+    EXPECT_NE(std::find(rig.panel2.begin(), rig.panel2.end(), "Arrêt de la communication (Timeout)"), rig.panel2.end());
+    EXPECT_EQ(rig.glyph, "IMG_COMM_REPOS");
+    EXPECT_FALSE(rig.engine->Memory.Controls.ReadEnabled);
+}
+
 TEST_P(Scheduler, TheControllersEndBytesStopWithTheirTexts)
 {
     const std::pair<Fault, const char*> table[] = {
