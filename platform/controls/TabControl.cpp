@@ -17,6 +17,10 @@ constexpr int kPageMargin = 4;
 
 void DefineTabControlTypes()
 {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
     DefineEnum<TTabPosition>("TTabPosition", {"tpTop", "tpBottom", "tpLeft", "tpRight"});
     DefineEnum<TTabStyle>("TTabStyle", {"tsTabs", "tsButtons", "tsFlatButtons"});
 }

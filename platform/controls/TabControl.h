@@ -121,6 +121,7 @@ private:
 template <class T>
 void TCustomTabControl::PublishTabProperties(TPublisher<T>& p)
 {
+    DefineTabControlTypes();
     p.Bool("HotTrack", &TCustomTabControl::HotTrack, &TCustomTabControl::SetHotTrack, false)
         .Component("Images", &TCustomTabControl::Images, &TCustomTabControl::SetImages)
         .Bool("MultiLine", &TCustomTabControl::MultiLine, &TCustomTabControl::SetMultiLine, false)

@@ -632,11 +632,6 @@ bool TForm::SetFocusedControl(TWinControl* Control)
 {
     if (!TCustomControl::SetFocusedControl(Control))
         return false;
-    // Every hosted form on the way remembers the control inside it.
-    if (Control)
-        for (TControl* c = Control->Parent(); c && c != this; c = c->Parent())
-            if (auto* f = dynamic_cast<TForm*>(c); f && f->Hosted())
-                f->childActiveControl_ = Control;
     if (mdiClient_ && Control) {
         // Focus inside a child makes it the active child.
         for (TControl* c = Control; c && c->Parent(); c = c->Parent()) {
@@ -744,6 +739,13 @@ void TForm::Dispatch(TMessage& Message)
         }
         break;
     case CM_MENUCHANGED: MenuBarChanged(); return;
+    case CM_FOCUSCHANGED:
+        // A hosted form remembers the control inside it that has the focus.
+        if (Hosted())
+            if (auto* c = dynamic_cast<TWinControl*>(reinterpret_cast<TControl*>(Message.LParam));
+                c && c != this && ContainsControl(c))
+                childActiveControl_ = c;
+        break;
     default: break;
     }
     TCustomControl::Dispatch(Message);
