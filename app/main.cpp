@@ -12,8 +12,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/StartUp.h"
 #include "platform/host/SingleInstance.h"
-#include "platform/sys/Directories.h"
-#include "shell/Accueil.h"
 #include "shell/ShellForms.h"
 #include "widgets/vwk/graphics/VwkStartUp.h"
 
@@ -49,12 +47,7 @@ int main(int argc, char** argv)
         return 0;
     ProgramObjects objects;
     try {
-        RecordStartDirectory();
-        shell::RegisterShellForms();
-        Application->Initialize();
-        Application->SetTitle("Veltrix");
-        Application->CreateForm(shell::MainForm);
-        Application->CreateForm(shell::Form_Accueil);
+        shell::CreateMainWindows();
         Application->Run();
     } catch (...) {
         Application->ShowException(std::current_exception());

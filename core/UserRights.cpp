@@ -1,9 +1,9 @@
 #include "core/UserRights.h"
 
 #include "core/Bits.h"
+#include "core/ImageTexts.h"
 #include "core/NamesCopy.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -72,9 +72,7 @@ void SetUserName(int u, const platform::AnsiString& name)
 {
     if (u < 0 || u >= kUserCount)
         return;
-    std::uint8_t* slot = ConfigurationImage + kUserNamesOffset + kNameSize * std::size_t(u);
-    std::memset(slot, 0, kNameSize);
-    std::memcpy(slot, name.data(), std::min(name.size(), kNameSize - 1));
+    SetImageText(kUserNamesOffset + kNameSize * std::size_t(u), kNameSize, name);
 }
 
 void SetUserCode(int u, const AccessCode& code)

@@ -4,6 +4,7 @@
 #include "core/CustomerDetails.h"
 #include "core/FunctionLabels.h"
 #include "core/ImageDefaults.h"
+#include "core/ImageTexts.h"
 #include "core/NamesCopy.h"
 #include "core/SettingsFile.h"
 #include "core/ShellState.h"
@@ -28,19 +29,6 @@ AnsiString VersionText;
 TMainForm* MainForm = nullptr;
 
 namespace {
-
-constexpr std::size_t kSystemNameOffset = 9829;
-constexpr std::size_t kSystemNameSize = 31;
-constexpr std::size_t kFirmwareTextSize = 32;
-
-// A zero-terminated text of the image, never read past its field.
-AnsiString ImageText(std::size_t offset, std::size_t size)
-{
-    const auto* p = core::ConfigurationImage + offset;
-    const void* zero = std::memchr(p, 0, size);
-    const std::size_t n = zero ? std::size_t(static_cast<const std::uint8_t*>(zero) - p) : size;
-    return AnsiString(reinterpret_cast<const char*>(p), n);
-}
 
 void LoadGlyph(widgets::TVWKSpeedButton* button, const char* picture)
 {
@@ -143,11 +131,9 @@ void TMainForm::FormCreate(TObject*)
 
 void TMainForm::UpdateMainCaption()
 {
-    const AnsiString firmware = (core::ConfigurationImage[0] == 'V' || core::ConfigurationImage[0] == 'v')
-                                    ? ImageText(0, kFirmwareTextSize)
-                                    : AnsiString("Inconnue");
-    SetCaption(AnsiString(CaptionPrefix) + VersionText + " [" + ImageText(kSystemNameOffset, kSystemNameSize) + ", " +
-               core::CustomerFieldText(0) + "].   Version logicielle de Tolmar3 : " + firmware);
+    const AnsiString firmware = core::FirmwareText();
+    SetCaption(AnsiString(CaptionPrefix) + VersionText + " [" + core::SystemName() + ", " + core::CustomerFieldText(0) +
+               "].   Version logicielle de Tolmar3 : " + (firmware.empty() ? "Inconnue" : firmware));
 }
 
 void TMainForm::SetMessageText(const AnsiString& text)

@@ -5,4 +5,9 @@ namespace shell {
 
 void RegisterShellForms();
 
+// The program's start once the platform and the widget library run: the
+// start folder recorded, the forms registered, the application titled
+// "Veltrix", then the main window and the welcome form made.
+void CreateMainWindows();
+
 } // namespace shell

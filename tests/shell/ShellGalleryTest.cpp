@@ -1,8 +1,16 @@
 // Renders of the main window and its dialogs, for people to look at
 // (written under the build tree's renders/ folder).
 #include "ShellFixture.h"
+#include "core/CustomerDetails.h"
+#include "shell/APropos.h"
+#include "shell/CoordClient.h"
+#include "shell/ParamAide.h"
+#include "shell/ParamComm.h"
 #include "shell/ParamFiltrage.h"
+#include "shell/SaisieCode.h"
 #include "testkit/gui/OffscreenWindow.h"
+
+#include <cstring>
 
 using namespace shelltest;
 
@@ -15,12 +23,14 @@ void Render(TForm* form, const std::string& name)
     testkit::SavePng(form->Host()->Render(), name);
 }
 
-// A dialog of the menu as it opens on the default configuration.
+// A dialog of the menu as it opens, after `prepare` acted on it.
 template <class F>
-void RenderDialog(shell::TMainForm* main, const std::string& name)
+void RenderDialog(shell::TMainForm* main, const std::string& name, std::function<void(F*)> prepare = {})
 {
     F* dialog = NewForm<F>(main);
     dialog->Show();
+    if (prepare)
+        prepare(dialog);
     Render(dialog, name);
     delete dialog;
 }
@@ -53,4 +63,18 @@ TEST_F(ShellFixture, DialogGallery)
     const std::uint8_t guard[7] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x12};
     std::memcpy(core::RightsRecord(1), guard, 7);
     RenderDialog<shell::TForm_Param_Filtrage>(main, "shell_rights_editor.png");
+
+    RenderDialog<shell::TForm_Param_Comm>(main, "shell_comm_settings.png", [](shell::TForm_Param_Comm* d) {
+        d->Port_localMouseMove(d, {}, 0, 0);
+        d->Info_comm->SetCaption("attente d'appel");
+    });
+    RenderDialog<shell::TForm_Param_Aide>(main, "shell_help_settings.png",
+                                          [](shell::TForm_Param_Aide* d) { d->Delai_aideClick(d->Temps_aide); });
+    core::SetCustomerFieldText(0, "Jean Dupont");
+    core::SetCustomerFieldText(1, "12 rue des Lilas, 69000 Lyon");
+    core::SetCustomerFieldText(3, "04 78 00 00 00");
+    core::SetCustomerFieldText(8, "12/03/2026");
+    RenderDialog<shell::TForm_Coord_Client>(main, "shell_customer_details.png");
+    RenderDialog<shell::TForm_A_propos>(main, "shell_about.png");
+    RenderDialog<shell::TForm_Saisie_Code>(main, "shell_code_entry.png");
 }
