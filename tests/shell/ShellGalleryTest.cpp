@@ -2,6 +2,8 @@
 // (written under the build tree's renders/ folder).
 #include "ShellFixture.h"
 #include "core/CustomerDetails.h"
+#include "core/SoftwareSettings.h"
+#include "platform/sys/LineApi.h"
 #include "shell/APropos.h"
 #include "shell/CoordClient.h"
 #include "shell/ParamAide.h"
@@ -11,6 +13,7 @@
 #include "testkit/gui/OffscreenWindow.h"
 
 #include <cstring>
+#include <fstream>
 
 using namespace shelltest;
 
@@ -64,10 +67,17 @@ TEST_F(ShellFixture, DialogGallery)
     std::memcpy(core::RightsRecord(1), guard, 7);
     RenderDialog<shell::TForm_Param_Filtrage>(main, "shell_rights_editor.png");
 
+    const std::string modems = dir.File("modems");
+    std::ofstream(modems) << "Modem USB;/dev/null;56000\nModem interne;/dev/null;33600\n";
+    platform::SetModemListPath(modems);
+    core::SoftwareSettings.ModemIndex = 1;
     RenderDialog<shell::TForm_Param_Comm>(main, "shell_comm_settings.png", [](shell::TForm_Param_Comm* d) {
         d->Port_localMouseMove(d, {}, 0, 0);
+        d->MyListBox->SetItemIndex(1);
+        d->MyListBoxClick(d->MyListBox);
         d->Info_comm->SetCaption("attente d'appel");
     });
+    platform::SetModemListPath("");
     RenderDialog<shell::TForm_Param_Aide>(main, "shell_help_settings.png",
                                           [](shell::TForm_Param_Aide* d) { d->Delai_aideClick(d->Temps_aide); });
     core::SetCustomerFieldText(0, "Jean Dupont");
