@@ -871,6 +871,10 @@ void TWinControl::SetActiveControl(TWinControl* Control)
 
 bool TWinControl::SetFocusedControl(TWinControl* Control)
 {
+    // No control: the focus rests on the top-level window itself, and every
+    // entered control is left.
+    if (!Control)
+        Control = this;
     const int walk = ++focusWalk_;
     activeControl_ = Control != this ? Control : nullptr;
     if (Control->controlState_.Contains(csFocusing))

@@ -183,7 +183,8 @@ public:
     void SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop);
     void SelectFirst();
     // Top-level window: the control that has (or gets, once the window is
-    // active) the focus, and the walk of CM_EXIT and CM_ENTER to it.
+    // active) the focus, and the walk of CM_EXIT and CM_ENTER to it; null
+    // leaves every entered control and rests the focus on the window.
     TWinControl* ActiveControl() const { return activeControl_; }
     virtual void SetActiveControl(TWinControl* Control);
     virtual bool SetFocusedControl(TWinControl* Control);

@@ -154,3 +154,24 @@ TEST(Focus, DeactivationKeepsTheEnteredControlsEntered)
     EXPECT_EQ(s.log.Entries(), (Log{"b1:WM_KILLFOCUS", "b1:WM_SETFOCUS"}));
     EXPECT_TRUE(s.b1->Focused());
 }
+
+TEST(Focus, NoFocusedControlLeavesEveryEnteredControl)
+{
+    Scene s;
+    testkit::OffscreenWindow win(&s.root);
+    s.b1->SetFocus();
+    s.log.Clear();
+    EXPECT_TRUE(s.root.SetFocusedControl(nullptr));
+    EXPECT_EQ(s.log.Entries(), (Log{"b1:CM_EXIT", "panelB:CM_EXIT"}));
+    EXPECT_EQ(s.root.ActiveControl(), nullptr);
+    // Resting on the window: the next focus enters from the top again.
+    s.log.Clear();
+    EXPECT_TRUE(s.root.SetFocusedControl(nullptr));
+    EXPECT_TRUE(s.log.Entries().empty());
+    s.a1->SetFocus();
+    Log walk;
+    for (const std::string& e : s.log.Entries())
+        if (e.find(":CM_") != std::string::npos)
+            walk.push_back(e);
+    EXPECT_EQ(walk, (Log{"panelA:CM_ENTER", "a1:CM_ENTER"})) << "nothing left twice";
+}

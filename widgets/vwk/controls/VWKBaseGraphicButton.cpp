@@ -44,7 +44,7 @@ TVWKBaseGraphicButton::~TVWKBaseGraphicButton()
 {
     BeforeDestruction();
     FreeTimer(hoverTimer_);
-    FreeTimer(repeatTimer_);
+    repeat_.Stop();
     buttonLayout_->OnChange.Clear();
     fontFX_->OnChange.Clear();
     glyph_->OnChange.Clear();
@@ -265,8 +265,7 @@ void TVWKBaseGraphicButton::FreeTimer(std::unique_ptr<TVWKTimer>& Timer)
 
 void TVWKBaseGraphicButton::DoRepeatedClick()
 {
-    if (repeatTimer_)
-        repeatTimer_->SetInterval(repeatingInterval_);
+    repeat_.Continue();
     Click();
 }
 
@@ -358,10 +357,9 @@ void TVWKBaseGraphicButton::MouseDown(TMouseButton Button, TShiftState Shift, in
         next = bsOptionSet;
     } else if (!pressed_) {
         next = bsDown;
-        if (repeatedClick_) {
+        if (repeat_.RepeatedClick()) {
             DoRepeatedClick();
-            FreeTimer(repeatTimer_);
-            repeatTimer_ = MakeTimer(repeatingDelay_, &TVWKBaseGraphicButton::RepeatTick);
+            repeat_.Start(useGlobalTimer_);
         }
     }
     apply();
@@ -408,8 +406,8 @@ void TVWKBaseGraphicButton::MouseUp(TMouseButton Button, TShiftState Shift, int 
     if (!mouseIsDown_)
         return;
     mouseIsDown_ = false;
-    if (repeatedClick_)
-        FreeTimer(repeatTimer_);
+    if (repeat_.RepeatedClick())
+        repeat_.Stop();
     const bool inside = allowTransparency_ ? VerifyTransparency(X, Y) : InsideRect(X, Y, true);
     TVWKButtonState restore = Disabled(state_) ? state_ : bsUp;
     bool toggled = false;
@@ -435,7 +433,7 @@ void TVWKBaseGraphicButton::MouseUp(TMouseButton Button, TShiftState Shift, int 
     }
     if (NumGlyphs() < 3 && glyph_->Style() != gsExplorer && !toggled)
         StateChange(restore, false);
-    if (!repeatedClick_)
+    if (!repeat_.RepeatedClick())
         Click();
     // The click handler may have moved or covered the button: look again
     // where the pointer is.

@@ -9,6 +9,7 @@
 #include "platform/controls/Menus.h"
 #include "widgets/vwk/base/VwkclassTimer.h"
 #include "widgets/vwk/controls/VWKBaseControl.h"
+#include "widgets/vwk/controls/VWKRepeatClicks.h"
 #include "widgets/vwk/graphics/VWKButtonLayout.h"
 #include "widgets/vwk/graphics/VWKFXCaption.h"
 #include "widgets/vwk/graphics/VWKGlyph.h"
@@ -61,12 +62,12 @@ public:
     void SetEnterColor(TColor Value) { SetLook(enterColor_, Value); }
     bool EnterColorChange() const { return enterColorChange_; }
     void SetEnterColorChange(bool Value) { SetLook(enterColorChange_, Value); }
-    bool RepeatedClick() const { return repeatedClick_; }
-    void SetRepeatedClick(bool Value) { repeatedClick_ = Value; }
-    std::uint16_t RepeatingInterval() const { return repeatingInterval_; }
-    void SetRepeatingInterval(std::uint16_t Value) { repeatingInterval_ = Value; }
-    std::uint16_t RepeatingDelay() const { return repeatingDelay_; }
-    void SetRepeatingDelay(std::uint16_t Value) { repeatingDelay_ = Value; }
+    bool RepeatedClick() const { return repeat_.RepeatedClick(); }
+    void SetRepeatedClick(bool Value) { repeat_.SetRepeatedClick(Value); }
+    std::uint16_t RepeatingInterval() const { return repeat_.Interval(); }
+    void SetRepeatingInterval(std::uint16_t Value) { repeat_.SetInterval(Value); }
+    std::uint16_t RepeatingDelay() const { return repeat_.Delay(); }
+    void SetRepeatingDelay(std::uint16_t Value) { repeat_.SetDelay(Value); }
     bool UseCaption() const { return useCaption_; }
     void SetUseCaption(bool Value) { SetLook(useCaption_, Value); }
     bool MultiLine() const { return multiLine_; }
@@ -111,7 +112,7 @@ public:
 
     // The timers live only while needed (tests look at them).
     TVWKTimer* HoverTimer() const { return hoverTimer_.get(); }
-    TVWKTimer* RepeatTimer() const { return repeatTimer_.get(); }
+    TVWKTimer* RepeatTimer() const { return repeat_.Timer(); }
 
     bool isTransparentSet() override { return transparent_; }
     bool CheckOptimized() override { return BackBitmapCheck(); }
@@ -171,7 +172,6 @@ private:
     void ButtonPressed(platform::TMessage& Message);
     void DialogChar(platform::TMessage& Message);
     void RepeatTick(TObject* Sender);
-    void StartRepeatTimer();
     void FreeTimer(std::unique_ptr<TVWKTimer>& Timer);
     std::unique_ptr<TVWKTimer> MakeTimer(std::uint16_t Interval, void (TVWKBaseGraphicButton::*Handler)(TObject*));
     void FontFXChanged(TObject* Sender) { FontChanged(Sender); }
@@ -182,7 +182,7 @@ private:
     bool recheckAfterClick_ = false;
     bool splitActive_ = false;
     std::unique_ptr<TVWKTimer> hoverTimer_;
-    std::unique_ptr<TVWKTimer> repeatTimer_;
+    TVWKRepeatClicks repeat_{TNotifyEvent(this, &TVWKBaseGraphicButton::RepeatTick)};
     std::unique_ptr<TVWKGlyph> glyph_;
     std::unique_ptr<TVWKButtonLayout> buttonLayout_;
     std::unique_ptr<TVWKFxCaption> fontFX_;
@@ -191,9 +191,6 @@ private:
     bool useGlobalTimer_ = false;
     TColor enterColor_ = platform::clCaptionText;
     bool enterColorChange_ = false;
-    bool repeatedClick_ = false;
-    std::uint16_t repeatingInterval_ = 100;
-    std::uint16_t repeatingDelay_ = 500;
     bool useCaption_ = true;
     bool multiLine_ = false;
     bool allowAllUp_ = false;

@@ -31,7 +31,7 @@ TVWKCustomButton::TVWKCustomButton(TComponent* AOwner)
 TVWKCustomButton::~TVWKCustomButton()
 {
     BeforeDestruction();
-    FreeRepeatTimer();
+    repeat_.Stop();
     fontFX_->OnChange.Clear();
     buttonLayout_->OnChange.Clear();
     glyph_->OnChange.Clear();
@@ -269,8 +269,7 @@ void TVWKCustomButton::Click()
 
 void TVWKCustomButton::DoRepeatedClick()
 {
-    if (repeatTimer_)
-        repeatTimer_->SetInterval(repeatingInterval_);
+    repeat_.Continue();
     Click();
 }
 
@@ -280,22 +279,13 @@ void TVWKCustomButton::RepeatTick(TObject*)
         DoRepeatedClick();
 }
 
-void TVWKCustomButton::FreeRepeatTimer()
-{
-    if (!repeatTimer_)
-        return;
-    repeatTimer_->OnTimer.Clear();
-    repeatTimer_->SetEnabled(false);
-    repeatTimer_.reset();
-}
-
 void TVWKCustomButton::VisibleChanging()
 {
     TButton::VisibleChanging();
     // Hidden, the button is no longer under the mouse and stops repeating.
     if (Visible()) {
         mouseInside_ = false;
-        FreeRepeatTimer();
+        repeat_.Stop();
     }
 }
 
@@ -411,14 +401,13 @@ void TVWKCustomButton::Dispatch(TMessage& Message)
         return;
     case WM_LBUTTONDOWN:
         TButton::Dispatch(Message);
-        if (repeatedClick_ && !repeatTimer_)
-            repeatTimer_ = std::make_unique<TVWKTimer>(
-                repeatingDelay_, TNotifyEvent(this, &TVWKCustomButton::RepeatTick), true, useGlobalTimer_);
+        if (repeat_.RepeatedClick() && !repeat_.Timer())
+            repeat_.Start(useGlobalTimer_);
         return;
     case WM_LBUTTONUP:
         TButton::Dispatch(Message);
-        if (repeatedClick_)
-            FreeRepeatTimer();
+        if (repeat_.RepeatedClick())
+            repeat_.Stop();
         return;
     case WM_ERASEBKGND:
         if (isTransparentSet()) {

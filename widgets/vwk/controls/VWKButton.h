@@ -11,6 +11,7 @@
 #include "widgets/vwk/base/intfVWKBackGround.h"
 #include "widgets/vwk/base/intfVWKThemes.h"
 #include "widgets/vwk/controls/VWKImageListReference.h"
+#include "widgets/vwk/controls/VWKRepeatClicks.h"
 #include "widgets/vwk/controls/VWKSpeedButton.h"
 
 namespace widgets {
@@ -76,15 +77,15 @@ public:
     void SetUseCaption(bool Value) { SetLook(useCaption_, Value); }
     bool MultiLine() const { return multiLine_; }
     void SetMultiLine(bool Value) { SetLook(multiLine_, Value); }
-    bool RepeatedClick() const { return repeatedClick_; }
-    void SetRepeatedClick(bool Value) { repeatedClick_ = Value; }
-    std::uint16_t RepeatingInterval() const { return repeatingInterval_; }
-    void SetRepeatingInterval(std::uint16_t Value) { repeatingInterval_ = Value; }
-    std::uint16_t RepeatingDelay() const { return repeatingDelay_; }
-    void SetRepeatingDelay(std::uint16_t Value) { repeatingDelay_ = Value; }
+    bool RepeatedClick() const { return repeat_.RepeatedClick(); }
+    void SetRepeatedClick(bool Value) { repeat_.SetRepeatedClick(Value); }
+    std::uint16_t RepeatingInterval() const { return repeat_.Interval(); }
+    void SetRepeatingInterval(std::uint16_t Value) { repeat_.SetInterval(Value); }
+    std::uint16_t RepeatingDelay() const { return repeat_.Delay(); }
+    void SetRepeatingDelay(std::uint16_t Value) { repeat_.SetDelay(Value); }
     bool UseGlobalTimer() const { return useGlobalTimer_; }
     void SetUseGlobalTimer(bool Value) { useGlobalTimer_ = Value; }
-    TVWKTimer* RepeatTimer() const { return repeatTimer_.get(); }
+    TVWKTimer* RepeatTimer() const { return repeat_.Timer(); }
 
     platform::TPopupMenu* DropDownMenu() const { return dropDownMenu_; }
     void SetDropDownMenu(platform::TPopupMenu* Value);
@@ -136,7 +137,6 @@ private:
     void GetChange(TObject* Sender);
     void GetIMLChange(TObject* Sender);
     void RepeatTick(TObject* Sender);
-    void FreeRepeatTimer();
     // Invalidate for a transparent look, an immediate repaint otherwise.
     void RepaintLook();
     void ReopenTheme() { themeHandle_ = 0; }
@@ -146,7 +146,7 @@ private:
     std::unique_ptr<TVWKButtonLayout> buttonLayout_;
     std::unique_ptr<TVWKFxCaption> fontFX_;
     TVWKImageListReference images_;
-    std::unique_ptr<TVWKTimer> repeatTimer_;
+    TVWKRepeatClicks repeat_{TNotifyEvent(this, &TVWKCustomButton::RepeatTick)};
 
     TVWKButtonState state_ = bsUp;
     bool mouseInside_ = false;
@@ -159,9 +159,6 @@ private:
     bool hideHint_ = true;
     bool useCaption_ = true;
     bool multiLine_ = false;
-    bool repeatedClick_ = false;
-    std::uint16_t repeatingInterval_ = 100;
-    std::uint16_t repeatingDelay_ = 500;
     bool useGlobalTimer_ = false;
     platform::TPopupMenu* dropDownMenu_ = nullptr;
     int dropDownIndent_ = 0;
