@@ -16,6 +16,7 @@ void TFont::Assign(TPersistent* Source)
         charset_ = f->charset_;
         pitch_ = f->pitch_;
         escapement_ = f->escapement_;
+        quality_ = f->quality_;
         Changed();
         return;
     }
@@ -60,6 +61,14 @@ void TFont::SetPitch(TFontPitch v)
 {
     Set(pitch_, v);
 }
+// Like the colour, the quality is not part of the face: a rotation stays.
+void TFont::SetQuality(int v)
+{
+    if (quality_ == v)
+        return;
+    quality_ = v;
+    Changed();
+}
 
 TLogFont TFont::GetLogFont() const
 {
@@ -73,6 +82,7 @@ TLogFont TFont::GetLogFont() const
     lf.lfStrikeOut = style_.Contains(fsStrikeOut);
     lf.lfCharSet = charset_;
     lf.lfFaceName = name_;
+    lf.lfQuality = quality_;
     lf.lfPitchAndFamily = pitch_ == fpFixed ? FIXED_PITCH : pitch_ == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
     return lf;
 }
@@ -95,6 +105,7 @@ void TFont::SetLogFont(const TLogFont& lf)
     int p = lf.lfPitchAndFamily & 3;
     pitch_ = p == FIXED_PITCH ? fpFixed : p == VARIABLE_PITCH ? fpVariable : fpDefault;
     escapement_ = lf.lfEscapement;
+    quality_ = lf.lfQuality;
     Changed();
 }
 

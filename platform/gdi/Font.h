@@ -41,13 +41,17 @@ public:
     void SetCharset(TFontCharset v);
     TFontPitch Pitch() const { return pitch_; }
     void SetPitch(TFontPitch v);
+    // DEFAULT_QUALITY or ANTIALIASED_QUALITY: whether text in this font
+    // is drawn smoothed. Kept across the other properties' changes.
+    int Quality() const { return quality_; }
+    void SetQuality(int v);
     int PixelsPerInch() const { return ppi_; }
     void SetPixelsPerInch(int v) { ppi_ = v; }
 
     // The logical font it stands for. SetLogFont takes face, height, style,
     // character set, pitch and escapement from a logical font (as the
     // original "Handle :=" does); the escapement lasts until the next change
-    // of another property.
+    // of another property. The quality travels with the logical font.
     TLogFont GetLogFont() const;
     void SetLogFont(const TLogFont& lf);
 
@@ -69,6 +73,7 @@ private:
     TFontPitch pitch_ = fpDefault;
     int ppi_ = 96;
     int escapement_ = 0;
+    int quality_ = DEFAULT_QUALITY;
 };
 
 } // namespace platform

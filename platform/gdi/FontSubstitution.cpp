@@ -72,7 +72,7 @@ double CellPerEm(const QString& family)
     return ratio;
 }
 
-using Key = std::tuple<int, int, int, int, bool, bool, bool, int, AnsiString>;
+using Key = std::tuple<int, int, int, int, bool, bool, bool, int, AnsiString, bool>;
 
 // The caches serve any thread that measures or draws text (the scrolling
 // text may run on a timer thread); entries are never removed, so the
@@ -110,8 +110,8 @@ const TRealizedFont& RealizeFont(const TLogFont& lf)
 {
     std::lock_guard<std::mutex> lock(CacheMutex());
     static std::map<Key, std::unique_ptr<TRealizedFont>> cache;
-    Key key{lf.lfHeight,    lf.lfWidth,     lf.lfWeight,         lf.lfCharSet, lf.lfItalic,
-            lf.lfUnderline, lf.lfStrikeOut, lf.lfPitchAndFamily, lf.lfFaceName};
+    Key key{lf.lfHeight,    lf.lfWidth,     lf.lfWeight,         lf.lfCharSet,  lf.lfItalic,
+            lf.lfUnderline, lf.lfStrikeOut, lf.lfPitchAndFamily, lf.lfFaceName, lf.lfQuality == ANTIALIASED_QUALITY};
     auto it = cache.find(key);
     if (it != cache.end())
         return *it->second;
@@ -131,10 +131,15 @@ const TRealizedFont& RealizeFont(const TLogFont& lf)
     f.setUnderline(lf.lfUnderline);
     f.setStrikeOut(lf.lfStrikeOut);
     f.setKerning(false);
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    const bool smooth = lf.lfQuality == ANTIALIASED_QUALITY;
+    // Smoothed text is greyscale-antialiased; sub-pixel colours would depend
+    // on the screen.
+    f.setStyleStrategy(smooth ? QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias)
+                              : QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
     f.setHintingPreference(QFont::PreferFullHinting);
 
     auto rf = std::make_unique<TRealizedFont>(f);
+    rf->Antialiased = smooth;
     TTextMetric& tm = rf->Tm;
     // Ascent and descent rounded up, as the original system counts the cell.
     const QFontMetricsF mf(f);

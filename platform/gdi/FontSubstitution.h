@@ -22,6 +22,8 @@ struct TRealizedFont {
     QFontMetrics Metrics;
     TTextMetric Tm;
     bool TrueType = true;
+    // Drawn with smoothed edges blended into the background.
+    bool Antialiased = false;
     explicit TRealizedFont(const QFont& f) : Font(f), Metrics(f) {}
 };
 

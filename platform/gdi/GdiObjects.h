@@ -92,6 +92,8 @@ enum : int {
     FW_HEAVY = 900
 };
 enum : int { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SYMBOL_CHARSET = 2, OEM_CHARSET = 255 };
+// lfQuality: text drawn with hard edges, or with smoothed (antialiased) ones.
+enum : int { DEFAULT_QUALITY = 0, ANTIALIASED_QUALITY = 4 };
 enum : int { DEFAULT_PITCH = 0, FIXED_PITCH = 1, VARIABLE_PITCH = 2 };
 enum : int {
     FF_DONTCARE = 0x00,

@@ -161,6 +161,31 @@ Spans MaskSpans(const QImage& mask, QPoint origin)
     return spans;
 }
 
+void BlendMask(Target& t, const QImage& mask, QPoint origin, QRgb color)
+{
+    if (!t.Image || t.Image->isNull())
+        return;
+    const QRect area = QRect(origin, mask.size()) & t.Image->rect();
+    uchar* bits = t.Image->bits();
+    const qsizetype stride = t.Image->bytesPerLine();
+    for (const QRect& r : t.Clip& area) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            QRgb* line = Row(bits, stride, y);
+            const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y - origin.y())) - origin.x();
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const int a = qAlpha(m[x]);
+                if (a == 0)
+                    continue;
+                const QRgb d = line[x];
+                const auto mix = [a](int s, int b) { return (s * a + b * (255 - a) + 127) / 255; };
+                const QRgb out =
+                    qRgb(mix(qRed(color), qRed(d)), mix(qGreen(color), qGreen(d)), mix(qBlue(color), qBlue(d)));
+                line[x] = t.Mono ? SnapMono(out) : out;
+            }
+        }
+    }
+}
+
 Spans RectSpans(int l, int t, int r, int b)
 {
     Spans s;

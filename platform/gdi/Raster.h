@@ -111,6 +111,9 @@ void PaintRectSolid(Target& t, const QRect& rect, QRgb color, int rop2);
 // The pixels of a coverage mask (an ARGB32 premultiplied image, non-zero
 // alpha) placed at origin, as spans.
 Spans MaskSpans(const QImage& alphaMask, QPoint origin);
+// A coverage mask placed at origin blended in colour over the pixels
+// through the clip: smoothed edges.
+void BlendMask(Target& t, const QImage& alphaMask, QPoint origin, QRgb color);
 
 // Spans of shapes, device coordinates.
 Spans RectSpans(int l, int t, int r, int b);

@@ -121,7 +121,7 @@ bool ExtTextOut(HDC dc, int x, int y, unsigned options, const TRect* rect, const
         PaintSpansSolid(t, PolygonSpans(pts, false), ToPixel(dc->S.BkColor), R2_COPYPEN);
     }
     const QRgb color = ToPixel(dc->S.TextColor);
-    if (angle == 0) {
+    if (angle == 0 && !rf.Antialiased) {
         // Upright text: the glyphs' pixels depend on the font and the text
         // alone, moved to the cell.
         Spans glyphs = CachedGlyphSpans(rf, dc->S.CharExtra, qs, width);
@@ -131,8 +131,8 @@ bool ExtTextOut(HDC dc, int x, int y, unsigned options, const TRect* rect, const
         PaintSpansSolid(t, glyphs, color, R2_COPYPEN);
         return true;
     }
-    // Turned text: the glyphs rendered as a coverage mask (no antialiasing),
-    // then painted in the text colour through the clip.
+    // Turned or smoothed text: the glyphs rendered as a coverage mask, then
+    // painted in the text colour through the clip (blended when smoothed).
     const int margin = rf.Tm.tmHeight / 2 + 2;
     QRect box = xf.mapRect(cell.adjusted(-margin, -margin, margin, margin)).toAlignedRect();
     box &= t.Clip.boundingRect().adjusted(-1, -1, 1, 1);
@@ -143,14 +143,17 @@ bool ExtTextOut(HDC dc, int x, int y, unsigned options, const TRect* rect, const
     {
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, rf.Antialiased);
         p.translate(-box.x(), -box.y());
         p.setTransform(xf, true);
         p.setFont(DrawingFont(dc, rf));
         p.setPen(Qt::white);
         p.drawText(off + QPointF(0, rf.Tm.tmAscent), qs);
     }
-    PaintSpansSolid(t, MaskSpans(mask, box.topLeft()), color, R2_COPYPEN);
+    if (rf.Antialiased)
+        BlendMask(t, mask, box.topLeft(), color);
+    else
+        PaintSpansSolid(t, MaskSpans(mask, box.topLeft()), color, R2_COPYPEN);
     return true;
 }
 

@@ -4,8 +4,16 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include <utility>
+
 namespace platform {
 namespace {
+
+TLinkOpener& Opener()
+{
+    static TLinkOpener opener;
+    return opener;
+}
 
 QUrl parse(const AnsiString& link)
 {
@@ -30,9 +38,18 @@ bool IsOpenableLink(const AnsiString& link)
     return false;
 }
 
+TLinkOpener SetLinkOpener(TLinkOpener Opener_)
+{
+    return std::exchange(Opener(), std::move(Opener_));
+}
+
 bool ShellOpenLink(const AnsiString& link)
 {
-    if (!IsOpenableLink(link) || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (!IsOpenableLink(link))
+        return false;
+    if (Opener())
+        return Opener()(link);
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return false;
     return QDesktopServices::openUrl(parse(link));
 }

@@ -171,3 +171,51 @@ TEST(TFontRotation, ColourChangeKeepsTheTurnOtherChangesDropIt)
 }
 
 } // namespace
+
+namespace {
+
+// Greys between black ink and white paper: the smoothed edges.
+int GreyPixels(TBitmap& b)
+{
+    const QImage img = b.ToImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (COLORREF c = Px(img, x, y); c != 0 && c != 0xFFFFFF)
+                ++n;
+    return n;
+}
+
+TEST(FontQuality, SmoothedTextOnlyForTheFontThatAsksForIt)
+{
+    for (int escapement : {0, 900}) {
+        TBitmap hard, smooth;
+        MakeWhite(hard, 80, 80);
+        MakeWhite(smooth, 80, 80);
+        for (TBitmap* b : {&hard, &smooth}) {
+            TCanvas* c = b->Canvas();
+            c->Brush()->SetStyle(bsClear);
+            c->Font()->SetName("Arial");
+            c->Font()->SetHeight(-15);
+            c->Font()->SetColor(clBlack);
+            TLogFont lf = c->Font()->GetLogFont();
+            lf.lfEscapement = escapement;
+            lf.lfQuality = b == &smooth ? ANTIALIASED_QUALITY : DEFAULT_QUALITY;
+            c->Font()->SetLogFont(lf);
+            c->TextOut(5, escapement ? 75 : 5, "Wagon");
+        }
+        EXPECT_EQ(GreyPixels(hard), 0) << escapement;
+        EXPECT_GT(GreyPixels(smooth), 10) << escapement;
+        EXPECT_NEAR(InkBox(hard).Left, InkBox(smooth).Left, 2) << "same place, only the edges differ";
+    }
+    // The quality stays with the font through its other changes and copies.
+    TFont f;
+    f.SetQuality(ANTIALIASED_QUALITY);
+    f.SetHeight(-20);
+    f.SetName("Arial");
+    TFont copy;
+    copy.Assign(&f);
+    EXPECT_EQ(copy.GetLogFont().lfQuality, ANTIALIASED_QUALITY);
+}
+
+} // namespace
