@@ -1398,8 +1398,40 @@ void TWinControl::WMNCHitTest(TMessage& Message)
 
 // ---------------------------------------------------------------- window procedure
 
+void TWinControl::StartWindowDrag(int Hit, TPoint Screen)
+{
+    drag_ = TWindowDrag{Hit, Screen, BoundsRect()};
+    platform::SetCapture(handle_);
+}
+
+bool TWinControl::WindowDragMessage(TMessage& Message)
+{
+    if (!drag_.Active())
+        return false;
+    switch (Message.Msg) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP: {
+        // The window follows the mouse at once: each step sends WM_MOVE or
+        // WM_SIZE, as a drag that shows the window's content does.
+        const TPoint screen = ClientToScreen({LParamX(Message.LParam), LParamY(Message.LParam)});
+        const TWindowDrag drag = drag_;
+        if (Message.Msg == WM_LBUTTONUP) {
+            drag_ = TWindowDrag{};
+            if (GetCapture() == handle_)
+                ReleaseCapture();
+        }
+        SetBoundsRect(DraggedBounds(drag, screen));
+        return true;
+    }
+    case WM_CAPTURECHANGED: drag_ = TWindowDrag{}; return false;
+    default: return Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST;
+    }
+}
+
 void TWinControl::WndProc(TMessage& Message)
 {
+    if (WindowDragMessage(Message))
+        return;
     switch (Message.Msg) {
     case WM_SETFOCUS:
         if (TWinControl* form = GetParentForm(this); form && !form->SetFocusedControl(this))
@@ -1546,6 +1578,13 @@ void TWinControl::DefaultHandler(TMessage& Message)
         }
         return;
     }
+    case WM_NCLBUTTONDOWN:
+        if (Parent() && handle_ != 0 && IsDragHit(static_cast<int>(Message.WParam))) {
+            StartWindowDrag(static_cast<int>(Message.WParam), {LParamX(Message.LParam), LParamY(Message.LParam)});
+            return;
+        }
+        TControl::DefaultHandler(Message);
+        return;
     case WM_RBUTTONUP:
         // Releasing the right button asks for the context menu.
         if (handle_ != 0) {

@@ -9,6 +9,7 @@
 
 #include "platform/controls/BorderStyle.h"
 #include "platform/controls/Control.h"
+#include "platform/controls/WindowDrag.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Dc.h"
 #include "platform/win/Window.h"
@@ -311,6 +312,10 @@ private:
     void AlignControl(TControl* AControl);
     void RemoveFocus(bool Removing);
     void BrushColorFromColor();
+    // A press on a child window's caption or frame (as its hit test names
+    // them) moves or sizes it while the button is held.
+    void StartWindowDrag(int Hit, TPoint Screen);
+    bool WindowDragMessage(TMessage& Message);
 
     std::vector<TControl*> controls_;        // graphic first, then windowed
     std::vector<TControl*> graphicControls_; // z-order from the bottom
@@ -340,6 +345,7 @@ private:
     TImeMode imeMode_ = imDontCare;
     AnsiString imeName_;
     int helpContext_ = 0;
+    TWindowDrag drag_;
 };
 
 // The top-level windowed control a control lives in (null for none).
