@@ -9,8 +9,10 @@
 #include "platform/controls/Button.h"
 #include "platform/host/ShellOpen.h"
 #include "platform/stream/FormResources.h"
+#include "widgets/vwk/controls/VWKBoundLabel.h"
 #include "widgets/vwk/controls/VWKLabel.h"
 #include "widgets/vwk/controls/VWKSimpleLabel.h"
+#include "widgets/vwk/support/Vwkclass.h"
 
 #include <gtest/gtest.h>
 
@@ -311,4 +313,44 @@ TEST(VWKSimpleLabel, LinksGoToTheDesktopOpenerWhole)
     l->SetEnabled(true);
     l->Execute();
     EXPECT_EQ(clicks, 1);
+}
+
+namespace {
+
+// An owner that counts its bound label's change messages.
+class TLabelOwner : public TButtonWindow {
+    V_CLASS(TLabelOwner, TButtonWindow)
+public:
+    using TButtonWindow::TButtonWindow;
+    void Dispatch(TMessage& Message) override
+    {
+        if (Message.Msg == CM_VWKBOUNDLABELCHANGE)
+            ++changes;
+        TButtonWindow::Dispatch(Message);
+    }
+    int changes = 0;
+};
+
+} // namespace
+
+TEST(VWKBoundLabel, NamedAfterItsOwnerAndTellsItWhenItsSizeIsSet)
+{
+    RegisterClasses<TVWKBoundLabel>();
+    TLabelOwner owner(nullptr);
+    owner.SetName("Edition");
+    auto* l = new TVWKBoundLabel(&owner);
+    l->SetParent(&owner);
+    EXPECT_EQ(l->Name(), "SubLabel");
+    EXPECT_EQ(l->Caption(), "Edition");
+    EXPECT_EQ(l->Alignment(), agCenterLeft);
+    owner.changes = 0;
+    l->SetCaption("Nom du site de l'installation");
+    EXPECT_EQ(owner.changes, 1) << "the auto-size grew it";
+    l->SetAutoSize(false);
+    l->SetWidth(40);
+    l->SetHeight(30);
+    EXPECT_EQ(owner.changes, 3);
+    // Its focus control is written only when it is not the owner.
+    l->SetFocusControl(&owner);
+    EXPECT_EQ(WriteComponentText(l).find("FocusControl"), AnsiString::npos);
 }
