@@ -16,6 +16,7 @@
 #include "shell/SaisieCode.h"
 #include "widgets/vsk/vskLabel.h"
 #include "widgets/vwk/controls/VWKButton.h"
+#include "widgets/vwk/controls/VWKLabel.h"
 #include "widgets/vwk/controls/VWKSpeedButton.h"
 
 namespace shell {
@@ -24,7 +25,7 @@ void RegisterShellForms()
 {
     platform::RegisterFormClasses();
     platform::RegisterStdControlClasses();
-    platform::RegisterClasses<widgets::TVWKSpeedButton, widgets::TVWKButton, widgets::TvskLabel>();
+    platform::RegisterClasses<widgets::TVWKSpeedButton, widgets::TVWKButton, widgets::TvskLabel, widgets::TVWKLabel>();
     platform::RegisterClasses<TMainForm, TForm_Accueil, TForm_Exploitation, TForm_Param_Filtrage>();
     platform::RegisterClasses<TForm_Param_Comm, TForm_Param_Aide, TForm_Coord_Client, TForm_A_propos,
                               TForm_Saisie_Code>();
