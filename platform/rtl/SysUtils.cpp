@@ -11,32 +11,11 @@ namespace platform {
 TFormatSettings TFormatSettings::French()
 {
     TFormatSettings fs;
-    static const char* shortMonths[12] = {"janv.",
-                                          "f\xE9vr.",
-                                          "mars",
-                                          "avr.",
-                                          "mai",
-                                          "juin",
-                                          "juil.",
-                                          "ao\xFBt",
-                                          "sept.",
-                                          "oct.",
-                                          "nov.",
-                                          "d\xE9"
-                                          "c."};
-    static const char* longMonths[12] = {"janvier",
-                                         "f\xE9vrier",
-                                         "mars",
-                                         "avril",
-                                         "mai",
-                                         "juin",
-                                         "juillet",
-                                         "ao\xFBt",
-                                         "septembre",
-                                         "octobre",
-                                         "novembre",
-                                         "d\xE9"
-                                         "cembre"};
+    // "\351" (e acute) in octal: a hex escape would take the "c" after it in.
+    static const char* shortMonths[12] = {"janv.", "f\xE9vr.", "mars",  "avr.", "mai",  "juin",
+                                          "juil.", "ao\xFBt",  "sept.", "oct.", "nov.", "d\351c."};
+    static const char* longMonths[12] = {"janvier", "f\xE9vrier", "mars",      "avril",   "mai",      "juin",
+                                         "juillet", "ao\xFBt",    "septembre", "octobre", "novembre", "d\351cembre"};
     static const char* shortDays[7] = {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."};
     static const char* longDays[7] = {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"};
     for (int i = 0; i < 12; ++i) {

@@ -112,7 +112,6 @@ private:
     bool lineOverflow_ = false;
     std::string dialString_;
     std::string pendingDial_;
-    bool hangUpWanted_ = false;
     std::uint32_t rate_ = 0;
     std::deque<Event> events_;
 };

@@ -24,30 +24,13 @@ enum LocaleItem {
     kMonThousand = 21
 };
 
+// The currency sign is "\xA4", or "\244" where a digit follows: a hex
+// escape would take the digit in.
 const char* const kNegativePictures[16] = {
-    "(\xA4"
-    "1,1)",
-    "-\xA4"
-    "1,1",
-    "\xA4-1,1",
-    "\xA4"
-    "1,1-",
-    "(1,1\xA4)",
-    "-1,1\xA4",
-    "1,1-\xA4",
-    "1,1\xA4-",
-    "-1,1 \xA4",
-    "-\xA4 1,1",
-    "1,1 \xA4-",
-    "\xA4 1,1-",
-    "\xA4 -1,1",
-    "1,1- \xA4",
-    "(\xA4 1,1)",
-    "(1,1 \xA4)",
+    "(\2441,1)", "-\2441,1",  "\xA4-1,1",  "\2441,1-",  "(1,1\xA4)", "-1,1\xA4",  "1,1-\xA4",   "1,1\xA4-",
+    "-1,1 \xA4", "-\xA4 1,1", "1,1 \xA4-", "\xA4 1,1-", "\xA4 -1,1", "1,1- \xA4", "(\xA4 1,1)", "(1,1 \xA4)",
 };
-const char* const kPositivePictures[4] = {"\xA4"
-                                          "1,1",
-                                          "1,1\xA4", "\xA4 1,1", "1,1 \xA4"};
+const char* const kPositivePictures[4] = {"\2441,1", "1,1\xA4", "\xA4 1,1", "1,1 \xA4"};
 
 // The unsigned amount with Digits decimals (cut, not rounded) and groups.
 // An amount whose text has a fraction keeps its separator even when no
