@@ -46,25 +46,8 @@ TEST(VWKCurrencySettings, NegativePicturesFollowTheLocaleMode)
 {
     SettingsGuard guard;
     const char* expected[16] = {
-        "(\xA4"
-        "1,1)",
-        "-\xA4"
-        "1,1",
-        "\xA4-1,1",
-        "\xA4"
-        "1,1-",
-        "(1,1\xA4)",
-        "-1,1\xA4",
-        "1,1-\xA4",
-        "1,1\xA4-",
-        "-1,1 \xA4",
-        "-\xA4 1,1",
-        "1,1 \xA4-",
-        "\xA4 1,1-",
-        "\xA4 -1,1",
-        "1,1- \xA4",
-        "(\xA4 1,1)",
-        "(1,1 \xA4)",
+        "(\2441,1)", "-\2441,1",  "\xA4-1,1",  "\2441,1-",  "(1,1\xA4)", "-1,1\xA4",  "1,1-\xA4",   "1,1\xA4-",
+        "-1,1 \xA4", "-\xA4 1,1", "1,1 \xA4-", "\xA4 1,1-", "\xA4 -1,1", "1,1- \xA4", "(\xA4 1,1)", "(1,1 \xA4)",
     };
     for (int mode = 0; mode < 16; ++mode) {
         platform::FormatSettings().NegCurrFormat = mode;
@@ -78,9 +61,7 @@ TEST(VWKCurrencySettings, NegativePicturesFollowTheLocaleMode)
     c.LoadDefaults();
     EXPECT_EQ(c.NegativeFormatStr(), "keep");
     EXPECT_EQ(c.PositiveFormatStr(), "1,1 \xA4");
-    const char* positive[4] = {"\xA4"
-                               "1,1",
-                               "1,1\xA4", "\xA4 1,1", "1,1 \xA4"};
+    const char* positive[4] = {"\2441,1", "1,1\xA4", "\xA4 1,1", "1,1 \xA4"};
     for (int mode = 0; mode < 4; ++mode) {
         platform::FormatSettings().CurrencyFormat = mode;
         c.LoadDefaults();
@@ -184,8 +165,7 @@ TEST(VWKCurrencySettings, ModesNotificationAndAssign)
     c.SetString(2, "\x80");
     EXPECT_EQ(changes, 0);
     c.SetString(2, "$");
-    c.SetString(0, "\xA4"
-                   "1,1");
+    c.SetString(0, "\2441,1");
     EXPECT_EQ(changes, 2);
     c.SetSystemDefaults(cmUser);
     EXPECT_EQ(c.Symbol(), "$");
