@@ -5,7 +5,8 @@
 # ...). New inputs gather in build-sanitize/fuzz-work/<target>/ beside the
 # seeds of fuzz/corpus/<target>/; a finding is written to
 # build-sanitize/fuzz-findings/ and ends the run with an error. Several
-# targets run one after the other; FUZZ_JOBS=n runs n at a time.
+# targets run one after the other; FUZZ_JOBS=n runs n at a time. The runs
+# are niced to the lowest priority: builds and tests come first.
 set -euo pipefail
 source "$(dirname "$0")/sanitize-env.sh"
 which=${1:-all}
@@ -22,11 +23,15 @@ mkdir -p "$sanitize_build/fuzz-findings" "$sanitize_build/fuzz-logs"
 # A reader is to answer any input fast: a slow one is a finding too.
 export ASAN_OPTIONS=$ASAN_OPTIONS:abort_on_error=0
 run_one() {
-  local t=$1 work="$sanitize_build/fuzz-work/$1" dict=()
+  local t=$1 work="$sanitize_build/fuzz-work/$1" dict=() built=()
   mkdir -p "$work"
   [ -f "$root/fuzz/dict/$t.dict" ] && dict=(-dict="$root/fuzz/dict/$t.dict")
-  "$sanitize_build/fuzz/fuzz_$t" "$work" "$root/fuzz/corpus/$t" "${dict[@]}" \
-    -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+  # Seeds the build makes (the program's form descriptions).
+  [ -d "$sanitize_build/fuzz/seeds/$t" ] && built=("$sanitize_build/fuzz/seeds/$t")
+  # No -max_len: libFuzzer takes the largest seed's length, so that no seed
+  # (a whole configuration file, a form) is cut.
+  "$sanitize_build/fuzz/fuzz_$t" "$work" "$root/fuzz/corpus/$t" "${built[@]}" "${dict[@]}" \
+    -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$sanitize_build/fuzz-findings/$t-" \
     > "$sanitize_build/fuzz-logs/$t.log" 2>&1 \
     && echo "$t: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$sanitize_build/fuzz-logs/$t.log" | grep -o '[0-9]*$') executions, no finding" \
@@ -34,4 +39,4 @@ run_one() {
 }
 export -f run_one
 export sanitize_build root seconds runs
-printf '%s\n' $targets | xargs -P "${FUZZ_JOBS:-1}" -I{} nice bash -c 'run_one {}'
+printf '%s\n' $targets | xargs -P "${FUZZ_JOBS:-1}" -I{} nice -n 19 bash -c 'run_one {}'

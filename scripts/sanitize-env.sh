@@ -3,12 +3,11 @@
 # options its programs run with.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 sanitize_build=${VELTRIX_SANITIZE_BUILD_DIR:-$root/build-sanitize}
-# Builds targets ($@, all when none) in the sanitizer build. Warnings stay
-# errors in the normal build; clang's own extra warnings are shown here
-# without stopping the build.
+# Builds targets ($@, all when none) in the sanitizer build; clang's
+# warnings are errors as gcc's are in the normal build.
 sanitize_build() {
   "$root/scripts/deps.sh" fuzz
-  VELTRIX_BUILD_DIR=$sanitize_build VELTRIX_WERROR=OFF \
+  VELTRIX_BUILD_DIR=$sanitize_build \
   VELTRIX_CMAKE_ARGS="-DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DVELTRIX_SANITIZE=address,undefined -DVELTRIX_FUZZ=ON" \
     "$root/scripts/build.sh" "$@"
 }

@@ -13,9 +13,12 @@ if [ "${1:-}" = --replays ]; then
   for corpus in "$root"/fuzz/corpus/*/; do
     t=$(basename "$corpus")
     log="$sanitize_build/fuzz-replay-$t.log"
-    if "$sanitize_build/fuzz/fuzz_$t" -runs=0 -timeout=30 "$corpus" > "$log" 2>&1; then
+    # With the seeds the build makes (the program's form descriptions).
+    dirs=("$corpus")
+    [ -d "$sanitize_build/fuzz/seeds/$t" ] && dirs+=("$sanitize_build/fuzz/seeds/$t")
+    if "$sanitize_build/fuzz/fuzz_$t" -runs=0 -timeout=30 "${dirs[@]}" > "$log" 2>&1; then
       passed=$((passed + 1))
-      echo "fuzz replay $t: $(ls "$corpus" | wc -l) inputs, passed"
+      echo "fuzz replay $t: $(find "${dirs[@]}" -type f | wc -l) inputs, passed"
     else
       failed=$((failed + 1))
       echo "fuzz replay $t: FAILED"

@@ -1,6 +1,9 @@
 // Writes the seed corpora of the fuzz targets from small valid inputs made by
 // the program's own writers: fuzz_make_seeds <fuzz/corpus folder>. Run it
 // again when a stored format changes; what the fuzzers found stays beside.
+// "fuzz_make_seeds --forms <folder>" writes the program's own form
+// descriptions as seeds of form_text and typed_stream; the build runs it, so
+// that every form added to resources/forms is a seed without an edit.
 #include "core/ConfigurationFile.h"
 #include "core/SoftwareSettings.h"
 #include "core/link/ConnectionEngine.h"
@@ -17,6 +20,9 @@
 #include "platform/gdi/Region.h"
 #include "platform/stream/Filer.h"
 #include "platform/stream/FormResources.h"
+#include "platform/stream/TextFormat.h"
+#include "platform/sys/Cp1252.h"
+#include "resources/forms/FormDescriptions.h"
 #include "widgets/vwk/base/VWKStringList.h"
 #include "widgets/vwk/base/VWKWaveList.h"
 #include "widgets/vwk/graphics/VWKBitmapList.h"
@@ -29,6 +35,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -333,6 +341,38 @@ void forms()
     }
 }
 
+// The program's form descriptions as a reader without the form's own class
+// takes them: the root read as a plain stand-alone form, without the
+// handlers only that class has and without the child style that needs the
+// main form. Each is written as text and as the typed stream; one that is
+// not read whole is reported (it seeds less than it shows), without failing
+// the build.
+void programForms()
+{
+    fuzz::RegisterAllClasses();
+    const std::regex rootClass(R"(^(\s*object\s+\w+\s*:\s*)\w+)");
+    const std::regex handler(R"(^\s*(On\w+\s*=\s*\w+|FormStyle\s*=\s*fsMDIChild)\s*$)");
+    for (const resources::FormDescriptionFile* f = resources::kFormDescriptionFiles; f->FileName; ++f) {
+        std::istringstream lines(Utf8ToAnsi(f->Text));
+        std::string body, line;
+        for (bool first = true; std::getline(lines, line); first = false) {
+            if (std::regex_match(line, handler))
+                continue;
+            body += (first ? std::regex_replace(line, rootClass, "$1TForm") : line) + "\n";
+        }
+        const std::string name = std::filesystem::path(f->FileName).stem().string();
+        seed("form_text", name + ".txt", text(body));
+        try {
+            TMemoryStream bin;
+            ObjectTextToBinary(body, &bin);
+            seed("typed_stream", name + ".bin", bytesOf(bin));
+            delete ReadComponentText(body, nullptr);
+        } catch (const Exception& e) {
+            std::fprintf(stderr, "seed %s is refused: %s\n", f->FileName, e.Message.c_str());
+        }
+    }
+}
+
 // Link sessions: a setup byte, then operations (see link_replies.cpp).
 void link()
 {
@@ -362,12 +402,17 @@ void link()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <fuzz/corpus folder>\n", argv[0]);
+    const bool formsOnly = argc == 3 && std::strcmp(argv[1], "--forms") == 0;
+    if (argc != 2 && !formsOnly) {
+        std::fprintf(stderr, "usage: %s [--forms] <folder>\n", argv[0]);
         return 2;
     }
-    g_root = argv[1];
+    g_root = argv[argc - 1];
     fuzz::NeedGui();
+    if (formsOnly) {
+        programForms();
+        return 0;
+    }
     bitmaps();
     waves();
     lzrw();
