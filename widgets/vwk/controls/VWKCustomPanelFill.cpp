@@ -90,8 +90,9 @@ void TVWKCustomPanelFill::GetChange(TObject* Sender)
         return;
     if (Sender == captionFx_.get()) {
         Canvas()->Font()->Assign(Font());
-        // Rotated text needs a TrueType face.
-        if (captionFx_->Angle() != 0 && !VWKIsTrueTypeFontCheck(Canvas()))
+        // Rotated text needs a TrueType face. Without a window there is no
+        // device context to ask (a form being read): the face stays.
+        if (captionFx_->Angle() != 0 && HandleAllocated() && !VWKIsTrueTypeFontCheck(Canvas()))
             Font()->SetName("Arial");
         BackUpdate();
         return;

@@ -261,6 +261,27 @@ TEST(VWKCustomControl, AfterEnterAndAfterExitFollowTheFocusChange)
     EXPECT_EQ(log, (std::vector<std::string>{"enter", "after enter", "exit", "after exit"}));
 }
 
+TEST(VWKCustomControl, TabMovesTheFocusAndTheAfterEventsFollow)
+{
+    Scene s;
+    s.c->SetTabStop(true);
+    s.other->SetTabStop(true);
+    std::vector<std::string> log;
+    for (TRootControl* c : {s.c, s.other}) {
+        const std::string name = c == s.c ? "root" : "other";
+        c->OnEnter = [&log, name](TObject*) { log.push_back(name + " enter"); };
+        c->OnAfterEnter = [&log, name](TObject*) { log.push_back(name + " after enter"); };
+        c->OnAfterExit = [&log, name](TObject*) { log.push_back(name + " after exit"); };
+    }
+    s.c->SetFocus();
+    ProcessPostedMessages();
+    log.clear();
+    s.shown->Key(VK_TAB);
+    ProcessPostedMessages();
+    EXPECT_TRUE(s.other->Focused());
+    EXPECT_EQ(log, (std::vector<std::string>{"other enter", "root after exit", "other after enter"}));
+}
+
 TEST(VWKCustomControl, StreamsWhatTheDescendantsPublish)
 {
     RegisterClasses<THolder, TRootControl, TVWKFaceController>();

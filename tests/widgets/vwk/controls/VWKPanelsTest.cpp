@@ -293,6 +293,34 @@ TEST(VWKCustomPanelFill, OwnBackgroundRebuildsOnGrowthAndForGradients)
     EXPECT_EQ(p->OwnBackground(), nullptr);
 }
 
+TEST(VWKCustomPanel, ATransparentChildShowsItsPartOfTheBackgroundThroughItsEffect)
+{
+    TPanelWindow win(nullptr);
+    auto* fill = Place<TFillProbe>(win, 10, 10, 200, 100);
+    fill->FillObject()->SetFillStyle(sfBrush);
+    fill->FillObject()->Brush()->SetColor(clYellow);
+    auto* child = new TBevelProbe(&win);
+    child->SetParent(fill);
+    child->SetBounds(20, 30, 60, 40);
+    child->SetTransparent(true);
+    testkit::OffscreenWindow shown(&win);
+    QImage img = shown.Render();
+    EXPECT_EQ(testkit::PixelRgb(img, 10 + 5, 10 + 5), 0xFFFF00u) << "the fill panel's picture";
+    EXPECT_EQ(testkit::PixelRgb(img, 10 + 20 + 30, 10 + 30 + 20), 0xFFFF00u) << "under the transparent child";
+
+    // The child's own effect changes only its part.
+    child->BackFX()->SetBoolean(3, true); // Invert
+    img = shown.Render();
+    EXPECT_EQ(testkit::PixelRgb(img, 10 + 20 + 30, 10 + 30 + 20), 0x0000FFu);
+    EXPECT_EQ(testkit::PixelRgb(img, 10 + 5, 10 + 5), 0xFFFF00u);
+
+    // Opaque again: its own colour.
+    child->SetTransparent(false);
+    child->SetColor(clWhite);
+    img = shown.Render();
+    EXPECT_EQ(testkit::PixelRgb(img, 10 + 20 + 30, 10 + 30 + 20), 0xFFFFFFu);
+}
+
 TEST(VWKPanels, StreamTheirPublishedProperties)
 {
     RegisterClasses<TPanelWindow, TBevelProbe, TFillProbe, TVWKButtonPanel>();
