@@ -157,10 +157,6 @@ void TMainForm::EnsureSupervisionForm()
         NewForm<TForm_Exploitation>(this);
 }
 
-// The connection dialog and the start and stop of the real-time supervision
-// come with the link's forms; until then the button does nothing.
-void TMainForm::ConnexionClick(TObject*) {}
-
 void TMainForm::Acqurir1Click(TObject* Sender)
 {
     ConnexionClick(Sender);

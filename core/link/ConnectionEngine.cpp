@@ -43,7 +43,8 @@ ConnectionParameters ConnectionParameters::FromSettings()
     p.LinkChoice = SoftwareSettings.LinkChoice;
     p.SerialPort = SoftwareSettings.SerialPort;
     p.Host = SoftwareSettings.HostText();
-    p.TcpPort = SoftwareSettings.TcpPort;
+    // A new settings file holds port 0: the controller's default port then.
+    p.TcpPort = SoftwareSettings.TcpPort == 0 ? kDefaultTcpPort : SoftwareSettings.TcpPort;
     p.DoubleCall = SoftwareSettings.DoubleCall != 0;
     return p;
 }
@@ -364,7 +365,7 @@ void ConnectionEngine::VWKButton1Click()
             SetInfoCommUtf8(texts::kModemConnecting);
             StatusPanel2(Utf8ToAnsi(texts::kModemConnecting));
             r.ModemCall = 32;
-            SendLoginFrame(1);
+            SendLoginFrame(1, ReceiveFlush::BeforeSend);
         } else if (dialled == 2) {
             SetInfoCommUtf8(texts::kDoubleCallRunning);
             StatusPanel2(Utf8ToAnsi(texts::kDoubleCallRunning));
@@ -375,11 +376,11 @@ void ConnectionEngine::VWKButton1Click()
     } else if (r.LinkKind == LinkSerial) {
         SetInfoCommUtf8(texts::kLocalConnecting);
         StatusPanel2(Utf8ToAnsi(texts::kLocalConnecting));
-        SendLoginFrame(1);
+        SendLoginFrame(1, ReceiveFlush::BeforeSend);
     } else if (r.LinkKind == LinkTcp) {
         SetInfoCommUtf8(texts::kEthernetConnecting);
         StatusPanel2(Utf8ToAnsi(texts::kEthernetConnecting));
-        SendLoginFrame(1);
+        SendLoginFrame(1, ReceiveFlush::BeforeSend);
     }
 
     if (r.LinkKind == LinkNone) {
@@ -480,7 +481,7 @@ void ConnectionEngine::Timer_erreur_bisTimer()
     Changed();
     if (LinkRecord.LinkKind == LinkModem)
         FlushReceive();
-    SendLoginFrame(1);
+    SendLoginFrame(1, ReceiveFlush::BeforeSend);
 }
 
 void ConnectionEngine::Timer_erreurTimer()

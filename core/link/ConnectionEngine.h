@@ -24,14 +24,17 @@ using platform::AnsiString;
 // The action radios: exploit, acqu, trans.
 enum class LinkAction { Exploitation, Acquisition, Transmission };
 
+// The controller's own TCP port.
+constexpr int kDefaultTcpPort = 10001;
+
 // The dialog's choices, as the settings record keeps them; the choice
 // handlers below write them back into SoftwareSettings.
 struct ConnectionParameters {
-    int LinkChoice = 0;      // 0 serial, 1 modem, any other value TCP/IP
-    int SerialPort = 1;      // 1..9 for "COM1:".."COM9:"
-    std::string Host;        // host name or dotted address (CP1252 text)
-    int TcpPort = 10001;     // the port edit's number; -1 when the edit is empty
-    bool DoubleCall = false; // Double_appel selected
+    int LinkChoice = 0;            // 0 serial, 1 modem, any other value TCP/IP
+    int SerialPort = 1;            // 1..9 for "COM1:".."COM9:"
+    std::string Host;              // host name or dotted address (CP1252 text)
+    int TcpPort = kDefaultTcpPort; // the port edit's number; -1 when the edit is empty
+    bool DoubleCall = false;       // Double_appel selected
     platform::DiscoveryTarget Discovery = platform::DefaultDiscoveryTarget();
 
     // The choices of SoftwareSettings.

@@ -102,7 +102,7 @@ void ConnectionEngine::SendNextBlock()
     std::memcpy(block, ConfigurationImage + offset, static_cast<std::size_t>(fromImage));
     std::memcpy(block + fromImage, DisplayNames, static_cast<std::size_t>(kBlockSize - fromImage));
     outstanding_ = index;
-    SendFrame(command, static_cast<std::uint8_t>(n), kBlockSize, block);
+    SendFrame(command, static_cast<std::uint8_t>(n), kBlockSize, block, ReceiveFlush::BeforeSend);
 }
 
 // ---- acquisition ----------------------------------------------------------
@@ -140,7 +140,7 @@ void ConnectionEngine::RequestNextBlock(std::uint8_t command)
         Utf8ToAnsi(texts::kAcquireFrame) + std::to_string(command == CmdImageLow ? n + 1 : n + kLowBlocks + 1);
     SetInfoComm(text);
     StatusPanel2(text);
-    SendShortFrame(command, static_cast<std::uint8_t>(n));
+    SendShortFrame(command, static_cast<std::uint8_t>(n), ReceiveFlush::BeforeSend);
 }
 
 // The blocks fill a scratch copy; the image is replaced only once the last
@@ -217,7 +217,7 @@ void ConnectionEngine::OnAcquisitionDone()
     }
     LinkRecord.Phase = PhaseEngaged;
     StatusPanel2(Utf8ToAnsi(texts::kEngaging));
-    SendShortFrame(CmdEngage, 0);
+    SendShortFrame(CmdEngage, 0, ReceiveFlush::BeforeSend);
 }
 
 // ---- engagement -----------------------------------------------------------

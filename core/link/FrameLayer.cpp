@@ -167,7 +167,7 @@ void CloseLink()
     r.BlockCounter = 0;
 }
 
-void SendLoginFrame(std::uint8_t command)
+void SendLoginFrame(std::uint8_t command, ReceiveFlush flush)
 {
     auto& r = LinkRecord;
     r.LoginPending = 1;
@@ -175,7 +175,7 @@ void SendLoginFrame(std::uint8_t command)
     r.LastFirstByte = 0;
     std::uint8_t payload[32];
     BuildLoginPayload(r.ConnectionCode, payload);
-    SendFrame(command, 0, 32, payload);
+    SendFrame(command, 0, 32, payload, flush);
 }
 
 void BuildLoginPayload(const std::uint8_t code[3], std::uint8_t payload[32])

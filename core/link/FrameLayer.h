@@ -49,7 +49,7 @@ void SendFrame(std::uint8_t command, std::uint8_t first, int n, const std::uint8
 // Sends the last frame again, short or with its data.
 void ResendLastFrame(ReceiveFlush flush = ReceiveFlush::AfterSend);
 void SendRawByte(std::uint8_t b);
-void SendLoginFrame(std::uint8_t command);
+void SendLoginFrame(std::uint8_t command, ReceiveFlush flush = ReceiveFlush::AfterSend);
 // Ends the link (called by the connection dialog's Disconnect).
 void CloseLink();
 

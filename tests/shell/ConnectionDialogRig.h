@@ -1,0 +1,182 @@
+#pragma once
+// The main window facing the test controller over a pty pair or TCP
+// loopback, through the connection dialog it opens, on virtual time. Inside
+// the dialog's modal loop a 1 ms timer lets the line settle before time moves
+// on: the peer gets what the program sent and answers, and its answer is
+// readable at the program's end. The texts the dialog's progress line
+// showed are kept in order.
+#include "ModalSteps.h"
+#include "ShellFixture.h"
+#include "core/SoftwareSettings.h"
+#include "core/link/LinkRecord.h"
+#include "core/link/LinkTransport.h"
+#include "core/supervision/SupervisionRecord.h"
+#include "platform/forms/Timer.h"
+#include "platform/sys/SerialPort.h"
+#include "shell/LanceComm.h"
+#include "testkit/ControllerPeer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+#include <unistd.h>
+
+namespace shelltest {
+
+enum class Line { Pty, Tcp };
+
+inline std::string LineName(Line line)
+{
+    return line == Line::Pty ? "Pty" : "Tcp";
+}
+
+constexpr std::array<std::uint8_t, 3> kPeerCode{0x04, 0x27, 0x19}; // "42719"
+constexpr int kComPort = 4;
+
+// Back to the program-start state of the link.
+inline void ResetLink()
+{
+    core::ClosePortHandle();
+    core::CloseLinkSocket();
+    std::destroy_at(&core::LinkRecord);
+    std::construct_at(&core::LinkRecord);
+    core::SentByteCount = 0;
+    core::EndSendFailures = 0;
+    core::AcquisitionDone = 0;
+    core::EnrolmentDone = 0;
+    core::ResetSupervisionRecord();
+}
+
+class ConnectionDialogFixture : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ::setenv("VELTRIX_DISCOVERY_ADDRESS", "127.0.0.1", 1);
+        ResetLink();
+        ShellFixture::SetUp();
+        for (std::size_t i = 0; i < peer.image.size(); ++i)
+            peer.image[i] = static_cast<std::uint8_t>(i * 7 + i / 256 + 3);
+        const char firmware[] = "V2.41 test";
+        std::copy(std::begin(firmware), std::end(firmware), peer.image.begin());
+        settle_.SetEnabled(false);
+        settle_.SetInterval(1);
+        settle_.SetOnTimer([this](TObject*) { Settle(); });
+        settle_.SetEnabled(true);
+    }
+    void TearDown() override
+    {
+        settle_.SetEnabled(false);
+        delete shell::Form_Lance_Comm;
+        ShellFixture::TearDown();
+        ResetLink();
+        platform::SetComDevice(kComPort, "");
+    }
+
+    void UseLine(Line line)
+    {
+        auto& s = core::SoftwareSettings;
+        if (line == Line::Pty) {
+            platform::SetComDevice(kComPort, peer.OpenPty());
+            s.LinkChoice = 0;
+            s.SerialPort = kComPort;
+        } else {
+            s.LinkChoice = 2;
+            s.SetHostText("127.0.0.1");
+            s.TcpPort = peer.ListenTcp();
+        }
+    }
+
+    // Opens the dialog from the Connexion button; inside it types the code,
+    // picks the action's radio and clicks Connexion.
+    void Connect(platform::TRadioButton* shell::TForm_Lance_Comm::*action, const char* code = "42719")
+    {
+        ClickWhenShown([this, action, code] {
+            shell::TForm_Lance_Comm* d = shell::Form_Lance_Comm;
+            d->Connex_code->SetText(code);
+            (d->*action)->SetChecked(true);
+            peer.expectWrites = action == &shell::TForm_Lance_Comm::trans;
+            d->Connexion->Click();
+        });
+        main->ConnexionClick(nullptr);
+    }
+
+    // Runs a step once the dialog is up (the discovery of its creation lets
+    // time run before it shows).
+    void ClickWhenShown(std::function<void()> step)
+    {
+        steps.Add([this, step] {
+            if (core::LinkRecord.DialogActive)
+                step();
+            else
+                ClickWhenShown(step);
+        });
+    }
+
+    // Lets virtual time run with the line settled.
+    void Run(platform::Millis ms)
+    {
+        const platform::Millis end = platform::Clock::Now() + ms;
+        while (platform::Clock::Now() < end)
+            Application->HandleMessage();
+    }
+
+    AnsiString CommunicationPanel() const { return main->StatusBar->Panels()->Items(2)->Text(); }
+    bool Showed(const char* utf8) const
+    {
+        return std::find(infoTexts.begin(), infoTexts.end(), std::string(utf8)) != infoTexts.end();
+    }
+    bool ShowedStart(const char* utf8) const
+    {
+        return std::any_of(infoTexts.begin(), infoTexts.end(),
+                           [&](const std::string& t) { return t.rfind(utf8, 0) == 0; });
+    }
+
+    ModalSteps steps;
+    testkit::ControllerPeer peer{kPeerCode};
+    std::vector<std::string> infoTexts;
+    bool peerOnThread = false; // the peer runs RunOnThread
+
+private:
+    void Settle()
+    {
+        if (shell::Form_Lance_Comm) {
+            const std::string info = AnsiToUtf8(shell::Form_Lance_Comm->Info_comm->Caption());
+            if (infoTexts.empty() || infoTexts.back() != info)
+                infoTexts.push_back(info);
+        }
+        const std::uint32_t sent = core::SentByteCount;
+        const std::uint32_t delta = sent >= lastSent_ ? sent - lastSent_ : sent;
+        lastSent_ = sent;
+        if (peerOnThread) {
+            // The peer answers by itself: time waits for its whole answer.
+            const int fd = core::LinkDescriptor();
+            if (delta && fd >= 0) {
+                pollfd p{fd, POLLIN, 0};
+                ::poll(&p, 1, 1000);
+                ::usleep(2000);
+            }
+            return;
+        }
+        peerTarget_ = std::max(peerTarget_ + delta, peer.BytesReceived());
+        peer.Service(delta ? 1000 : 0, peerTarget_);
+        peerTarget_ = std::max(peerTarget_, peer.BytesReceived());
+        if (peer.TakeWrote()) {
+            const int fd = core::LinkDescriptor();
+            if (fd >= 0) {
+                pollfd p{fd, POLLIN, 0};
+                ::poll(&p, 1, 1000);
+            }
+        }
+    }
+
+    platform::TTimer settle_{nullptr};
+    std::uint32_t lastSent_ = 0;
+    std::size_t peerTarget_ = 0;
+};
+
+} // namespace shelltest
