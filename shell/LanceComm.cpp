@@ -1,10 +1,10 @@
 #include "shell/LanceComm.h"
 
 #include "core/NamesCopy.h"
+#include "core/ShellState.h"
 #include "core/SoftwareSettings.h"
 #include "core/UserRights.h"
 #include "core/ValueFormat.h"
-#include "core/ShellState.h"
 #include "core/link/LinkRecord.h"
 #include "platform/host/MessageBox.h"
 #include "resources/bitmaps/ProgramPictures.h"
@@ -189,7 +189,7 @@ void TForm_Lance_Comm::ControlsChanged()
     exploit->SetEnabled(c.ExploitEnabled);
     acqu->SetEnabled(c.AcquEnabled);
     trans->SetEnabled(c.TransEnabled);
-    platform::TRadioButton* chosen = c.Action == core::LinkAction::Exploitation   ? exploit
+    platform::TRadioButton* chosen = c.Action == core::LinkAction::Exploitation  ? exploit
                                      : c.Action == core::LinkAction::Acquisition ? acqu
                                                                                  : trans;
     if (!chosen->Checked())

@@ -69,7 +69,8 @@ void TMainForm::ConnexionClick(TObject*)
             supervision.StartPolling();
             Connexion->SetTag(1);
         } else {
-            SetCommunicationText(Txt(result == 3 ? "Erreur de communication, pas connecté" : "Pas connecté au système"));
+            SetCommunicationText(
+                Txt(result == 3 ? "Erreur de communication, pas connecté" : "Pas connecté au système"));
             supervision.StopCommunicationUtf8("Pas connecté au système");
         }
         ReloadScreensFromImage();

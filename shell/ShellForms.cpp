@@ -28,8 +28,8 @@ void RegisterShellForms()
     platform::RegisterStdControlClasses();
     platform::RegisterClasses<widgets::TVWKSpeedButton, widgets::TVWKButton, widgets::TvskLabel, widgets::TVWKLabel>();
     platform::RegisterClasses<TMainForm, TForm_Accueil, TForm_Exploitation, TForm_Param_Filtrage>();
-    platform::RegisterClasses<TForm_Param_Comm, TForm_Param_Aide, TForm_Coord_Client, TForm_A_propos,
-                              TForm_Saisie_Code, TForm_Lance_Comm>();
+    platform::RegisterClasses<TForm_Param_Comm, TForm_Param_Aide, TForm_Coord_Client, TForm_A_propos, TForm_Saisie_Code,
+                              TForm_Lance_Comm>();
     resources::RegisterFormDescriptions();
 }
 
