@@ -56,6 +56,19 @@ void PaintLink(TBitmap* b, int direction)
         c->Polygon({{17, 7}, {14, 11}, {17, 14}});
 }
 
+// Two arrows chasing each other round a circle: look again.
+void PaintRefresh(TBitmap* b)
+{
+    TCanvas* c = Start(b, 16, 16, kOlive);
+    Fill(c, kNavy, kNavy);
+    c->Pen()->SetWidth(2);
+    c->Arc(2, 2, 14, 14, 14, 4, 2, 8);  // upper half, counter-clockwise
+    c->Arc(2, 2, 14, 14, 2, 12, 14, 8); // lower half
+    c->Pen()->SetWidth(1);
+    c->Polygon({{10, 1}, {15, 5}, {10, 7}});
+    c->Polygon({{6, 15}, {1, 11}, {6, 9}});
+}
+
 void PaintNewFile(TBitmap* b)
 {
     TCanvas* c = Start(b, 24, 24, kOlive);
@@ -179,6 +192,7 @@ const Picture kPictures[] = {
     {"IMG_ACCUEIL", PaintWelcome},
     {"IMG_A_PROPOS", PaintEmblem},
     {"IMG_FICHIER_NOUVEAU", PaintNewFile},
+    {"IMG_RAFRAICHIR", PaintRefresh},
     {"IMG_FICHIER_OUVRIR", PaintOpenFile},
     {"IMG_FICHIER_SAUVER", PaintSaveFile},
     {"IMG_COMM_REPOS", [](TBitmap* b) { PaintLink(b, 0); }},

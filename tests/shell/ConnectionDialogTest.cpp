@@ -109,3 +109,18 @@ TEST_F(ConnectionDialogFixture, AnswersThatComeAtOnceAreKept)
     EXPECT_EQ(peer.logins, 1);
     EXPECT_EQ(peer.blocksRequested.size(), 448u);
 }
+
+// A bad engagement reply: no supervision; the link the dialog left open is
+// ended with the end byte.
+TEST_P(ConnectionDialog, ABadEngagementReplyEndsTheLink)
+{
+    UseLine(GetParam());
+    peer.InjectAtEngage(testkit::ControllerPeer::Fault::BadSum);
+    Connect(&TForm_Lance_Comm::exploit);
+    EXPECT_EQ(main->Connexion->Tag(), 0);
+    EXPECT_FALSE(shell::Form_Exploitation->Engine->Polling());
+    Run(1100);
+    EXPECT_EQ(peer.endBytes, 1);
+    EXPECT_EQ(core::LinkRecord.LinkKind, core::LinkNone);
+    EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Déconnexion du système terminée");
+}

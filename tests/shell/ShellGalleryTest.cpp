@@ -3,14 +3,19 @@
 #include "ShellFixture.h"
 #include "core/CustomerDetails.h"
 #include "core/SoftwareSettings.h"
+#include "core/ValueFormat.h"
 #include "platform/sys/LineApi.h"
 #include "shell/APropos.h"
 #include "shell/CoordClient.h"
+#include "shell/LanceComm.h"
 #include "shell/ParamAide.h"
 #include "shell/ParamComm.h"
 #include "shell/ParamFiltrage.h"
 #include "shell/SaisieCode.h"
+#include "testkit/VirtualClock.h"
 #include "testkit/gui/OffscreenWindow.h"
+
+#include <cstdlib>
 
 #include <cstring>
 #include <fstream>
@@ -87,4 +92,24 @@ TEST_F(ShellFixture, DialogGallery)
     RenderDialog<shell::TForm_Coord_Client>(main, "shell_customer_details.png");
     RenderDialog<shell::TForm_A_propos>(main, "shell_about.png");
     RenderDialog<shell::TForm_Saisie_Code>(main, "shell_code_entry.png");
+}
+
+// The connection dialog for each link choice, as it opens on the stored settings.
+TEST_F(ShellFixture, ConnectionDialogGallery)
+{
+    testkit::VirtualClock clock;
+    ::setenv("VELTRIX_DISCOVERY_ADDRESS", "127.0.0.1", 1);
+    core::SoftwareSettings.SetHostText("192.168.1.20");
+    core::SoftwareSettings.TcpPort = 10001;
+    core::SoftwareSettings.DoubleCall = 1;
+    const struct {
+        int choice;
+        const char* name;
+    } choices[] = {
+        {0, "shell_connection_serial.png"}, {1, "shell_connection_modem.png"}, {2, "shell_connection_tcp.png"}};
+    for (const auto& c : choices) {
+        core::SoftwareSettings.LinkChoice = static_cast<std::uint8_t>(c.choice);
+        RenderDialog<shell::TForm_Lance_Comm>(main, c.name);
+    }
+    core::SoftwareSettings = {};
 }
