@@ -36,13 +36,23 @@ void TVWKFormList::Erase(int Index)
         --active_;
 }
 
-void TVWKFormList::Move(int From, int To)
+void TVWKFormList::MoveForm(TForm* Form, int NewIndex)
 {
-    if (From < 0 || From >= Count() || To < 0 || To >= Count() || From == To)
+    const int from = IndexOf(Form);
+    if (from < 0 || NewIndex < 0 || NewIndex >= Count() || NewIndex == from)
         return;
-    TForm* f = forms_[static_cast<std::size_t>(From)];
-    forms_.erase(forms_.begin() + From);
-    forms_.insert(forms_.begin() + To, f);
+    const int shown = active_;
+    HideActive();
+    forms_.erase(forms_.begin() + from);
+    forms_.insert(forms_.begin() + NewIndex, Form);
+    site_.FormMoved(from, NewIndex);
+    Activate(shown);
+}
+
+void TVWKFormList::SelectNext(bool Forward)
+{
+    if (TForm* next = FindNext(ActiveForm(), Forward))
+        ActivateForm(next);
 }
 
 void TVWKFormList::Activate(int Index)

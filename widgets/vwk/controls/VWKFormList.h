@@ -25,6 +25,8 @@ public:
     virtual void FormSelected(int Index) {}
     // Gives the form its alignment and place in the control.
     virtual void PlaceForm(platform::TForm* Form) = 0;
+    // An entry moved (the tab control moves its tab).
+    virtual void FormMoved(int From, int To) {}
     // The form shows now: what follows (focus, colour, events).
     virtual void FormShown(platform::TForm* Form) {}
     // The form was hidden.
@@ -52,8 +54,9 @@ public:
     // Removes the entry; the active index follows the form it named, -1
     // when that was the one removed.
     void Erase(int Index);
-    // Moves an entry; the active index stays with the same place.
-    void Move(int From, int To);
+    // Moves a form's entry: the form shown is hidden, and the form now at
+    // its place shows (a change that OnChanging may refuse).
+    void MoveForm(platform::TForm* Form, int NewIndex);
 
     // Shows the form at Index: OnChanging may refuse; the form shown
     // before is hidden; the form becomes a child window of the control,
@@ -66,6 +69,9 @@ public:
     // The next (or previous) form after Form (from the start, or the end,
     // for none); null past either end (no wrapping).
     platform::TForm* FindNext(const platform::TForm* Form, bool Forward) const;
+    // Shows the next (or previous) form; nothing past either end.
+    void SelectNext(bool Forward);
+    void ActivateForm(const platform::TForm* Form) { Activate(IndexOf(Form)); }
     // The place of a component in the list (-1: none), for the free
     // notification of a form that goes away by itself.
     int IndexOfComponent(const platform::TComponent* Component) const;

@@ -104,14 +104,7 @@ void TVWKFormTabControl::RemoveAt(int Index)
 
 void TVWKFormTabControl::MoveForm(TForm* Form, int NewIndex)
 {
-    const int i = forms_.IndexOf(Form);
-    if (i < 0 || NewIndex < 0 || NewIndex >= GetCount() || NewIndex == i)
-        return;
-    const int shown = forms_.ActiveIndex();
-    forms_.HideActive();
-    forms_.Move(i, NewIndex);
-    Tabs()->Move(i, NewIndex);
-    SetActiveFormIndex(shown);
+    forms_.MoveForm(Form, NewIndex);
 }
 
 void TVWKFormTabControl::HideForm(TForm* Form)
@@ -122,7 +115,7 @@ void TVWKFormTabControl::HideForm(TForm* Form)
 
 void TVWKFormTabControl::SetActiveForm(TForm* Form)
 {
-    SetActiveFormIndex(forms_.IndexOf(Form));
+    forms_.ActivateForm(Form);
 }
 
 void TVWKFormTabControl::SetActiveFormIndex(int Index)
@@ -147,8 +140,7 @@ TForm* TVWKFormTabControl::FindNextForm(TForm* Form, bool Forward) const
 
 void TVWKFormTabControl::SelectNextForm(bool Forward)
 {
-    if (TForm* next = FindNextForm(GetActiveForm(), Forward))
-        SetActiveForm(next);
+    forms_.SelectNext(Forward);
 }
 
 void TVWKFormTabControl::Change()

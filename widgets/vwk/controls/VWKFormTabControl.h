@@ -74,6 +74,7 @@ private:
     platform::TWinControl* FormParent() override { return this; }
     bool FormChanging(platform::TForm* NewForm) override;
     void FormSelected(int Index) override { SetTabIndex(Index); }
+    void FormMoved(int From, int To) override { Tabs()->Move(From, To); }
     void PlaceForm(platform::TForm* Form) override;
     void FormShown(platform::TForm* Form) override;
     void FormChanged() override { OnChange(this); }
