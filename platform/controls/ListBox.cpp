@@ -18,7 +18,7 @@ TCustomListBox::TCustomListBox(TComponent* AOwner) : TCustomControl(AOwner)
     SetTabStop(true);
     SetParentColor(false);
     SetColor(clWindow);
-    scroll_ = new TScrollBar(nullptr);
+    scroll_ = std::make_unique<TScrollBar>(nullptr);
     scroll_->SetKind(sbVertical);
     scroll_->SetTabStop(false);
     scroll_->SetVisible(false);
@@ -29,7 +29,6 @@ TCustomListBox::TCustomListBox(TComponent* AOwner) : TCustomControl(AOwner)
 TCustomListBox::~TCustomListBox()
 {
     BeforeDestruction();
-    delete scroll_;
 }
 
 void TCustomListBox::SetBorderStyle(TBorderStyle v)

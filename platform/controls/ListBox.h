@@ -59,7 +59,7 @@ private:
     void MakeVisible(int index);
 
     std::unique_ptr<TStringList> items_;
-    TScrollBar* scroll_ = nullptr;
+    std::unique_ptr<TScrollBar> scroll_;
     int itemIndex_ = -1;
     int itemHeight_ = 13;
     int topIndex_ = 0;

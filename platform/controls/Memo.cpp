@@ -99,10 +99,10 @@ TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner)
     SetAutoSize(false);
     SetBounds(0, 0, 185, 89);
     lines_ = std::make_unique<TMemoStrings>(this);
-    vert_ = new TScrollBar(nullptr);
+    vert_ = std::make_unique<TScrollBar>(nullptr);
     vert_->SetKind(sbVertical);
-    horz_ = new TScrollBar(nullptr);
-    for (TScrollBar* b : {vert_, horz_}) {
+    horz_ = std::make_unique<TScrollBar>(nullptr);
+    for (TScrollBar* b : {vert_.get(), horz_.get()}) {
         b->SetTabStop(false);
         b->SetVisible(false);
         b->SetParent(this);
@@ -114,8 +114,6 @@ TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner)
 TCustomMemo::~TCustomMemo()
 {
     BeforeDestruction();
-    delete vert_;
-    delete horz_;
 }
 
 void TCustomMemo::SetScrollBars(TScrollStyle v)

@@ -111,8 +111,8 @@ private:
     void PlaceCaret();
 
     std::unique_ptr<TMemoStrings> lines_;
-    TScrollBar* vert_ = nullptr;
-    TScrollBar* horz_ = nullptr;
+    std::unique_ptr<TScrollBar> vert_;
+    std::unique_ptr<TScrollBar> horz_;
     TScrollStyle scrollBars_ = ssNone;
     bool wantReturns_ = true;
     bool wantTabs_ = false;

@@ -497,14 +497,13 @@ void TMenuItem::DefinePublished(TPublisher<TMenuItem>& p)
 TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner)
 {
     SetHearsAll(false); // the window and the popup component are linked
-    items_ = new TMenuItem(nullptr);
+    items_ = std::make_unique<TMenuItem>(nullptr);
     items_->menu_ = this;
 }
 
 TMenu::~TMenu()
 {
     BeforeDestruction();
-    delete items_;
 }
 
 namespace {
@@ -521,12 +520,12 @@ TMenuItem* findCommand(TMenuItem* item, unsigned command)
 
 TMenuItem* TMenu::FindItem(unsigned Command) const
 {
-    return findCommand(items_, Command);
+    return findCommand(items_.get(), Command);
 }
 
 TMenuItem* TMenu::FindShortCut(TShortCut ShortCut) const
 {
-    return ShortCut == scNone ? nullptr : findShortCut(items_, ShortCut);
+    return ShortCut == scNone ? nullptr : findShortCut(items_.get(), ShortCut);
 }
 
 bool TMenu::IsShortCut(WORD Key, TShiftState Shift)

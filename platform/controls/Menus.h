@@ -25,6 +25,7 @@
 #include "platform/rtti/Published.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -152,7 +153,7 @@ public:
     ~TMenu() override;
 
     // The invisible root item whose sub-items are the menu's first level.
-    TMenuItem* Items() const { return items_; }
+    TMenuItem* Items() const { return items_.get(); }
     // The item posted under Command, or nil.
     TMenuItem* FindItem(unsigned Command) const;
     // The visible, enabled item of this menu whose ShortCut is ShortCut, or nil.
@@ -174,7 +175,7 @@ protected:
     virtual void MenuChanged();
 
 private:
-    TMenuItem* items_;
+    std::unique_ptr<TMenuItem> items_;
     TWinControl* window_ = nullptr;
 };
 

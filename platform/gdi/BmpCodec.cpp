@@ -2,6 +2,7 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/GraphicsErrors.h"
+#include "platform/rtl/ScopeGuards.h"
 
 #include <algorithm>
 #include <bit>
@@ -335,12 +336,10 @@ void ReadBmp(TStream* stream, TBitmap& bitmap)
     std::vector<std::uint8_t> buf(static_cast<std::size_t>(total));
     std::memcpy(buf.data(), fh, sizeof fh);
     stream->ReadBuffer(buf.data() + sizeof fh, total - std::int64_t(sizeof fh));
-    try {
-        ReadBmp(buf.data(), buf.size(), bitmap);
-    } catch (...) {
-        stream->SetPosition(start);
-        throw;
-    }
+    // A picture that fails to decode leaves the stream where it found it.
+    TScopeExit rewind([&] { stream->SetPosition(start); });
+    ReadBmp(buf.data(), buf.size(), bitmap);
+    rewind.Dismiss();
 }
 
 void WriteBmp(TStream* stream, TBitmap& bitmap)

@@ -1,4 +1,5 @@
 #include "widgets/vsk/vskLabel.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 namespace widgets {
 
@@ -29,34 +30,22 @@ void Tvsk3DEffect::DefinePublished(TPublisher<Tvsk3DEffect>& p)
 
 void Tvsk3DEffect::SetStyle(TvskEffectStyle Value)
 {
-    if (Value == style_)
-        return;
-    style_ = Value;
-    Changed();
+    SetNotifying(style_, Value, [this] { Changed(); });
 }
 
 void Tvsk3DEffect::SetOrientation(TvskOrientation Value)
 {
-    if (Value == orientation_)
-        return;
-    orientation_ = Value;
-    Changed();
+    SetNotifying(orientation_, Value, [this] { Changed(); });
 }
 
 void Tvsk3DEffect::SetDepth(std::uint16_t Value)
 {
-    if (Value == depth_)
-        return;
-    depth_ = Value;
-    Changed();
+    SetNotifying(depth_, Value, [this] { Changed(); });
 }
 
 void Tvsk3DEffect::SetShadowedColor(TColor Value)
 {
-    if (Value == shadowedColor_)
-        return;
-    shadowedColor_ = Value;
-    Changed();
+    SetNotifying(shadowedColor_, Value, [this] { Changed(); });
 }
 
 } // namespace widgets

@@ -1,4 +1,5 @@
 #include "widgets/vwk/base/VWKCustomComponent.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "widgets/vwk/base/VWKXPStyles.h"
 #include "widgets/vwk/base/VwkclassApplication.h"
@@ -11,10 +12,7 @@ TVWKCustomComponent::TVWKCustomComponent(TComponent* AOwner) : TComponent(AOwner
 
 void TVWKCustomComponent::SetCtlXP(bool Value)
 {
-    if (ctlXP_ == Value)
-        return;
-    ctlXP_ = Value;
-    DoThemeChange();
+    SetNotifying(ctlXP_, Value, [this] { DoThemeChange(); });
 }
 
 bool TVWKCustomComponent::UseXP() const

@@ -1,4 +1,5 @@
 #include "widgets/vwk/base/VWKCustomContainer.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ScopeGuards.h"
@@ -468,10 +469,7 @@ void TVWKCustomContainer::SetSource(TVWKContainerSource Value)
 
 void TVWKCustomContainer::SetPrefix(TVWKPathPrefix Value)
 {
-    if (Value == prefix_)
-        return;
-    prefix_ = Value;
-    Change();
+    SetNotifying(prefix_, Value, [this] { Change(); });
 }
 
 void TVWKCustomContainer::Update(TVWKListItem* Item)

@@ -1,4 +1,5 @@
 #include "widgets/vwk/base/VWKDateFormat.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
@@ -114,10 +115,7 @@ void TVWKDateFormat::SetFormatStr(const AnsiString& Value)
 
 void TVWKDateFormat::SetFormat(TVWKDateFormats Value)
 {
-    if (Value == format_)
-        return;
-    format_ = Value;
-    OnFormatChanged(this);
+    SetNotifying(format_, Value, [this] { OnFormatChanged(this); });
 }
 
 void TVWKDateFormat::Assign(TPersistent* Source)

@@ -9,18 +9,18 @@ using namespace platform;
 
 // ---- TVWKStringListItem
 
-TVWKStringListItem::TVWKStringListItem(TComponent* AOwner) : TVWKListItem(AOwner), items_(new TStringList) {}
-
-TVWKStringListItem::~TVWKStringListItem()
+TVWKStringListItem::TVWKStringListItem(TComponent* AOwner)
+    : TVWKListItem(AOwner), items_(std::make_unique<TStringList>())
 {
-    delete items_;
 }
+
+TVWKStringListItem::~TVWKStringListItem() = default;
 
 void TVWKStringListItem::DefinePublished(TPublisher<TVWKStringListItem>& p)
 {
     using T = TVWKStringListItem;
     p.Object(
-         "Items", [](T* t) { return static_cast<TStrings*>(t->items_); }, &T::SetList)
+         "Items", [](T* t) { return static_cast<TStrings*>(t->items_.get()); }, &T::SetList)
         .Stored(false)
         .Str("Description", &T::Description, &T::SetDescription)
         .Int("Ident", &T::Ident, &T::SetIdent, 0);
@@ -53,14 +53,14 @@ void TVWKStringListItem::WriteData(TStream* Stream)
 {
     WriteStd(Stream);
     if (!GetEmpty())
-        stWriteStringList(Stream, items_, Compressed());
+        stWriteStringList(Stream, items_.get(), Compressed());
 }
 
 void TVWKStringListItem::ReadData(TStream* Stream)
 {
     const std::uint8_t f = ReadStd(Stream);
     if (f & kItemFlagMedia)
-        stReadStringList(Stream, items_, Compressed());
+        stReadStringList(Stream, items_.get(), Compressed());
     else
         items_->Clear();
 }
@@ -69,7 +69,7 @@ void TVWKStringListItem::Assign(TPersistent* Source)
 {
     if (auto* item = dynamic_cast<TVWKStringListItem*>(Source)) {
         AssignStd(item);
-        items_->Assign(item->items_);
+        items_->Assign(item->items_.get());
         return;
     }
     if (auto* strings = dynamic_cast<TStrings*>(Source)) {

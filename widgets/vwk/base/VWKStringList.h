@@ -7,6 +7,7 @@
 
 #include "platform/rtl/Strings.h"
 #include "widgets/vwk/base/VWKCustomContainer.h"
+#include <memory>
 
 namespace widgets {
 
@@ -17,7 +18,7 @@ public:
     ~TVWKStringListItem() override;
     static void DefinePublished(platform::TPublisher<TVWKStringListItem>& p);
 
-    platform::TStrings* GetList() const { return items_; }
+    platform::TStrings* GetList() const { return items_.get(); }
     void SetList(platform::TStrings* Value);
 
     bool GetEmpty() const override;
@@ -31,7 +32,7 @@ public:
     void DefineProperties(platform::TFiler* Filer) override;
 
 private:
-    platform::TStringList* items_;
+    std::unique_ptr<platform::TStringList> items_;
 };
 
 class TVWKStringList : public TVWKCustomContainer {

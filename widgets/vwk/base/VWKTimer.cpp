@@ -1,4 +1,5 @@
 #include "widgets/vwk/base/VWKTimer.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/forms/Application.h"
 #include "platform/host/PostedCalls.h"
@@ -155,10 +156,7 @@ std::uint32_t TVWKHiTimer::GetInteger(int Index) const
 
 void TVWKHiTimer::SetEnabled(bool Value)
 {
-    if (Value == enabled_)
-        return;
-    enabled_ = Value;
-    UpdateTimer();
+    SetNotifying(enabled_, Value, [this] { UpdateTimer(); });
 }
 
 void TVWKHiTimer::SetInterval(std::uint32_t Value)
@@ -184,10 +182,7 @@ void TVWKHiTimer::SetSynchronize(bool Value)
 
 void TVWKHiTimer::SetUseThread(bool Value)
 {
-    if (Value == useThread_)
-        return;
-    useThread_ = Value;
-    UpdateTimer();
+    SetNotifying(useThread_, Value, [this] { UpdateTimer(); });
 }
 
 void TVWKHiTimer::SetThreadPriority(TThreadPriority Value)

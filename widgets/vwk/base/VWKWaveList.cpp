@@ -9,12 +9,9 @@ using namespace platform;
 
 // ---- TVWKWaveListItem
 
-TVWKWaveListItem::TVWKWaveListItem(TComponent* AOwner) : TVWKListItem(AOwner), wave_(new TVWKWave) {}
+TVWKWaveListItem::TVWKWaveListItem(TComponent* AOwner) : TVWKListItem(AOwner), wave_(std::make_unique<TVWKWave>()) {}
 
-TVWKWaveListItem::~TVWKWaveListItem()
-{
-    delete wave_;
-}
+TVWKWaveListItem::~TVWKWaveListItem() = default;
 
 void TVWKWaveListItem::DefinePublished(TPublisher<TVWKWaveListItem>& p)
 {
@@ -52,14 +49,14 @@ void TVWKWaveListItem::WriteData(TStream* Stream)
 {
     WriteStd(Stream);
     if (!GetEmpty())
-        stWriteWave(Stream, wave_, Compressed());
+        stWriteWave(Stream, wave_.get(), Compressed());
 }
 
 void TVWKWaveListItem::ReadData(TStream* Stream)
 {
     const std::uint8_t f = ReadStd(Stream);
     if (f & kItemFlagMedia)
-        stReadWave(Stream, wave_, Compressed());
+        stReadWave(Stream, wave_.get(), Compressed());
     else
         wave_->FreeWave();
 }
@@ -68,7 +65,7 @@ void TVWKWaveListItem::Assign(TPersistent* Source)
 {
     if (auto* item = dynamic_cast<TVWKWaveListItem*>(Source)) {
         AssignStd(item);
-        wave_->Assign(item->wave_);
+        wave_->Assign(item->wave_.get());
         return;
     }
     TVWKListItem::Assign(Source);

@@ -6,6 +6,7 @@
 
 #include "widgets/vwk/base/VWKCustomContainer.h"
 #include "widgets/vwk/base/Vwkwave.h"
+#include <memory>
 
 namespace widgets {
 
@@ -16,7 +17,7 @@ public:
     ~TVWKWaveListItem() override;
     static void DefinePublished(platform::TPublisher<TVWKWaveListItem>& p);
 
-    TVWKWave* Wave() const { return wave_; }
+    TVWKWave* Wave() const { return wave_.get(); }
     void SetWave(TVWKWave* Value);
 
     bool GetEmpty() const override;
@@ -28,7 +29,7 @@ public:
     void DefineProperties(platform::TFiler* Filer) override;
 
 private:
-    TVWKWave* wave_;
+    std::unique_ptr<TVWKWave> wave_;
 };
 
 class TVWKWaveList : public TVWKCustomContainer {

@@ -39,8 +39,8 @@ TVWKApplication::TVWKApplication(TComponent* AOwner) : TComponent(AOwner)
     // The program's one single-instance lock answers, under the program
     // file's name (the name the program takes the lock with).
     running_ = AnotherInstanceRuns(platform::AnsiToUtf8(VWKExtractFileName(VWKProgramFile())), instanceMark_);
-    pool_ = new TVWKTimerPool(nullptr, 50);
-    iniCtrl_ = new TVWKIniCtrl(nullptr);
+    pool_ = std::make_unique<TVWKTimerPool>(nullptr, 50);
+    iniCtrl_ = std::make_unique<TVWKIniCtrl>(nullptr);
     // The stopwatch counts the program clock's milliseconds.
     frequency_ = 1000;
     // The classic check-box images: a strip of 4 x 3 cells of 13 x 13.
@@ -54,8 +54,8 @@ TVWKApplication::~TVWKApplication()
     patternBitmap_.reset();
     brushBitmap_.reset();
     checkBitmap_.reset();
-    FreeAndNil(iniCtrl_);
-    FreeAndNil(pool_);
+    iniCtrl_.reset();
+    pool_.reset();
     UnlockInstanceFile(instanceMark_);
 }
 

@@ -73,10 +73,10 @@ public:
     std::uint16_t AddTimerExt(std::uint16_t Interval, bool Enabled, int CallCount, TNotifyEvent OnTimer);
     TVWKTimerItem* GetTimer(std::uint16_t Ident) const;
     void RemoveTimer(std::uint16_t Ident);
-    TVWKTimerPool* TimerPool() const { return pool_; }
+    TVWKTimerPool* TimerPool() const { return pool_.get(); }
     // The store that controls keeping their state use when they have none
     // of their own.
-    TVWKIniCtrl* IniCtrl() const { return iniCtrl_; }
+    TVWKIniCtrl* IniCtrl() const { return iniCtrl_.get(); }
 
     // Stopwatch on the program's clock.
     double GetTimerFrequency() const { return static_cast<double>(frequency_); }
@@ -134,8 +134,8 @@ private:
     bool logStarted_ = false;
     int logCounter_ = 0;
 
-    TVWKTimerPool* pool_ = nullptr;
-    TVWKIniCtrl* iniCtrl_ = nullptr;
+    std::unique_ptr<TVWKTimerPool> pool_;
+    std::unique_ptr<TVWKIniCtrl> iniCtrl_;
     std::bitset<251> idents_; // application idents 1..250 in use
     std::int64_t frequency_ = 0;
     std::int64_t stopwatchStart_ = 0;

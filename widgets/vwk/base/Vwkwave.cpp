@@ -97,7 +97,6 @@ TVWKWave::~TVWKWave()
 {
     if (data_)
         Stop();
-    delete data_;
 }
 
 bool TVWKWave::GetEmpty() const
@@ -114,7 +113,7 @@ TVWKWaveInfo TVWKWave::GetInfo() const
 {
     TVWKWaveInfo info;
     if (!GetEmpty())
-        VWKGetWaveStreamInfo(data_, info);
+        VWKGetWaveStreamInfo(data_.get(), info);
     return info;
 }
 
@@ -135,12 +134,11 @@ std::uint16_t TVWKWave::GetBits() const
     return GetEmpty() ? 0 : GetInfo().Bits;
 }
 
-void TVWKWave::NewWave(TMemoryStream* Stream)
+void TVWKWave::NewWave(std::unique_ptr<TMemoryStream> Stream)
 {
     if (data_)
         Stop();
-    delete data_;
-    data_ = Stream;
+    data_ = std::move(Stream);
     if (data_)
         data_->SetPosition(0);
     Change();
@@ -162,15 +160,11 @@ void TVWKWave::Assign(TPersistent* Source)
     auto fresh = std::make_unique<TMemoryStream>();
     if (src->GetSize() > 0) {
         src->data_->SetPosition(0);
-        fresh->CopyFrom(src->data_, src->data_->Size());
+        fresh->CopyFrom(src->data_.get(), src->data_->Size());
         src->data_->SetPosition(0);
         fresh->SetPosition(0);
     }
-    if (data_)
-        Stop();
-    delete data_;
-    data_ = fresh.release();
-    Change();
+    NewWave(std::move(fresh));
 }
 
 void TVWKWave::ReadStream(std::int64_t Count, TStream* Stream)
@@ -189,7 +183,7 @@ void TVWKWave::ReadStream(std::int64_t Count, TStream* Stream)
     fresh->SetPosition(0);
     TVWKWaveInfo info;
     if (VWKGetWaveStreamInfo(fresh.get(), info))
-        NewWave(fresh.release());
+        NewWave(std::move(fresh));
 }
 
 void TVWKWave::LoadFromFile(const AnsiString& FileName)
@@ -220,7 +214,7 @@ void TVWKWave::LoadCompressedFromStream(TStream* Stream)
 void TVWKWave::WriteStream(TStream* Stream, bool WithSize)
 {
     if (!data_)
-        data_ = new TMemoryStream;
+        data_ = std::make_unique<TMemoryStream>();
     const std::int64_t n = data_->Size();
     if (WithSize)
         Stream->WriteI32(std::int32_t(n));
@@ -278,7 +272,7 @@ bool TVWKWave::Play()
     if (GetEmpty() || !VWKMMWavePossible())
         return false;
     std::string error;
-    if (!VWKWavePlay(ImageOf(data_), TVWKWavePlay::Async, &error))
+    if (!VWKWavePlay(ImageOf(data_.get()), TVWKWavePlay::Async, &error))
         throw EOSError(AnsiString("Erreur syst\xE8me. ") + error);
     return true;
 }
@@ -290,7 +284,7 @@ bool TVWKWave::PlaySoundExt(TVWKSndPlayMode Mode)
     const TVWKWavePlay how = Mode == sdSync   ? TVWKWavePlay::Sync
                              : Mode == sdLoop ? TVWKWavePlay::Loop
                                               : TVWKWavePlay::Async;
-    return VWKWavePlay(ImageOf(data_), how);
+    return VWKWavePlay(ImageOf(data_.get()), how);
 }
 
 void TVWKWave::Stop()

@@ -8,6 +8,7 @@
 #include "widgets/vwk/base/VWKObject.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace widgets {
 
@@ -60,10 +61,10 @@ public:
     TVWKWaveFormat GetFormat() const;
     std::uint16_t GetBits() const;
     // The data stream, nullptr when there is none.
-    platform::TMemoryStream* Data() const { return data_; }
+    platform::TMemoryStream* Data() const { return data_.get(); }
 
     // Takes Stream (may be nil) as the new data, stopping the sound first.
-    void NewWave(platform::TMemoryStream* Stream);
+    void NewWave(std::unique_ptr<platform::TMemoryStream> Stream);
     void FreeWave() { NewWave(nullptr); }
     void Assign(platform::TPersistent* Source) override;
     void DefineProperties(platform::TFiler* Filer) override;
@@ -95,7 +96,7 @@ private:
     void ReadStream(std::int64_t Count, platform::TStream* Stream);
     void WriteStream(platform::TStream* Stream, bool WithSize);
 
-    platform::TMemoryStream* data_ = nullptr;
+    std::unique_ptr<platform::TMemoryStream> data_;
 };
 
 } // namespace widgets

@@ -1,4 +1,5 @@
 #include "widgets/vwk/controls/VWKBaseGraphicButton.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/controls/StdControlTypes.h"
 #include "platform/forms/Application.h"
@@ -152,18 +153,12 @@ void TVWKBaseGraphicButton::SetPressed(bool Value)
 
 void TVWKBaseGraphicButton::SetGroupIndex(int Value)
 {
-    if (groupIndex_ == Value)
-        return;
-    groupIndex_ = Value;
-    InformGroup();
+    SetNotifying(groupIndex_, Value, [this] { InformGroup(); });
 }
 
 void TVWKBaseGraphicButton::SetAllowAllUp(bool Value)
 {
-    if (allowAllUp_ == Value)
-        return;
-    allowAllUp_ = Value;
-    InformGroup();
+    SetNotifying(allowAllUp_, Value, [this] { InformGroup(); });
 }
 
 void TVWKBaseGraphicButton::InformGroup()

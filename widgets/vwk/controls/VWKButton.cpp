@@ -1,4 +1,5 @@
 #include "widgets/vwk/controls/VWKButton.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/controls/ControlProperties.h"
 #include "platform/forms/Application.h"
@@ -41,10 +42,7 @@ TVWKCustomButton::~TVWKCustomButton()
 
 void TVWKCustomButton::SetCtlXP(bool Value)
 {
-    if (ctlXP_ == Value)
-        return;
-    ctlXP_ = Value;
-    DoThemeChanged();
+    SetNotifying(ctlXP_, Value, [this] { DoThemeChanged(); });
 }
 
 bool TVWKCustomButton::UseXP()
@@ -95,10 +93,7 @@ void TVWKCustomButton::DestroyWnd()
 void TVWKCustomButton::SetButtonStyle(bool ADefault)
 {
     // The window stays owner-drawn: only the look changes.
-    if (defaultLook_ == ADefault)
-        return;
-    defaultLook_ = ADefault;
-    Invalidate();
+    SetNotifying(defaultLook_, ADefault, [this] { Invalidate(); });
 }
 
 // ---------------------------------------------------------------- glyph

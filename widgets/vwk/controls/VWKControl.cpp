@@ -1,4 +1,5 @@
 #include "widgets/vwk/controls/VWKControl.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/controls/ControlCanvas.h"
 #include "platform/gdi/Bitmap.h"
@@ -19,10 +20,7 @@ TVWKControl::~TVWKControl()
 
 void TVWKControl::SetCtlXP(bool Value)
 {
-    if (ctlXP_ == Value)
-        return;
-    ctlXP_ = Value;
-    DoThemeChanged();
+    SetNotifying(ctlXP_, Value, [this] { DoThemeChanged(); });
 }
 
 bool TVWKControl::UseXP()

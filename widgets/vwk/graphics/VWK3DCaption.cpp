@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWK3DCaption.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 namespace widgets {
 
@@ -20,10 +21,7 @@ void TVWK3DCaption::DefinePublished(TPublisher<TVWK3DCaption>& p)
 
 void TVWK3DCaption::SetDisabledStyle(TVWKDisabledStyle Value)
 {
-    if (Value == disabledStyle_)
-        return;
-    disabledStyle_ = Value;
-    Change();
+    SetNotifying(disabledStyle_, Value, [this] { Change(); });
 }
 
 void TVWK3DCaption::SetDepth(int Index, std::uint8_t Value)
@@ -44,26 +42,17 @@ void TVWK3DCaption::SetColor(int Index, TColor Value)
 
 void TVWK3DCaption::SetOrientation(TVWKThreeDOrientation Value)
 {
-    if (Value == orientation_)
-        return;
-    orientation_ = Value;
-    Change();
+    SetNotifying(orientation_, Value, [this] { Change(); });
 }
 
 void TVWK3DCaption::SetStyle(TVWKThreeDStyle Value)
 {
-    if (Value == style_)
-        return;
-    style_ = Value;
-    Change();
+    SetNotifying(style_, Value, [this] { Change(); });
 }
 
 void TVWK3DCaption::SetTracing(int Value)
 {
-    if (Value == tracing_)
-        return;
-    tracing_ = Value;
-    Change();
+    SetNotifying(tracing_, Value, [this] { Change(); });
 }
 
 void TVWK3DCaption::CopyFrom(const TVWK3DCaption& src)

@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKAlphaObject.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/stream/Filer.h"
 #include "widgets/vwk/graphics/VWKCont.h"
@@ -28,7 +29,8 @@ private:
 };
 
 TVWKAlphaObject::TVWKAlphaObject()
-    : fill_(new TVWKFillObject), link_(new TVWKChangeLink), watch_(std::make_unique<TListWatch>(this))
+    : fill_(std::make_unique<TVWKFillObject>()), link_(std::make_unique<TVWKChangeLink>()),
+      watch_(std::make_unique<TListWatch>(this))
 {
     link_->OnChange = TNotifyEvent(this, &TVWKAlphaObject::GetIMLChange);
     fill_->OnChange = TNotifyEvent(this, &TVWKAlphaObject::GetChange);
@@ -37,9 +39,7 @@ TVWKAlphaObject::TVWKAlphaObject()
 TVWKAlphaObject::~TVWKAlphaObject()
 {
     link_->OnChange.Clear();
-    delete link_;
     fill_->OnChange.Clear();
-    delete fill_;
     if (imageList_)
         watch_->RemoveFreeNotification(imageList_);
     watch_.reset();
@@ -70,12 +70,12 @@ bool TVWKAlphaObject::ListStored() const
 void TVWKAlphaObject::SetImageList(TVWKCustomImageList* Value)
 {
     if (imageList_) {
-        imageList_->UnRegisterChanges(link_);
+        imageList_->UnRegisterChanges(link_.get());
         watch_->RemoveFreeNotification(imageList_);
     }
     imageList_ = Value;
     if (imageList_) {
-        imageList_->RegisterChanges(link_);
+        imageList_->RegisterChanges(link_.get());
         watch_->FreeNotification(imageList_);
     }
     GetIMLChange();
@@ -89,18 +89,12 @@ void TVWKAlphaObject::SetInteger(int Index, int Value)
 
 void TVWKAlphaObject::SetSingle(float Value)
 {
-    if (Value == strength_)
-        return;
-    strength_ = Value;
-    GetChange(this);
+    SetNotifying(strength_, Value, [this] { GetChange(this); });
 }
 
 void TVWKAlphaObject::SetBoolean(int, bool Value)
 {
-    if (Value == transparent_)
-        return;
-    transparent_ = Value;
-    GetChange(this);
+    SetNotifying(transparent_, Value, [this] { GetChange(this); });
 }
 
 bool TVWKAlphaObject::IMLEmpty() const
@@ -167,7 +161,7 @@ void TVWKAlphaObject::Assign(TPersistent* Source)
         return;
     }
     BeginUpdate();
-    fill_->Assign(src->fill_);
+    fill_->Assign(src->fill_.get());
     EndUpdate(false);
     transparent_ = src->transparent_;
     strength_ = src->strength_;

@@ -27,7 +27,7 @@ public:
     void SetInteger(int Index, int Value);
     float Strength() const { return strength_; }
     void SetSingle(float Value);
-    TVWKFillObject* FillObject() const { return fill_; }
+    TVWKFillObject* FillObject() const { return fill_.get(); }
     void SetFillObject(TVWKFillObject* Value) { fill_->Assign(Value); }
     // Index 0: the transparency flag.
     bool GetBoolean(int) const { return transparent_; }
@@ -56,8 +56,8 @@ private:
     int listIndex_ = 0;
     float strength_ = 0.6f;
     bool transparent_ = false;
-    TVWKFillObject* fill_;
-    TVWKChangeLink* link_;
+    std::unique_ptr<TVWKFillObject> fill_;
+    std::unique_ptr<TVWKChangeLink> link_;
     std::unique_ptr<TListWatch> watch_;
 };
 

@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKBevel.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include <algorithm>
 
@@ -80,19 +81,13 @@ void TVWKBevel::SetBevelStyleOuter(TVWKBevelStyle Value)
 void TVWKBevel::SetBevelWidthInner(TVWKBevelWidth Value)
 {
     Value = ClampWidth(Value);
-    if (Value == widthInner_)
-        return;
-    widthInner_ = Value;
-    Change();
+    SetNotifying(widthInner_, Value, [this] { Change(); });
 }
 
 void TVWKBevel::SetBevelWidthOuter(TVWKBevelWidth Value)
 {
     Value = ClampWidth(Value);
-    if (Value == widthOuter_)
-        return;
-    widthOuter_ = Value;
-    Change();
+    SetNotifying(widthOuter_, Value, [this] { Change(); });
 }
 
 void TVWKBevel::SetColor(int Index, TColor Value)
@@ -107,42 +102,27 @@ void TVWKBevel::SetBorderSides(TVWKFrameSides Value)
 {
     // Only the four sides exist.
     Value = TVWKFrameSides::FromBits(Value.Bits() & 0x0F);
-    if (Value == borderSides_)
-        return;
-    borderSides_ = Value;
-    Change();
+    SetNotifying(borderSides_, Value, [this] { Change(); });
 }
 
 void TVWKBevel::SetBorderWidth(TVWKBorderWidth Value)
 {
-    if (Value == borderWidth_)
-        return;
-    borderWidth_ = Value;
-    Change();
+    SetNotifying(borderWidth_, Value, [this] { Change(); });
 }
 
 void TVWKBevel::SetBorderSpace(TVWKBorderWidth Value)
 {
-    if (Value == borderInnerWidth_)
-        return;
-    borderInnerWidth_ = Value;
-    Change();
+    SetNotifying(borderInnerWidth_, Value, [this] { Change(); });
 }
 
 void TVWKBevel::SetEdgeStyle(TVWKEdgeStyle Value)
 {
-    if (Value == edgeStyle_)
-        return;
-    edgeStyle_ = Value;
-    Change();
+    SetNotifying(edgeStyle_, Value, [this] { Change(); });
 }
 
 void TVWKBevel::SetMode(TVWKBevelMode Value)
 {
-    if (Value == mode_)
-        return;
-    mode_ = Value;
-    Change();
+    SetNotifying(mode_, Value, [this] { Change(); });
 }
 
 void TVWKBevel::SetStyle(TVWKBorderStyle Value)

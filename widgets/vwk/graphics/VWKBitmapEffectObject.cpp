@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKBitmapEffectObject.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/gdi/Blit.h"
 
@@ -17,7 +18,7 @@ void Copy(TBitmap* dst, int dx, int dy, TBitmap* src, const TRect& r)
 
 } // namespace
 
-TVWKBitmapEffectObject::TVWKBitmapEffectObject() : alpha_(new TVWKAlphaObject)
+TVWKBitmapEffectObject::TVWKBitmapEffectObject() : alpha_(std::make_unique<TVWKAlphaObject>())
 {
     alpha_->OnChange = TNotifyEvent(this, &TVWKBitmapEffectObject::GetChange);
 }
@@ -26,7 +27,6 @@ TVWKBitmapEffectObject::~TVWKBitmapEffectObject()
 {
     buffer_.reset();
     alpha_->OnChange.Clear();
-    delete alpha_;
 }
 
 void TVWKBitmapEffectObject::DefinePublished(TPublisher<TVWKBitmapEffectObject>& p)
@@ -57,10 +57,7 @@ void TVWKBitmapEffectObject::SetBoolean(int Index, bool Value)
 void TVWKBitmapEffectObject::SetBrightness(TVWKBrightness Value)
 {
     Value = TVWKBrightness(std::clamp<int>(Value, -255, 255));
-    if (Value == brightness_)
-        return;
-    brightness_ = Value;
-    GetChange(this);
+    SetNotifying(brightness_, Value, [this] { GetChange(this); });
 }
 
 void TVWKBitmapEffectObject::GetChange(TObject* Sender)
@@ -207,7 +204,7 @@ void TVWKBitmapEffectObject::Assign(TPersistent* Source)
         switches_[i] = src->switches_[i];
     brightness_ = src->brightness_;
     SetBoolean(kBuffered, src->switches_[kBuffered]);
-    alpha_->Assign(src->alpha_);
+    alpha_->Assign(src->alpha_.get());
     GetChange(this);
 }
 

@@ -19,7 +19,7 @@ public:
     ~TVWKBitmapEffectObject() override;
     static void DefinePublished(platform::TPublisher<TVWKBitmapEffectObject>& p);
 
-    TVWKAlphaObject* AlphaBlend() const { return alpha_; }
+    TVWKAlphaObject* AlphaBlend() const { return alpha_.get(); }
     void SetAlphaObject(TVWKAlphaObject* Value) { alpha_->Assign(Value); }
     // Index 0 FlipVertical, 1 FlipHorizontal, 2 GrayScale, 3 Invert, 4
     // Buffered, 5 Monochrome.
@@ -51,7 +51,7 @@ private:
     bool ReplayBuffer(TBitmap* B);
     void FillBuffer(TBitmap* B);
 
-    TVWKAlphaObject* alpha_;
+    std::unique_ptr<TVWKAlphaObject> alpha_;
     bool switches_[6] = {};
     TVWKBrightness brightness_ = 0;
     std::unique_ptr<TBitmap> buffer_;

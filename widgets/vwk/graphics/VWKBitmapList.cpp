@@ -28,12 +28,11 @@ AnsiString NameOf(const AnsiString& Path)
 
 // ---- TVWKBitmapListItem
 
-TVWKBitmapListItem::TVWKBitmapListItem(TComponent* AOwner) : TVWKListItem(AOwner), bitmap_(new TBitmap) {}
-
-TVWKBitmapListItem::~TVWKBitmapListItem()
+TVWKBitmapListItem::TVWKBitmapListItem(TComponent* AOwner) : TVWKListItem(AOwner), bitmap_(std::make_unique<TBitmap>())
 {
-    delete bitmap_;
 }
+
+TVWKBitmapListItem::~TVWKBitmapListItem() = default;
 
 void TVWKBitmapListItem::DefinePublished(TPublisher<TVWKBitmapListItem>& p)
 {
@@ -57,13 +56,13 @@ void TVWKBitmapListItem::LoadFromSource()
     TUpdateScope update(*this, false);
     switch (c->Source()) {
     case sdComponent: break;
-    case sdFile: VWKBMLGetItem(VWKCreatePathPrefix(c->Prefix(), true) + c->SourceFile(), Ident(), bitmap_); break;
+    case sdFile: VWKBMLGetItem(VWKCreatePathPrefix(c->Prefix(), true) + c->SourceFile(), Ident(), bitmap_.get()); break;
     case sdAppResource:
         // The program carries no numbered bitmap resources.
         break;
     case sdLibResource:
         VWKBmpLoadFromFile(c->Prefix() == ppProgram || c->Prefix() == ppFixed ? numbered : c->SourceFile(), Ident(),
-                           bitmap_);
+                           bitmap_.get());
         break;
     case sdPath: bitmap_->LoadFromFile(numbered); break;
     }
@@ -72,7 +71,7 @@ void TVWKBitmapListItem::LoadFromSource()
 TBitmap* TVWKBitmapListItem::GetBitmap()
 {
     LoadFromSource();
-    return bitmap_;
+    return bitmap_.get();
 }
 
 void TVWKBitmapListItem::SetBitmap(TBitmap* Value)
@@ -88,8 +87,7 @@ bool TVWKBitmapListItem::GetEmpty() const
 
 void TVWKBitmapListItem::FreeData()
 {
-    delete bitmap_;
-    bitmap_ = new TBitmap;
+    bitmap_ = std::make_unique<TBitmap>();
 }
 
 std::uint8_t TVWKBitmapListItem::WriteFlag() const
@@ -104,7 +102,7 @@ void TVWKBitmapListItem::WriteData(TStream* Stream)
 {
     WriteStd(Stream);
     if (!GetEmpty())
-        stWriteBitmap(Stream, bitmap_, Compressed(), VWKPixelFormatColors(pixelFormat_));
+        stWriteBitmap(Stream, bitmap_.get(), Compressed(), VWKPixelFormatColors(pixelFormat_));
 }
 
 void TVWKBitmapListItem::ReadData(TStream* Stream)

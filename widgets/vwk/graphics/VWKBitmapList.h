@@ -9,6 +9,8 @@
 
 #include "widgets/vwk/graphics/VWKCustomImageList.h"
 
+#include <memory>
+
 namespace widgets {
 
 class TVWKBitmapListItem : public TVWKListItem {
@@ -36,7 +38,7 @@ public:
 private:
     void LoadFromSource();
 
-    TBitmap* bitmap_;
+    std::unique_ptr<TBitmap> bitmap_;
     TVWKSavePixelFormat pixelFormat_ = spfDefault;
 };
 

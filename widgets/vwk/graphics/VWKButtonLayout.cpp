@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKButtonLayout.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include <algorithm>
 
@@ -25,18 +26,12 @@ void TVWKButtonLayout::DefinePublished(TPublisher<TVWKButtonLayout>& p)
 
 void TVWKButtonLayout::SetArrow(bool Value)
 {
-    if (Value == arrow_)
-        return;
-    arrow_ = Value;
-    Change();
+    SetNotifying(arrow_, Value, [this] { Change(); });
 }
 
 void TVWKButtonLayout::SetArrowColor(TColor Value)
 {
-    if (Value == arrowColor_)
-        return;
-    arrowColor_ = Value;
-    Change();
+    SetNotifying(arrowColor_, Value, [this] { Change(); });
 }
 
 void TVWKButtonLayout::SetInteger(int Index, int Value)
@@ -49,19 +44,13 @@ void TVWKButtonLayout::SetInteger(int Index, int Value)
 
 void TVWKButtonLayout::SetArrowPosition(TVWKArrowPosition Value)
 {
-    if (Value == arrowPosition_)
-        return;
-    arrowPosition_ = Value;
-    Change();
+    SetNotifying(arrowPosition_, Value, [this] { Change(); });
 }
 
 void TVWKButtonLayout::SetArrowSize(TVWKDDArrowSize Value)
 {
     Value = TVWKDDArrowSize(std::clamp<int>(Value, 2, 10));
-    if (Value == arrowSize_)
-        return;
-    arrowSize_ = Value;
-    Change();
+    SetNotifying(arrowSize_, Value, [this] { Change(); });
 }
 
 void TVWKButtonLayout::Assign(TPersistent* Source)

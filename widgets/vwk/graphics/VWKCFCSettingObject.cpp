@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKCFCSettingObject.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/gdi/Font.h"
 #include "platform/gdi/GraphicsPublished.h"
@@ -23,10 +24,7 @@ void TVWKColorObject::DefinePublished(TPublisher<TVWKColorObject>& p)
 
 void TVWKColorObject::SetColor(TColor Value)
 {
-    if (Value == color_)
-        return;
-    color_ = Value;
-    Change();
+    SetNotifying(color_, Value, [this] { Change(); });
 }
 
 void TVWKColorObject::Assign(TPersistent* Source)
@@ -57,10 +55,7 @@ void TVWKCtlSettings::DefinePublished(TPublisher<TVWKCtlSettings>& p)
 void TVWKCtlSettings::SetBoolean(int Index, bool Value)
 {
     bool& field = Index == 0 ? transparent_ : ctlXP_;
-    if (Value == field)
-        return;
-    field = Value;
-    Change();
+    SetNotifying(field, Value, [this] { Change(); });
 }
 
 void TVWKCtlSettings::Assign(TPersistent* Source)

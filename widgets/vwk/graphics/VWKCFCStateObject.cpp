@@ -89,14 +89,11 @@ bool VWKCFCCompareStates(const TVWKStatePattern& A, const TVWKStatePattern& B)
 // ---- TVWKCFCStateObject
 
 TVWKCFCStateObject::TVWKCFCStateObject(TCollection* Collection)
-    : TCollectionItem(Collection), settings_(new TStringList), kind_(kStates[kNormal].Pattern)
+    : TCollectionItem(Collection), settings_(std::make_unique<TStringList>()), kind_(kStates[kNormal].Pattern)
 {
 }
 
-TVWKCFCStateObject::~TVWKCFCStateObject()
-{
-    delete settings_;
-}
+TVWKCFCStateObject::~TVWKCFCStateObject() = default;
 
 void TVWKCFCStateObject::DefinePublished(TPublisher<TVWKCFCStateObject>& p)
 {
@@ -188,7 +185,7 @@ void TVWKCFCStateObject::Assign(TPersistent* Source)
         TCollectionItem::Assign(Source);
         return;
     }
-    settings_->Assign(src->settings_);
+    settings_->Assign(src->settings_.get());
     kind_ = src->kind_;
     Synchronize();
 }

@@ -14,6 +14,7 @@
 #include "widgets/vwk/graphics/VWKCFCSettingObject.h"
 
 #include <array>
+#include <memory>
 
 namespace widgets {
 
@@ -62,7 +63,7 @@ public:
     ~TVWKCFCStateObject() override;
     static void DefinePublished(platform::TPublisher<TVWKCFCStateObject>& p);
 
-    platform::TStringList* Settings() const { return settings_; }
+    platform::TStringList* Settings() const { return settings_.get(); }
     void SetSettings(platform::TStringList* Value);
     const TVWKStatePattern& getKind() const { return kind_; }
     void setKind(const TVWKStatePattern& Value) { kind_ = Value; }
@@ -85,7 +86,7 @@ private:
     void ReadKind(platform::TReader* Reader);
     void WriteKind(platform::TWriter* Writer);
 
-    platform::TStringList* settings_;
+    std::unique_ptr<platform::TStringList> settings_;
     TVWKStatePattern kind_;
     int linkIndex_ = -1;
 };

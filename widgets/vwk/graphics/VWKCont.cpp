@@ -98,7 +98,6 @@ TVWKContainerCtrl::TVWKContainerCtrl(TComponent* AOwner) : TVWKCustomComponent(A
 TVWKContainerCtrl::~TVWKContainerCtrl()
 {
     BeforeDestruction();
-    delete own_;
 }
 
 void TVWKContainerCtrl::DefinePublished(TPublisher<TVWKContainerCtrl>& p)
@@ -111,16 +110,14 @@ void TVWKContainerCtrl::DefinePublished(TPublisher<TVWKContainerCtrl>& p)
 void TVWKContainerCtrl::SetDesigningContainer(bool Designing)
 {
     if (Designing && !own_)
-        own_ = new TVWKContainer(nullptr);
-    else if (!Designing) {
-        delete own_;
-        own_ = nullptr;
-    }
+        own_ = std::make_unique<TVWKContainer>(nullptr);
+    else if (!Designing)
+        own_.reset();
 }
 
 TVWKContainer* TVWKContainerCtrl::Container() const
 {
-    return own_ ? own_ : VWKContainer;
+    return own_ ? own_.get() : VWKContainer;
 }
 
 void TVWKContainerCtrl::DefineProperties(TFiler* Filer)

@@ -10,6 +10,8 @@
 #include "widgets/vwk/graphics/VWKBitmapList.h"
 #include "widgets/vwk/graphics/VWKImageList.h"
 
+#include <memory>
+
 namespace widgets {
 
 class TVWKContainer : public TVWKBaseController {
@@ -68,7 +70,7 @@ public:
     void SetDesigningContainer(bool Designing);
 
 private:
-    TVWKContainer* own_ = nullptr;
+    std::unique_ptr<TVWKContainer> own_;
 };
 
 } // namespace widgets

@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKFXCaption.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/rtl/SysUtils.h"
 
@@ -17,10 +18,7 @@ void TVWKFxCaption::DefinePublished(TPublisher<TVWKFxCaption>& p)
 void TVWKFxCaption::SetAngle(TVWKAngle Value)
 {
     Value = TVWKAngle(Value % 360);
-    if (Value == angle_)
-        return;
-    angle_ = Value;
-    Change();
+    SetNotifying(angle_, Value, [this] { Change(); });
 }
 
 void TVWKFxCaption::SetPos(int Index, std::uint16_t Value)

@@ -30,17 +30,16 @@ R Ask(TObject* control, F f, R fallback)
 } // namespace
 
 TVWKFaceController::TVWKFaceController(TComponent* AOwner)
-    : TVWKCustomComponent(AOwner), objects_(new TVWKCFCSettingObjects(nullptr)), states_(new TVWKCFCStateObjects(this))
+    : TVWKCustomComponent(AOwner), objects_(std::make_unique<TVWKCFCSettingObjects>(nullptr)),
+      states_(std::make_unique<TVWKCFCStateObjects>(this))
 {
-    states_->SetObjects(objects_);
+    states_->SetObjects(objects_.get());
 }
 
 TVWKFaceController::~TVWKFaceController()
 {
     BeforeDestruction();
     controls_.clear();
-    delete states_;
-    delete objects_;
 }
 
 void TVWKFaceController::DefinePublished(TPublisher<TVWKFaceController>& p)
@@ -222,7 +221,7 @@ void TVWKFaceController::SaveToFile(const AnsiString& FileName)
     TMemoryStream data;
     SaveSettingsToStream(&data);
     TWriter w(&data);
-    w.WriteCollection(states_);
+    w.WriteCollection(states_.get());
     VWKSaveStreamToFile(&data, FileName);
 }
 
@@ -234,7 +233,7 @@ void TVWKFaceController::LoadFromFile(const AnsiString& FileName)
     if (r.NextValue() != vaCollection)
         throw EReadError(rtltext::SInvalidImage);
     r.ReadValue();
-    r.ReadCollection(states_);
+    r.ReadCollection(states_.get());
     states_->Synchronize();
 }
 
@@ -245,9 +244,9 @@ void TVWKFaceController::Assign(TPersistent* Source)
         TVWKCustomComponent::Assign(Source);
         return;
     }
-    objects_->Assign(src->objects_);
-    states_->SetObjects(objects_);
-    states_->Assign(src->states_);
+    objects_->Assign(src->objects_.get());
+    states_->SetObjects(objects_.get());
+    states_->Assign(src->states_.get());
 }
 
 void TVWKFaceController::Loaded()

@@ -10,6 +10,7 @@
 #include "widgets/vwk/base/VWKCustomComponent.h"
 #include "widgets/vwk/graphics/VWKCFCStateObject.h"
 
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -30,9 +31,9 @@ public:
     ~TVWKFaceController() override;
     static void DefinePublished(platform::TPublisher<TVWKFaceController>& p);
 
-    TVWKCFCStateObjects* States() const { return states_; }
+    TVWKCFCStateObjects* States() const { return states_.get(); }
     void SetStateObjects(TVWKCFCStateObjects* Value) { states_->Assign(Value); }
-    TVWKCFCSettingObjects* SettingObjects() const { return objects_; }
+    TVWKCFCSettingObjects* SettingObjects() const { return objects_.get(); }
     void SetSettingObjects(TVWKCFCSettingObjects* Value) { objects_->Assign(Value); }
 
     // The control's conditions (defaults when it lacks the interfaces).
@@ -83,8 +84,8 @@ public:
     void DefineProperties(platform::TFiler* Filer) override;
 
 private:
-    TVWKCFCSettingObjects* objects_;
-    TVWKCFCStateObjects* states_;
+    std::unique_ptr<TVWKCFCSettingObjects> objects_;
+    std::unique_ptr<TVWKCFCStateObjects> states_;
     std::vector<platform::TObject*> controls_;
 };
 

@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKFillObject.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/gdi/Dc.h"
 #include "platform/rtl/ScopeGuards.h"
@@ -14,7 +15,7 @@ namespace widgets {
 
 using namespace platform;
 
-TVWKFillObject::TVWKFillObject() : brush_(new TBrush)
+TVWKFillObject::TVWKFillObject() : brush_(std::make_unique<TBrush>())
 {
     brush_->OnChange = TNotifyEvent(this, &TVWKFillObject::GetChange);
     style_ = sfNone;
@@ -23,7 +24,6 @@ TVWKFillObject::TVWKFillObject() : brush_(new TBrush)
 TVWKFillObject::~TVWKFillObject()
 {
     brush_->OnChange.Clear();
-    delete brush_;
 }
 
 void TVWKFillObject::DefinePublished(TPublisher<TVWKFillObject>& p)
@@ -69,10 +69,7 @@ void TVWKFillObject::SetInteger(int Index, int Value)
 
 void TVWKFillObject::SetOptions(TVWKFillOptions Value)
 {
-    if (Value == options_)
-        return;
-    options_ = Value;
-    Change();
+    SetNotifying(options_, Value, [this] { Change(); });
 }
 
 bool TVWKFillObject::GetTransparent() const
@@ -121,7 +118,7 @@ bool TVWKFillObject::FillCanvas(TCanvas* Canvas, const TRect& R, TColor Color)
         return true;
     }
     case sfBrush:
-        Canvas->Brush()->Assign(brush_);
+        Canvas->Brush()->Assign(brush_.get());
         Canvas->Pen()->SetColor(Color);
         if (brush_->Style() != bsSolid) {
             // The gaps of a hatched brush show the owner's colour.
@@ -206,7 +203,7 @@ void TVWKFillObject::Assign(TPersistent* Source)
         return;
     }
     ChangeOnce([&] {
-        brush_->Assign(src->brush_);
+        brush_->Assign(src->brush_.get());
         options_ = src->options_;
         Bitmap()->Assign(src->Bitmap());
         ListBitmap()->Assign(src->ListBitmap());

@@ -10,6 +10,7 @@
 #include "platform/rtl/Set.h"
 #include "widgets/vwk/graphics/VWKShapeFill.h"
 #include "widgets/vwk/graphics/Vwkgraph.h"
+#include <memory>
 
 namespace widgets {
 
@@ -26,7 +27,7 @@ public:
 
     TVWKAlignment Alignment() const { return alignment_; }
     void SetAlignment(TVWKAlignment Value);
-    platform::TBrush* Brush() const { return brush_; }
+    platform::TBrush* Brush() const { return brush_.get(); }
     void SetBrush(platform::TBrush* Value) { brush_->Assign(Value); }
     // Index 0 OffsetX, 1 OffsetY.
     int GetInteger(int Index) const { return Index == 0 ? offsetX_ : offsetY_; }
@@ -50,7 +51,7 @@ private:
     void FillColor(TCanvas* Canvas, const TRect& R, TColor Color);
 
     TVWKAlignment alignment_ = agTopLeft;
-    platform::TBrush* brush_;
+    std::unique_ptr<platform::TBrush> brush_;
     int offsetX_ = 0;
     int offsetY_ = 0;
     TVWKFillOptions options_{foFillInner, foGrUseBitmap};

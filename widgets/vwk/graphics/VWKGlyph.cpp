@@ -67,37 +67,30 @@ void TVWKGlyphList::Delete(int Index)
 
 // ---- TVWKGlyphCache
 
-TVWKGlyphCache::~TVWKGlyphCache()
-{
-    for (TVWKGlyphList* l : lists_)
-        delete l;
-}
+TVWKGlyphCache::~TVWKGlyphCache() = default;
 
 TVWKGlyphList* TVWKGlyphCache::GetList(int Width, int Height)
 {
-    for (TVWKGlyphList* l : lists_)
+    for (const auto& l : lists_)
         if (l->Width() == Width && l->Height() == Height)
-            return l;
-    auto* l = new TVWKGlyphList(Width, Height);
+            return l.get();
+    auto& l = lists_.emplace_back(std::make_unique<TVWKGlyphList>(Width, Height));
     l->SetMaskedState(true);
-    lists_.push_back(l);
-    return l;
+    return l.get();
 }
 
 void TVWKGlyphCache::FreeList(TVWKGlyphList* List)
 {
     if (!List || List->UsedCount() != 0)
         return;
-    auto it = std::find(lists_.begin(), lists_.end(), List);
-    if (it == lists_.end())
-        return;
-    lists_.erase(it);
-    delete List;
+    auto it = std::find_if(lists_.begin(), lists_.end(), [List](const auto& l) { return l.get() == List; });
+    if (it != lists_.end())
+        lists_.erase(it);
 }
 
 // ---- TVWKGlyph
 
-TVWKGlyph::TVWKGlyph() : glyph_(new TBitmap)
+TVWKGlyph::TVWKGlyph() : glyph_(std::make_unique<TBitmap>())
 {
     stateImages_.fill(-1);
     transparentColor_ = glyph_->TransparentColor();
@@ -108,7 +101,6 @@ TVWKGlyph::TVWKGlyph() : glyph_(new TBitmap)
 TVWKGlyph::~TVWKGlyph()
 {
     glyph_->OnChange.Clear();
-    delete glyph_;
     Init();
     if (VWKGlyphCache && VWKGlyphCache->Empty()) {
         delete VWKGlyphCache;

@@ -11,6 +11,7 @@
 #include "widgets/vwk/graphics/VwkgraphText.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace widgets {
@@ -57,7 +58,7 @@ public:
     int Count() const { return int(lists_.size()); }
 
 private:
-    std::vector<TVWKGlyphList*> lists_;
+    std::vector<std::unique_ptr<TVWKGlyphList>> lists_;
 };
 
 // The process's cache: made by the first glyph object (or the first picture
@@ -70,7 +71,7 @@ public:
     TVWKGlyph();
     ~TVWKGlyph() override;
 
-    TBitmap* Glyph() const { return glyph_; }
+    TBitmap* Glyph() const { return glyph_.get(); }
     void SetGlyph(TBitmap* Value);
     std::uint8_t NumGlyphs() const { return numGlyphs_; }
     void SetNumGlyphs(std::uint8_t Value);
@@ -100,7 +101,7 @@ private:
     void GetGlyphChange(platform::TObject* Sender);
     int PictureIndex(TVWKButtonState State) const;
 
-    TBitmap* glyph_;
+    std::unique_ptr<TBitmap> glyph_;
     std::uint8_t numGlyphs_ = 1;
     TVWKGlyphStyle style_ = gsStandard;
     TColor transparentColor_ = platform::clDefault;

@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKGlyphTextLayout.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 namespace widgets {
 
@@ -17,18 +18,12 @@ void TVWKGlyphTextLayout::DefinePublished(TPublisher<TVWKGlyphTextLayout>& p)
 
 void TVWKGlyphTextLayout::SetAlignment(TVWKAlignment Value)
 {
-    if (Value == alignment_)
-        return;
-    alignment_ = Value;
-    Change();
+    SetNotifying(alignment_, Value, [this] { Change(); });
 }
 
 void TVWKGlyphTextLayout::SetAlignText2Glyph(TVWKTextArrange Value)
 {
-    if (Value == alignText2Glyph_)
-        return;
-    alignText2Glyph_ = Value;
-    Change();
+    SetNotifying(alignText2Glyph_, Value, [this] { Change(); });
 }
 
 void TVWKGlyphTextLayout::SetOffset(int Index, int Value)
@@ -41,10 +36,7 @@ void TVWKGlyphTextLayout::SetOffset(int Index, int Value)
 
 void TVWKGlyphTextLayout::SetSpacing(int Value)
 {
-    if (Value == spacing_)
-        return;
-    spacing_ = Value;
-    Change();
+    SetNotifying(spacing_, Value, [this] { Change(); });
 }
 
 void TVWKGlyphTextLayout::Assign(TPersistent* Source)

@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKGradient.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/rtl/ScopeGuards.h"
 #include "platform/stream/Filer.h"
@@ -71,42 +72,27 @@ void TVWKGradient::SetColor(TColor Value)
 void TVWKGradient::SetColorCount(TVWKColorCount Value)
 {
     Value = TVWKColorCount(std::clamp<int>(Value, kVWKMinColorCount, kVWKMaxColorCount));
-    if (Value == colorCount_)
-        return;
-    colorCount_ = Value;
-    Change();
+    SetNotifying(colorCount_, Value, [this] { Change(); });
 }
 
 void TVWKGradient::SetStyle(TVWKGradientStyle Value)
 {
-    if (Value == style_)
-        return;
-    style_ = Value;
-    Change();
+    SetNotifying(style_, Value, [this] { Change(); });
 }
 
 void TVWKGradient::SetEndColor(TColor Value)
 {
-    if (Value == endColor_)
-        return;
-    endColor_ = Value;
-    Change();
+    SetNotifying(endColor_, Value, [this] { Change(); });
 }
 
 void TVWKGradient::SetPaletteRealize(bool Value)
 {
-    if (Value == paletteRealize_)
-        return;
-    paletteRealize_ = Value;
-    Change();
+    SetNotifying(paletteRealize_, Value, [this] { Change(); });
 }
 
 void TVWKGradient::SetTwoColors(bool Value)
 {
-    if (Value == twoColors_)
-        return;
-    twoColors_ = Value;
-    Change();
+    SetNotifying(twoColors_, Value, [this] { Change(); });
 }
 
 void TVWKGradient::SetColors(const TList* Value)

@@ -75,11 +75,7 @@ TVWKImageListItem::TVWKImageListItem(int Width, int Height) : TVWKListItem(nullp
     InitStrips();
 }
 
-TVWKImageListItem::~TVWKImageListItem()
-{
-    delete image_;
-    delete mask_;
-}
+TVWKImageListItem::~TVWKImageListItem() = default;
 
 void TVWKImageListItem::DefinePublished(TPublisher<TVWKImageListItem>& p)
 {
@@ -93,15 +89,14 @@ void TVWKImageListItem::DefinePublished(TPublisher<TVWKImageListItem>& p)
 
 void TVWKImageListItem::InitStrips()
 {
-    image_ = NewStrip(0, height_, false).release();
+    image_ = NewStrip(0, height_, false);
     if (masked_)
-        mask_ = NewStrip(0, height_, true).release();
+        mask_ = NewStrip(0, height_, true);
 }
 
 void TVWKImageListItem::ResetMaskStrip()
 {
-    delete mask_;
-    mask_ = masked_ ? NewStrip(image_->Width(), height_, true).release() : nullptr;
+    mask_ = masked_ ? NewStrip(image_->Width(), height_, true) : nullptr;
 }
 
 TRect TVWKImageListItem::GetImageRect(int Index) const
@@ -195,9 +190,9 @@ int TVWKImageListItem::Insert(int Index, TBitmap* Image, TBitmap* Mask)
     const int oldUsed = used_;
     PrepareSpace();
     const int x = Index * width_;
-    Blt(image_, x + width_, 0, image_, x, 0, oldUsed - x, height_);
+    Blt(image_.get(), x + width_, 0, image_.get(), x, 0, oldUsed - x, height_);
     if (mask_)
-        Blt(mask_, x + width_, 0, mask_, x, 0, oldUsed - x, height_);
+        Blt(mask_.get(), x + width_, 0, mask_.get(), x, 0, oldUsed - x, height_);
     std::swap(table_.back(), table_[std::size_t(Index)]);
     for (int i = Index; i < GetCount(); ++i)
         table_[std::size_t(i)].X = std::int16_t(i * width_);
@@ -222,16 +217,16 @@ void TVWKImageListItem::Replace(int Index, TBitmap* Image, TBitmap* Mask)
         CheckImage(Image);
     const int x = table_[std::size_t(Index)].X;
     if (Image)
-        Blt(image_, x, 0, Image, 0, 0, width_, height_);
+        Blt(image_.get(), x, 0, Image, 0, 0, width_, height_);
     if (masked_) {
         table_[std::size_t(Index)].OwnMask = Mask ? 1 : 0;
         if (Mask) {
             CheckImage(Mask);
             if (!mask_->Monochrome())
                 mask_->SetMonochrome(true);
-            Blt(mask_, x, 0, Mask, 0, 0, width_, height_);
+            Blt(mask_.get(), x, 0, Mask, 0, 0, width_, height_);
         } else {
-            Black(mask_, x, width_, height_);
+            Black(mask_.get(), x, width_, height_);
         }
     }
     Change();
@@ -254,9 +249,9 @@ void TVWKImageListItem::Delete(int Index)
     if (Index < 0 || Index >= GetCount())
         return;
     const int x = Index * width_;
-    Blt(image_, x, 0, image_, x + width_, 0, used_ - x - width_, height_);
+    Blt(image_.get(), x, 0, image_.get(), x + width_, 0, used_ - x - width_, height_);
     if (mask_)
-        Blt(mask_, x, 0, mask_, x + width_, 0, used_ - x - width_, height_);
+        Blt(mask_.get(), x, 0, mask_.get(), x + width_, 0, used_ - x - width_, height_);
     for (int i = Index + 1; i < GetCount(); ++i)
         table_[std::size_t(i)].X = std::int16_t(table_[std::size_t(i)].X - width_);
     table_.erase(table_.begin() + Index);
@@ -285,11 +280,10 @@ void TVWKImageListItem::Clear()
     image_->SetSize(0, height_);
     if (masked_) {
         if (!mask_)
-            mask_ = NewStrip(0, height_, true).release();
+            mask_ = NewStrip(0, height_, true);
         mask_->SetSize(0, height_);
     } else {
-        delete mask_;
-        mask_ = nullptr;
+        mask_.reset();
     }
     used_ = 0;
     table_.clear();
@@ -309,12 +303,12 @@ void TVWKImageListItem::AddImages(TVWKImageListItem* Other)
         TooMany();
     if (newUsed > image_->Width())
         GrowTo(int(newUsed));
-    Blt(image_, used_, 0, Other->image_, 0, 0, n * width_, height_);
+    Blt(image_.get(), used_, 0, Other->image_.get(), 0, 0, n * width_, height_);
     const bool bothMasked = masked_ && Other->masked_;
     if (bothMasked)
-        Blt(mask_, used_, 0, Other->mask_, 0, 0, n * width_, height_);
+        Blt(mask_.get(), used_, 0, Other->mask_.get(), 0, 0, n * width_, height_);
     else if (masked_)
-        Black(mask_, used_, n * width_, height_);
+        Black(mask_.get(), used_, n * width_, height_);
     const int first = GetCount();
     for (int i = 0; i < n; ++i) {
         Entry e = Other->table_[std::size_t(i)];
@@ -357,7 +351,7 @@ void TVWKImageListItem::GetBitmap(int Index, TBitmap* Bitmap)
     CheckIndex(Index);
     Bitmap->SetPixelFormat(pf24bit);
     Bitmap->SetSize(width_, height_);
-    Blt(Bitmap, 0, 0, image_, table_[std::size_t(Index)].X, 0, width_, height_);
+    Blt(Bitmap, 0, 0, image_.get(), table_[std::size_t(Index)].X, 0, width_, height_);
 }
 
 void TVWKImageListItem::GetMaskBitmap(int Index, TBitmap* Bitmap)
@@ -367,7 +361,7 @@ void TVWKImageListItem::GetMaskBitmap(int Index, TBitmap* Bitmap)
     CheckIndex(Index);
     Bitmap->SetMonochrome(true);
     Bitmap->SetSize(width_, height_);
-    Blt(Bitmap, 0, 0, mask_, table_[std::size_t(Index)].X, 0, width_, height_);
+    Blt(Bitmap, 0, 0, mask_.get(), table_[std::size_t(Index)].X, 0, width_, height_);
 }
 
 TColor TVWKImageListItem::TransparentColor(int Index)
@@ -417,11 +411,11 @@ void TVWKImageListItem::ConvertBmpToIML(TBitmap* Bitmap, int Count, bool MaskedV
         TBitmap image, mask;
         VWKBmpCreateMasks(Bitmap, &mask, &image, Bitmap->TransparentColor());
         GrowTo(Bitmap->Width());
-        Blt(image_, 0, 0, &image, 0, 0, Bitmap->Width(), height_);
-        Blt(mask_, 0, 0, &mask, 0, 0, Bitmap->Width(), height_);
+        Blt(image_.get(), 0, 0, &image, 0, 0, Bitmap->Width(), height_);
+        Blt(mask_.get(), 0, 0, &mask, 0, 0, Bitmap->Width(), height_);
     } else {
         GrowTo(Bitmap->Width());
-        Blt(image_, 0, 0, Bitmap, 0, 0, Bitmap->Width(), height_);
+        Blt(image_.get(), 0, 0, Bitmap, 0, 0, Bitmap->Width(), height_);
     }
     used_ = Bitmap->Width();
     for (int i = 0; i < Count; ++i)
@@ -534,13 +528,13 @@ void TVWKImageListItem::WriteImageStream(TStream* Stream)
     TBitmap strip;
     strip.SetPixelFormat(image_->PixelFormat());
     strip.SetSize(used_, height_);
-    Blt(&strip, 0, 0, image_, 0, 0, used_, height_);
+    Blt(&strip, 0, 0, image_.get(), 0, 0, used_, height_);
     stWriteBitmap(Stream, &strip, Compressed(), VWKPixelFormatColors(pixelFormat_));
     if (masked_) {
         TBitmap m;
         m.SetMonochrome(true);
         m.SetSize(used_, height_);
-        Blt(&m, 0, 0, mask_, 0, 0, used_, height_);
+        Blt(&m, 0, 0, mask_.get(), 0, 0, used_, height_);
         stWriteBitmap(Stream, &m, Compressed(), 2);
     }
 }
@@ -569,13 +563,11 @@ void TVWKImageListItem::ReadImageStream(TStream* Stream)
     if (count > 0) {
         if (strip->PixelFormat() != pf24bit)
             strip->SetPixelFormat(pf24bit);
-        delete image_;
-        image_ = strip.release();
+        image_ = std::move(strip);
         if (masked_) {
             if (!mask->Monochrome())
                 mask->SetMonochrome(true);
-            delete mask_;
-            mask_ = mask.release();
+            mask_ = std::move(mask);
         }
         used_ = image_->Width();
         for (int i = 0; i < count; ++i)

@@ -13,6 +13,7 @@
 
 #include "widgets/vwk/graphics/VWKCustomImageList.h"
 
+#include <memory>
 #include <vector>
 
 namespace widgets {
@@ -55,9 +56,9 @@ public:
 
     int GetCount() const { return int(table_.size()); }
     bool GetEmpty() const override { return table_.empty(); }
-    TBitmap* GetImageBitmap() const { return image_; }
+    TBitmap* GetImageBitmap() const { return image_.get(); }
     // Nil while not masked.
-    TBitmap* GetImageMaskBitmap() const { return mask_; }
+    TBitmap* GetImageMaskBitmap() const { return mask_.get(); }
     TRect GetImageRect(int Index) const;
     // The strip's width in use (count * Width); the strip may be wider.
     int UsedWidth() const { return used_; }
@@ -126,8 +127,8 @@ private:
     int height_ = 16;
     int width_ = 16;
     TVWKSavePixelFormat pixelFormat_ = spfDefault;
-    TBitmap* image_ = nullptr;
-    TBitmap* mask_ = nullptr;
+    std::unique_ptr<TBitmap> image_;
+    std::unique_ptr<TBitmap> mask_;
     int used_ = 0;
     std::vector<Entry> table_;
 };

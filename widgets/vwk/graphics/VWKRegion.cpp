@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKRegion.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/gdi/Shapes.h"
 #include "platform/rtl/ScopeGuards.h"
@@ -112,10 +113,7 @@ void TVWKRegionBorder::DefinePublished(TPublisher<TVWKRegionBorder>& p)
 
 void TVWKRegionBorder::SetStyle(TVWKRegionBorderStyle Value)
 {
-    if (Value == style_)
-        return;
-    style_ = Value;
-    Change();
+    SetNotifying(style_, Value, [this] { Change(); });
 }
 
 void TVWKRegionBorder::SetColor(int Index, TColor Value)
@@ -143,7 +141,8 @@ void TVWKRegionBorder::Assign(TPersistent* Source)
 // ---- TVWKRegion
 
 TVWKRegion::TVWKRegion()
-    : points_(new TVWKPointList), mask_(new TVWKRegionMask), shadow_(new TVWKRgnShadow), border_(new TVWKRegionBorder)
+    : points_(std::make_unique<TVWKPointList>()), mask_(std::make_unique<TVWKRegionMask>()),
+      shadow_(std::make_unique<TVWKRgnShadow>()), border_(std::make_unique<TVWKRegionBorder>())
 {
     border_->OnChange = TNotifyEvent(this, &TVWKRegion::GetChange);
     mask_->OnChange = TNotifyEvent(this, &TVWKRegion::GetChange);
@@ -154,16 +153,12 @@ TVWKRegion::TVWKRegion()
 TVWKRegion::~TVWKRegion()
 {
     points_->OnChange.Clear();
-    delete points_;
     DeleteObject(created_);
     DeleteObject(applied_);
     Owner = nullptr;
     shadow_->OnChange.Clear();
     mask_->OnChange.Clear();
     border_->OnChange.Clear();
-    delete shadow_;
-    delete mask_;
-    delete border_;
 }
 
 void TVWKRegion::DefinePublished(TPublisher<TVWKRegion>& p)
@@ -211,10 +206,7 @@ void TVWKRegion::SetRegionShape(TVWKRegionShape Value)
 
 void TVWKRegion::SetNosePos(TVWKExtPos Value)
 {
-    if (Value == extPos_)
-        return;
-    extPos_ = Value;
-    Change();
+    SetNotifying(extPos_, Value, [this] { Change(); });
 }
 
 void TVWKRegion::SetInteger(int Index, int Value)
@@ -599,22 +591,22 @@ void TVWKRegion::PaintBorder(TCanvas* Canvas, const TRect& R)
         const int widen = shape_ == rsRoundNoseRect ? 4 : 2;
         InflateRect(gap, widen, widen);
         ExcludeClipRect(dc, gap.Left, gap.Top, gap.Right, gap.Bottom);
-        PaintOutline(Canvas, body.get(), border_);
+        PaintOutline(Canvas, body.get(), border_.get());
     } else if (shape_ == rsThinkBubble || shape_ == rsRoundThinkBubble || shape_ == rsEllipticThinkBubble) {
         Parts p = BubbleParts(R, extPos_, int(shape_) - int(rsThinkBubble), roundX_, roundY_, BubbleCount);
         for (const Rgn& circle : p.Circles) {
             if (circle->Empty())
                 continue;
-            PaintOutline(Canvas, circle.get(), border_);
+            PaintOutline(Canvas, circle.get(), border_.get());
             const TRect b = circle->Box();
             Rgn clip(CreateEllipticRgnIndirect(b));
             ExtSelectClipRgn(dc, clip.get(), RGN_DIFF);
         }
-        PaintOutline(Canvas, p.Body.get(), border_);
+        PaintOutline(Canvas, p.Body.get(), border_.get());
     } else {
         Rgn whole(ShapeRegion(R));
         if (whole)
-            PaintOutline(Canvas, whole.get(), border_);
+            PaintOutline(Canvas, whole.get(), border_.get());
     }
 }
 
@@ -630,9 +622,9 @@ void TVWKRegion::Assign(TPersistent* Source)
         roundX_ = src->roundX_;
         roundY_ = src->roundY_;
         extPos_ = src->extPos_;
-        shadow_->Assign(src->shadow_);
-        border_->Assign(src->border_);
-        mask_->Assign(src->mask_);
+        shadow_->Assign(src->shadow_.get());
+        border_->Assign(src->border_.get());
+        mask_->Assign(src->mask_.get());
     });
 }
 

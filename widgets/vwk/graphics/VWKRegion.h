@@ -17,6 +17,8 @@
 #include "widgets/vwk/graphics/VWKRegionMask.h"
 #include "widgets/vwk/graphics/VWKRgnShadow.h"
 
+#include <memory>
+
 namespace widgets {
 
 using platform::TCanvas;
@@ -97,19 +99,19 @@ public:
     ~TVWKRegion() override;
     static void DefinePublished(platform::TPublisher<TVWKRegion>& p);
 
-    TVWKPointList* Points() const { return points_; }
+    TVWKPointList* Points() const { return points_.get(); }
     TVWKRegionShape Shape() const { return shape_; }
     void SetRegionShape(TVWKRegionShape Value);
     TVWKExtPos ExtPos() const { return extPos_; }
     void SetNosePos(TVWKExtPos Value);
-    TVWKRegionMask* Mask() const { return mask_; }
+    TVWKRegionMask* Mask() const { return mask_.get(); }
     void SetMask(TVWKRegionMask* Value) { mask_->Assign(Value); }
     // Index 0 RoundX, 1 RoundY.
     int GetInteger(int Index) const { return Index == 0 ? roundX_ : roundY_; }
     void SetInteger(int Index, int Value);
-    TVWKRgnShadow* Shadow() const { return shadow_; }
+    TVWKRgnShadow* Shadow() const { return shadow_.get(); }
     void SetShadow(TVWKRgnShadow* Value) { shadow_->Assign(Value); }
-    TVWKRegionBorder* Border() const { return border_; }
+    TVWKRegionBorder* Border() const { return border_.get(); }
     void SetBorder(TVWKRegionBorder* Value) { border_->Assign(Value); }
 
     platform::TWinControl* Owner = nullptr;
@@ -150,14 +152,14 @@ private:
     void PaintBorder(TCanvas* Canvas, const TRect& R);
     bool Designing() const;
 
-    TVWKPointList* points_;
+    std::unique_ptr<TVWKPointList> points_;
     TVWKRegionShape shape_ = rsRoundRect;
     TVWKExtPos extPos_ = epLeftTop;
-    TVWKRegionMask* mask_;
+    std::unique_ptr<TVWKRegionMask> mask_;
     int roundX_ = 20;
     int roundY_ = 20;
-    TVWKRgnShadow* shadow_;
-    TVWKRegionBorder* border_;
+    std::unique_ptr<TVWKRgnShadow> shadow_;
+    std::unique_ptr<TVWKRegionBorder> border_;
     platform::HRGN created_ = nullptr;
     platform::HRGN applied_ = nullptr;
     TVWKRegionData userData_;

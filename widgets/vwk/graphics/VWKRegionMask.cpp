@@ -92,15 +92,11 @@ HRGN VWKRegionFromData(const std::uint8_t* Data, std::size_t Size)
 
 TVWKRegionMask::TVWKRegionMask()
 {
-    for (TBitmap*& b : bitmaps_)
-        b = new TBitmap;
+    for (auto& b : bitmaps_)
+        b = std::make_unique<TBitmap>();
 }
 
-TVWKRegionMask::~TVWKRegionMask()
-{
-    for (TBitmap* b : bitmaps_)
-        delete b;
-}
+TVWKRegionMask::~TVWKRegionMask() = default;
 
 void TVWKRegionMask::DefinePublished(TPublisher<TVWKRegionMask>& p)
 {
@@ -137,7 +133,7 @@ void TVWKRegionMask::FreeRegionData()
 
 TBitmap* TVWKRegionMask::BorderBmp(int Index) const
 {
-    return Index >= 0 && Index < 3 ? bitmaps_[Index] : nullptr;
+    return Index >= 0 && Index < 3 ? bitmaps_[Index].get() : nullptr;
 }
 
 void TVWKRegionMask::SetBorderBmp(int Index, TBitmap* Bitmap)
@@ -145,22 +141,22 @@ void TVWKRegionMask::SetBorderBmp(int Index, TBitmap* Bitmap)
     if (Index < 0 || Index > 2)
         return;
     if (!bitmaps_[Index])
-        bitmaps_[Index] = new TBitmap;
+        bitmaps_[Index] = std::make_unique<TBitmap>();
     bitmaps_[Index]->Assign(Bitmap);
 }
 
 TBitmap* TVWKRegionMask::CreateBorderUpBmp()
 {
     if (!bitmaps_[1])
-        bitmaps_[1] = new TBitmap;
-    return bitmaps_[1];
+        bitmaps_[1] = std::make_unique<TBitmap>();
+    return bitmaps_[1].get();
 }
 
 TBitmap* TVWKRegionMask::CreateBorderDnBmp()
 {
     if (!bitmaps_[2])
-        bitmaps_[2] = new TBitmap;
-    return bitmaps_[2];
+        bitmaps_[2] = std::make_unique<TBitmap>();
+    return bitmaps_[2].get();
 }
 
 void TVWKRegionMask::Assign(TPersistent* Source)
@@ -175,7 +171,7 @@ void TVWKRegionMask::Assign(TPersistent* Source)
         return;
     SetRegionData(src->data_.data(), int(src->data_.size()));
     for (int i = 0; i < 3; ++i)
-        SetBorderBmp(i, src->bitmaps_[i]);
+        SetBorderBmp(i, src->bitmaps_[i].get());
     compressed_ = src->compressed_;
 }
 
@@ -211,7 +207,7 @@ void TVWKRegionMask::ReadBmp(TStream* Stream, int Index)
 void TVWKRegionMask::WriteBmp(TStream* Stream, int Index)
 {
     stWriteByte(Stream, compressed_ ? 1 : 0);
-    stWriteBitmap(Stream, bitmaps_[Index], compressed_, VWKPixelFormatColors(pixelFormat_));
+    stWriteBitmap(Stream, bitmaps_[Index].get(), compressed_, VWKPixelFormatColors(pixelFormat_));
 }
 
 void TVWKRegionMask::DefineProperties(TFiler* Filer)

@@ -15,6 +15,7 @@
 #include "widgets/vwk/graphics/VwkgraphPictures.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace widgets {
@@ -78,7 +79,7 @@ private:
     TVWKSavePixelFormat pixelFormat_ = spfDefault;
     bool hasData_ = false;
     TVWKRegionData data_;
-    TBitmap* bitmaps_[3] = {};
+    std::unique_ptr<TBitmap> bitmaps_[3];
 };
 
 } // namespace widgets

@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKShadow.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/rtl/SysUtils.h"
 
@@ -19,27 +20,18 @@ void TVWKShadow::DefinePublished(TPublisher<TVWKShadow>& p)
 
 void TVWKShadow::SetColor(TColor Value)
 {
-    if (Value == color_)
-        return;
-    color_ = Value;
-    Change();
+    SetNotifying(color_, Value, [this] { Change(); });
 }
 
 void TVWKShadow::SetDepth(TVWKShadowDepth Value)
 {
     Value = TVWKShadowDepth(std::min<int>(Value, kVWKMaxShadowDepth));
-    if (Value == depth_)
-        return;
-    depth_ = Value;
-    Change();
+    SetNotifying(depth_, Value, [this] { Change(); });
 }
 
 void TVWKShadow::SetStyle(TVWKShadowStyle Value)
 {
-    if (Value == style_)
-        return;
-    style_ = Value;
-    Change();
+    SetNotifying(style_, Value, [this] { Change(); });
 }
 
 void TVWKShadow::Assign(TPersistent* Source)

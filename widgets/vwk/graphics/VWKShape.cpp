@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKShape.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,9 @@ using namespace platform;
 
 // ---- TVWKShape
 
-TVWKShape::TVWKShape() : bevel_(new TVWKSimpleBevel), brush_(new TBrush), shadow_(new TVWKShadow)
+TVWKShape::TVWKShape()
+    : bevel_(std::make_unique<TVWKSimpleBevel>()), brush_(std::make_unique<TBrush>()),
+      shadow_(std::make_unique<TVWKShadow>())
 {
     shadow_->OnChange = TNotifyEvent(this, &TVWKShape::GetChange);
     bevel_->OnChange = TNotifyEvent(this, &TVWKShape::GetChange);
@@ -22,9 +25,6 @@ TVWKShape::~TVWKShape()
     shadow_->OnChange.Clear();
     bevel_->OnChange.Clear();
     brush_->OnChange.Clear();
-    delete shadow_;
-    delete bevel_;
-    delete brush_;
 }
 
 void TVWKShape::DefinePublished(TPublisher<TVWKShape>& p)
@@ -48,26 +48,17 @@ void TVWKShape::DefinePublished(TPublisher<TVWKShape>& p)
 void TVWKShape::SetRoundPercent(TVWKPercent Value)
 {
     Value = TVWKPercent(std::min<int>(Value, 100));
-    if (Value == roundPercent_)
-        return;
-    roundPercent_ = Value;
-    Change();
+    SetNotifying(roundPercent_, Value, [this] { Change(); });
 }
 
 void TVWKShape::SetShape(TVWKShapeType Value)
 {
-    if (Value == shape_)
-        return;
-    shape_ = Value;
-    Change();
+    SetNotifying(shape_, Value, [this] { Change(); });
 }
 
 void TVWKShape::SetSquare(bool Value)
 {
-    if (Value == square_)
-        return;
-    square_ = Value;
-    Change();
+    SetNotifying(square_, Value, [this] { Change(); });
 }
 
 // ---- the outline

@@ -18,6 +18,8 @@
 #include "widgets/vwk/graphics/VWKSimpleBevel.h"
 #include "widgets/vwk/graphics/VWKTeeth.h"
 
+#include <memory>
+
 namespace widgets {
 
 using platform::TBitmap;
@@ -50,13 +52,13 @@ public:
     ~TVWKShape() override;
     static void DefinePublished(platform::TPublisher<TVWKShape>& p);
 
-    TVWKSimpleBevel* Bevel() const { return bevel_; }
+    TVWKSimpleBevel* Bevel() const { return bevel_.get(); }
     void SetBevel(TVWKSimpleBevel* Value) { bevel_->Assign(Value); }
-    TBrush* Brush() const { return brush_; }
+    TBrush* Brush() const { return brush_.get(); }
     void SetBrush(TBrush* Value) { brush_->Assign(Value); }
     TVWKPercent RoundPercent() const { return roundPercent_; }
     void SetRoundPercent(TVWKPercent Value);
-    TVWKShadow* Shadow() const { return shadow_; }
+    TVWKShadow* Shadow() const { return shadow_.get(); }
     void SetShadow(TVWKShadow* Value) { shadow_->Assign(Value); }
     TVWKShapeType Shape() const { return shape_; }
     void SetShape(TVWKShapeType Value);
@@ -64,10 +66,10 @@ public:
     void SetSquare(bool Value);
 
 private:
-    TVWKSimpleBevel* bevel_;
-    TBrush* brush_;
+    std::unique_ptr<TVWKSimpleBevel> bevel_;
+    std::unique_ptr<TBrush> brush_;
     TVWKPercent roundPercent_ = 33;
-    TVWKShadow* shadow_;
+    std::unique_ptr<TVWKShadow> shadow_;
     TVWKShapeType shape_ = stRectangle;
     bool square_ = false;
 };

@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKShapeFill.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 namespace widgets {
 
@@ -9,7 +10,9 @@ const TVWKPalette* VWKBitmapPalette(TBitmap* Bitmap)
     return Bitmap && !Bitmap->Palette().empty() ? &Bitmap->Palette() : nullptr;
 }
 
-TVWKShapeFill::TVWKShapeFill() : bitmap_(new TBitmap), listBitmap_(new TBitmap), gradient_(new TVWKGradient)
+TVWKShapeFill::TVWKShapeFill()
+    : bitmap_(std::make_unique<TBitmap>()), listBitmap_(std::make_unique<TBitmap>()),
+      gradient_(std::make_unique<TVWKGradient>())
 {
     bitmap_->OnChange = TNotifyEvent(this, &TVWKShapeFill::GetChange);
     gradient_->OnChange = TNotifyEvent(this, &TVWKShapeFill::GetChange);
@@ -19,9 +22,6 @@ TVWKShapeFill::~TVWKShapeFill()
 {
     bitmap_->OnChange.Clear();
     gradient_->OnChange.Clear();
-    delete bitmap_;
-    delete listBitmap_;
-    delete gradient_;
 }
 
 void TVWKShapeFill::DefinePublished(TPublisher<TVWKShapeFill>& p)
@@ -36,18 +36,12 @@ void TVWKShapeFill::DefinePublished(TPublisher<TVWKShapeFill>& p)
 
 void TVWKShapeFill::SetFillStyle(TVWKFillStyle Value)
 {
-    if (Value == style_)
-        return;
-    style_ = Value;
-    Change();
+    SetNotifying(style_, Value, [this] { Change(); });
 }
 
 void TVWKShapeFill::SetTileMode(TVWKTileMode Value)
 {
-    if (Value == tileMode_)
-        return;
-    tileMode_ = Value;
-    Change();
+    SetNotifying(tileMode_, Value, [this] { Change(); });
 }
 
 void TVWKShapeFill::SetListBitmap(TBitmap* Value)
@@ -57,7 +51,7 @@ void TVWKShapeFill::SetListBitmap(TBitmap* Value)
 
 TBitmap* TVWKShapeFill::GetBitmap() const
 {
-    return style_ == sfBitmap ? bitmap_ : style_ == sfBitmapList ? listBitmap_ : nullptr;
+    return style_ == sfBitmap ? bitmap_.get() : style_ == sfBitmapList ? listBitmap_.get() : nullptr;
 }
 
 bool TVWKShapeFill::GetEmpty() const
@@ -85,8 +79,8 @@ const TVWKPalette* TVWKShapeFill::GetPalette() const
 {
     switch (style_) {
     case sfBrushBitmap:
-    case sfBitmap: return VWKBitmapPalette(bitmap_);
-    case sfBitmapList: return VWKBitmapPalette(listBitmap_);
+    case sfBitmap: return VWKBitmapPalette(bitmap_.get());
+    case sfBitmapList: return VWKBitmapPalette(listBitmap_.get());
     case sfGradient: return gradient_->GetPalette();
     default: return nullptr;
     }
@@ -100,9 +94,9 @@ void TVWKShapeFill::Assign(TPersistent* Source)
         return;
     }
     ChangeOnce([&] {
-        bitmap_->Assign(src->bitmap_);
-        listBitmap_->Assign(src->listBitmap_);
-        gradient_->Assign(src->gradient_);
+        bitmap_->Assign(src->bitmap_.get());
+        listBitmap_->Assign(src->listBitmap_.get());
+        gradient_->Assign(src->gradient_.get());
         style_ = src->style_;
         tileMode_ = src->tileMode_;
     });

@@ -9,6 +9,8 @@
 #include "widgets/vwk/graphics/VWKGradient.h"
 #include "widgets/vwk/graphics/VwkgraphPictures.h"
 
+#include <memory>
+
 namespace widgets {
 
 class TVWKShapeFill : public TVWKObject {
@@ -18,16 +20,16 @@ public:
     ~TVWKShapeFill() override;
     static void DefinePublished(platform::TPublisher<TVWKShapeFill>& p);
 
-    TBitmap* Bitmap() const { return bitmap_; }
+    TBitmap* Bitmap() const { return bitmap_.get(); }
     void SetBitmap(TBitmap* Value) { bitmap_->Assign(Value); }
     TVWKFillStyle Style() const { return style_; }
     virtual void SetFillStyle(TVWKFillStyle Value);
-    TVWKGradient* Gradient() const { return gradient_; }
+    TVWKGradient* Gradient() const { return gradient_.get(); }
     void SetGradient(TVWKGradient* Value) { gradient_->Assign(Value); }
     TVWKTileMode TileMode() const { return tileMode_; }
     void SetTileMode(TVWKTileMode Value);
     // The picture the owner takes from its bitmap list (no notification).
-    TBitmap* ListBitmap() const { return listBitmap_; }
+    TBitmap* ListBitmap() const { return listBitmap_.get(); }
     void SetListBitmap(TBitmap* Value);
 
     // Bitmap for sfBitmap, ListBitmap for sfBitmapList, otherwise nil.
@@ -46,9 +48,9 @@ protected:
     TVWKTileMode tileMode_ = tmTile;
 
 private:
-    TBitmap* bitmap_;
-    TBitmap* listBitmap_;
-    TVWKGradient* gradient_;
+    std::unique_ptr<TBitmap> bitmap_;
+    std::unique_ptr<TBitmap> listBitmap_;
+    std::unique_ptr<TVWKGradient> gradient_;
 };
 
 // The palette of a bitmap with an indexed format; nil otherwise.

@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKSimpleBevel.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include <algorithm>
 
@@ -28,18 +29,12 @@ void TVWKSimpleBevel::SetColor(int Index, TColor Value)
 void TVWKSimpleBevel::SetWidth(TVWKBevelWidth Value)
 {
     Value = TVWKBevelWidth(std::min<int>(Value, kVWKMaxBevelWidth));
-    if (Value == width_)
-        return;
-    width_ = Value;
-    Change();
+    SetNotifying(width_, Value, [this] { Change(); });
 }
 
 void TVWKSimpleBevel::SetStyle(TVWKSimpleBevelStyle Value)
 {
-    if (Value == style_)
-        return;
-    style_ = Value;
-    Change();
+    SetNotifying(style_, Value, [this] { Change(); });
 }
 
 void TVWKSimpleBevel::Assign(TPersistent* Source)

@@ -1,4 +1,5 @@
 #include "widgets/vwk/graphics/VWKTeeth.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include <algorithm>
 
@@ -21,36 +22,24 @@ void TVWKTeeth::DefinePublished(TPublisher<TVWKTeeth>& p)
 void TVWKTeeth::SetCount(TVWKTeethCount Value)
 {
     Value = TVWKTeethCount(std::min<int>(Value, kVWKMaxTeethCount));
-    if (Value == count_)
-        return;
-    count_ = Value;
-    Change();
+    SetNotifying(count_, Value, [this] { Change(); });
 }
 
 void TVWKTeeth::SetDirection(TVWKDirection Value)
 {
-    if (Value == direction_)
-        return;
-    direction_ = Value;
-    Change();
+    SetNotifying(direction_, Value, [this] { Change(); });
 }
 
 void TVWKTeeth::SetInteger(int Index, int Value)
 {
     int& field = Index == 0 ? width_ : height_;
-    if (Value == field)
-        return;
-    field = Value;
-    Change();
+    SetNotifying(field, Value, [this] { Change(); });
 }
 
 void TVWKTeeth::SetBoolean(int Index, bool Value)
 {
     bool& field = Index == 0 ? offset_ : setPerCount_;
-    if (Value == field)
-        return;
-    field = Value;
-    Change();
+    SetNotifying(field, Value, [this] { Change(); });
 }
 
 void TVWKTeeth::Assign(TPersistent* Source)
