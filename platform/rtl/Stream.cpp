@@ -1,6 +1,7 @@
 #include "platform/rtl/Stream.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/sys/IoRetry.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -250,32 +251,20 @@ TFileStream::~TFileStream()
 
 std::int64_t TFileStream::Read(void* buffer, std::int64_t count)
 {
-    std::int64_t done = 0;
+    if (count <= 0)
+        return 0;
     auto* p = static_cast<unsigned char*>(buffer);
-    while (done < count) {
-        ssize_t n = ::read(fd_, p + done, static_cast<size_t>(count - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
+    const auto size = static_cast<std::size_t>(count);
+    return std::int64_t(TransferAll(size, [&](std::size_t done) { return ::read(fd_, p + done, size - done); }).done);
 }
 
 std::int64_t TFileStream::Write(const void* buffer, std::int64_t count)
 {
-    std::int64_t done = 0;
+    if (count <= 0)
+        return 0;
     auto* p = static_cast<const unsigned char*>(buffer);
-    while (done < count) {
-        ssize_t n = ::write(fd_, p + done, static_cast<size_t>(count - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
+    const auto size = static_cast<std::size_t>(count);
+    return std::int64_t(TransferAll(size, [&](std::size_t done) { return ::write(fd_, p + done, size - done); }).done);
 }
 
 std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin)

@@ -1,5 +1,6 @@
 #include "platform/sys/AtModem.h"
 
+#include "platform/sys/IoRetry.h"
 #include "platform/sys/SerialPort.h"
 
 #include <cctype>
@@ -240,9 +241,7 @@ void AtModem::readLines()
 {
     char buf[64];
     for (;;) {
-        const ssize_t r = ::read(fd_, buf, sizeof buf);
-        if (r < 0 && errno == EINTR)
-            continue;
+        const ssize_t r = RetryInterrupted([&] { return ::read(fd_, buf, sizeof buf); });
         if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
             return;
         if (r == 0) {

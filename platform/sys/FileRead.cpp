@@ -1,5 +1,7 @@
 #include "platform/sys/FileRead.h"
 
+#include "platform/sys/IoRetry.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -29,10 +31,8 @@ bool ReadFileHead(const std::string& path, std::size_t limit, std::vector<std::u
     while (got < limit) {
         if (got == out.size())
             out.resize(std::min(limit, out.size() * 2));
-        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        const ssize_t n = RetryInterrupted([&] { return ::read(fd, out.data() + got, out.size() - got); });
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
             const int err = errno;
             ::close(fd);
             out.clear();

@@ -1,5 +1,7 @@
 #include "platform/sys/FileWrite.h"
 
+#include "platform/sys/IoRetry.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -48,17 +50,7 @@ int CreateTemporary(const std::string& path, std::string& tempPath)
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size)
 {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+    return TransferAll(size, [&](std::size_t done) { return ::write(fd, data + done, size - done); }).done == size;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/sys/InstanceLock.h"
 
+#include "platform/sys/IoRetry.h"
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -32,11 +34,7 @@ TInstanceLock LockInstanceFile(const std::string& path, int& fd)
         ::close(f);
         return TInstanceLock::Unavailable;
     }
-    int r;
-    do
-        r = ::flock(f, LOCK_EX | LOCK_NB);
-    while (r != 0 && errno == EINTR);
-    if (r != 0) {
+    if (RetryInterrupted([&] { return ::flock(f, LOCK_EX | LOCK_NB); }) != 0) {
         const bool held = errno == EWOULDBLOCK;
         ::close(f);
         return held ? TInstanceLock::HeldElsewhere : TInstanceLock::Unavailable;

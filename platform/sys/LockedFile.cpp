@@ -1,5 +1,7 @@
 #include "platform/sys/LockedFile.h"
 
+#include "platform/sys/IoRetry.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -23,36 +25,19 @@ long ReadFileAt(int fd, std::size_t offset, std::uint8_t* data, std::size_t size
 {
     if (fd < 0)
         return -1;
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::pread(fd, data + got, size - got, static_cast<off_t>(offset + got));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    return static_cast<long>(got);
+    const IoTransfer t = TransferAll(
+        size, [&](std::size_t got) { return ::pread(fd, data + got, size - got, static_cast<off_t>(offset + got)); });
+    return t.failed ? -1 : static_cast<long>(t.done);
 }
 
 bool WriteFileAt(int fd, std::size_t offset, const std::uint8_t* data, std::size_t size)
 {
     if (fd < 0)
         return false;
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    const auto write = [&](std::size_t done) {
+        return ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
+    };
+    return TransferAll(size, write).done == size;
 }
 
 void CloseLockedFile(int fd)

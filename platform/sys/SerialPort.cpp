@@ -1,5 +1,7 @@
 #include "platform/sys/SerialPort.h"
 
+#include "platform/sys/IoRetry.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -98,14 +100,8 @@ std::size_t SerialRead(int fd, void* buffer, std::size_t max)
 {
     if (fd < 0 || max == 0)
         return 0;
-    for (;;) {
-        ssize_t r = ::read(fd, buffer, max);
-        if (r > 0)
-            return static_cast<std::size_t>(r);
-        if (r < 0 && errno == EINTR)
-            continue;
-        return 0;
-    }
+    const ssize_t r = RetryInterrupted([&] { return ::read(fd, buffer, max); });
+    return r > 0 ? static_cast<std::size_t>(r) : 0;
 }
 
 bool SerialWrite(int fd, const void* data, std::size_t count)
@@ -113,24 +109,18 @@ bool SerialWrite(int fd, const void* data, std::size_t count)
     if (fd < 0)
         return false;
     auto p = static_cast<const unsigned char*>(data);
+    // A full output queue gets about a second to drain before the write fails.
     int stalls = 0;
-    while (count > 0) {
-        ssize_t w = ::write(fd, p, count);
-        if (w > 0) {
-            p += w;
-            count -= static_cast<std::size_t>(w);
-            continue;
-        }
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w < 0 && errno == EAGAIN && ++stalls <= 50) {
-            pollfd pf{fd, POLLOUT, 0};
-            ::poll(&pf, 1, 20);
-            continue;
-        }
-        return false;
-    }
-    return true;
+    const auto stalled = [&] {
+        if (++stalls > 50)
+            return false;
+        pollfd pf{fd, POLLOUT, 0};
+        ::poll(&pf, 1, 20);
+        return true;
+    };
+    return TransferAll(
+               count, [&](std::size_t done) { return ::write(fd, p + done, count - done); }, stalled)
+               .done == count;
 }
 
 void CloseDescriptor(int fd)

@@ -1,5 +1,7 @@
 #include "platform/sys/TcpSocket.h"
 
+#include "platform/sys/IoRetry.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -37,11 +39,7 @@ int TcpConnect(std::uint32_t address, std::uint16_t port)
     sa.sin_family = AF_INET;
     sa.sin_port = htons(port);
     sa.sin_addr.s_addr = address;
-    int r;
-    do
-        r = ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa);
-    while (r != 0 && errno == EINTR);
-    if (r != 0) {
+    if (RetryInterrupted([&] { return ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa); }) != 0) {
         ::close(fd);
         return -1;
     }
@@ -56,22 +54,14 @@ ssize_t TcpSend(int fd, const void* data, std::size_t count)
 {
     if (fd < 0)
         return -1;
-    ssize_t r;
-    do
-        r = ::send(fd, data, count, MSG_NOSIGNAL);
-    while (r < 0 && errno == EINTR);
-    return r;
+    return RetryInterrupted([&] { return ::send(fd, data, count, MSG_NOSIGNAL); });
 }
 
 ssize_t TcpReceive(int fd, void* buffer, std::size_t max)
 {
     if (fd < 0 || max == 0)
         return -1;
-    ssize_t r;
-    do
-        r = ::recv(fd, buffer, max, MSG_DONTWAIT);
-    while (r < 0 && errno == EINTR);
-    return r;
+    return RetryInterrupted([&] { return ::recv(fd, buffer, max, MSG_DONTWAIT); });
 }
 
 std::string FormatIPv4(std::uint32_t address)

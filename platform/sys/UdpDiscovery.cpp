@@ -1,6 +1,7 @@
 #include "platform/sys/UdpDiscovery.h"
 
 #include "platform/sys/Clock.h"
+#include "platform/sys/IoRetry.h"
 
 #include <cstdlib>
 
@@ -51,8 +52,10 @@ std::vector<std::uint32_t> DiscoverControllers(const DiscoveryTarget& target, st
         unsigned char datagram[255];
         sockaddr_in from{};
         socklen_t fromLength = sizeof from;
-        ssize_t r =
-            ::recvfrom(fd, datagram, sizeof datagram, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &fromLength);
+        const ssize_t r = RetryInterrupted([&] {
+            return ::recvfrom(fd, datagram, sizeof datagram, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from),
+                              &fromLength);
+        });
         if (r < 0)
             break;
         hosts.push_back(from.sin_addr.s_addr);

@@ -1,5 +1,7 @@
 #include "BoundedRun.h"
 
+#include "platform/sys/IoRetry.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,13 +41,7 @@ double CpuSeconds()
 
 void WriteAll(int fd, const std::string& s)
 {
-    std::size_t done = 0;
-    while (done < s.size()) {
-        const ssize_t n = ::write(fd, s.data() + done, s.size() - done);
-        if (n <= 0)
-            return;
-        done += std::size_t(n);
-    }
+    platform::TransferAll(s.size(), [&](std::size_t done) { return ::write(fd, s.data() + done, s.size() - done); });
 }
 
 [[noreturn]] void Child(int fd, const std::function<std::string()>& work)
@@ -108,7 +104,7 @@ TBoundedRun RunBounded(const std::function<std::string()>& work, double limitSec
         if (::poll(&p, 1, int(left.count())) <= 0)
             continue;
         char buf[512];
-        const ssize_t n = ::read(fds[0], buf, sizeof buf);
+        const ssize_t n = platform::RetryInterrupted([&] { return ::read(fds[0], buf, sizeof buf); });
         if (n > 0)
             text.append(buf, std::size_t(n));
         else

@@ -1,7 +1,8 @@
 #include "testkit/ControllerPeer.h"
 
+#include "platform/sys/IoRetry.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -175,7 +176,7 @@ void ControllerPeer::readAvailable()
         return;
     std::uint8_t buf[512];
     for (;;) {
-        ssize_t r = ::read(f, buf, sizeof buf);
+        const ssize_t r = platform::RetryInterrupted([&] { return ::read(f, buf, sizeof buf); });
         if (r > 0) {
             pace(bytesPerSecond, static_cast<std::size_t>(r));
             in_.insert(in_.end(), buf, buf + r);
@@ -517,22 +518,17 @@ void ControllerPeer::write(const std::vector<std::uint8_t>& bytes)
     if (f < 0)
         return;
     pace(bytesPerSecond, bytes.size());
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t w = pty_ ? ::write(f, bytes.data() + done, bytes.size() - done)
-                         : ::send(f, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (w > 0) {
-            done += static_cast<std::size_t>(w);
-            continue;
-        }
-        if (w < 0 && (errno == EINTR || errno == EAGAIN)) {
-            pollfd p{f, POLLOUT, 0};
-            ::poll(&p, 1, 100);
-            continue;
-        }
-        return;
-    }
-    wrote_ = true;
+    const auto step = [&](std::size_t done) {
+        return pty_ ? ::write(f, bytes.data() + done, bytes.size() - done)
+                    : ::send(f, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    };
+    const auto stalled = [f] {
+        pollfd p{f, POLLOUT, 0};
+        ::poll(&p, 1, 100);
+        return true;
+    };
+    if (platform::TransferAll(bytes.size(), step, stalled).done == bytes.size())
+        wrote_ = true;
 }
 
 void ControllerPeer::cut()

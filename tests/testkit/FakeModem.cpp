@@ -1,8 +1,9 @@
 #include "testkit/FakeModem.h"
 
+#include "platform/sys/IoRetry.h"
+
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -26,18 +27,13 @@ std::string upper(std::string s)
 void writeAll(int fd, const void* data, std::size_t n)
 {
     auto p = static_cast<const std::uint8_t*>(data);
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
-        if (w > 0) {
-            p += w;
-            n -= static_cast<std::size_t>(w);
-        } else if (w < 0 && (errno == EINTR || errno == EAGAIN)) {
-            pollfd pf{fd, POLLOUT, 0};
-            ::poll(&pf, 1, 50);
-        } else {
-            return;
-        }
-    }
+    const auto stalled = [fd] {
+        pollfd pf{fd, POLLOUT, 0};
+        ::poll(&pf, 1, 50);
+        return true;
+    };
+    platform::TransferAll(
+        n, [&](std::size_t done) { return ::write(fd, p + done, n - done); }, stalled);
 }
 
 } // namespace
@@ -97,7 +93,7 @@ void FakeModem::Service()
 {
     std::uint8_t buf[512];
     for (;;) {
-        const ssize_t r = ::read(pty_.Master(), buf, sizeof buf);
+        const ssize_t r = platform::RetryInterrupted([&] { return ::read(pty_.Master(), buf, sizeof buf); });
         if (r <= 0)
             break;
         lineFeeds += static_cast<std::size_t>(std::count(buf, buf + r, 0x0A));
@@ -260,7 +256,7 @@ void FakeModem::relay()
     std::uint8_t buf[512];
     std::string back;
     for (;;) {
-        const ssize_t r = ::read(forwardFd_, buf, sizeof buf);
+        const ssize_t r = platform::RetryInterrupted([&] { return ::read(forwardFd_, buf, sizeof buf); });
         if (r <= 0)
             break;
         back.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(r));

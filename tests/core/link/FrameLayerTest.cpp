@@ -1,6 +1,7 @@
 #include "LinkRig.h"
 
 #include "core/link/FrameLayer.h"
+#include "platform/sys/IoRetry.h"
 #include "platform/sys/TcpSocket.h"
 #include "testkit/PtyPair.h"
 
@@ -40,7 +41,7 @@ protected:
             pollfd p{pty.Master(), POLLIN, 0};
             ::poll(&p, 1, 20);
             std::uint8_t buf[256];
-            ssize_t r = ::read(pty.Master(), buf, sizeof buf);
+            const ssize_t r = platform::RetryInterrupted([&] { return ::read(pty.Master(), buf, sizeof buf); });
             if (r > 0)
                 out.insert(out.end(), buf, buf + r);
         }
@@ -48,7 +49,10 @@ protected:
     }
     void WriteMaster(const Bytes& bytes)
     {
-        ASSERT_EQ(::write(pty.Master(), bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        const auto write = [&](std::size_t done) {
+            return ::write(pty.Master(), bytes.data() + done, bytes.size() - done);
+        };
+        ASSERT_EQ(platform::TransferAll(bytes.size(), write).done, bytes.size());
         pollfd p{LinkRecord.PortHandle, POLLIN, 0};
         ::poll(&p, 1, 1000);
     }

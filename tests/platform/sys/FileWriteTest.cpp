@@ -1,5 +1,6 @@
 #include "platform/sys/FileWrite.h"
 #include "platform/sys/FileRead.h"
+#include "platform/sys/IoRetry.h"
 #include "testkit/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -108,12 +109,9 @@ TEST(FileRead, RoomFollowsTheData)
     std::thread writer([&] {
         const int fd = ::open(fifo.c_str(), O_WRONLY);
         const Bytes data(12000, 9);
-        for (std::size_t done = 0; fd >= 0 && done < data.size();) {
-            const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-            if (n <= 0)
-                break;
-            done += static_cast<std::size_t>(n);
-        }
+        if (fd >= 0)
+            TransferAll(data.size(),
+                        [&](std::size_t done) { return ::write(fd, data.data() + done, data.size() - done); });
         ::close(fd);
     });
     const bool read = ReadFileHead(fifo, 15000, out);
