@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -30,9 +32,50 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     // A path inside the folder, as a native string.
     std::string File(const std::string& name) const { return (path_ / name).string(); }
+    // The bytes of a file, empty when it cannot be read.
+    static std::string Read(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // Writes a file inside the folder whole and returns its path.
+    std::string Write(const std::string& name, const std::string& bytes) const
+    {
+        const std::string file = File(name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        return file;
+    }
 
 private:
     std::filesystem::path path_;
+};
+
+// A temporary folder that stands as the user's configuration folder
+// (XDG_CONFIG_HOME) while the fixture lives, so that settings and ini files
+// a test writes never reach the real one.
+class ConfigHome : public TempDir {
+public:
+    ConfigHome()
+    {
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
+            had_ = true;
+            saved_ = old;
+        }
+        ::setenv("XDG_CONFIG_HOME", Path().c_str(), 1);
+    }
+    ~ConfigHome()
+    {
+        if (had_)
+            ::setenv("XDG_CONFIG_HOME", saved_.c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+    }
+
+private:
+    std::string saved_;
+    bool had_ = false;
 };
 
 } // namespace testkit

@@ -1,9 +1,9 @@
 // The combo box: what code raises and what the user's choices raise, the
 // keyboard on the closed list style, the dropped list (choose, cancel,
 // scroll), typing in the editable style, and item data through sorting.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ComboDropDown.h"

@@ -1,8 +1,8 @@
 // The one-line edit: OnChange on every change of the text (typed or set in
 // code), the editing keys, the selection, MaxLength and the clipboard.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/Edit.h"
 #include "platform/win/Clipboard.h"

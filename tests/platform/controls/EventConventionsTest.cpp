@@ -2,9 +2,9 @@
 // what it does not. Controls built on these roots add their rows (Checked
 // in code runs OnClick, ItemIndex runs nothing, Text runs OnChange, a
 // scroll bar's OnScroll only on the user's action).
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The keyboard focus: the order of WM_KILLFOCUS, WM_SETFOCUS, CM_EXIT and
 // CM_ENTER across nested windows, refusals, and what hiding or removing the
 // focused control does; tab order with Tab, Shift+Tab and the arrows.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/KeyboardInput.h"
 #include "platform/rtl/Exceptions.h"

@@ -1,8 +1,8 @@
 // A form description with nested windowed and window-less controls: read
 // through the published properties of the roots, shown offscreen, rendered
 // to a PNG, and written back to the same text.
-#include "TestControls.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/ControlProperties.h"
 #include "platform/rtl/Exceptions.h"

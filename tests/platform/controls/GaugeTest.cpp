@@ -1,9 +1,9 @@
 // The gauge: progress kept within its limits, the limits kept in order,
 // the percentage written over the bar, nothing raised in code, and no
 // division by zero when both limits meet.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/Gauge.h"
 

@@ -1,9 +1,9 @@
 // Which control a mouse message reaches: z-order (windowed children above
 // window-less ones, later above earlier within each kind), visibility and
 // enabled state, client areas inside borders.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/MouseInput.h"
 

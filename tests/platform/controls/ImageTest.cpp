@@ -1,7 +1,7 @@
 // The picture control: drawn at the top-left, stretched, or with its
 // transparent colour letting the parent show.
-#include "TestControls.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/Image.h"
 #include "platform/gdi/Bitmap.h"

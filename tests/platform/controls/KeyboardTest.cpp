@@ -1,9 +1,9 @@
 // Keys reach the focused control as OnKeyDown, OnKeyPress (CP1252 bytes)
 // and OnKeyUp; a key set to 0 stops there; Alt combinations are system
 // keys.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Align and Anchors place children when their parent changes size;
 // ParentColor, ParentFont and ParentShowHint follow the parent until the
 // child sets its own value.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
+#include "testkit/gui/TestControls.h"
 
 #include <gtest/gtest.h>
 

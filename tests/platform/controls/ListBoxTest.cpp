@@ -1,9 +1,9 @@
 // The list box: ItemIndex set in code raises nothing, the user's choice
 // raises OnClick; items carry their objects; the list scrolls to show the
 // chosen item.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/ListBox.h"
 

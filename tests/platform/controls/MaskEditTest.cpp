@@ -1,9 +1,9 @@
 // The edit-mask language and the masked edit: parsing, filling and reading
 // back the text, typing over places, blanks left by deletions, validation on
 // exit and the code-entry field read from a form description.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/ControlProperties.h"
 #include "platform/controls/MaskEdit.h"

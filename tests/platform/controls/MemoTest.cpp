@@ -1,8 +1,8 @@
 // The memo: its lines as a view of a CR LF text, typing and moving over
 // lines, a log kept in view as lines are appended, wrapping for display,
 // and a memo read from a form description.
-#include "TestControls.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/ControlProperties.h"
 #include "platform/controls/Memo.h"

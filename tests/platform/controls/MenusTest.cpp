@@ -1,9 +1,9 @@
 // Menu items, popup menus and their streaming: what runs when, what a
 // popup shows, and how its choice comes back.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/gui/PopupMenuResponder.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/ControlProperties.h"
 #include "platform/controls/Menus.h"

@@ -1,8 +1,8 @@
 // Mouse enter and leave, capture, click on release inside, double clicks
 // and the wheel.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/MouseInput.h"
 

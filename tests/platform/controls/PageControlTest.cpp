@@ -1,8 +1,8 @@
 // The page control: a page chosen in code raises nothing; one chosen by the
 // user raises OnChanging (which may refuse) then OnChange.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/PageControl.h"
 

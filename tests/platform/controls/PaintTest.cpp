@@ -1,8 +1,8 @@
 // A window with nested windowed and window-less controls painted into the
 // host's picture: non-client edges, erase, Paint, window-less children in
 // z-order under the windowed ones, clipping to each parent's client area.
-#include "TestControls.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/gdi/SysColors.h"
 

@@ -1,8 +1,8 @@
 // The progress bar: position kept within its limits, steps wrapping past
 // the end, no events, and the fill drawn in proportion.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/ProgressBar.h"
 

@@ -1,8 +1,8 @@
 // The scroll bar: OnScroll only on the user's actions (arrows, track,
 // thumb, keys), OnChange on every change of the position.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/ScrollBar.h"
 

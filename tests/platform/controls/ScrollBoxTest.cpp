@@ -1,9 +1,9 @@
 // The scroll box: ranges from the children, bars in the frame that show
 // only when the content overflows, scrolling that moves the children, the
 // user's moves reported as scroll messages, and the mouse on the box.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/ScrollBox.h"
 

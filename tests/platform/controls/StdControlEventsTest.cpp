@@ -1,8 +1,8 @@
 // The event-firing conventions of the standard controls: what code raises
 // and what the user's actions raise.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/BitBtn.h"
 #include "platform/controls/CheckBox.h"

@@ -6,8 +6,8 @@
 #include "platform/controls/Edit.h"
 #include "platform/controls/KeyboardInput.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/Timer.h"
 #include "testkit/VirtualClock.h"
+#include "testkit/gui/ModalRun.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,6 @@ struct ButtonDialog {
     TBitBtn* ok = nullptr;
     TBitBtn* cancel = nullptr;
     TButton* yes = nullptr;
-    TTimer* act = nullptr;
-    TTimer* giveUp = nullptr;
     std::vector<std::string> clicks;
 
     ButtonDialog()
@@ -57,10 +55,6 @@ struct ButtonDialog {
         yes->SetModalResult(mrYes);
         for (TButton* b : {static_cast<TButton*>(ok), static_cast<TButton*>(cancel), yes})
             b->OnClick = [this](TObject* s) { clicks.push_back(static_cast<TButton*>(s)->Name()); };
-        act = new TTimer(form.get());
-        act->SetEnabled(false);
-        giveUp = new TTimer(form.get());
-        giveUp->SetEnabled(false);
         form->AfterConstruction();
     }
 
@@ -69,24 +63,14 @@ struct ButtonDialog {
     int Run(TWinControl* focus, WORD key, TShiftState shift, const AnsiString& chars)
     {
         clicks.clear();
-        act->SetInterval(10);
-        act->SetOnTimer([=, this](TObject*) {
-            act->SetEnabled(false);
-            focus->SetFocus();
-            KeyPressed(form.get(), key, shift, chars);
-            KeyReleased(form.get(), key, shift);
-        });
-        giveUp->SetInterval(100);
-        giveUp->SetOnTimer([this](TObject*) {
-            giveUp->SetEnabled(false);
-            form->SetModalResult(mrAbort);
-        });
-        act->SetEnabled(true);
-        giveUp->SetEnabled(true);
-        const int result = form->ShowModal();
-        act->SetEnabled(false);
-        giveUp->SetEnabled(false);
-        return result;
+        return testkit::RunModal(
+            *form,
+            [=, this] {
+                focus->SetFocus();
+                KeyPressed(form.get(), key, shift, chars);
+                KeyReleased(form.get(), key, shift);
+            },
+            100);
     }
 };
 

@@ -87,7 +87,7 @@ std::vector<std::uint8_t> WithFrameSize(std::vector<std::uint8_t> d, int w, int 
     return d;
 }
 
-TEST(PictureFileCost, HostileBitmapsAreReadOrRefusedCheaply)
+TEST(PictureFileCostRealTime, HostileBitmapsAreReadOrRefusedCheaply)
 {
     struct Case {
         const char* File;
@@ -117,7 +117,7 @@ TEST(PictureFileCost, HostileBitmapsAreReadOrRefusedCheaply)
     }
 }
 
-TEST(PictureFileCost, BitFieldMasksOfAnyWidth)
+TEST(PictureFileCostRealTime, BitFieldMasksOfAnyWidth)
 {
     // 32-bit pixels 0x80FF00FF under masks of every width up to all 32
     // bits: a full component gives 255, half of a wide one about 128. Read
@@ -140,7 +140,7 @@ TEST(PictureFileCost, BitFieldMasksOfAnyWidth)
     }
 }
 
-TEST(PictureFileCost, HostileJpegsAreRefusedCheaply)
+TEST(PictureFileCostRealTime, HostileJpegsAreRefusedCheaply)
 {
     struct Case {
         const char* File;
@@ -174,7 +174,7 @@ TEST(PictureFileCost, HostileJpegsAreRefusedCheaply)
     }
 }
 
-TEST(PictureFileCost, ABrokenOffJpegStopsWhereItsDataEnds)
+TEST(PictureFileCostRealTime, ABrokenOffJpegStopsWhereItsDataEnds)
 {
     // 64 rows of noise that the frame header claims are 8000: the file is
     // long enough for the claim, but its data ends after the first rows.
@@ -194,7 +194,7 @@ TEST(PictureFileCost, ABrokenOffJpegStopsWhereItsDataEnds)
     ExpectCheap("whole", whole, "read 4000x64", ReadJpegFile);
 }
 
-TEST(PictureFileCost, ProgressiveAndBaselinePicturesStillDecode)
+TEST(PictureFileCostRealTime, ProgressiveAndBaselinePicturesStillDecode)
 {
     // The small files the oversized fixtures were made from, with their
     // own frame size back: a sane progressive and baseline picture.

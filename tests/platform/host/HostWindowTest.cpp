@@ -2,12 +2,12 @@
 // from handlers are shown and go no further, the caret is drawn over the
 // picture, closing asks the window.
 #include "platform/host/HostWindow.h"
-#include "../controls/TestControls.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/Caret.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/MessageBoxResponder.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "platform/rtl/IniFiles.h"
+#include "testkit/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,44 +13,13 @@ using namespace platform;
 
 namespace {
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir()
-    {
-        char buf[] = "/tmp/inifilesXXXXXX";
-        path = ::mkdtemp(buf);
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    AnsiString File(const char* name) const { return (path / name).string(); }
-    static std::string Read(const AnsiString& file)
-    {
-        std::ifstream in(AnsiToUtf8(file), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-};
+using testkit::ConfigHome;
+using testkit::TempDir;
 
-// Points the user's configuration folder at a temporary folder.
-struct ConfigHome : TempDir {
-    std::string saved;
-    bool had = false;
-    ConfigHome()
-    {
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
-            had = true;
-            saved = old;
-        }
-        ::setenv("XDG_CONFIG_HOME", path.c_str(), 1);
-    }
-    ~ConfigHome()
-    {
-        if (had)
-            ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-    }
-};
+std::string ReadText(const AnsiString& file)
+{
+    return TempDir::Read(AnsiToUtf8(file));
+}
 
 AnsiString Lines(TStrings& l)
 {
@@ -76,7 +46,7 @@ TEST(IniFile, SectionsAndValuesOnDisk)
         ini.WriteString("setup", "NAME", "Porte");
         ini.WriteFloat("Other", "Ratio", 2.5);
     }
-    EXPECT_EQ(TempDir::Read(name), "[Setup]\r\nName=Porte\r\nCount=-12\r\n\r\n[Other]\r\nOn=1\r\nRatio=2,5\r\n");
+    EXPECT_EQ(ReadText(name), "[Setup]\r\nName=Porte\r\nCount=-12\r\n\r\n[Other]\r\nOn=1\r\nRatio=2,5\r\n");
 
     TIniFile ini(name);
     EXPECT_EQ(ini.ReadString("SETUP", "name", ""), "Porte");
@@ -97,7 +67,7 @@ TEST(IniFile, SectionsAndValuesOnDisk)
     EXPECT_EQ(Lines(l), "[Name=Porte][Count=-12]");
     ini.DeleteKey("Setup", "Name");
     ini.EraseSection("Other");
-    EXPECT_EQ(TempDir::Read(name), "[Setup]\r\nCount=-12\r\n");
+    EXPECT_EQ(ReadText(name), "[Setup]\r\nCount=-12\r\n");
 }
 
 TEST(IniFile, AnyValueRoundTrips)
@@ -125,7 +95,7 @@ TEST(IniFile, AnyValueRoundTrips)
     for (int i = 0; i < int(std::size(values)); ++i)
         EXPECT_EQ(ini.ReadString("V", "k" + IntToStr(i), "?"), values[i]) << i;
     EXPECT_EQ(ini.ReadString("V", "after", ""), "still here");
-    const std::string text = TempDir::Read(name);
+    const std::string text = ReadText(name);
     EXPECT_NE(text.find("k0=\"a\\r\\nb\\0c\"\r\n"), std::string::npos);
     EXPECT_NE(text.find("k5=plain\r\n"), std::string::npos);
 }
@@ -146,7 +116,7 @@ TEST(IniFile, ReadsForeignFilesAndKeepsThemOnFailedWrites)
     TIniFile missing(dir.File("none/sub.ini"));
     EXPECT_EQ(missing.ReadString("A", "key", "d"), "d");
     EXPECT_THROW(missing.WriteString("A", "key", "v"), EIniFileException);
-    EXPECT_FALSE(std::filesystem::exists(dir.path / "none"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "none"));
 }
 
 TEST(RegIniFile, KeysLiveInTheUsersStore)
@@ -160,10 +130,10 @@ TEST(RegIniFile, KeysLiveInTheUsersStore)
         reg.WriteString("Setup", "Name", "n");
         reg.WriteInteger("Setup\\Deep", "Level", 3);
     }
-    EXPECT_EQ(RegistryStoreFile(), AnsiString(home.path.string()) + "/platform_tests/registry.ini");
-    EXPECT_EQ(TempDir::Read(RegistryStoreFile()), "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix]\r\nRoot=r\r\n\r\n"
-                                                  "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix\\Setup]\r\nName=n\r\n\r\n"
-                                                  "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix\\Setup\\Deep]\r\nLevel=3\r\n");
+    EXPECT_EQ(RegistryStoreFile(), AnsiString(home.Path().string()) + "/platform_tests/registry.ini");
+    EXPECT_EQ(ReadText(RegistryStoreFile()), "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix]\r\nRoot=r\r\n\r\n"
+                                             "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix\\Setup]\r\nName=n\r\n\r\n"
+                                             "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix\\Setup\\Deep]\r\nLevel=3\r\n");
 
     TRegIniFile reg("software\\veltrix", KEY_READ);
     EXPECT_EQ(reg.ReadString("", "Root", ""), "r");

@@ -1,5 +1,6 @@
 #include "platform/rtl/Stream.h"
 #include "platform/rtl/Exceptions.h"
+#include "testkit/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -56,11 +57,8 @@ TEST(Stream, SeekingAndGrowing)
 
 TEST(Stream, FileStreamRoundTripAndErrors)
 {
-    char tmpl[] = "/tmp/veltrix_streamXXXXXX";
-    int fd = mkstemp(tmpl);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    AnsiString path = tmpl;
+    testkit::TempDir dir;
+    const AnsiString path = dir.File("stream.bin");
     {
         TFileStream f(path, fmCreate);
         f.WriteU32(7);
@@ -74,7 +72,7 @@ TEST(Stream, FileStreamRoundTripAndErrors)
         m.CopyFrom(&f, 3);
         EXPECT_EQ(m.DataString(), "fin");
     }
-    std::remove(tmpl);
+    std::remove(path.c_str());
     try {
         TFileStream f(path, fmOpenRead);
         FAIL();

@@ -1,6 +1,7 @@
 // The library's own bitmap resources: sizes, formats, transparent corner,
 // and the built-in glyph picked out of the strip.
 #include "resources/bitmaps/BitmapResources.h"
+#include "testkit/gui/Bitmaps.h"
 #include "widgets/vwk/graphics/VWKButtonBase.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,6 @@ using namespace widgets;
 namespace {
 
 constexpr TColor kOlive = 0x008080;
-
-// The colour of each pixel of a rectangle of the bitmap.
-std::vector<TColor> Pixels(TBitmap& b, int x0, int w, int h)
-{
-    std::vector<TColor> out;
-    for (int y = 0; y < h; ++y)
-        for (int x = x0; x < x0 + w; ++x)
-            out.push_back(b.Canvas()->Pixel(x, y));
-    return out;
-}
 
 } // namespace
 
@@ -58,7 +49,7 @@ TEST(VWKBitmapResources, EveryCheckBoxCellHoldsADistinctBox)
     ASSERT_TRUE(VWKLoadBitmapResource(&strip, "CHECKBOX"));
     std::vector<std::vector<TColor>> cells;
     for (int i = 0; i < 56; ++i)
-        cells.push_back(Pixels(strip, 18 * i, 18, 18));
+        cells.push_back(testkit::PixelsOf(strip, Bounds(18 * i, 0, 18, 18)));
     for (int look = 0; look < 14; ++look)
         for (int s = 0; s < 4; ++s) {
             SCOPED_TRACE(look * 4 + s);
@@ -78,8 +69,8 @@ TEST(VWKBitmapResources, GlyphKindTakesItsCellOfTheStrip)
         VWKGetGlyphKind(&glyph, TVWKGlyphKind(kind));
         EXPECT_EQ(glyph.Width(), 13);
         EXPECT_EQ(glyph.Height(), 14);
-        const auto cell = Pixels(strip, 13 * (kind - 1), 13, 14);
-        EXPECT_EQ(Pixels(glyph, 0, 13, 14), cell);
+        const auto cell = testkit::PixelsOf(strip, Bounds(13 * (kind - 1), 0, 13, 14));
+        EXPECT_EQ(testkit::PixelsOf(glyph, Bounds(0, 0, 13, 14)), cell);
         // Each glyph draws something on its olive ground.
         EXPECT_NE(std::count(cell.begin(), cell.end(), kOlive), long(cell.size()));
     }

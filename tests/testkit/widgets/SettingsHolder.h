@@ -1,10 +1,14 @@
 #pragma once
-// A component that owns one of each settings object, for the tests that
+// Components that own one of each settings object, for the tests that
 // read and write them through a form description and count the changes
-// their owner hears of.
+// their owner hears of: the drawing settings, and the base ones (sound,
+// currency, date).
 
 #include "platform/rtl/Component.h"
 #include "platform/rtti/Published.h"
+#include "widgets/vwk/base/VWKCurrencySettings.h"
+#include "widgets/vwk/base/VWKDateFormat.h"
+#include "widgets/vwk/base/Vwkwave.h"
 #include "widgets/vwk/graphics/VWKBevel.h"
 #include "widgets/vwk/graphics/VWKButtonLayout.h"
 #include "widgets/vwk/graphics/VWKFXCaption.h"
@@ -56,6 +60,23 @@ private:
     {
         return {&Bevel, &SimpleBevel, &Caption3D, &FontFX, &Shadow, &Alignment, &ButtonLayout};
     }
+};
+
+class TBaseSettingsHolder : public platform::TComponent {
+    V_CLASS(TBaseSettingsHolder, platform::TComponent)
+public:
+    using platform::TComponent::TComponent;
+    static void DefinePublished(platform::TPublisher<TBaseSettingsHolder>& p)
+    {
+        using T = TBaseSettingsHolder;
+        p.Object("Wave", [](T* t) { return &t->Wave; })
+            .Object("CurrencySettings", [](T* t) { return &t->Currency; })
+            .Object("DateSettings", [](T* t) { return &t->Date; });
+    }
+
+    widgets::TVWKWave Wave;
+    widgets::TVWKCurrencySettings Currency;
+    widgets::TVWKDateFormat Date;
 };
 
 } // namespace widgetstest

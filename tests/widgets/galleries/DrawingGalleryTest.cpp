@@ -4,7 +4,7 @@
 
 #include "platform/gdi/DrawEdge.h"
 #include "platform/gdi/DrawText.h"
-#include "platform/gdi/GdiTestUtil.h"
+#include "testkit/gui/Bitmaps.h"
 #include "widgets/vwk/graphics/VWKFXCaption.h"
 #include "widgets/vwk/graphics/VwkutilsFrames.h"
 #include "widgets/vwk/graphics/VwkutilsGradient.h"
@@ -16,7 +16,7 @@
 
 using namespace widgets;
 using namespace platform;
-using gditest::MakeWhite;
+using testkit::MakeWhite;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "platform/forms/MdiClient.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/win/MessageIds.h"
+#include "testkit/widgets/ThemedAnswers.h"
 #include "widgets/vwk/base/VWKWndProcComponent.h"
 #include "widgets/vwk/base/intfVWKBackGround.h"
 #include "widgets/vwk/base/intfVWKControlPosSize.h"
@@ -152,23 +153,10 @@ TEST(VWKBackground, UpdateReachesSharingChildrenButTheCaller)
 
 namespace {
 
-class TStyled : public TComponent, public IVWKThemes, public IVWKControlPosSize {
+class TStyled : public TComponent, public widgetstest::TThemedAnswers {
     V_CLASS(TStyled, TComponent)
 public:
     using TComponent::TComponent;
-    bool xp = true, locked = false;
-    bool GetCtlXP() override { return xp; }
-    void SetCtlXP(bool Value) override { xp = Value; }
-    bool ControlSupportsXP() override { return false; }
-    bool get_AllowMoving() override { return false; }
-    void set_AllowMoving(const bool) override {}
-    bool get_AllowSizing() override { return false; }
-    void set_AllowSizing(const bool) override {}
-    bool get_ControlLocked() override { return locked; }
-    void set_ControlLocked(const bool Value) override { locked = Value; }
-    TRect GetMoveRect() override { return {}; }
-    void set_OnMove(const TNotifyEvent&) override {}
-    TNotifyEvent get_OnMove() override { return {}; }
 };
 
 class TUnique : public TComponent {

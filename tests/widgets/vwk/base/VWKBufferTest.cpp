@@ -1,3 +1,4 @@
+#include "testkit/TempDir.h"
 #include "widgets/vwk/base/VWKDynLIFOBuffer.h"
 
 #include "platform/rtl/Exceptions.h"
@@ -183,16 +184,14 @@ TEST(VWKBuffer, LoadingIntoABoundedStackReleasesWhatItRefuses)
 
 TEST(VWKBuffer, Files)
 {
-    char path[] = "/tmp/vwkbufferXXXXXX";
-    const int fd = ::mkstemp(path);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
+    testkit::TempDir dir;
+    const std::string path = dir.File("buffer");
     Stack s;
     s.buffer.Put(Stack::Item("fichier"));
     s.buffer.SaveToFile(path);
     Stack t;
     t.buffer.LoadFromFile(path);
     EXPECT_EQ(t.Walk(), "[fichier]");
-    std::remove(path);
+    std::remove(path.c_str());
     EXPECT_THROW(t.buffer.LoadFromFile(path), platform::EFOpenError);
 }

@@ -1,16 +1,14 @@
 #include "widgets/vwk/base/VWKIniCtrl.h"
 
 #include "platform/gdi/Font.h"
+#include "testkit/TempDir.h"
 #include "widgets/vwk/base/VwkclassApplication.h"
 #include "widgets/vwk/support/Vwkstrings.h"
 #include "widgets/vwk/support/Vwksysin.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using namespace widgets;
 using platform::TStringList;
@@ -19,41 +17,16 @@ namespace {
 
 // Ini files and the registry store in a temporary configuration folder.
 struct IniFixture : ::testing::Test {
-    std::filesystem::path dir;
-    std::string savedConfig;
-    bool hadConfig = false;
+    testkit::ConfigHome home;
+    const std::filesystem::path& dir = home.Path();
     TVWKIniCtrl ctrl{nullptr};
 
-    void SetUp() override
-    {
-        char buf[] = "/tmp/vwkiniXXXXXX";
-        dir = ::mkdtemp(buf);
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
-            hadConfig = true;
-            savedConfig = old;
-        }
-        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (hadConfig)
-            ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::remove_all(dir);
-    }
     void UseIniFile(const char* name = "test")
     {
         ctrl.SetTarget(itIniFile);
         ctrl.SetIniFile(name);
     }
-    std::string File(const std::string& name) const
-    {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string File(const std::string& name) const { return home.Read(home.File(name)); }
     static AnsiString Lines(TStringList& l)
     {
         AnsiString r;

@@ -148,7 +148,7 @@ void PumpFor(int ms)
 
 } // namespace
 
-TEST(VWKHiTimer, ThreadModeHandsTicksToThisThread)
+TEST(VWKHiTimerRealTime, ThreadModeHandsTicksToThisThread)
 {
     const auto self = std::this_thread::get_id();
     for (bool synchronize : {true, false}) {
@@ -173,7 +173,7 @@ TEST(VWKHiTimer, ThreadModeHandsTicksToThisThread)
     }
 }
 
-TEST(VWKHiTimer, ThreadModeDropsTicksWhileUnhandled)
+TEST(VWKHiTimerRealTime, ThreadModeDropsTicksWhileUnhandled)
 {
     int calls = 0;
     {

@@ -3,6 +3,7 @@
 #include "widgets/vwk/base/VWKWndProcComponent.h"
 #include "platform/controls/CustomControl.h"
 #include "platform/win/MessageIds.h"
+#include "testkit/widgets/ThemedAnswers.h"
 #include "widgets/vwk/base/VWKBase.h"
 #include "widgets/vwk/base/VWKXPThemeManager.h"
 #include "widgets/vwk/base/intfVWKControlPosSize.h"
@@ -153,23 +154,10 @@ TEST(VWKXPThemeManager, PassesMessagesOn)
 namespace {
 
 // A windowed child that answers the style and position interfaces.
-class TThemedBox : public TCustomControl, public IVWKThemes, public IVWKControlPosSize {
+class TThemedBox : public TCustomControl, public widgetstest::TThemedAnswers {
     V_CLASS(TThemedBox, TCustomControl)
 public:
-    using TCustomControl::TCustomControl;
-    bool xp = true, locked = false;
-    bool GetCtlXP() override { return xp; }
-    void SetCtlXP(bool Value) override { xp = Value; }
-    bool ControlSupportsXP() override { return true; }
-    bool get_AllowMoving() override { return false; }
-    void set_AllowMoving(const bool) override {}
-    bool get_AllowSizing() override { return false; }
-    void set_AllowSizing(const bool) override {}
-    bool get_ControlLocked() override { return locked; }
-    void set_ControlLocked(const bool Value) override { locked = Value; }
-    TRect GetMoveRect() override { return {}; }
-    void set_OnMove(const TNotifyEvent&) override {}
-    TNotifyEvent get_OnMove() override { return {}; }
+    explicit TThemedBox(TComponent* owner) : TCustomControl(owner) { supportsXP = true; }
 };
 
 } // namespace

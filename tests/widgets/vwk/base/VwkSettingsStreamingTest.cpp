@@ -3,6 +3,8 @@
 
 #include "platform/rtti/Published.h"
 #include "platform/stream/FormResources.h"
+#include "testkit/TempDir.h"
+#include "testkit/widgets/SettingsHolder.h"
 #include "widgets/vwk/base/VWKCurrencySettings.h"
 #include "widgets/vwk/base/VWKDateFormat.h"
 #include "widgets/vwk/base/VWKIniCtrl.h"
@@ -12,39 +14,9 @@
 
 using namespace widgets;
 using namespace platform;
+using widgetstest::TBaseSettingsHolder;
 
 namespace {
-
-class TSettingsHolder : public TComponent {
-    V_CLASS(TSettingsHolder, TComponent)
-public:
-    explicit TSettingsHolder(TComponent* AOwner) : TComponent(AOwner)
-    {
-        wave_ = new TVWKWave;
-        currency_ = new TVWKCurrencySettings;
-        date_ = new TVWKDateFormat;
-    }
-    ~TSettingsHolder() override
-    {
-        delete wave_;
-        delete currency_;
-        delete date_;
-    }
-    static void DefinePublished(TPublisher<TSettingsHolder>& p)
-    {
-        p.Object("Wave", &TSettingsHolder::Wave)
-            .Object("CurrencySettings", &TSettingsHolder::Currency)
-            .Object("DateSettings", &TSettingsHolder::Date);
-    }
-    TVWKWave* Wave() const { return wave_; }
-    TVWKCurrencySettings* Currency() const { return currency_; }
-    TVWKDateFormat* Date() const { return date_; }
-
-private:
-    TVWKWave* wave_;
-    TVWKCurrencySettings* currency_;
-    TVWKDateFormat* date_;
-};
 
 AnsiString Le32(std::uint32_t v)
 {
@@ -55,8 +27,8 @@ AnsiString Le32(std::uint32_t v)
 
 TEST(VwkSettingsStreaming, FormatsAndSoundRoundTrip)
 {
-    RegisterClass<TSettingsHolder>();
-    TSettingsHolder a(nullptr);
+    RegisterClass<TBaseSettingsHolder>();
+    TBaseSettingsHolder a(nullptr);
     a.SetName("Holder");
 
     // A wave without data stream writes no "Data"; the defaults write nothing.
@@ -69,34 +41,34 @@ TEST(VwkSettingsStreaming, FormatsAndSoundRoundTrip)
     const AnsiString wave = "RIFF" + Le32(36) + "WAVEfmt " + Le32(16) + AnsiString("\x01\x00\x01\x00", 4) + Le32(8000) +
                             Le32(8000) + AnsiString("\x01\x00\x08\x00", 4) + "data" + Le32(0);
     TStringStream src(wave);
-    a.Wave()->LoadFromStream(&src);
-    a.Currency()->SetSystemDefaults(cmUser);
-    a.Currency()->SetString(2, "CHF");
-    a.Date()->SetFormat(dfCustom);
-    a.Date()->SetFormatStr("dd/MM/yy");
-    a.Date()->YearDelta = 20;
+    a.Wave.LoadFromStream(&src);
+    a.Currency.SetSystemDefaults(cmUser);
+    a.Currency.SetString(2, "CHF");
+    a.Date.SetFormat(dfCustom);
+    a.Date.SetFormatStr("dd/MM/yy");
+    a.Date.YearDelta = 20;
     text = WriteComponentText(&a);
     EXPECT_NE(text.find("Wave.Data"), AnsiString::npos) << text;
     EXPECT_NE(text.find("DateSettings.Format = dfCustom"), AnsiString::npos) << text;
 
-    TSettingsHolder b(nullptr);
+    TBaseSettingsHolder b(nullptr);
     ReadComponentText(text, &b);
-    EXPECT_EQ(b.Wave()->Data()->DataString(), wave);
-    EXPECT_EQ(b.Currency()->GetSystemDefaults(), cmUser);
-    EXPECT_EQ(b.Currency()->Symbol(), "CHF");
-    EXPECT_EQ(b.Currency()->PositiveFormatStr(), "1,1 \xA4");
-    EXPECT_EQ(b.Date()->Format(), dfCustom);
-    EXPECT_EQ(b.Date()->FormatStr(), "dd/MM/yy");
-    EXPECT_EQ(b.Date()->YearDelta, 20);
+    EXPECT_EQ(b.Wave.Data()->DataString(), wave);
+    EXPECT_EQ(b.Currency.GetSystemDefaults(), cmUser);
+    EXPECT_EQ(b.Currency.Symbol(), "CHF");
+    EXPECT_EQ(b.Currency.PositiveFormatStr(), "1,1 \xA4");
+    EXPECT_EQ(b.Date.Format(), dfCustom);
+    EXPECT_EQ(b.Date.FormatStr(), "dd/MM/yy");
+    EXPECT_EQ(b.Date.YearDelta, 20);
 
     // An empty data stream still writes "Data" with a zero count.
     TVWKWave empty;
-    a.Wave()->Assign(&empty);
+    a.Wave.Assign(&empty);
     text = WriteComponentText(&a);
     EXPECT_NE(text.find("Wave.Data"), AnsiString::npos) << text;
-    TSettingsHolder c(nullptr);
+    TBaseSettingsHolder c(nullptr);
     ReadComponentText(text, &c);
-    EXPECT_TRUE(c.Wave()->GetEmpty());
+    EXPECT_TRUE(c.Wave.GetEmpty());
 }
 
 TEST(VwkSettingsStreaming, IniControlPublishesInOrderAndStoresObjects)
@@ -110,12 +82,11 @@ TEST(VwkSettingsStreaming, IniControlPublishesInOrderAndStoresObjects)
                                               "CryptMode", "OnEncodeString", "OnDecodeString"}));
 
     // An ini control's own settings, kept in an ini file by another one.
-    char buf[] = "/tmp/vwkobjXXXXXX";
-    const std::string dir = ::mkdtemp(buf);
+    testkit::TempDir dir;
     TVWKIniCtrl store(nullptr);
     store.SetTarget(itIniFile);
     store.IniPrefix = ppFixed;
-    store.SetIniFile(AnsiString(dir) + "/objects.ini");
+    store.SetIniFile(dir.File("objects.ini"));
 
     TVWKIniCtrl source(nullptr);
     source.User = "op";
@@ -136,6 +107,4 @@ TEST(VwkSettingsStreaming, IniControlPublishesInOrderAndStoresObjects)
     EXPECT_EQ(target.EffectiveTarget(), itIniFile);
     EXPECT_EQ(target.EncKey, 1234);
     EXPECT_FALSE(target.Common); // missing values keep the current one
-    std::remove((AnsiString(dir) + "/objects.ini").c_str());
-    ::rmdir(dir.c_str());
 }

@@ -1,4 +1,5 @@
 #include "widgets/vwk/base/Vwkwave.h"
+#include "testkit/TempDir.h"
 
 #include "widgets/vwk/base/VwkstreamutilsWave.h"
 #include "widgets/vwk/support/VwkwavePlayer.h"
@@ -56,22 +57,11 @@ TVWKWaveInfo InfoOf(const AnsiString& bytes)
     return info;
 }
 
+// One wave file in a temporary folder, rewritten by each step.
 struct TempFile {
-    std::string path;
-    TempFile()
-    {
-        char buf[] = "/tmp/vwkwaveXXXXXX";
-        const int fd = ::mkstemp(buf);
-        ::close(fd);
-        path = buf;
-    }
-    ~TempFile() { std::remove(path.c_str()); }
-    void Write(const AnsiString& bytes)
-    {
-        FILE* f = std::fopen(path.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
+    testkit::TempDir dir;
+    std::string path = dir.File("sound.wav");
+    void Write(const AnsiString& bytes) { dir.Write("sound.wav", bytes); }
 };
 
 } // namespace

@@ -3,8 +3,8 @@
 // looks, into PNG files under the build tree (renders/), for a
 // person to look at. The test checks only that each sheet was written and
 // that the faces differ where the states do.
-#include "ButtonTestWindow.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"

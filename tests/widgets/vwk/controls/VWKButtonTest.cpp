@@ -2,16 +2,17 @@
 // ModalResult by mouse, Space and Enter, a drop-down menu instead, double
 // clicks, repeat clicks ended by hiding, the owner-drawn paint with its
 // item state, glyphs loaded through GetGlyph, and the form description.
-#include "ButtonTestWindow.h"
 #include "testkit/VirtualClock.h"
+#include "testkit/gui/Bitmaps.h"
+#include "testkit/gui/ModalRun.h"
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/gui/PopupMenuResponder.h"
+#include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/controls/Edit.h"
 #include "platform/controls/KeyboardInput.h"
 #include "platform/controls/MouseInput.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Timer.h"
 #include "platform/stream/FormResources.h"
 #include "widgets/vwk/controls/VWKButton.h"
 
@@ -22,22 +23,6 @@ using namespace widgets;
 using widgetstest::TButtonWindow;
 
 namespace {
-
-std::unique_ptr<TBitmap> Cells(std::initializer_list<TColor> cells, int size = 10)
-{
-    auto b = std::make_unique<TBitmap>();
-    b->SetPixelFormat(pf24bit);
-    b->SetSize(size * int(cells.size()), size);
-    b->Canvas()->Brush()->SetColor(clFuchsia);
-    b->Canvas()->FillRect(Rect(0, 0, b->Width(), size));
-    int x = 0;
-    for (TColor c : cells) {
-        b->Canvas()->Brush()->SetColor(c);
-        b->Canvas()->FillRect(Rect(x + 1, 1, x + size - 1, size - 1));
-        x += size;
-    }
-    return b;
-}
 
 // A dialog with an "OK" button (mrOk, Default) and an edit-like focus
 // target; Run shows it modally and acts 10 ms in.
@@ -62,31 +47,12 @@ struct OkDialog {
         ok->SetModalResult(mrOk);
         ok->SetDefault(true);
         ok->OnClick = [this](TObject*) { ++clicks; };
-        act = new TTimer(form.get());
-        act->SetEnabled(false);
-        giveUp = new TTimer(form.get());
-        giveUp->SetEnabled(false);
         form->AfterConstruction();
     }
-    int Run(std::function<void()> action)
+    int Run(const std::function<void()>& action)
     {
         clicks = 0;
-        act->SetInterval(10);
-        act->SetOnTimer([this, action](TObject*) {
-            act->SetEnabled(false);
-            action();
-        });
-        giveUp->SetInterval(200);
-        giveUp->SetOnTimer([this](TObject*) {
-            giveUp->SetEnabled(false);
-            form->SetModalResult(mrAbort);
-        });
-        act->SetEnabled(true);
-        giveUp->SetEnabled(true);
-        const int result = form->ShowModal();
-        act->SetEnabled(false);
-        giveUp->SetEnabled(false);
-        return result;
+        return testkit::RunModal(*form, action);
     }
     TPoint At(TControl* c, int x, int y) const
     {
@@ -103,8 +69,6 @@ struct OkDialog {
     TVWKButton* ok = nullptr;
     TVWKButton* other = nullptr;
     TEdit* edit = nullptr;
-    TTimer* act = nullptr;
-    TTimer* giveUp = nullptr;
     int clicks = 0;
 };
 
@@ -251,7 +215,7 @@ TEST(VWKButton, GlyphLoadedThroughGetGlyphRepaints)
     QImage img = rig.shown->Render();
     EXPECT_EQ(testkit::PixelRgb(img, mid.X, mid.Y), 0xD4D0C8u);
     // As the forms load a bitmap resource into the live glyph.
-    b->GetGlyph()->Assign(Cells({clRed, clBlue}).get());
+    b->GetGlyph()->Assign(testkit::CellStrip({clRed, clBlue}, 10).get());
     b->SetNumGlyphs(2);
     img = rig.shown->Render();
     EXPECT_EQ(testkit::PixelRgb(img, mid.X, mid.Y), 0xFF0000u);

@@ -2,10 +2,11 @@
 // mouse, groups, accelerators, split and unsplit drop-downs, repeat clicks
 // on the virtual clock, the hover check, glyph states, and the form
 // description read and written back.
-#include "ButtonTestWindow.h"
 #include "testkit/VirtualClock.h"
+#include "testkit/gui/Bitmaps.h"
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/gui/PopupMenuResponder.h"
+#include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/controls/Button.h"
 #include "platform/stream/FormResources.h"
@@ -19,24 +20,6 @@ using namespace widgets;
 using widgetstest::TButtonWindow;
 
 namespace {
-
-// A glyph strip of square cells, each a colour on fuchsia (the colour of
-// the bottom-left pixel is the transparent one).
-std::unique_ptr<TBitmap> Strip(std::initializer_list<TColor> cells, int size = 8)
-{
-    auto b = std::make_unique<TBitmap>();
-    b->SetPixelFormat(pf24bit);
-    b->SetSize(size * int(cells.size()), size);
-    b->Canvas()->Brush()->SetColor(clFuchsia);
-    b->Canvas()->FillRect(Rect(0, 0, b->Width(), size));
-    int x = 0;
-    for (TColor c : cells) {
-        b->Canvas()->Brush()->SetColor(c);
-        b->Canvas()->FillRect(Rect(x + 1, 1, x + size - 1, size - 1));
-        x += size;
-    }
-    return b;
-}
 
 // A window with speed buttons on the virtual clock, shown offscreen.
 struct Rig {
@@ -325,7 +308,7 @@ TEST(VWKSpeedButton, DisabledShowsTheSecondGlyphAndTheGlyphIsLive)
     Rig rig;
     TVWKSpeedButton* b = rig[0];
     b->SetCaption("");
-    b->SetGlyph(Strip({clRed, clBlue}).get());
+    b->SetGlyph(testkit::CellStrip({clRed, clBlue}, 8).get());
     EXPECT_EQ(b->NumGlyphs(), 2);
     const TPoint mid = rig.shown->RootPoint(b, 16, 10);
     QImage img = rig.shown->Render();
@@ -441,7 +424,7 @@ TEST(VWKSpeedButton, GlyphAndMenuRoundTrip)
     auto* b = new TVWKSpeedButton(&win);
     b->SetName("Learn");
     b->SetParent(&win);
-    b->SetGlyph(Strip({clRed, clBlue}).get());
+    b->SetGlyph(testkit::CellStrip({clRed, clBlue}, 8).get());
     b->SetDropDownMenu(menu);
     const AnsiString text = WriteComponentText(&win);
     EXPECT_NE(text.find("Glyph.Data"), AnsiString::npos);

@@ -1,6 +1,6 @@
 // The 3-D caption, rotated caption and shadow settings: angle storage,
 // silent start point, what Assign copies, summaries, streaming.
-#include "widgets/SettingsHolder.h"
+#include "testkit/widgets/SettingsHolder.h"
 
 #include "platform/stream/FormResources.h"
 

@@ -1,6 +1,6 @@
 // Bevel extents per mode, style and width; the inner rectangle; the shadow
 // pair coupling; copying; streaming; painting.
-#include "widgets/SettingsHolder.h"
+#include "testkit/widgets/SettingsHolder.h"
 
 #include "platform/gdi/DrawEdge.h"
 #include "platform/gdi/RecordingCanvas.h"

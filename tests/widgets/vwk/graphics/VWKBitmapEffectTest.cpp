@@ -1,5 +1,6 @@
 // Bitmap effects: when they are on, their summary, the order and the
 // buffer; the alpha blend's strength, its stored rule and its image list.
+#include "testkit/gui/Bitmaps.h"
 #include "widgets/vwk/graphics/VWKBitmapEffectObject.h"
 
 #include "widgets/vwk/graphics/VWKImageList.h"
@@ -10,20 +11,6 @@
 
 using namespace platform;
 using namespace widgets;
-
-namespace {
-
-std::unique_ptr<TBitmap> Solid(int w, int h, TColor colour)
-{
-    auto b = std::make_unique<TBitmap>();
-    b->SetPixelFormat(pf24bit);
-    b->SetSize(w, h);
-    b->Canvas()->Brush()->SetColor(colour);
-    b->Canvas()->FillRect(Rect(0, 0, w, h));
-    return b;
-}
-
-} // namespace
 
 TEST(VWKBitmapEffect, EnabledAndSummary)
 {
@@ -56,7 +43,7 @@ TEST(VWKBitmapEffect, OrderAndBuffer)
     fx.OnChange = [&](TObject*) { ++changes; };
     fx.SetBoolean(2, true); // grey
     fx.SetBoolean(3, true); // then inverted
-    auto b = Solid(4, 4, clRed);
+    auto b = testkit::SolidBitmap(4, 4, clRed);
     b->Canvas()->SetPixel(0, 0, clWhite);
     fx.Draw(b.get());
     const COLORREF px = COLORREF(b->Canvas()->Pixel(2, 2));
@@ -66,10 +53,10 @@ TEST(VWKBitmapEffect, OrderAndBuffer)
 
     // Buffered: the second draw replays the first result.
     fx.SetBoolean(4, true);
-    auto first = Solid(4, 4, clRed);
+    auto first = testkit::SolidBitmap(4, 4, clRed);
     fx.Draw(first.get());
     EXPECT_TRUE(fx.BufferValid());
-    auto second = Solid(4, 4, clBlue);
+    auto second = testkit::SolidBitmap(4, 4, clBlue);
     fx.Draw(second.get());
     EXPECT_EQ(second->Canvas()->Pixel(1, 1), first->Canvas()->Pixel(1, 1));
     // Any change, also of the alpha object, drops the buffer.
@@ -85,7 +72,7 @@ TEST(VWKBitmapEffect, AlphaBlendMixesTheWholePicture)
     a.FillObject()->SetFillStyle(sfBrush);
     a.FillObject()->Brush()->SetColor(clWhite);
     a.SetSingle(0.5f);
-    auto b = Solid(5, 3, clBlack);
+    auto b = testkit::SolidBitmap(5, 3, clBlack);
     a.AlphaBlend(b.get());
     for (TPoint p : {TPoint{0, 0}, TPoint{4, 2}}) {
         const COLORREF c = COLORREF(b->Canvas()->Pixel(p.X, p.Y));
@@ -106,7 +93,7 @@ TEST(VWKBitmapEffect, AlphaImageListReferenceAndStoredStrength)
 
     auto list = std::make_unique<TVWKImageList>(nullptr);
     auto* item = list->GetArrayItem(list->Add());
-    item->Add(Solid(16, 16, clLime).get(), nullptr);
+    item->Add(testkit::SolidBitmap(16, 16, clLime).get(), nullptr);
     int changes = 0;
     a.OnChange = [&](TObject*) { ++changes; };
     a.SetImageList(list.get());
@@ -114,7 +101,7 @@ TEST(VWKBitmapEffect, AlphaImageListReferenceAndStoredStrength)
     EXPECT_EQ(a.FillObject()->ListBitmap()->Canvas()->Pixel(3, 3), clLime);
     // The list's changes reach the alpha object through its change link.
     changes = 0;
-    item->Replace(0, Solid(16, 16, clRed).get(), nullptr);
+    item->Replace(0, testkit::SolidBitmap(16, 16, clRed).get(), nullptr);
     list->Change();
     EXPECT_GE(changes, 1);
     EXPECT_EQ(a.FillObject()->ListBitmap()->Canvas()->Pixel(3, 3), clRed);

@@ -1,7 +1,7 @@
 // Glyph-and-text layout settings: the alignment always written by a plain
 // layout and left out at its default by a button layout; Assign notifies
 // once; the simple bevel's settings.
-#include "widgets/SettingsHolder.h"
+#include "testkit/widgets/SettingsHolder.h"
 
 #include "platform/stream/FormResources.h"
 

@@ -1,6 +1,7 @@
 // Image-list items: growth, the stored image stream byte for byte and its
 // round trip, refusal of corrupt streams, masks and drawing; bitmap lists.
 #include "testkit/TempDir.h"
+#include "testkit/gui/Bitmaps.h"
 
 #include "platform/gdi/GraphicsErrors.h"
 #include "widgets/vwk/graphics/VWKBitmapList.h"
@@ -13,16 +14,6 @@ using namespace platform;
 using namespace widgets;
 
 namespace {
-
-std::unique_ptr<TBitmap> Solid(int w, int h, TColor colour)
-{
-    auto b = std::make_unique<TBitmap>();
-    b->SetPixelFormat(pf24bit);
-    b->SetSize(w, h);
-    b->Canvas()->Brush()->SetColor(colour);
-    b->Canvas()->FillRect(Rect(0, 0, w, h));
-    return b;
-}
 
 std::string Bytes(TMemoryStream& s)
 {
@@ -42,7 +33,7 @@ const TColor kColours[] = {clRed, clLime, clBlue};
 TEST(VWKImageListItem, GrowthByAllocByUpToTheWidestStrip)
 {
     TVWKImageListItem item(nullptr);
-    auto cell = Solid(16, 16, clRed);
+    auto cell = testkit::SolidBitmap(16, 16, clRed);
     struct Row {
         int Images;
         int StripWidth;
@@ -72,8 +63,8 @@ TEST(VWKImageListItem, GrowthByAllocByUpToTheWidestStrip)
 TEST(VWKImageListItem, SizesAreChecked)
 {
     TVWKImageListItem item(nullptr);
-    auto wrong = Solid(16, 15, clRed);
-    auto wide = Solid(32, 16, clRed);
+    auto wrong = testkit::SolidBitmap(16, 15, clRed);
+    auto wide = testkit::SolidBitmap(32, 16, clRed);
     wide->Canvas()->SetPixel(20, 3, clBlue);
     try {
         item.Add(wrong.get(), nullptr);
@@ -101,9 +92,9 @@ TEST(VWKImageListItem, InsertDeleteAndMoveKeepTheOrder)
 {
     TVWKImageListItem item(nullptr);
     for (TColor c : kColours)
-        item.Add(Solid(16, 16, c).get(), nullptr);
+        item.Add(testkit::SolidBitmap(16, 16, c).get(), nullptr);
     auto colourOf = [&](int i) { return item.GetColorAtPoint({8, 8}, i); };
-    item.Insert(1, Solid(16, 16, clYellow).get(), nullptr);
+    item.Insert(1, testkit::SolidBitmap(16, 16, clYellow).get(), nullptr);
     EXPECT_EQ((std::vector<TColor>{colourOf(0), colourOf(1), colourOf(2), colourOf(3)}),
               (std::vector<TColor>{clRed, clYellow, clLime, clBlue}));
     item.Move(0, 3);
@@ -123,7 +114,7 @@ TEST(VWKImageListItem, ImageStreamByteForByteAndRoundTrip)
     TVWKImageListItem item(nullptr);
     item.SetDescription("abc");
     for (TColor c : kColours)
-        item.Add(Solid(16, 16, c).get(), nullptr);
+        item.Add(testkit::SolidBitmap(16, 16, c).get(), nullptr);
     ASSERT_EQ(item.GetImageBitmap()->Width(), 64);
 
     TMemoryStream s;
@@ -163,7 +154,7 @@ TEST(VWKImageListItem, ImageStreamByteForByteAndRoundTrip)
     // A masked item adds its mask strip; both come back.
     TVWKImageListItem masked(nullptr);
     masked.SetMaskedState(true);
-    auto picture = Solid(16, 16, clRed);
+    auto picture = testkit::SolidBitmap(16, 16, clRed);
     picture->Canvas()->Brush()->SetColor(clOlive);
     picture->Canvas()->FillRect(Rect(0, 8, 16, 16));
     masked.AddMasked(picture.get(), clOlive);
@@ -182,7 +173,7 @@ TEST(VWKImageListItem, ImageStreamByteForByteAndRoundTrip)
 TEST(VWKImageListItem, CorruptStreamsAreRefusedAndTheItemStays)
 {
     TVWKImageListItem good(nullptr);
-    good.Add(Solid(16, 16, clRed).get(), nullptr);
+    good.Add(testkit::SolidBitmap(16, 16, clRed).get(), nullptr);
     TMemoryStream s;
     good.SaveToStream(&s);
     const std::string bytes = Bytes(s);
@@ -209,7 +200,7 @@ TEST(VWKImageListItem, CorruptStreamsAreRefusedAndTheItemStays)
         SCOPED_TRACE(r.Name);
         TVWKImageListItem item(nullptr);
         item.SetDescription("kept");
-        item.Add(Solid(16, 16, clBlue).get(), nullptr);
+        item.Add(testkit::SolidBitmap(16, 16, clBlue).get(), nullptr);
         TStringStream in(r.Bytes);
         EXPECT_ANY_THROW(item.LoadFromStream(&in));
         EXPECT_EQ(item.Description(), "kept");
@@ -224,7 +215,7 @@ TEST(VWKImageListItem, ItemFileAndContainerFile)
 {
     testkit::TempDir dir;
     TVWKImageListItem item(nullptr);
-    item.Add(Solid(16, 16, clLime).get(), nullptr);
+    item.Add(testkit::SolidBitmap(16, 16, clLime).get(), nullptr);
     const std::string one = dir.File("one.iml");
     item.SaveToFile(one.c_str());
     TMemoryStream f;
@@ -239,7 +230,7 @@ TEST(VWKImageListItem, ItemFileAndContainerFile)
     EXPECT_EQ(viaList.GetCount(), 1);
 
     TVWKImageList list(nullptr);
-    list.GetArrayItem(list.Add())->Add(Solid(16, 16, clRed).get(), nullptr);
+    list.GetArrayItem(list.Add())->Add(testkit::SolidBitmap(16, 16, clRed).get(), nullptr);
     list.Add();
     const std::string many = dir.File("many.iml");
     list.SaveToFile(many.c_str());
@@ -259,14 +250,14 @@ TEST(VWKImageListItem, SelectedMaskedImageIsACheckerboard)
 {
     TVWKImageListItem item(4, 4);
     item.SetMaskedState(true);
-    auto picture = Solid(4, 4, clLime);
+    auto picture = testkit::SolidBitmap(4, 4, clLime);
     picture->Canvas()->SetPixel(0, 3, clOlive); // the transparent colour
     picture->Canvas()->SetPixel(1, 1, clOlive);
     item.AddMasked(picture.get(), clOlive);
     item.DrawingStyle = dsSelected;
     item.BlendColor = clRed;
     item.BkColor = clBlue;
-    auto target = Solid(4, 4, clWhite);
+    auto target = testkit::SolidBitmap(4, 4, clWhite);
     item.Draw(target->Canvas(), 0, 0, 0);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
@@ -276,7 +267,7 @@ TEST(VWKImageListItem, SelectedMaskedImageIsACheckerboard)
         }
     // Transparent drawing leaves the destination where the mask is white.
     item.DrawingStyle = dsTransparent;
-    auto second = Solid(4, 4, clYellow);
+    auto second = testkit::SolidBitmap(4, 4, clYellow);
     item.Draw(second->Canvas(), 0, 0, 0);
     EXPECT_EQ(second->Canvas()->Pixel(1, 1), clYellow);
     EXPECT_EQ(second->Canvas()->Pixel(2, 2), clLime);
@@ -286,7 +277,7 @@ TEST(VWKBitmapList, ItemsStreamAndLoadNothingFromLibraries)
 {
     TVWKBitmapList list(nullptr);
     auto* item = list.GetArrayItem(list.Add());
-    item->SetBitmap(Solid(5, 3, clRed).get());
+    item->SetBitmap(testkit::SolidBitmap(5, 3, clRed).get());
     list.Add();
     TMemoryStream s;
     list.SaveToStream(&s);

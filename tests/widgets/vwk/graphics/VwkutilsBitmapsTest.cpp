@@ -1,13 +1,13 @@
 #include "widgets/vwk/graphics/VwkutilsBitmaps.h"
 
-#include "platform/gdi/GdiTestUtil.h"
+#include "testkit/gui/Bitmaps.h"
 
 #include <gtest/gtest.h>
 
 using namespace widgets;
 using namespace platform;
-using gditest::MakeWhite;
-using gditest::Px;
+using testkit::MakeWhite;
+using testkit::Px;
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST(VwkutilsBitmaps, PlacementOfTheSource)
     MakeWhite(dst, 10, 10);
     EXPECT_EQ(VWKBmpDrawExt(dst.Canvas(), Rect(5, 5, 5, 9), src.Canvas(), Rect(0, 0, 10, 10), 0, 0, nullptr, nullptr),
               TRect{});
-    EXPECT_EQ(gditest::InkBox(dst), TRect{});
+    EXPECT_EQ(testkit::InkBox(dst), TRect{});
 }
 
 TEST(VwkutilsBitmaps, CopyMethods)
@@ -139,13 +139,13 @@ TEST(VwkutilsBitmaps, ClippedDrawingStaysInTheRectangle)
     MakeWhite(dst, 20, 20);
     // Centred 10 x 10 in a 4 x 4 rectangle: only the rectangle is painted.
     VWKBmpClipDraw(dst.Canvas(), Rect(5, 5, 9, 9), &src, bdoClip | bdoCenter, 0, 0);
-    EXPECT_EQ(gditest::InkBox(dst), Rect(5, 5, 9, 9));
+    EXPECT_EQ(testkit::InkBox(dst), Rect(5, 5, 9, 9));
     EXPECT_EQ(Px(dst, 5, 5), From(3, 3));
 
     // The offset moves the clip (low word x, high word y).
     MakeWhite(dst, 20, 20);
     VWKBmpClipDraw(dst.Canvas(), Rect(0, 0, 4, 4), &src, bdoClip, 0x00020001, 0);
-    EXPECT_EQ(gditest::InkBox(dst), Rect(1, 2, 5, 6));
+    EXPECT_EQ(testkit::InkBox(dst), Rect(1, 2, 5, 6));
 
     // The clip the canvas had before is back afterwards.
     dst.Canvas()->Brush()->SetColor(clRed);
@@ -235,11 +235,11 @@ TEST(VwkutilsBitmaps, TextureAndPatternFills)
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 10; ++x)
             ASSERT_EQ(Px(dst, 1 + x, 1 + y), From((x + 1) % 4, (y + 2) % 3)) << x << "," << y;
-    EXPECT_EQ(gditest::InkBox(dst), Rect(1, 1, 11, 9));
+    EXPECT_EQ(testkit::InkBox(dst), Rect(1, 1, 11, 9));
 
     MakeWhite(dst, 12, 10);
     VWKFillTexture(dst.Canvas()->Handle(), Rect(0, 0, 12, 10), &tile, Point(-1, 0));
-    EXPECT_EQ(gditest::InkBox(dst), TRect{}) << "a negative offset draws nothing";
+    EXPECT_EQ(testkit::InkBox(dst), TRect{}) << "a negative offset draws nothing";
 
     // A pattern is and-ed into the destination.
     TBitmap pattern;

@@ -1,7 +1,7 @@
 #include "widgets/vwk/graphics/VwkutilsFrames.h"
 
 #include "platform/gdi/DrawEdge.h"
-#include "platform/gdi/GdiTestUtil.h"
+#include "testkit/gui/Bitmaps.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 
 using namespace widgets;
 using namespace platform;
-using gditest::MakeWhite;
-using gditest::Picture;
-using gditest::Px;
+using testkit::MakeWhite;
+using testkit::Picture;
+using testkit::Px;
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(VwkutilsFrames, Frame3DRectanglesAndResults)
         EXPECT_EQ(VWKDrawFrame3D(b.Canvas(), r, c.Style, clRed, clBlue, c.Width), c.Drawn) << int(c.Style);
         EXPECT_EQ(r, c.After) << int(c.Style) << " width " << c.Width;
         if (!c.Drawn) {
-            EXPECT_EQ(gditest::InkBox(b), TRect{});
+            EXPECT_EQ(testkit::InkBox(b), TRect{});
         }
     }
 }
@@ -308,7 +308,7 @@ TEST(VwkutilsFrames, ButtonFaceBackgrounds)
     MakeWhite(b, 20, 10);
     TRect r = Rect(0, 0, 20, 10);
     VWKDrawBtnFace(b.Canvas(), false, r, ubsExplorer, bsUp, 0, clRed);
-    EXPECT_EQ(gditest::InkBox(b), TRect{});
+    EXPECT_EQ(testkit::InkBox(b), TRect{});
 
     // A set option shows the chequer of the colour and white.
     MakeWhite(b, 20, 10);

@@ -1,13 +1,13 @@
 #include "widgets/vwk/graphics/VwkutilsGradient.h"
 
-#include "platform/gdi/GdiTestUtil.h"
+#include "testkit/gui/Bitmaps.h"
 
 #include <gtest/gtest.h>
 
 using namespace widgets;
 using namespace platform;
-using gditest::MakeWhite;
-using gditest::Px;
+using testkit::MakeWhite;
+using testkit::Px;
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST(VwkutilsGradient, StepsOfTheStraightStyles)
         // MulDiv(1, 5, 2) = 3: columns 0..2 red, 3..4 blue.
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(Px(b, 1 + x, 2), COLORREF(x < 3 ? clRed : clBlue)) << options << " " << x;
-        EXPECT_EQ(gditest::InkBox(b), Rect(1, 1, 6, 5)) << options;
+        EXPECT_EQ(testkit::InkBox(b), Rect(1, 1, 6, 5)) << options;
     }
     MakeWhite(b, 4, 5);
     VWKGradientPaintExt(b.Canvas(), Rect(0, 0, 4, 5), gstVertical, &two, nullptr, 0, 0);
@@ -70,7 +70,7 @@ TEST(VwkutilsGradient, StepsOfTheStraightStyles)
     TList empty;
     MakeWhite(b, 4, 4);
     VWKGradientPaintExt(b.Canvas(), Rect(0, 0, 4, 4), gstVertical, &empty, nullptr, 0, 0);
-    EXPECT_EQ(gditest::InkBox(b), TRect{});
+    EXPECT_EQ(testkit::InkBox(b), TRect{});
 }
 
 TEST(VwkutilsGradient, FiguresStayInsideTheClip)
@@ -84,7 +84,7 @@ TEST(VwkutilsGradient, FiguresStayInsideTheClip)
         TBitmap b;
         MakeWhite(b, 30, 30);
         VWKGradientPaint(b.Canvas(), Rect(5, 5, 25, 25), clRed, clBlue, 8, s, bdoClip, 0);
-        const TRect ink = gditest::InkBox(b);
+        const TRect ink = testkit::InkBox(b);
         EXPECT_FALSE(IsRectEmpty(ink)) << int(s);
         EXPECT_TRUE(ink.Left >= 5 && ink.Top >= 5 && ink.Right <= 25 && ink.Bottom <= 25) << int(s);
     }
@@ -109,5 +109,5 @@ TEST(VwkutilsGradient, SegmentsOfSeveralColours)
     MakeWhite(b, 8, 2);
     VWKSuperGradientPaint(b.Canvas(), Rect(0, 0, 8, 2), std::span<const TColor>(three, 1), 8, gstHorizontal, 0, 0);
     VWKSuperGradientPaint(b.Canvas(), Rect(0, 0, 8, 2), three, 3, gstHorizontal, 0, 0);
-    EXPECT_EQ(gditest::InkBox(b), TRect{}) << "one colour, or fewer than 2 steps a segment, paints nothing";
+    EXPECT_EQ(testkit::InkBox(b), TRect{}) << "one colour, or fewer than 2 steps a segment, paints nothing";
 }

@@ -1,8 +1,8 @@
 #include "widgets/vwk/graphics/VwkutilsText.h"
 
 #include "platform/gdi/DrawText.h"
-#include "platform/gdi/GdiTestUtil.h"
 #include "platform/gdi/TextOut.h"
+#include "testkit/gui/Bitmaps.h"
 #include "widgets/vwk/graphics/VWK3DCaption.h"
 #include "widgets/vwk/graphics/VWKButtonLayout.h"
 #include "widgets/vwk/graphics/VWKFXCaption.h"
@@ -14,8 +14,8 @@
 
 using namespace widgets;
 using namespace platform;
-using gditest::MakeWhite;
-using gditest::Px;
+using testkit::MakeWhite;
+using testkit::Px;
 
 namespace {
 
@@ -176,7 +176,7 @@ TEST(VwkutilsText, PlainTextIgnoresTheStyles)
     b.Canvas()->Font()->SetColor(clBlack);
     const TRect clip = Rect(0, 0, 8, 30);
     VWKDrawTextExt(b.Canvas(), "WWWW", nullptr, Rect(2, 2, 100, 30), 0, {dtClip}, &clip);
-    EXPECT_GT(gditest::InkBox(b).Right, 8);
+    EXPECT_GT(testkit::InkBox(b).Right, 8);
 
     // Nothing at all for an empty text or rectangle.
     TVWK3DCaption cap;
@@ -196,7 +196,7 @@ TEST(VwkutilsText, ClippingOfACaption)
     b.Canvas()->Font()->SetColor(clBlack);
     const TRect clip = Rect(0, 0, 8, 30);
     VWKDrawTextExt(b.Canvas(), "WWWW", &cap, Rect(2, 2, 100, 30), 0, {dtEnabled, dtClip}, &clip);
-    const TRect ink = gditest::InkBox(b);
+    const TRect ink = testkit::InkBox(b);
     EXPECT_FALSE(IsRectEmpty(ink));
     EXPECT_LE(ink.Right, 8);
     // The clip is gone afterwards.
@@ -224,7 +224,7 @@ TEST(VwkutilsText, RotatedCaptionStartsAtItsOffsets)
     EXPECT_EQ(calls[1].Points[0], Point(15, 17));
     EXPECT_TRUE(rec.Named("DrawText").empty());
     EXPECT_EQ(b.Canvas()->Font()->GetLogFont().lfEscapement, 900) << "the font stays rotated";
-    EXPECT_FALSE(IsRectEmpty(gditest::InkBox(b)));
+    EXPECT_FALSE(IsRectEmpty(testkit::InkBox(b)));
 
     // An unrotated FX caption uses its offsets with DrawText.
     TVWKFxCaption flat;
@@ -252,7 +252,7 @@ TEST(VwkutilsText, OutlineIsAStrokedPath)
     EXPECT_EQ(rec.Named("StrokePath").size(), 1u);
     EXPECT_EQ(b.Canvas()->Pen()->Width(), 3);
     // Only the outline: the inside of the "O" keeps the background.
-    const TRect ink = gditest::InkBox(b);
+    const TRect ink = testkit::InkBox(b);
     ASSERT_FALSE(IsRectEmpty(ink));
     EXPECT_EQ(Px(b, (ink.Left + ink.Right) / 2, (ink.Top + ink.Bottom) / 2), 0xFFFFFFu);
     EXPECT_EQ(Px(b, ink.Left + 1, (ink.Top + ink.Bottom) / 2), COLORREF(clGreen));
@@ -507,7 +507,7 @@ TEST(VwkutilsText, GlyphTextDrawingAndFocus)
                         {dtEnabled}, 0);
     EXPECT_EQ(Px(b, 26 + 3, 16 - 2), COLORREF(clLime));
     EXPECT_EQ(Px(b, 26 + 3, 23 - 2), 0xFFFFFFu) << "the key pixel shows the background";
-    EXPECT_EQ(gditest::InkBox(b), Rect(29, 14, 37, 22));
+    EXPECT_EQ(testkit::InkBox(b), Rect(29, 14, 37, 22));
 
     // The focus rectangle by the focus style.
     TRect source = Rect(0, 0, 8, 8);

@@ -8,7 +8,7 @@
 
 using namespace widgets;
 
-TEST(VwkprocsPaths, ShrunkFileNames)
+TEST(VwkprocsPathsRealTime, ShrunkFileNames)
 {
     struct Case {
         const char* path;
@@ -46,7 +46,7 @@ TEST(VwkprocsPaths, ShrunkFileNames)
     }
 }
 
-TEST(VwkprocsPaths, ShrinkingAlwaysEnds)
+TEST(VwkprocsPathsRealTime, ShrinkingAlwaysEnds)
 {
     // Every path made of a few pieces (drives, roots, dots, folders, either
     // separator), at every maximum length: the shortening ends, and a
