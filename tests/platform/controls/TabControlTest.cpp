@@ -1,9 +1,9 @@
 // The tab control without pages: tabs chosen by the user raise OnChanging
 // (which may refuse) then OnChange, TabIndex set in code raises nothing;
 // tab pictures from an image list and tabs drawn by the owner.
-#include "TestControls.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
 
 #include "platform/controls/TabControl.h"
 
