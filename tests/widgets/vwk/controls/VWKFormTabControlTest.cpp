@@ -2,9 +2,9 @@
 // child windows filling the display area; OnChanging may refuse a change;
 // Ctrl+Tab moves along the forms without wrapping; forms removed, moved
 // and freed keep the form shown and its index right.
-#include "ButtonTestWindow.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/controls/CustomControl.h"
 #include "platform/forms/Form.h"
