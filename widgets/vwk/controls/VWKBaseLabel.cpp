@@ -1,4 +1,5 @@
 #include "widgets/vwk/controls/VWKBaseLabel.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/controls/StdControlTypes.h"
 #include "platform/gdi/DrawText.h"
@@ -33,10 +34,7 @@ TVWKBaseLabel::~TVWKBaseLabel()
 
 void TVWKBaseLabel::SetAlignment(TVWKAlignment Value)
 {
-    if (alignment_ == Value)
-        return;
-    alignment_ = Value;
-    GetChange(this);
+    SetNotifying(alignment_, Value, [this] { GetChange(this); });
 }
 
 bool TVWKBaseLabel::GetBool(int Index) const
@@ -77,10 +75,7 @@ void TVWKBaseLabel::SetInteger(int Index, int Value)
 
 void TVWKBaseLabel::SetOptions(TVWKLabelOptions Value)
 {
-    if (options_ == Value)
-        return;
-    options_ = Value;
-    GetChange(this);
+    SetNotifying(options_, Value, [this] { GetChange(this); });
 }
 
 void TVWKBaseLabel::SetFocusControl(TWinControl* Value)
@@ -96,10 +91,7 @@ void TVWKBaseLabel::SetFocusControl(TWinControl* Value)
 
 void TVWKBaseLabel::SetFontSmoothing(bool Value)
 {
-    if (fontSmoothing_ == Value)
-        return;
-    fontSmoothing_ = Value;
-    CheckAntiAliasedState();
+    SetNotifying(fontSmoothing_, Value, [this] { CheckAntiAliasedState(); });
 }
 
 std::uint16_t TVWKBaseLabel::GetOptionsFlag() const

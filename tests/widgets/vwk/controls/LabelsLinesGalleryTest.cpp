@@ -2,8 +2,8 @@
 // shows them, effects, alignment, smoothing) and the technical line in
 // every type and every sign, into PNG files under the build tree
 // (renders/), for a person to look at.
-#include "ButtonTestWindow.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/controls/Label.h"
 #include "widgets/vwk/controls/VWKLabel.h"

@@ -2,9 +2,9 @@
 // caption, the accelerator that focuses FocusControl, blinking on the
 // virtual clock, font smoothing, links handed to the desktop's opener, and
 // the form description read and written back.
-#include "ButtonTestWindow.h"
 #include "testkit/VirtualClock.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/controls/Button.h"
 #include "platform/host/ShellOpen.h"

@@ -2,8 +2,8 @@
 // signs land on a recording canvas, the shadow, clicks only on the drawn
 // shape, arrows turning with the line type, its own pen, and the form
 // description read and written back.
-#include "ButtonTestWindow.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/gdi/CanvasRecorder.h"
 #include "platform/stream/FormResources.h"
