@@ -1,4 +1,5 @@
 #include "widgets/vwk/controls/VWKButtonPanel.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/rtl/ScopeGuards.h"
 #include "platform/win/MessageIds.h"
@@ -54,18 +55,12 @@ void TVWKButtonPanel::SetBtnSize(int Index, int Value)
     if (Value < 1 || (Index != 0 && Index != 1))
         return;
     int& size = Index == 0 ? buttonHeight_ : buttonWidth_;
-    if (size == Value)
-        return;
-    size = Value;
-    GetChange(nullptr);
+    SetNotifying(size, Value, [this] { GetChange(nullptr); });
 }
 
 void TVWKButtonPanel::SetBtnStyle(TVWKUserButtonStyle Value)
 {
-    if (buttonStyle_ == Value)
-        return;
-    buttonStyle_ = Value;
-    InitBtnStyle();
+    SetNotifying(buttonStyle_, Value, [this] { InitBtnStyle(); });
 }
 
 void TVWKButtonPanel::SetCustomButtonXP(bool Value)

@@ -1,4 +1,5 @@
 #include "widgets/vwk/controls/VWKCustomControl.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/controls/DeviceContexts.h"
 #include "platform/gdi/Bitmap.h"
@@ -81,18 +82,12 @@ void TVWKCustomControl::SetBoolean(bool Value)
 
 void TVWKCustomControl::SetPassBackFX(bool Value)
 {
-    if (passBackFX_ == Value)
-        return;
-    passBackFX_ = Value;
-    DoForwardBackFX();
+    SetNotifying(passBackFX_, Value, [this] { DoForwardBackFX(); });
 }
 
 void TVWKCustomControl::SetCtlXP(bool Value)
 {
-    if (ctlXP_ == Value)
-        return;
-    ctlXP_ = Value;
-    DoThemeChanged();
+    SetNotifying(ctlXP_, Value, [this] { DoThemeChanged(); });
 }
 
 void TVWKCustomControl::SetShowGrip(bool Value)

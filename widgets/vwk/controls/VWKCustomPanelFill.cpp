@@ -1,4 +1,5 @@
 #include "widgets/vwk/controls/VWKCustomPanelFill.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DrawText.h"
@@ -47,18 +48,12 @@ TVWKCustomPanelFill::~TVWKCustomPanelFill()
 
 void TVWKCustomPanelFill::SetAlignment(TVWKAlignment Value)
 {
-    if (alignment_ == Value)
-        return;
-    alignment_ = Value;
-    GetChange(Font());
+    SetNotifying(alignment_, Value, [this] { GetChange(Font()); });
 }
 
 void TVWKCustomPanelFill::SetTransparentBorder(bool Value)
 {
-    if (transparentBorder_ == Value)
-        return;
-    transparentBorder_ = Value;
-    Invalidate();
+    SetNotifying(transparentBorder_, Value, [this] { Invalidate(); });
 }
 
 TVWKFillObject* TVWKCustomPanelFill::GetFillObject()

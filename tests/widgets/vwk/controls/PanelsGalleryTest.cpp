@@ -3,8 +3,8 @@
 // button panel's grid, into a PNG under the build tree (renders/) for a
 // person to look at. The test checks only that the sheet was written and
 // that the panels' borders differ where their modes do.
-#include "ButtonTestWindow.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/controls/Label.h"
 #include "widgets/vwk/controls/VWKButtonPanel.h"
