@@ -1,8 +1,8 @@
 // Renders radio buttons and check boxes in every state and focus style, and
 // the group box with its caption on each of its twelve places, into PNG
 // files under the build tree (renders/) for a person to look at.
-#include "ButtonTestWindow.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/controls/Label.h"
 #include "widgets/vwk/controls/VWKCheckBox.h"

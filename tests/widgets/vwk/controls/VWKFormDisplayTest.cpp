@@ -2,9 +2,9 @@
 // before) or one out of a list; OnChanging may refuse; removing a form
 // that is not shown keeps the one shown and its index right; a form placed
 // by Position; a hooked form's messages seen by OnMessage first.
-#include "ButtonTestWindow.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/forms/Form.h"
 #include "platform/stream/FormResources.h"

@@ -2,8 +2,8 @@
 // angle on each of the twelve places; rotated captions switch a raster
 // font to a TrueType face; a blank caption leaves the frame whole; aligned
 // children stay clear of the caption's band.
-#include "ButtonTestWindow.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/controls/Panel.h"
 #include "platform/stream/FormResources.h"

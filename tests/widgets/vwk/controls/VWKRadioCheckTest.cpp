@@ -2,9 +2,9 @@
 // exclusive within their parent, checked and clicked by Tab, the mouse and
 // their accelerator, ReadOnly ones only focused; the check box's cycle
 // through grayed; sizing to the content; the form description.
-#include "ButtonTestWindow.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/controls/Panel.h"
 #include "platform/stream/FormResources.h"
