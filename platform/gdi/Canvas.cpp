@@ -1,6 +1,7 @@
 #include "platform/gdi/Canvas.h"
 
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/FloodFill.h"
 #include "platform/gdi/GraphicsErrors.h"
 #include "platform/gdi/Shapes.h"
 #include "platform/gdi/TextOut.h"
@@ -184,6 +185,14 @@ void TCanvas::DrawFocusRect(const TRect& r)
     Changing();
     RequiredState(csHandleValid | csBrushValid);
     platform::DrawFocusRect(dc_, r);
+    Changed();
+}
+
+void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
+{
+    Changing();
+    RequiredState(csHandleValid | csBrushValid);
+    ExtFloodFill(dc_, x, y, ColorToColorRef(color), style == fsSurface ? FLOODFILLSURFACE : FLOODFILLBORDER);
     Changed();
 }
 

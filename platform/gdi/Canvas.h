@@ -35,6 +35,11 @@ constexpr TCopyMode cmBlackness = BLACKNESS, cmDstInvert = DSTINVERT, cmMergeCop
                     cmSrcCopy = SRCCOPY, cmSrcErase = SRCERASE, cmSrcInvert = SRCINVERT, cmSrcPaint = SRCPAINT,
                     cmWhiteness = WHITENESS;
 
+// What FloodFill fills: the area of the given colour (fsSurface), or the
+// area up to a border of the given colour (fsBorder).
+enum class TFillStyle : std::uint8_t { fsSurface, fsBorder };
+using enum TFillStyle;
+
 class TCanvas : public TPersistent {
     V_CLASS(TCanvas, TPersistent)
 public:
@@ -78,6 +83,8 @@ public:
     void FillRect(const TRect& r);
     void FrameRect(const TRect& r);
     void DrawFocusRect(const TRect& r);
+    // Fills with the brush from (x, y) through the four-connected pixels.
+    void FloodFill(int x, int y, TColor color, TFillStyle style);
     TColor Pixel(int x, int y);
     void SetPixel(int x, int y, TColor c);
 
