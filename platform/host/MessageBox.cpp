@@ -123,10 +123,14 @@ bool TMessageBoxRequest::HasButton(int id) const
 
 int MessageBox(const AnsiString& text, const AnsiString& caption, UINT flags)
 {
-    TMessageBoxRequest req = TMessageBoxRequest::Make(text, caption, flags);
+    return ShowMessageBox(TMessageBoxRequest::Make(text, caption, flags));
+}
+
+int ShowMessageBox(const TMessageBoxRequest& request)
+{
     if (responder())
-        return responder()(req);
-    return showQt(req);
+        return responder()(request);
+    return showQt(request);
 }
 
 void ShowMessage(const AnsiString& text)

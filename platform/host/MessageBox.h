@@ -72,6 +72,8 @@ struct TMessageBoxRequest {
 
 // Shows the box and returns the pressed button's identifier.
 int MessageBox(const AnsiString& text, const AnsiString& caption, UINT flags);
+// Shows a box made beforehand (buttons of its own added to what Make gave).
+int ShowMessageBox(const TMessageBoxRequest& request);
 // A box with OK and no icon, captioned with the program's title.
 void ShowMessage(const AnsiString& text);
 
