@@ -80,10 +80,10 @@ TEST(EditsGallery, PlainEdits)
     }
     // The selection is drawn in the highlight colour.
     const TRect sel = selected->TextRect();
+    const unsigned colour = ColorToRGB(clHighlight);
+    const unsigned expected = (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
     bool highlight = false;
     for (int x = sel.Left; x < sel.Right; ++x)
-        highlight = highlight || testkit::PixelRgb(sheet, 160 + 2 + x, 10 + 2 + sel.Top + 3) ==
-                                         (ColorToRGB(clHighlight) & 0xFF) << 16 |
-                                     (ColorToRGB(clHighlight) & 0xFF00) | (ColorToRGB(clHighlight) >> 16 & 0xFF);
+        highlight = highlight || testkit::PixelRgb(sheet, 160 + 2 + x, 10 + 2 + sel.Top + 3) == expected;
     EXPECT_TRUE(highlight);
 }
