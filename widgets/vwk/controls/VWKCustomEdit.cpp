@@ -49,8 +49,11 @@ TVWKCustomEdit::TVWKCustomEdit(TComponent* AOwner)
 
 TVWKCustomEdit::~TVWKCustomEdit()
 {
-    BeforeDestruction();
+    // The custom buttons are the edit's components: they go with their items,
+    // before the edit frees the components it owns.
+    customButtons_->OnChange.Clear();
     customButtons_.reset();
+    BeforeDestruction();
 }
 
 // ---------------------------------------------------------------- properties

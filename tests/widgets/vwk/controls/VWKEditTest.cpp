@@ -211,6 +211,7 @@ TEST_F(EditFixture, EditMenuShowsItsItemsAndRunsTheChoice)
 {
     testkit::PopupMenuResponder popups;
     edit->pSetText("abc");
+    ClipboardSetText("clip"); // Paste is offered only when the clipboard holds text
     popups.Choose("Select all");
     window->Click(edit, 20, 8, mbRight);
     Application->ProcessMessages();
