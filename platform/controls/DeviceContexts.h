@@ -1,6 +1,6 @@
 #pragma once
 // Device contexts for drawing on a window outside its paint, as the
-// original GetDC and GetWindowDC hand them out: they draw into the host's
+// Windows GetDC and GetWindowDC hand them out: they draw into the host's
 // retained picture of the top-level window, clipped to the visible part of
 // the window (its client area for GetDC, all of it for GetWindowDC), and
 // the host shows the change. Without a host they draw nowhere.
@@ -20,7 +20,7 @@ HDC GetWindowDC(HWND Wnd);
 int ReleaseDC(HWND Wnd, HDC DC);
 
 // Canvases of controls keep a window context between drawings; the host
-// frees them all before each paint and after each input, as the original
+// frees them all before each paint and after each input, as Windows
 // frees them when the program is idle.
 void RegisterCanvasDC(TControlCanvas* Canvas);
 void UnregisterCanvasDC(TControlCanvas* Canvas);

@@ -1,6 +1,6 @@
 #pragma once
 // Keyboard input of a top-level window turned into messages, in the order
-// of the original message loop: the window with the focus (or the
+// of the Windows message loop: the window with the focus (or the
 // top-level window when none has it) first gets the key as CN_KEYDOWN,
 // where dialog keys (Tab, arrows, Enter, Escape) may be taken by the form;
 // only a key not taken there arrives as WM_KEYDOWN and types its

@@ -14,7 +14,7 @@
 //   - TPopupMenu::Popup runs OnPopup before anything shows, then tracks the
 //     menu until an item is chosen or the menu is dismissed; the chosen
 //     item's OnClick runs after the menu has closed and Popup has returned,
-//     from the posted-message queue (as the original platform's menu
+//     from the posted-message queue (as Windows' menu
 //     command does): code that frees a menu after Popup processes the
 //     pending messages first.
 //   - Opening a sub-menu (or a drop-down of the bar) runs the parent item's

@@ -16,7 +16,7 @@ void MouseButtonDown(TWinControl* Root, TPoint P, TMouseButton Button, TShiftSta
 void MouseButtonUp(TWinControl* Root, TPoint P, TMouseButton Button, TShiftState Shift);
 void MouseMoveTo(TWinControl* Root, TPoint P, TShiftState Shift);
 // Delta: WHEEL_DELTA per notch, positive away from the user. The message
-// goes to the window with the focus, as on the original platform.
+// goes to the window with the focus, as on Windows.
 void MouseWheelTurn(TWinControl* Root, TPoint P, int Delta, TShiftState Shift);
 // The mouse left the top-level window.
 void MouseLeftWindow(TWinControl* Root);

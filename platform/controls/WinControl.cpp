@@ -278,7 +278,7 @@ void TWinControl::CreateWnd()
     CreateParams(p);
     params_ = p;
     handle_ = AllocateWindow(this);
-    // A new window learns its size and place, as on the original platform.
+    // A new window learns its size and place, as on Windows.
     TRect cr = GetClientRect();
     Perform(WM_SIZE, SIZE_RESTORED, MakeLong(static_cast<WORD>(cr.Width()), static_cast<WORD>(cr.Height())));
     Perform(WM_MOVE, 0, PointToLParam(Left(), Top()));

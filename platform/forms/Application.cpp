@@ -274,7 +274,7 @@ void TApplication::ActivateHint()
         WatchQtApplication();
         hintWindow_ = new THintWindow(this);
     }
-    // Below the mouse, as the original desktop places it.
+    // Below the mouse, as the Windows desktop places it.
     TPoint at = lastMousePos_;
     at.Y += 20;
     hintWindow_->ActivateHint(at, text);

@@ -137,7 +137,7 @@ void TForm::SetActive(bool Value)
         InvalidateInRoot(VisibleRegionInRoot(false) - VisibleRegionInRoot(true));
     if (Value) {
         // The window that loses the focus hears it first, as on the
-        // original desktop, whatever order Qt tells it in.
+        // Windows desktop, whatever order Qt tells it in.
         if (!Parent())
             if (TForm* prev = Screen->ActiveForm(); prev && prev != this && prev->active_ && !prev->Parent())
                 prev->SetActive(false);

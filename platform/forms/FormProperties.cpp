@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-// The frame the original desktop drew around a window of this border style
+// The frame the Windows desktop drew around a window of this border style
 // (left/right/bottom width and caption height).
 void classicFrame(TFormBorderStyle style, int& frame, int& caption)
 {
@@ -93,7 +93,7 @@ void TForm::DefinePublished(TPublisher<TForm>& p)
         .Enum("Position", &TForm::Position, &TForm::SetPosition, poDesigned)
         .Bool("Visible", &TControl::Visible, &TForm::SetVisibleProperty, false)
         .Enum("WindowState", &TForm::WindowState, &TForm::SetWindowState, wsNormal)
-        // Kept from the original descriptions; scaling and scrolling of forms
+        // Kept from the form descriptions; scaling and scrolling of forms
         // are not done.
         .Bool(
             "AutoScroll", [](TForm*) { return false; }, [](TForm*, bool) {}, true)
@@ -134,7 +134,7 @@ void TForm::SetVisibleProperty(bool Value)
 void TForm::Loaded()
 {
     TCustomControl::Loaded();
-    // The description gives the whole window of the original desktop; here
+    // The description gives the whole window of the Windows desktop; here
     // the desktop draws the frame outside, so the client keeps the size it
     // was designed with.
     if (outerSizeRead_ && !clientSizeRead_ && formStyle_ != fsMDIChild && !Parent()) {

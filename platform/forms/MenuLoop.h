@@ -1,7 +1,7 @@
 #pragma once
 // Menus on screen: each open list (a popup menu, a drop-down of a form's
 // menu bar, a sub-menu) is a top-level window of its own, and one modal
-// loop tracks them all, as the original platform's menu loop does. While
+// loop tracks them all, as Windows' menu loop does. While
 // it runs, every mouse and key event of the program goes to the menus:
 // the mouse highlights and opens, a release on an item chooses it, a press
 // outside dismisses; arrows, Enter, Escape and the items' accelerator

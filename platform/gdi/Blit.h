@@ -2,7 +2,7 @@
 // Block transfers between device contexts with ternary raster operations
 // (pattern = the destination's brush, source, destination).
 //
-// Monochrome rules, as in the original API: a monochrome source copied to a
+// Monochrome rules, as in the Windows API: a monochrome source copied to a
 // colour destination paints its white (1) pixels in the destination's
 // background colour and its black (0) pixels in the destination's text
 // colour; a colour source copied to a monochrome destination gives white

@@ -28,7 +28,7 @@ class TGraphic;
 class TBitmap;
 
 using TCopyMode = std::uint32_t;
-// The original names of the copy modes.
+// The Windows names of the copy modes.
 constexpr TCopyMode cmBlackness = BLACKNESS, cmDstInvert = DSTINVERT, cmMergeCopy = MERGECOPY,
                     cmMergePaint = MERGEPAINT, cmNotSrcCopy = NOTSRCCOPY, cmNotSrcErase = NOTSRCERASE,
                     cmPatCopy = PATCOPY, cmPatInvert = PATINVERT, cmPatPaint = PATPAINT, cmSrcAnd = SRCAND,

@@ -1,12 +1,12 @@
 #pragma once
 // A device context: the drawing state (pen, brush, font, colours, mix mode,
 // origins, clipping) over a surface of pixels, and the state functions of
-// the original drawing API. The drawing functions are in Shapes.h, Blit.h
+// the Windows drawing API. The drawing functions are in Shapes.h, Blit.h
 // and TextOut.h; TCanvas (Canvas.h) is the object-level view of one.
 //
 // Coordinates: logical = what callers pass; device = logical - window origin
 // + viewport origin = pixel position on the surface. Clip regions selected
-// with SelectClipRgn are in device coordinates, as in the original API.
+// with SelectClipRgn are in device coordinates, as in the Windows API.
 
 #include "platform/gdi/CanvasRecorder.h"
 #include "platform/gdi/GdiObjects.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Flood fill with the context's brush, as the original drawing API does it:
+// Flood fill with the context's brush, as the Windows drawing API does it:
 // from a start point through the four-connected pixels that either have one
 // colour (surface fill) or do not have it (border fill), inside the
 // drawable area.

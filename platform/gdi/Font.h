@@ -49,8 +49,8 @@ public:
     void SetPixelsPerInch(int v) { ppi_ = v; }
 
     // The logical font it stands for. SetLogFont takes face, height, style,
-    // character set, pitch and escapement from a logical font (as the
-    // original "Handle :=" does); the escapement lasts until the next change
+    // character set, pitch and escapement from a logical font (as
+    // assigning a font handle does); the escapement lasts until the next change
     // of another property. The quality travels with the logical font.
     TLogFont GetLogFont() const;
     void SetLogFont(const TLogFont& lf);

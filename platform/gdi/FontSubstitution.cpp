@@ -141,7 +141,7 @@ const TRealizedFont& RealizeFont(const TLogFont& lf)
     auto rf = std::make_unique<TRealizedFont>(f);
     rf->Antialiased = smooth;
     TTextMetric& tm = rf->Tm;
-    // Ascent and descent rounded up, as the original system counts the cell.
+    // Ascent and descent rounded up, as the Windows counts the cell.
     const QFontMetricsF mf(f);
     tm.tmAscent = std::max(rf->Metrics.ascent(), int(std::ceil(mf.ascent() - 0.01)));
     tm.tmDescent = std::max(rf->Metrics.descent(), int(std::ceil(mf.descent() - 0.01)));
@@ -155,7 +155,7 @@ const TRealizedFont& RealizeFont(const TLogFont& lf)
     tm.tmUnderlined = lf.lfUnderline;
     tm.tmStruckOut = lf.lfStrikeOut;
     bool fixed = QFontInfo(f).fixedPitch();
-    // The low bit set means a variable pitch, as the original API has it.
+    // The low bit set means a variable pitch, as the Windows API has it.
     tm.tmPitchAndFamily = (fixed ? 0 : TMPF_FIXED_PITCH) | TMPF_VECTOR | TMPF_TRUETYPE | (fixed ? FF_MODERN : FF_SWISS);
     tm.tmCharSet = lf.lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : lf.lfCharSet;
     const TRealizedFont& ref = *rf;

@@ -1,8 +1,7 @@
 #pragma once
 // The fonts of the forms mapped to installed ones (Liberation, DejaVu), and
 // their realisation as Qt fonts with the metrics the drawing code expects:
-// "MS Sans Serif" at height -11 is 13 pixels high, as on the original
-// system.
+// "MS Sans Serif" at height -11 is 13 pixels high, as on Windows.
 
 #include "platform/gdi/GdiObjects.h"
 

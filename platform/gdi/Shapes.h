@@ -1,6 +1,6 @@
 #pragma once
 // Lines, figures, rectangle fills and pixels on a device context, with the
-// original pixel rules: right and bottom edges exclusive, a line leaves out
+// Windows pixel rules: right and bottom edges exclusive, a line leaves out
 // its end point, a figure is filled with the brush and outlined with the
 // pen (with a null pen the filled area is one pixel narrower and lower),
 // arcs run counter-clockwise from the start radial to the end radial.

@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes: caption, text, icon and buttons as the program asks for
-// them, French button texts, and the original button identifiers as result.
+// them, French button texts, and the Windows button identifiers as result.
 // They are shown as Qt dialogs, modal to the whole program; in tests a
 // responder answers them instead and records what was asked.
 

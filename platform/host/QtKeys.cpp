@@ -109,7 +109,7 @@ WORD QtKeyToVirtualKey(int qtKey, bool keypad)
 AnsiString KeyEventChars(const QKeyEvent& event)
 {
     AnsiString out;
-    // Delete types nothing on the original platform (X11 reports DEL).
+    // Delete types nothing on Windows (X11 reports DEL).
     if (event.key() == Qt::Key_Delete)
         return out;
     const QString text = event.text();

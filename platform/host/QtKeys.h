@@ -15,7 +15,7 @@ namespace platform {
 WORD QtKeyToVirtualKey(int qtKey, bool keypad);
 
 // The CP1252 bytes a key event types (WM_CHAR codes): the event's text, or
-// for keys whose text Qt leaves empty the control codes the original
+// for keys whose text Qt leaves empty the control codes Windows
 // platform types (Backspace 8, Tab 9, Enter 13, Escape 27, Ctrl+letter
 // 1..26). Characters CP1252 lacks are left out.
 AnsiString KeyEventChars(const QKeyEvent& event);

@@ -1,6 +1,6 @@
 #pragma once
-// The caret: one per program, owned by one window, as on the original
-// platform. It is created hidden; ShowCaret and HideCaret nest (a caret hidden
+// The caret: one per program, owned by one window, as on
+// Windows. It is created hidden; ShowCaret and HideCaret nest (a caret hidden
 // twice needs two ShowCaret). While shown it blinks on the program's clock;
 // the host draws it inverted over the window at each change.
 

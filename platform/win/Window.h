@@ -3,7 +3,7 @@
 // stands for one windowed control while it has a window; messages sent to it
 // run the control's window procedure at once, posted ones wait in one queue
 // that the program's loop (or a test) pumps. The keyboard focus and the mouse
-// capture belong to windows, as on the original platform.
+// capture belong to windows, as on Windows.
 
 #include "platform/win/Messages.h"
 

@@ -22,7 +22,7 @@ WPARAM SetTimer(HWND wnd, WPARAM id, UINT elapse)
 {
     if (!IsWindow(wnd) || id == 0)
         return 0;
-    // A period of 0 would never tick on our clock; the original raises it to
+    // A period of 0 would never tick on our clock; Windows raises it to
     // the shortest period, so do the same.
     const Millis period = elapse == 0 ? 1 : static_cast<Millis>(elapse);
     auto key = std::make_pair(wnd, id);

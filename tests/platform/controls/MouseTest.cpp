@@ -68,7 +68,7 @@ TEST(Mouse, CaptureKeepsMessagesAndLimitsEnterLeaveToTheCapturer)
     EXPECT_EQ(platform::GetCaptureControl(), nullptr);
     win.MoveTo(s.c, 6, 6);
     // The control under the mouse is looked at after each message, as the
-    // original does when the message loop goes idle.
+    // idle processing of the message loop does.
     EXPECT_EQ(s.log.Entries(), (Log{"a.OnMouseDown(L 5,5)", "a.OnMouseMove(125,15)", "a:CM_MOUSELEAVE",
                                     "a.OnMouseMove(1,1)", "a:CM_MOUSEENTER", "a.OnMouseUp(L 125,15)", "a:CM_MOUSELEAVE",
                                     "c:CM_MOUSEENTER", "c.OnMouseMove(6,6)"}));

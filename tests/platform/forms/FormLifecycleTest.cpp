@@ -1,5 +1,5 @@
 // Forms and frames read from their descriptions: the order of creation
-// events, the client size kept from the original window size, and a frame
+// events, the client size kept from the designed window size, and a frame
 // placed inline with the form's changes to it.
 #include "FormTestKit.h"
 #include "platform/controls/ControlProperties.h"
@@ -111,7 +111,7 @@ TEST(FormLifecycle, CreatedReadCreatedThenShown)
     ASSERT_NE(f->Host(), nullptr);
     EXPECT_TRUE(f->Host()->isVisible());
     EXPECT_EQ(f->Host()->windowTitle().toStdString(), "Essai");
-    // The original window was 400 x 300 with its sizeable frame; the client
+    // The designed window was 400 x 300 with its sizeable frame; the client
     // keeps its size.
     const int frame = GetSystemMetrics(SM_CXFRAME), caption = GetSystemMetrics(SM_CYCAPTION);
     EXPECT_EQ(f->ClientWidth(), 400 - 2 * frame);

@@ -77,7 +77,7 @@ TEST(GraphicsStreaming, WrittenWithNamesAndReadBack)
     EXPECT_EQ(t.Picture()->Graphic()->ClassName(), "TBitmap");
     EXPECT_EQ(WriteComponentText(&t), text);
 
-    // A description in the original style: font size in points, colour as
+    // A description in the Windows style: font size in points, colour as
     // a number.
     ReadComponentText("object Sample: TPaintSample\n"
                       "  Font.Size = 10\n"

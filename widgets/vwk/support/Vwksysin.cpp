@@ -246,7 +246,7 @@ int VWKSIProductType()
 {
     return 0;
 }
-// None of the original platform ids.
+// None of Windows ids.
 int VWKSIPlatformID()
 {
     return -1;

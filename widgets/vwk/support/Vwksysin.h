@@ -17,7 +17,7 @@ using platform::AnsiString;
 // The text of an unknown value.
 inline constexpr const char* VWKSIUnknown = "(inconnu)";
 
-// Edition flags of the original platform; none applies here.
+// Edition flags of Windows; none applies here.
 inline constexpr bool VWKSIWindows95 = false;
 inline constexpr bool VWKSIWindows98 = false;
 inline constexpr bool VWKSIWindowsNT = false;
