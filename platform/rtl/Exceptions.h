@@ -12,10 +12,11 @@ namespace platform {
 class Exception : public std::exception {
 public:
     explicit Exception(AnsiString message) : Message(std::move(message)) {}
-    template <class... Args>
-    Exception(const char* fmt, Args... args)
-        requires(sizeof...(Args) > 0)
-        : Message(Format(fmt, args...))
+    // A format and at least one argument. Spelt with a leading parameter
+    // rather than a constraint: clang 16 drops the constraint's pack from
+    // the constructors the derived classes inherit.
+    template <class Arg, class... Args>
+    Exception(const char* fmt, Arg arg, Args... args) : Message(Format(fmt, arg, args...))
     {
     }
     ~Exception() override = default;
