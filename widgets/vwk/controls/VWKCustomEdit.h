@@ -21,7 +21,7 @@ public:
     ~TVWKCustomEdit() override;
 
     bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool Value);
+    void SetAutoSize(bool Value) override;
     char PasswordChar() const { return passwordChar_; }
     void SetPasswordChar(char Value);
     TVWKSpecialButtons* CustomButtons() const { return customButtons_.get(); }
