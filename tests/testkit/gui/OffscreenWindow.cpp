@@ -107,4 +107,15 @@ unsigned PixelRgb(const QImage& image, int x, int y)
     return image.pixel(x, y) & 0xFFFFFFu;
 }
 
+int CountRgb(const QImage& image, unsigned rgb, platform::TRect r)
+{
+    if (r.Right < 0)
+        r = platform::Rect(0, 0, image.width(), image.height());
+    int n = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            n += PixelRgb(image, x, y) == rgb;
+    return n;
+}
+
 } // namespace testkit

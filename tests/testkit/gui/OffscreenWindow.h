@@ -65,5 +65,8 @@ std::string SavePng(const QImage& image, const std::string& name);
 
 // Colour of a pixel as 0xRRGGBB.
 unsigned PixelRgb(const QImage& image, int x, int y);
+// How many pixels of r (the whole picture by default) have the colour
+// 0xRRGGBB.
+int CountRgb(const QImage& image, unsigned rgb, platform::TRect r = platform::Rect(0, 0, -1, -1));
 
 } // namespace testkit

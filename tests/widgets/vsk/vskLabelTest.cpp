@@ -98,15 +98,6 @@ const char* kText = R"(object Win: TLabelWindow
 end
 )";
 
-int CountColour(const QImage& img, const TRect& r, unsigned rgb)
-{
-    int n = 0;
-    for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x)
-            n += testkit::PixelRgb(img, x, y) == rgb;
-    return n;
-}
-
 } // namespace
 
 TEST(vskLabel, ConstructedAsTheFormsExpect)
@@ -147,9 +138,9 @@ TEST(vskLabel, ReadPaintedThroughTheSharedBitmapAndWrittenBack)
     EXPECT_GE(DrawBmp()->Width(), 300);
     EXPECT_GE(DrawBmp()->Height(), 40);
     const TRect zone = win.Zone->BoundsRect();
-    EXPECT_EQ(CountColour(img, zone, 0xFFFF00), 0) << "no yellow of the big label in the small one";
-    EXPECT_GT(CountColour(img, zone, 0x000000), 10) << "the caption";
-    EXPECT_GT(CountColour(img, zone, 0xC0C0C0), 10) << "its silver copy";
+    EXPECT_EQ(testkit::CountRgb(img, 0xFFFF00, zone), 0) << "no yellow of the big label in the small one";
+    EXPECT_GT(testkit::CountRgb(img, 0x000000, zone), 10) << "the caption";
+    EXPECT_GT(testkit::CountRgb(img, 0xC0C0C0, zone), 10) << "its silver copy";
     // The copy lies one pixel right of and below a black pixel somewhere.
     bool shifted = false;
     for (int y = zone.Top; y < zone.Bottom - 1 && !shifted; ++y)
@@ -247,6 +238,6 @@ TEST(vskLabel, TransparentLabelShowsItsParentWhereItsColourWas)
     testkit::OffscreenWindow shown(&win);
     const QImage img = shown.Render();
     EXPECT_EQ(testkit::PixelRgb(img, 1, 1), 0x00FFFFu) << "the parent shows through";
-    EXPECT_EQ(CountColour(img, Rect(0, 0, 80, 20), 0xFFFF00), 0);
-    EXPECT_GT(CountColour(img, Rect(0, 0, 80, 20), 0x000000), 10) << "the caption";
+    EXPECT_EQ(testkit::CountRgb(img, 0xFFFF00, Rect(0, 0, 80, 20)), 0);
+    EXPECT_GT(testkit::CountRgb(img, 0x000000, Rect(0, 0, 80, 20)), 10) << "the caption";
 }
