@@ -18,6 +18,7 @@
 #include "widgets/vsk/vskLabel.h"
 #include "widgets/vwk/controls/VWKButton.h"
 #include "widgets/vwk/controls/VWKLabel.h"
+#include "widgets/vwk/controls/VWKRadioButton.h"
 #include "widgets/vwk/controls/VWKSpeedButton.h"
 
 namespace shell {
@@ -26,7 +27,8 @@ void RegisterShellForms()
 {
     platform::RegisterFormClasses();
     platform::RegisterStdControlClasses();
-    platform::RegisterClasses<widgets::TVWKSpeedButton, widgets::TVWKButton, widgets::TvskLabel, widgets::TVWKLabel>();
+    platform::RegisterClasses<widgets::TVWKSpeedButton, widgets::TVWKButton, widgets::TvskLabel, widgets::TVWKLabel,
+                              widgets::TVWKRadioButton>();
     platform::RegisterClasses<TMainForm, TForm_Accueil, TForm_Exploitation, TForm_Param_Filtrage>();
     platform::RegisterClasses<TForm_Param_Comm, TForm_Param_Aide, TForm_Coord_Client, TForm_A_propos, TForm_Saisie_Code,
                               TForm_Lance_Comm>();

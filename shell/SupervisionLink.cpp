@@ -1,6 +1,7 @@
 #include "shell/SupervisionLink.h"
 
 #include "resources/bitmaps/ProgramPictures.h"
+#include "shell/Exploitation.h"
 #include "shell/LanceComm.h"
 #include "shell/Main.h"
 
@@ -37,6 +38,10 @@ std::unique_ptr<core::SupervisionEngine> MakeSupervisionEngine()
             Form_Lance_Comm->Disconnect();
     };
     c.FreeModemDialog = [] { delete Form_Lance_Comm; };
+    c.MemoryChanged = [] {
+        if (Form_Exploitation)
+            Form_Exploitation->ShowEventMemory();
+    };
     return std::make_unique<core::SupervisionEngine>(std::move(c));
 }
 
