@@ -8,6 +8,7 @@
 // row of the page table (shell::BindPageForm); a row without a form opens
 // nothing (the README lists them).
 #include "shell/Main.h"
+#include "install/InstallForms.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/StartUp.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
         return 0;
     ProgramObjects objects;
     try {
+        install::RegisterInstallPages();
         shell::CreateMainWindows();
         Application->Run();
     } catch (...) {

@@ -1,0 +1,64 @@
+#pragma once
+// Where the controller's physical inputs and outputs are wired to: the
+// function code of each wired input, radio weather-sensor channel and
+// output, the technical-input record bits that say how an input is fed,
+// and the EIB/KNX input variables that feed loops and technical inputs.
+
+#include "core/RecordView.h"
+
+namespace core {
+
+inline constexpr int kAnalogInputs = 8;
+inline constexpr int kContactInputs = 10;
+inline constexpr int kOregonChannels = 16;
+inline constexpr int kOregonProbeChannels = 8; // probes allowed on channels 1-8
+inline constexpr int kDirectOutputs = 8;
+inline constexpr int kRelayBlocks = 8;
+inline constexpr int kRelaysPerBlock = 4;
+inline constexpr int kEibInputVariables = 96;
+inline constexpr int kTechInputCount = 32;
+inline constexpr int kRadioTechChannels = 16;
+
+// InputFunctionCode of analog input i (1-8), as stored.
+int AnalogInputCode(int i);
+void SetAnalogInputCode(int i, int code);
+// InputFunctionCode of contact input i (1-10): codes 74-116 are stored minus 9.
+int ContactInputCode(int i);
+void SetContactInputCode(int i, int code);
+// The stored byte of contact input i, as the image holds it.
+std::uint8_t& ContactInputByte(int i);
+std::uint8_t& AnalogInputByte(int i);
+// OregonChannelCode of channel n (1-16): 0 free, c = InputFunctionCode - 32.
+std::uint8_t& OregonChannel(int n);
+// OutputFunctionCode of direct output i (1-8) and of relay r (0-3) of block b (1-8).
+std::uint8_t& DirectOutput(int i);
+std::uint8_t& RelayOutput(int b, int r);
+inline constexpr std::uint16_t kOutputTable = 2715;
+inline constexpr std::uint16_t kOutputTableSize = 40;
+inline constexpr std::uint16_t kInputTable = 2697;
+inline constexpr std::uint16_t kInputTableSize = 18;
+inline constexpr std::uint16_t kOregonTable = 6849;
+// Fast-counter flags of contact inputs 1-8 (bit i - 1).
+inline constexpr std::uint16_t kFastCounterFlags = 34;
+// Relays of MRX blocks 2-8 released when the mains fails.
+inline constexpr ImageBit kMrxReleaseOnMainsFailure{6042, 0};
+// Non-zero: the anemometer is on the EIB/KNX bus.
+inline constexpr std::uint16_t kEibAnemometerFlag = 11761;
+// Zone 8 drives a three-way valve.
+inline constexpr ImageBit kValveZoneFlag{3659, 7};
+
+// EibInputFunctionCode of input variable k (1-96).
+int EibInputCode(int k);
+inline constexpr int kEibLoopStateBase = 121;  // + loop n
+inline constexpr int kEibLoopTamperBase = 153; // + loop n
+
+// Technical input t (1-32): the bits of its 18-byte record that say how it is fed.
+RecordView TechInputRecord(int t);
+namespace techinput {
+inline constexpr BitField Radio{0, 6, 1};
+inline constexpr BitField InUse{0, 7, 1};
+inline constexpr BitField AnalogInput{2, 4, 1};
+inline constexpr BitField TechnicalScale{2, 7, 1}; // clear: temperature scale
+} // namespace techinput
+
+} // namespace core

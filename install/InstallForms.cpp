@@ -1,0 +1,22 @@
+#include "install/InstallForms.h"
+
+#include "install/Inst_Boucle.h"
+#include "platform/rtti/Published.h"
+#include "shell/PageTable.h"
+#include "widgets/vsk/vskLabel.h"
+#include "widgets/vwk/controls/VWKButton.h"
+#include "widgets/vwk/controls/VWKSpeedButton.h"
+#include "widgets/vwk/controls/VWKTechnicalLine.h"
+
+namespace install {
+
+void RegisterInstallPages()
+{
+    platform::RegisterClasses<widgets::TVWKSpeedButton, widgets::TVWKButton, widgets::TvskLabel,
+                              widgets::TVWKTechnicalLine>();
+    platform::RegisterClasses<TForm_Inst_Boucle>();
+    using shell::TabSet;
+    shell::BindPageForm(TabSet::Installation, 3, &Form_Inst_Boucle);
+}
+
+} // namespace install

@@ -1,0 +1,252 @@
+#pragma once
+// Opens an installation page the way a user does (the Installation tab set,
+// then the page's tab) on an image the test prepares, acts on it with the
+// mouse and the keyboard, and reports what changed in the configuration
+// image since the page was opened.
+//
+//   class LoopsPage : public testkit::PageRig {};
+//   TEST_F(LoopsPage, ...) {
+//       core::LoopRecord(3).Set(core::loop::Radio, 1);    // the image first
+//       auto* page = Open<install::TForm_Inst_Boucle>(3); // then the page
+//       Choose(page->Indice_bc, 2);
+//       Click(page->Valid_bc);
+//       EXPECT_EQ(Diff(), (testkit::ImageDiff{{1960, 0x41, 0xC1}}));
+//       EXPECT_EQ(NotOwned(core::ImageOwner::InstallInputs), testkit::ImageDiff{});
+//   }
+#include "core/ConfigurationImage.h"
+#include "core/ImageDefaults.h"
+#include "core/ImageRegions.h"
+#include "core/NamesCopy.h"
+#include "core/ShellState.h"
+#include "core/UserRights.h"
+#include "install/InstallForms.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/KeyboardInput.h"
+#include "platform/controls/MouseInput.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/forms/Application.h"
+#include "platform/sys/Directories.h"
+#include "shell/Accueil.h"
+#include "shell/Main.h"
+#include "shell/PageTable.h"
+#include "shell/ShellForms.h"
+#include "testkit/TempDir.h"
+#include "testkit/gui/MessageBoxResponder.h"
+#include "testkit/gui/OffscreenWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+// One image byte that differs: its offset, the byte before and after.
+struct ByteChange {
+    std::size_t offset;
+    std::uint8_t before;
+    std::uint8_t after;
+    friend bool operator==(const ByteChange&, const ByteChange&) = default;
+};
+using ImageDiff = std::vector<ByteChange>;
+
+inline void PrintTo(const ByteChange& c, std::ostream* os)
+{
+    *os << "{" << c.offset << ", 0x" << std::hex << int(c.before) << " -> 0x" << int(c.after) << std::dec << "}";
+}
+
+// Bits a page may write outside its own region (the cross-writes its owner names).
+struct BitsAt {
+    std::size_t offset;
+    std::uint8_t mask;
+};
+
+class ImageSnapshot {
+public:
+    ImageSnapshot() { Take(); }
+    void Take() { std::memcpy(bytes_.data(), core::ConfigurationImage, core::kImageSize); }
+    ImageDiff Diff() const
+    {
+        ImageDiff d;
+        for (std::size_t i = 0; i < core::kImageSize; ++i)
+            if (bytes_[i] != core::ConfigurationImage[i])
+                d.push_back({i, bytes_[i], core::ConfigurationImage[i]});
+        return d;
+    }
+
+private:
+    std::array<std::uint8_t, core::kImageSize> bytes_{};
+};
+
+// The changes that touch bits `owner` does not own and that no cross-write allows.
+inline ImageDiff NotOwnedBy(const ImageDiff& diff, core::ImageOwner owner, std::initializer_list<BitsAt> allowed = {})
+{
+    ImageDiff out;
+    for (const ByteChange& c : diff) {
+        std::uint8_t ok = core::OwnedBits(c.offset, owner);
+        for (const BitsAt& a : allowed)
+            if (a.offset == c.offset)
+                ok |= a.mask;
+        if ((c.before ^ c.after) & ~ok)
+            out.push_back(c);
+    }
+    return out;
+}
+
+class PageRig : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousDir_ = platform::GetCurrentDir();
+        platform::SetCurrentDir(dir.Path().string());
+        shell::RegisterShellForms();
+        shell::UnbindPageForms();
+        install::RegisterInstallPages();
+        core::RightsApplied = 0;
+        core::CurrentRights = {};
+        core::CurrentRights.Installation[0] = 0xFF;
+        core::CurrentRights.Installation[1] = 0xFF;
+        main = platform::NewForm<shell::TMainForm>(nullptr);
+        platform::NewForm<shell::TForm_Accueil>(main);
+        main->SetWindowState(platform::wsNormal);
+        main->SetBounds(0, 0, 1054, 734);
+        main->Show();
+        platform::Application->ProcessMessages();
+        platform::ResetMouseInput();
+        ResetImage();
+    }
+    void TearDown() override
+    {
+        delete main;
+        platform::Application->ProcessMessages();
+        platform::ResetMouseInput();
+        platform::SetCurrentDir(previousDir_);
+    }
+
+    // Every test starts from the factory image; it changes it before Open.
+    static void ResetImage()
+    {
+        std::memset(core::ConfigurationImage, 0, core::kImageSize);
+        core::SetImageDefaults();
+    }
+
+    // The Installation tab set, then the page's tab, as a user clicks them;
+    // the snapshot of the image is taken first.
+    template <class F>
+    F* Open(int page)
+    {
+        core::RefreshDisplayNames();
+        snapshot.Take();
+        if (!main->RadioButton_Inst->Checked())
+            main->RadioButton_Inst->SetChecked(true);
+        SelectPage(page);
+        return dynamic_cast<F*>(main->ActiveMDIChild());
+    }
+    void SelectPage(int page)
+    {
+        main->PageControl2->SetActivePageIndex(page);
+        main->PageControl2Change(main->PageControl2);
+        platform::Application->ProcessMessages();
+    }
+
+    ImageDiff Diff() const { return snapshot.Diff(); }
+    ImageDiff NotOwned(core::ImageOwner owner, std::initializer_list<BitsAt> allowed = {}) const
+    {
+        return NotOwnedBy(Diff(), owner, allowed);
+    }
+
+    // ---- The user's hands, in the control's own client coordinates.
+    platform::TPoint RootPoint(const platform::TControl* c, int x, int y) const
+    {
+        const platform::TPoint s = c->ClientToScreen({x, y});
+        return {s.X - main->Left(), s.Y - main->Top()};
+    }
+    void MoveTo(const platform::TControl* c, int x = 4, int y = 4)
+    {
+        platform::MouseMoveTo(main, RootPoint(c, x, y), {});
+        platform::Application->ProcessMessages();
+    }
+    void Click(const platform::TControl* c, int x = -1, int y = -1)
+    {
+        if (x < 0)
+            x = c->ClientWidth() / 2;
+        if (y < 0)
+            y = c->ClientHeight() / 2;
+        // A check box or radio button is clicked on its box.
+        if (const auto* b = dynamic_cast<const platform::TButtonControl*>(c); b && x == c->ClientWidth() / 2)
+            x = b->Alignment() == platform::taLeftJustify ? c->ClientWidth() - 6 : 6;
+        const platform::TPoint p = RootPoint(c, x, y);
+        platform::MouseMoveTo(main, p, {});
+        platform::MouseButtonDown(main, p, platform::mbLeft, {});
+        platform::MouseButtonUp(main, p, platform::mbLeft, {});
+        platform::Application->ProcessMessages();
+    }
+    void DoubleClick(const platform::TControl* c, int x, int y)
+    {
+        const platform::TPoint p = RootPoint(c, x, y);
+        platform::MouseMoveTo(main, p, {});
+        platform::MouseButtonDown(main, p, platform::mbLeft, {});
+        platform::MouseButtonUp(main, p, platform::mbLeft, {});
+        platform::MouseButtonDown(main, p, platform::mbLeft, {}, true);
+        platform::MouseButtonUp(main, p, platform::mbLeft, {});
+        platform::Application->ProcessMessages();
+    }
+    void Key(platform::WORD vk, const platform::AnsiString& chars = "")
+    {
+        platform::KeyPressed(main, vk, {}, chars);
+        platform::KeyReleased(main, vk, {});
+        platform::Application->ProcessMessages();
+    }
+    void Type(const platform::AnsiString& text)
+    {
+        for (char ch : text)
+            platform::CharTyped(main, ch);
+        platform::Application->ProcessMessages();
+    }
+    // A closed list combo: focused, then moved to item `index` with the arrow keys.
+    void Choose(platform::TCustomComboBox* combo, int index)
+    {
+        combo->SetFocus();
+        while (combo->ItemIndex() < index)
+            Key(platform::VK_DOWN);
+        while (combo->ItemIndex() > index)
+            Key(platform::VK_UP);
+    }
+    // A scroll bar moved to `position` by its keys: Home, then one step at a time.
+    void ScrollTo(platform::TScrollBar* bar, int position)
+    {
+        bar->SetFocus();
+        if (position == bar->Max()) {
+            Key(platform::VK_END);
+            return;
+        }
+        if (position == bar->Min() || position < bar->Position())
+            Key(platform::VK_HOME);
+        while (bar->Position() < position)
+            Key(platform::VK_RIGHT);
+    }
+    platform::AnsiString InfoLine() const { return main->fenetre_info->Caption(); }
+
+    // The main window with the open page, for a person to look at.
+    std::string Render(const std::string& name)
+    {
+        platform::Application->ProcessMessages();
+        main->Host()->PaintNow();
+        return SavePng(main->Host()->Render(), name);
+    }
+
+    TempDir dir;
+    MessageBoxResponder boxes;
+    shell::TMainForm* main = nullptr;
+    ImageSnapshot snapshot;
+
+private:
+    platform::AnsiString previousDir_;
+};
+
+} // namespace testkit
