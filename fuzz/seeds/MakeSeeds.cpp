@@ -353,7 +353,7 @@ void programForms()
     const std::regex rootClass(R"(^(\s*object\s+\w+\s*:\s*)\w+)");
     const std::regex handler(R"(^\s*(On\w+\s*=\s*\w+|FormStyle\s*=\s*fsMDIChild)\s*$)");
     for (const resources::FormDescriptionFile* f = resources::kFormDescriptionFiles; f->FileName; ++f) {
-        std::istringstream lines(Utf8ToAnsi(f->Text));
+        std::istringstream lines(Utf8ToAnsi(resources::FormDescriptionText(*f)));
         std::string body, line;
         for (bool first = true; std::getline(lines, line); first = false) {
             if (std::regex_match(line, handler))

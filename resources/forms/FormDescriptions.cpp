@@ -28,6 +28,14 @@ AnsiString DescribedClassName(const AnsiString& text)
     return {};
 }
 
+std::string FormDescriptionText(const FormDescriptionFile& file)
+{
+    std::string text;
+    for (const char* const* p = file.Pieces; *p; ++p)
+        text += *p;
+    return text;
+}
+
 void RegisterFormDescriptions()
 {
     static bool done = false;
@@ -35,7 +43,7 @@ void RegisterFormDescriptions()
         return;
     done = true;
     for (const FormDescriptionFile* f = kFormDescriptionFiles; f->FileName; ++f) {
-        const AnsiString text = platform::Utf8ToAnsi(f->Text);
+        const AnsiString text = platform::Utf8ToAnsi(FormDescriptionText(*f));
         platform::RegisterFormText(DescribedClassName(text), text);
     }
 }

@@ -4,12 +4,19 @@
 
 #include "platform/sys/Cp1252.h"
 
+#include <string>
+
 namespace resources {
 
 struct FormDescriptionFile {
     const char* FileName; // "TFORM_A_PROPOS.form"
-    const char* Text;     // UTF-8, as the file holds it
+    // The file's text (UTF-8) in pieces, ended by a null: no single
+    // literal may exceed what a compiler takes.
+    const char* const* Pieces;
 };
+
+// The whole text of a description, its pieces joined.
+std::string FormDescriptionText(const FormDescriptionFile& file);
 
 // Every description, ended by an entry whose FileName is null.
 extern const FormDescriptionFile kFormDescriptionFiles[];

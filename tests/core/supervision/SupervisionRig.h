@@ -83,7 +83,7 @@ struct FakeArchitecture : core::ArchitectureScreens {
 
 class SupervisionRig {
 public:
-    explicit SupervisionRig(Line line, bool peerOnThread = false) : line_(line), threaded_(peerOnThread)
+    explicit SupervisionRig(Line line, bool peerOnThread = false) : threaded_(peerOnThread)
     {
         ResetAll();
         for (int p = 0; p < 5; ++p)
@@ -204,7 +204,6 @@ public:
     std::unique_ptr<core::SupervisionEngine> engine;
 
 private:
-    Line line_;
     bool threaded_;
     std::uint32_t lastSent_ = 0;
 };
