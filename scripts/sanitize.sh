@@ -4,9 +4,19 @@
 # $VELTRIX_SANITIZE_BUILD_DIR) and runs it: every test, and every fuzz target
 # once over each input of its corpus (no new search). Arguments go to ctest
 # (for example -R VWKImageList). "sanitize.sh --replays" builds the fuzz
-# targets alone and runs their replays.
+# targets alone and runs their replays. "sanitize.sh --readers" (the stage
+# the test command runs, sized for CI) builds the fuzz targets and the
+# readers' test programs alone and runs both: the libraries, the readers'
+# tests and the replays under the sanitizers, not the forms and their tests.
 set -euo pipefail
 source "$(dirname "$0")/sanitize-env.sh"
+if [ "${1:-}" = --readers ]; then
+  shift
+  sanitize_build fuzz_targets core_readers platform_readers widgets_readers
+  cd "$sanitize_build"
+  ctest --output-on-failure -j "$(nproc)" -L '^(readers|fuzz)$' "$@"
+  exit
+fi
 if [ "${1:-}" = --replays ]; then
   sanitize_build fuzz_targets
   passed=0 failed=0
