@@ -130,7 +130,9 @@ TEST(RegIniFile, KeysLiveInTheUsersStore)
         reg.WriteString("Setup", "Name", "n");
         reg.WriteInteger("Setup\\Deep", "Level", 3);
     }
-    EXPECT_EQ(RegistryStoreFile(), AnsiString(home.Path().string()) + "/platform_tests/registry.ini");
+    // A folder named after the program (the test program here).
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").filename().string();
+    EXPECT_EQ(RegistryStoreFile(), AnsiString(home.Path().string()) + "/" + program + "/registry.ini");
     EXPECT_EQ(ReadText(RegistryStoreFile()), "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix]\r\nRoot=r\r\n\r\n"
                                              "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix\\Setup]\r\nName=n\r\n\r\n"
                                              "[HKEY_CURRENT_USER\\SOFTWARE\\Veltrix\\Setup\\Deep]\r\nLevel=3\r\n");
