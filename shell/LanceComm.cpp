@@ -10,6 +10,7 @@
 #include "resources/bitmaps/ProgramPictures.h"
 #include "shell/Main.h"
 #include "shell/PageForm.h"
+#include "shell/PanelHover.h"
 
 #include <string>
 
@@ -149,6 +150,9 @@ void TForm_Lance_Comm::FormActivate(TObject*)
 
 void TForm_Lance_Comm::FormClose(TObject*, TCloseAction&)
 {
+    // Closed by the user rather than by the link's own end.
+    if (engine_->Controls().ModalResult == 0)
+        engine_->CloseBox();
     engine_->FormClose();
 }
 
@@ -321,11 +325,8 @@ void TForm_Lance_Comm::Button1Click(TObject*)
 
 void TForm_Lance_Comm::HoverPanel(TPanel* panel)
 {
-    for (TPanel* p : {Mode, Progression, Action}) {
-        const TBevelCut cut = p == panel ? bvLowered : bvNone;
-        if (p->BevelInner() != cut)
-            p->SetBevelInner(cut);
-    }
+    for (TPanel* p : {Mode, Progression, Action})
+        SetInnerBevel(p, p == panel ? bvLowered : bvNone);
 }
 
 void TForm_Lance_Comm::FormMouseMove(TObject*, TShiftState, int, int)

@@ -54,6 +54,7 @@ void TMainForm::ConnexionClick(TObject*)
         SetCommunicationText(Txt("Connexion au système"));
         ClearPendingCommands();
         const int result = dialog->ShowModal();
+        const bool cut = dialog->Engine().LinkWasCut();
         if (core::LinkRecord.LinkKind != core::LinkModem)
             delete Form_Lance_Comm;
         else
@@ -69,8 +70,10 @@ void TMainForm::ConnexionClick(TObject*)
             supervision.StartPolling();
             Connexion->SetTag(1);
         } else {
-            SetCommunicationText(
-                Txt(result == 3 ? "Erreur de communication, pas connecté" : "Pas connecté au système"));
+            // A link cut in the middle of its work says so where the user looks last.
+            SetCommunicationText(Txt(result == 3 ? "Erreur de communication, pas connecté"
+                                     : cut       ? core::texts::kLinkCut
+                                                 : "Pas connecté au système"));
             supervision.StopCommunicationUtf8("Pas connecté au système");
         }
         ReloadScreensFromImage();

@@ -30,7 +30,7 @@ constexpr std::size_t kMaxControllerHosts = 16;
 
 AnsiString portName(int port)
 {
-    if (port < 1 || port > 9)
+    if (port < 1 || port > platform::kComPortCount)
         return {};
     return "COM" + std::to_string(port) + ":";
 }
@@ -61,8 +61,25 @@ ConnectionEngine::ConnectionEngine(ConnectionParameters parameters, LinkCallouts
 
 ConnectionEngine::~ConnectionEngine()
 {
+    StopReading();
+    if (modem_)
+        modem_->DialogGone(*this);
     if (LinkDialog() == this)
         SetLinkDialog(nullptr);
+}
+
+void ConnectionEngine::StopReading()
+{
+    Timer_lect.Stop();
+    platform::ReadWatches::Stop(readWatch_);
+    readWatch_ = 0;
+    watchedFd_ = -1;
+}
+
+void ConnectionEngine::CloseDescriptors()
+{
+    ClosePortHandle();
+    CloseLinkSocket();
 }
 
 void ConnectionEngine::Changed()
@@ -148,6 +165,22 @@ void ConnectionEngine::FormActivate()
 void ConnectionEngine::FormClose()
 {
     RewriteSettingsFile();
+}
+
+void ConnectionEngine::CloseBox()
+{
+    auto& r = LinkRecord;
+    if (r.LinkKind != LinkNone && !Timer_fin_comm.Running())
+        Disconnect(); // the end byte, as the Annuler button sends it
+    // No end timer will run for a window that is going: the link is closed now.
+    StopLinkTimers(true);
+    Timer_fin_comm.Stop();
+    CloseDescriptors();
+    r.LinkKind = LinkNone;
+    r.Phase = PhaseIdle;
+    r.BlockCounter = 0;
+    CallConnected = CallReplyReceived = CallAbandoned = CallProceeding = 0;
+    CallAlive = 1;
 }
 
 void ConnectionEngine::Connex_localeClick()
@@ -327,6 +360,10 @@ void ConnectionEngine::VWKButton1Click()
         SetInfoCommUtf8(texts::kPleaseWait);
         return;
     }
+    linkCut_ = false;
+    // A descriptor left open is closed before a new link is opened: never two.
+    CloseDescriptors();
+    r.LinkKind = LinkNone;
     r.BlockCounter = 0;
     r.ModemCall = 0;
     r.AcquisitionEnd = 0;
@@ -436,8 +473,15 @@ bool ConnectionEngine::OpenModemLine()
 void ConnectionEngine::FrameSent()
 {
     controls_.OctEnv = static_cast<std::int32_t>(SentByteCount);
-    if (LinkRecord.LinkKind != LinkNone)
+    if (LinkRecord.LinkKind != LinkNone) {
         Timer_lect.Restart(10);
+        const int fd = LinkDescriptor();
+        if (fd != watchedFd_) {
+            platform::ReadWatches::Stop(readWatch_);
+            readWatch_ = platform::ReadWatches::Start(fd, [this] { LinkReadable(); });
+            watchedFd_ = fd;
+        }
+    }
     Timer_erreur_bis.Restart(1000);
     if (RetryCount < kRetriesBeforeTimeout)
         Timer_erreur.Restart(5000);
@@ -446,7 +490,7 @@ void ConnectionEngine::FrameSent()
 
 void ConnectionEngine::StopLinkTimers(bool withDoubleCall)
 {
-    Timer_lect.Stop();
+    StopReading();
     Timer_erreur.Stop();
     Timer_erreur_bis.Stop();
     if (withDoubleCall)
@@ -461,8 +505,11 @@ void ConnectionEngine::RestartEndTimer()
 void ConnectionEngine::Timer_lectTimer()
 {
     const std::size_t arrived = ReceiveIntoArea();
-    if (arrived == 0)
+    if (arrived == 0) {
+        if (LinkHungUp())
+            LinkLost();
         return;
+    }
     ReceivedByteCount += static_cast<std::int32_t>(arrived);
     controls_.OctRec = ReceivedByteCount;
     Changed();
@@ -476,6 +523,11 @@ void ConnectionEngine::Timer_lectTimer()
 
 void ConnectionEngine::Timer_erreur_bisTimer()
 {
+    // Once the link is ended, nothing is sent on it again.
+    if (LinkRecord.LinkKind == LinkNone || Timer_fin_comm.Running()) {
+        Timer_erreur_bis.Stop();
+        return;
+    }
     ++RetryCount;
     controls_.CpErreur = std::to_string(RetryCount);
     Changed();
@@ -504,7 +556,7 @@ void ConnectionEngine::Timer_fin_commTimer()
     if (r.LinkKind == LinkSerial || r.LinkKind == LinkTcp)
         r.LinkKind = LinkNone;
     ClosePortHandle();
-    Timer_lect.Stop();
+    StopReading();
     Timer_erreur.Stop();
     Timer_fin_comm.Stop();
     Timer_double_appel.Stop();
@@ -549,6 +601,17 @@ void ConnectionEngine::OnBlocked()
     Disconnect();
     controls_.ConnexionEnabled = true;
     Changed();
+}
+
+void ConnectionEngine::LinkLost()
+{
+    if (LinkRecord.LinkKind == LinkNone || Timer_fin_comm.Running())
+        return;
+    linkCut_ = true;
+    StopReading();
+    SetInfoCommUtf8(texts::kLinkCut);
+    StatusPanel2(Utf8ToAnsi(texts::kLinkCut));
+    Disconnect();
 }
 
 void ConnectionEngine::Disconnect()

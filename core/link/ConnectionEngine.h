@@ -10,6 +10,7 @@
 #include "core/link/FrameLayer.h"
 #include "core/link/LinkTimer.h"
 #include "platform/sys/Cp1252.h"
+#include "platform/sys/ReadWatch.h"
 #include "platform/sys/UdpDiscovery.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ constexpr int kDefaultTcpPort = 10001;
 // handlers below write them back into SoftwareSettings.
 struct ConnectionParameters {
     int LinkChoice = 0;            // 0 serial, 1 modem, any other value TCP/IP
-    int SerialPort = 1;            // 1..9 for "COM1:".."COM9:"
+    int SerialPort = 1;            // 1..18 for "COM1:".."COM18:"
     std::string Host;              // host name or dotted address (CP1252 text)
     int TcpPort = kDefaultTcpPort; // the port edit's number; -1 when the edit is empty
     bool DoubleCall = false;       // Double_appel selected
@@ -97,6 +98,8 @@ public:
     // Ends the call: by the supervision (Exploitation chosen) or by the dialog itself.
     virtual void EndCall(ConnectionEngine& dialog, bool bySupervision) = 0;
     virtual void DoubleCallTick(ConnectionEngine& dialog) = 0;
+    // The dialog goes: nothing of the call reports to it any more.
+    virtual void DialogGone(ConnectionEngine& dialog) = 0;
 };
 
 class ConnectionEngine : public LinkDialogHooks {
@@ -124,6 +127,9 @@ public:
     void FormActivate();
     // Rewrites the settings file whatever the dialog's result.
     void FormClose();
+    // The user closed the dialog's window (its close box): a link it still
+    // works on is ended at once, and the image stays as it was.
+    void CloseBox();
 
     // Choices; each is kept in SoftwareSettings as well.
     void Connex_localeClick();
@@ -159,6 +165,9 @@ public:
     void Timer_erreur_bisTimer();
     void Timer_fin_commTimer();
     void Timer_double_appelTimer();
+    // The link's descriptor is readable: the same handler as Timer_lect's
+    // tick, run as soon as bytes arrive.
+    void LinkReadable() { Timer_lectTimer(); }
 
     // Replies, by LinkRecord.Phase.
     void OnTransmitReply();
@@ -181,6 +190,7 @@ public:
     // LinkDialogHooks
     void FrameSent() override;
     void Disconnect() override;
+    void LinkLost() override;
     void StopLinkTimers(bool withDoubleCall) override;
     void AppendInfoComm(const AnsiString& text) override;
     void RestartEndTimer() override;
@@ -194,6 +204,8 @@ public:
 
     // Blocks acknowledged by the controller in this transmission, in order.
     int AcknowledgedBlocks() const { return acknowledged_; }
+    // The controller or the network cut the link while the dialog worked on it.
+    bool LinkWasCut() const { return linkCut_; }
 
     // For the form and the modem: text of the progress line.
     void SetInfoComm(const AnsiString& text);
@@ -210,6 +222,10 @@ private:
     void StatusPanel2(const AnsiString& text);
     void CloseModal(int result);
     void Changed();
+    // Timer_lect and the watch of the link's descriptor go together.
+    void StopReading();
+    // Closes the port and the socket; the link is none.
+    void CloseDescriptors();
 
     ConnectionParameters parameters_;
     LinkCallouts callouts_;
@@ -217,6 +233,9 @@ private:
     ModemLink* modem_;
     ConnectionDialogControls controls_;
     bool loading_ = false;
+    bool linkCut_ = false;
+    platform::WatchHandle readWatch_ = 0;
+    int watchedFd_ = -1;
 
     // Division of the image into blocks, computed when the dialog is created.
     int lastBlockQuotient_ = 0, lastBlockRemainder_ = 0, lastBlockOffset_ = 0;

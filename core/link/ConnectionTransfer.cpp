@@ -148,7 +148,7 @@ void ConnectionEngine::RequestNextBlock(std::uint8_t command)
 void ConnectionEngine::OnBlockReply(bool high)
 {
     auto& r = LinkRecord;
-    if (r.RxOverflow) {
+    if (ReplyOverflowed()) {
         OnLinkError();
         return;
     }
@@ -235,11 +235,11 @@ void ConnectionEngine::OnEngagePhaseReply()
 
 void ConnectionEngine::OnEngageReply()
 {
-    if (!LinkRecord.RxOverflow && !ReplyComplete())
+    if (!ReplyOverflowed() && !ReplyComplete())
         return;
     if (ReplyGood()) {
         // The reply stays in the receive area: the supervision decodes it first.
-        Timer_lect.Stop();
+        StopReading();
         Timer_erreur.Stop();
         Timer_erreur_bis.Stop();
         CloseModal(1);

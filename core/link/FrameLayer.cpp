@@ -24,7 +24,7 @@ LinkDialogHooks* shownDialog()
 void sendFailed()
 {
     if (g_dialog) {
-        g_dialog->Disconnect();
+        g_dialog->LinkLost();
         return;
     }
     CloseLinkSocket();
@@ -76,8 +76,14 @@ void EndFrameAndSend(std::uint8_t command)
     r.TxFrame[1] = r.TxLength;
     r.TxSum = static_cast<std::uint8_t>(r.TxSum + command + r.TxLength);
     r.TxFrame[r.TxLength - 1] = r.TxSum;
-    if (WriteOnLink(r.TxFrame, r.TxLength) == LinkWrite::SendFailed)
+    // A frame is written whole, with its header, or not at all; one that
+    // could not go has ended the link, and no timer is started for it.
+    if (r.TxLength < 4 || r.TxLength > kTxFrameSize)
+        return;
+    if (WriteOnLink(r.TxFrame, r.TxLength) == LinkWrite::SendFailed) {
         sendFailed();
+        return;
+    }
     SentByteCount += r.TxLength;
     if (LinkDialogHooks* d = shownDialog())
         d->FrameSent();
@@ -237,14 +243,26 @@ std::size_t ReceiveIntoArea()
 
 bool ReplyComplete()
 {
+    auto& r = LinkRecord;
+    const std::uint8_t length = r.RxBuffer[1];
+    if (r.RxCount <= 2 || length < 3 || r.RxCount < length)
+        return false;
+    // Bytes after the announced length belong to no reply: judged without them.
+    r.RxCount = length;
+    r.RxWritePtr = r.RxBuffer + length;
+    return true;
+}
+
+bool ReplyOverflowed()
+{
     const auto& r = LinkRecord;
-    return r.RxCount > 2 && r.RxCount == r.RxBuffer[1];
+    return r.RxOverflow && (r.RxCount <= 2 || r.RxCount < r.RxBuffer[1]);
 }
 
 bool ReplyGood()
 {
     auto& r = LinkRecord;
-    if (!ReplyComplete() || r.RxOverflow)
+    if (!ReplyComplete())
         return false;
     std::uint8_t sum = 0;
     for (int i = 0; i < r.RxCount - 1; ++i)

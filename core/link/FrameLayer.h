@@ -20,8 +20,11 @@ public:
     // A frame was written: the sent-bytes panel and the reading, retry and
     // time-out timers follow it.
     virtual void FrameSent() = 0;
-    // Ends the link (a TCP send failed).
+    // Ends the link.
     virtual void Disconnect() = 0;
+    // The link was cut under the dialog (a TCP send failed): says so and
+    // ends it.
+    virtual void LinkLost() { Disconnect(); }
     // Stops the reading, time-out and retry timers, and the double-call timer
     // when asked.
     virtual void StopLinkTimers(bool withDoubleCall) = 0;
@@ -63,11 +66,15 @@ void ResetReceiveArea();
 // arrived (stored and dropped).
 std::size_t ReceiveIntoArea();
 
-// The reply in the receive area is complete: more than two bytes and as many
-// as its length byte announces.
+// The reply in the receive area is complete: more than two bytes, and at
+// least as many as its length byte announces (at least 3); bytes beyond that
+// length are dropped from the area.
 bool ReplyComplete();
 // A complete reply whose last byte is the sum of the others (kept in RxSum).
 bool ReplyGood();
+// More bytes came than the area holds and the reply in it is not whole: it
+// never will be.
+bool ReplyOverflowed();
 
 // The 32 payload bytes of a login frame: random bytes with the code's five
 // digits hidden at the positions named by the low nibbles of bytes 23 to 27.

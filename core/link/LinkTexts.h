@@ -26,6 +26,7 @@ inline constexpr const char* kNoLink =
 inline constexpr const char* kLinkError = "Erreur de communication avec le système Sorbel";
 inline constexpr const char* kTimeout = "Impossible de communiquer avec le système (timeout)";
 inline constexpr const char* kBusy = "Défaut de communication (occupation)";
+inline constexpr const char* kLinkCut = "Liaison coupée, communication interrompue";
 inline constexpr const char* kDisconnecting = "  Déconnexion du système en cours";
 inline constexpr const char* kDisconnected = " Déconnexion du système terminée";
 inline constexpr const char* kWrongCode = "Code d'accès erroné, veuillez le modifier";

@@ -1,6 +1,7 @@
 #include "core/link/LinkTransport.h"
 
 #include "core/link/LinkRecord.h"
+#include "platform/sys/IoRetry.h"
 #include "platform/sys/SerialPort.h"
 #include "platform/sys/TcpSocket.h"
 
@@ -13,6 +14,8 @@ namespace {
 constexpr std::size_t kTcpReceiveSize = 256;
 // A line that keeps delivering while we drain is cut off after this much.
 constexpr std::size_t kDrainLimit = 64 * 1024;
+// Waits of 20 ms for room in a full send queue before a send counts as failed.
+constexpr int kSendStalls = 50;
 
 bool onDescriptor()
 {
@@ -27,14 +30,13 @@ LinkWrite WriteOnLink(const std::uint8_t* data, std::size_t count)
     case LinkSerial:
     case LinkModem: platform::SerialWrite(LinkRecord.PortHandle, data, count); return LinkWrite::Done;
     case LinkTcp: {
-        std::size_t done = 0;
-        while (done < count) {
-            ssize_t r = platform::TcpSend(LinkSocket, data + done, count - done);
-            if (r < 0)
-                return LinkWrite::SendFailed;
-            done += static_cast<std::size_t>(r);
-        }
-        return LinkWrite::Done;
+        // The bytes go whole: a full send queue gets a moment to drain, and a
+        // send that moved only part of them goes on with the rest.
+        int stalls = 0;
+        const auto stalled = [&] { return ++stalls <= kSendStalls && platform::WaitSendRoom(LinkSocket, 20); };
+        const platform::IoTransfer sent = platform::TransferAll(
+            count, [&](std::size_t done) { return platform::TcpSend(LinkSocket, data + done, count - done); }, stalled);
+        return sent.done == count ? LinkWrite::Done : LinkWrite::SendFailed;
     }
     default: return LinkWrite::Nothing;
     }
@@ -99,6 +101,11 @@ int LinkDescriptor()
     if (LinkRecord.LinkKind == LinkTcp)
         return LinkSocket;
     return -1;
+}
+
+bool LinkHungUp()
+{
+    return platform::PeerHungUp(LinkDescriptor());
 }
 
 void ClosePortHandle()

@@ -25,6 +25,9 @@ void DrainLink();
 
 // The descriptor a reply arrives on (PortHandle or LinkSocket), -1 when none.
 int LinkDescriptor();
+// The far end of the open link has gone away (the controller closed the
+// socket, the line hung up) and nothing is left to read.
+bool LinkHungUp();
 
 // Closes PortHandle (serial, modem) or LinkSocket (TCP) and marks it -1.
 void ClosePortHandle();

@@ -88,6 +88,8 @@ bool ModemLine::OpenModemLine(ConnectionEngine& dialog)
     // The modem list holds data-modem lines only, so a position in it is the
     // device itself.
     DeviceId = static_cast<std::uint32_t>(SoftwareSettings.ModemIndex);
+    if (LineApp)
+        HangUpLine(); // a line still open is closed before another is opened
     LineApp = 0;
     Line = 0;
     Call = 0;
@@ -277,6 +279,12 @@ void ModemLine::EndCall(ConnectionEngine& dialog, bool bySupervision)
     }
     dialog.Timer_fin_comm.Restart(1000);
     LinkRecord.LinkKind = LinkNone;
+}
+
+void ModemLine::DialogGone(ConnectionEngine& dialog)
+{
+    if (dialog_ == &dialog)
+        dialog_ = nullptr;
 }
 
 void ModemLine::Timer_double_appelTimer(ConnectionEngine& dialog)

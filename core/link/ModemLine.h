@@ -32,6 +32,7 @@ public:
     void EndCall(ConnectionEngine& dialog, bool bySupervision) override;
     // Timer_double_appel's tick.
     void DoubleCallTick(ConnectionEngine& dialog) override { Timer_double_appelTimer(dialog); }
+    void DialogGone(ConnectionEngine& dialog) override;
     void Timer_double_appelTimer(ConnectionEngine& dialog);
 
     void LineCallback(std::uint32_t hDevice, std::uint32_t dwMessage, std::uintptr_t dwInstance,

@@ -3,12 +3,15 @@
 #include "platform/rtl/ExceptionHandoff.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/MessageWait.h"
+#include "platform/sys/ReadWatch.h"
 #include "platform/win/Window.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
+#include <map>
 
 namespace platform {
 namespace {
@@ -53,6 +56,45 @@ Pump*& pump()
     return p;
 }
 
+// One notifier per descriptor watch. A handler may stop its own watch while
+// its notifier is signalling: the notifier is then disabled and deleted later.
+std::map<WatchHandle, QSocketNotifier*>& notifiers()
+{
+    static std::map<WatchHandle, QSocketNotifier*> n;
+    return n;
+}
+
+void installReadWatches()
+{
+    ReadWatches::Host host;
+    host.Added = [](WatchHandle h, int fd) {
+        auto* n = new QSocketNotifier(fd, QSocketNotifier::Read);
+        QObject::connect(n, &QSocketNotifier::activated, [h] {
+            Guarded([h] { ReadWatches::Dispatch(h); });
+            if (pump())
+                pump()->Rearm();
+        });
+        notifiers()[h] = n;
+    };
+    host.Removed = [](WatchHandle h) {
+        auto it = notifiers().find(h);
+        if (it == notifiers().end())
+            return;
+        it->second->setEnabled(false);
+        it->second->deleteLater();
+        notifiers().erase(it);
+    };
+    ReadWatches::SetHost(std::move(host));
+}
+
+void removeReadWatches()
+{
+    ReadWatches::SetHost({});
+    for (auto& [h, n] : notifiers())
+        delete n;
+    notifiers().clear();
+}
+
 } // namespace
 
 void InstallMessagePump()
@@ -62,8 +104,10 @@ void InstallMessagePump()
     pump() = new Pump;
     // Waits of code below the window system (dialling) run our loop too.
     SetMessagePump([] { ProcessMessages(); });
+    installReadWatches();
     // The pump lives as long as the application object.
     QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] {
+        removeReadWatches();
         SetMessagePump(nullptr);
         SetPostedMessageWakeup(nullptr);
         delete pump();

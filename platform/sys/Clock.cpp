@@ -116,33 +116,44 @@ namespace {
 // Real milliseconds a virtual-time wait gives a local peer to answer.
 constexpr Millis kVirtualAnswerGrace = 200;
 
-bool pollReadable(int fd, Millis timeout)
+// An error or a hang-up ends a wait as well: the caller finds out which.
+bool pollFor(int fd, short events, Millis timeout)
 {
     const Millis end = realMonotonic() + timeout;
     for (;;) {
-        pollfd p{fd, POLLIN, 0};
+        pollfd p{fd, events, 0};
         Millis left = std::max<Millis>(0, end - realMonotonic());
         int r = ::poll(&p, 1, static_cast<int>(left));
         if (r > 0)
-            return (p.revents & (POLLIN | POLLERR | POLLHUP)) != 0;
+            return (p.revents & (events | POLLERR | POLLHUP)) != 0;
         if (r == 0 || errno != EINTR)
             return false;
     }
+}
+
+bool waitFor(int fd, short events, Millis timeout)
+{
+    if (fd < 0)
+        return false;
+    timeout = std::max<Millis>(0, timeout);
+    if (!state().virtualMode)
+        return pollFor(fd, events, timeout);
+    if (pollFor(fd, events, std::min(timeout, kVirtualAnswerGrace)))
+        return true;
+    Clock::Sleep(timeout);
+    return false;
 }
 
 } // namespace
 
 bool Clock::WaitReadable(int fd, Millis timeout)
 {
-    if (fd < 0)
-        return false;
-    timeout = std::max<Millis>(0, timeout);
-    if (!state().virtualMode)
-        return pollReadable(fd, timeout);
-    if (pollReadable(fd, std::min(timeout, kVirtualAnswerGrace)))
-        return true;
-    Sleep(timeout);
-    return false;
+    return waitFor(fd, POLLIN, timeout);
+}
+
+bool Clock::WaitWritable(int fd, Millis timeout)
+{
+    return waitFor(fd, POLLOUT, timeout);
 }
 
 TimerHandle Timers::Start(Millis interval, std::function<void()> onTick)

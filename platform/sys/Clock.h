@@ -37,6 +37,8 @@ public:
     // short real moment, and when nothing came virtual time moves on by the
     // whole timeout.
     static bool WaitReadable(int fd, Millis timeout);
+    // The same wait until the descriptor is writable (a connect has ended).
+    static bool WaitWritable(int fd, Millis timeout);
 };
 
 // Periodic timers on the clock. A timer with interval 0 does not tick. A due

@@ -16,11 +16,9 @@
 namespace platform {
 namespace {
 
-constexpr int kComCount = 9;
-
-std::array<std::string, kComCount>& comOverrides()
+std::array<std::string, kComPortCount>& comOverrides()
 {
-    static std::array<std::string, kComCount> paths;
+    static std::array<std::string, kComPortCount> paths;
     return paths;
 }
 
@@ -28,7 +26,7 @@ std::array<std::string, kComCount>& comOverrides()
 
 std::string ComDevicePath(int n)
 {
-    if (n < 1 || n > kComCount)
+    if (n < 1 || n > kComPortCount)
         return {};
     const std::string& set = comOverrides()[n - 1];
     if (!set.empty())
@@ -41,7 +39,7 @@ std::string ComDevicePath(int n)
 
 void SetComDevice(int n, const std::string& path)
 {
-    if (n >= 1 && n <= kComCount)
+    if (n >= 1 && n <= kComPortCount)
         comOverrides()[n - 1] = path;
 }
 
@@ -121,6 +119,18 @@ bool SerialWrite(int fd, const void* data, std::size_t count)
     return TransferAll(
                count, [&](std::size_t done) { return ::write(fd, p + done, count - done); }, stalled)
                .done == count;
+}
+
+bool PeerHungUp(int fd)
+{
+    if (fd < 0)
+        return false;
+    pollfd p{fd, static_cast<short>(POLLIN | POLLRDHUP), 0};
+    if (RetryInterrupted([&] { return ::poll(&p, 1, 0); }) <= 0)
+        return false;
+    if ((p.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) == 0)
+        return false;
+    return SerialBytesWaiting(fd) == 0;
 }
 
 void CloseDescriptor(int fd)

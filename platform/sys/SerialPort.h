@@ -8,9 +8,10 @@
 
 namespace platform {
 
-// The device behind "COM1:" .. "COM9:" (n = 1..9). Defaults are /dev/ttyS0 ..
-// /dev/ttyS8; the environment variable VELTRIX_COMn or SetComDevice changes
-// one. Any other n has no device (empty path).
+// The device behind "COM1:" .. "COM18:" (n = 1..18). Defaults are /dev/ttyS0
+// .. /dev/ttyS17; the environment variable VELTRIX_COMn or SetComDevice
+// changes one. Any other n has no device (empty path).
+inline constexpr int kComPortCount = 18;
 std::string ComDevicePath(int n);
 // An empty path gives the default back.
 void SetComDevice(int n, const std::string& path);
@@ -33,6 +34,11 @@ int SerialBytesToSend(int fd);
 std::size_t SerialRead(int fd, void* buffer, std::size_t max);
 // Writes the bytes, waiting briefly while the output queue is full.
 bool SerialWrite(int fd, const void* data, std::size_t count);
+
+// The far end of a line or socket is gone (hang-up, error, end of stream)
+// and nothing is left to read. A serial line without modem signals never
+// says so: it only falls silent.
+bool PeerHungUp(int fd);
 
 // Closes a descriptor; -1 is ignored.
 void CloseDescriptor(int fd);

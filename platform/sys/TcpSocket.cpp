@@ -1,5 +1,6 @@
 #include "platform/sys/TcpSocket.h"
 
+#include "platform/sys/Clock.h"
 #include "platform/sys/IoRetry.h"
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -30,23 +32,30 @@ bool ResolveIPv4(const std::string& host, std::uint32_t& address)
     return true;
 }
 
-int TcpConnect(std::uint32_t address, std::uint16_t port)
+int TcpConnect(std::uint32_t address, std::uint16_t port, std::int64_t timeout)
 {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return -1;
     sockaddr_in sa{};
     sa.sin_family = AF_INET;
     sa.sin_port = htons(port);
     sa.sin_addr.s_addr = address;
-    if (RetryInterrupted([&] { return ::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa); }) != 0) {
-        ::close(fd);
-        return -1;
+    // An interrupted connect goes on by itself: it is waited for as one in progress.
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0) {
+        int error = errno;
+        if (error == EINPROGRESS || error == EINTR) {
+            socklen_t length = sizeof error;
+            if (!Clock::WaitWritable(fd, timeout) || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+                error = ETIMEDOUT;
+        }
+        if (error != 0) {
+            ::close(fd);
+            return -1;
+        }
     }
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    int flags = ::fcntl(fd, F_GETFL, 0);
-    ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
     return fd;
 }
 
@@ -55,6 +64,12 @@ ssize_t TcpSend(int fd, const void* data, std::size_t count)
     if (fd < 0)
         return -1;
     return RetryInterrupted([&] { return ::send(fd, data, count, MSG_NOSIGNAL); });
+}
+
+bool WaitSendRoom(int fd, int ms)
+{
+    pollfd p{fd, POLLOUT, 0};
+    return fd >= 0 && RetryInterrupted([&] { return ::poll(&p, 1, ms); }) > 0 && (p.revents & POLLOUT) != 0;
 }
 
 ssize_t TcpReceive(int fd, void* buffer, std::size_t max)

@@ -14,12 +14,19 @@ namespace platform {
 // network order. False when it cannot be resolved.
 bool ResolveIPv4(const std::string& host, std::uint32_t& address);
 
-// A blocking connect to address (network order) and port; the socket is then
-// made non-blocking. -1 on failure.
-int TcpConnect(std::uint32_t address, std::uint16_t port);
+// Longest wait for a connect: a host that never answers would otherwise hold
+// the caller for the system's own limit (about two minutes).
+inline constexpr std::int64_t kTcpConnectTimeout = 20000;
+
+// A connect to address (network order) and port that waits, through the
+// program's clock, at most timeout ms; the socket stays non-blocking. -1 on
+// failure or when the time is up.
+int TcpConnect(std::uint32_t address, std::uint16_t port, std::int64_t timeout = kTcpConnectTimeout);
 
 // One send; the result of send(2) (negative on failure).
 ssize_t TcpSend(int fd, const void* data, std::size_t count);
+// Waits up to ms (real time) for room in the send queue.
+bool WaitSendRoom(int fd, int ms);
 // One receive without waiting: > 0 bytes read, 0 peer closed, < 0 nothing
 // waiting or an error.
 ssize_t TcpReceive(int fd, void* buffer, std::size_t max);

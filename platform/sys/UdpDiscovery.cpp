@@ -12,8 +12,25 @@
 
 namespace platform {
 
+namespace {
+
+DiscoveryTarget& targetOverride()
+{
+    static DiscoveryTarget target{"", 0, 0};
+    return target;
+}
+
+} // namespace
+
+void SetDiscoveryTarget(const DiscoveryTarget& target)
+{
+    targetOverride() = target;
+}
+
 DiscoveryTarget DefaultDiscoveryTarget()
 {
+    if (!targetOverride().address.empty())
+        return targetOverride();
     DiscoveryTarget target;
     if (const char* env = std::getenv("VELTRIX_DISCOVERY_ADDRESS"); env && *env)
         target.address = env;

@@ -16,8 +16,11 @@ struct DiscoveryTarget {
 };
 
 // The target of the program: the broadcast address can be changed by the
-// environment variable VELTRIX_DISCOVERY_ADDRESS (a dotted address).
+// environment variable VELTRIX_DISCOVERY_ADDRESS (a dotted address), or the
+// whole target by SetDiscoveryTarget.
 DiscoveryTarget DefaultDiscoveryTarget();
+// Replaces the program's target; an empty address gives the default back.
+void SetDiscoveryTarget(const DiscoveryTarget& target);
 
 // The four bytes of the query.
 inline constexpr unsigned char kDiscoveryQuery[4] = {0x00, 0x00, 0x00, 0xF6};

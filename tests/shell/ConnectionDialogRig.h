@@ -13,11 +13,11 @@
 #include "core/supervision/SupervisionRecord.h"
 #include "platform/forms/Timer.h"
 #include "platform/sys/SerialPort.h"
+#include "platform/sys/UdpDiscovery.h"
 #include "shell/LanceComm.h"
 #include "testkit/ControllerPeer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,7 +56,8 @@ class ConnectionDialogFixture : public ShellFixture {
 protected:
     void SetUp() override
     {
-        ::setenv("VELTRIX_DISCOVERY_ADDRESS", "127.0.0.1", 1);
+        // Nobody answers there, and our side takes any free port.
+        platform::SetDiscoveryTarget({"127.0.0.1", 9, 0});
         ResetLink();
         ShellFixture::SetUp();
         for (std::size_t i = 0; i < peer.image.size(); ++i)
@@ -75,15 +76,18 @@ protected:
         ShellFixture::TearDown();
         ResetLink();
         platform::SetComDevice(kComPort, "");
+        platform::SetDiscoveryTarget({"", 0, 0});
+        core::CurrentRights = {};
+        core::FactoryCodeInForce = 0;
     }
 
-    void UseLine(Line line)
+    void UseLine(Line line, int comPort = kComPort)
     {
         auto& s = core::SoftwareSettings;
         if (line == Line::Pty) {
-            platform::SetComDevice(kComPort, peer.OpenPty());
+            platform::SetComDevice(comPort, peer.OpenPty());
             s.LinkChoice = 0;
-            s.SerialPort = kComPort;
+            s.SerialPort = static_cast<std::uint8_t>(comPort);
         } else {
             s.LinkChoice = 2;
             s.SetHostText("127.0.0.1");
@@ -114,6 +118,19 @@ protected:
                 step();
             else
                 ClickWhenShown(step);
+        });
+    }
+
+    // Closes the dialog by its close box once the condition holds.
+    void CloseWhen(std::function<bool()> ready)
+    {
+        steps.Add([this, ready] {
+            if (!shell::Form_Lance_Comm)
+                return;
+            if (ready())
+                shell::Form_Lance_Comm->Close();
+            else
+                CloseWhen(ready);
         });
     }
 

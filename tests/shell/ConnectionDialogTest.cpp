@@ -124,3 +124,47 @@ TEST_P(ConnectionDialog, ABadEngagementReplyEndsTheLink)
     EXPECT_EQ(core::LinkRecord.LinkKind, core::LinkNone);
     EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Déconnexion du système terminée");
 }
+
+// The controller cuts the line in the middle of an acquisition: the dialog
+// and the communication panel say so, and the image stays as it was.
+TEST_P(ConnectionDialog, ACutTransferSaysSoAndKeepsTheImage)
+{
+    UseLine(GetParam());
+    const Image before = CurrentImage();
+    peer.InjectAtBlock(200, testkit::ControllerPeer::Fault::Disconnect);
+    Connect(&TForm_Lance_Comm::acqu);
+    EXPECT_EQ(shell::Form_Lance_Comm, nullptr);
+    EXPECT_TRUE(ShowedStart("Liaison coupée, communication interrompue")) << ::testing::PrintToString(infoTexts);
+    EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Liaison coupée, communication interrompue");
+    EXPECT_EQ(CurrentImage(), before);
+    EXPECT_EQ(core::LinkRecord.LinkKind, core::LinkNone);
+    EXPECT_EQ(core::AcquisitionDone, 0);
+}
+
+// The close box in the middle of an acquisition ends the link at once (the
+// controller gets the end byte) and leaves the image as it was; the next
+// connection opens the line again.
+TEST_P(ConnectionDialog, TheCloseBoxDuringATransferEndsTheLink)
+{
+    UseLine(GetParam());
+    const Image before = CurrentImage();
+    ClickWhenShown([this] {
+        shell::Form_Lance_Comm->Connex_code->SetText("42719");
+        shell::Form_Lance_Comm->acqu->SetChecked(true);
+        shell::Form_Lance_Comm->Connexion->Click();
+        CloseWhen([this] { return peer.blocksRequested.size() >= 100; });
+    });
+    main->ConnexionClick(nullptr);
+    EXPECT_EQ(shell::Form_Lance_Comm, nullptr);
+    EXPECT_EQ(core::LinkRecord.LinkKind, core::LinkNone);
+    EXPECT_EQ(core::LinkRecord.PortHandle, -1);
+    EXPECT_EQ(core::LinkSocket, -1);
+    EXPECT_EQ(CurrentImage(), before);
+    EXPECT_LT(peer.blocksRequested.size(), 448u);
+    Run(100);
+    EXPECT_EQ(peer.endBytes, 1);
+    EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Pas connecté au système");
+
+    Connect(&TForm_Lance_Comm::acqu);
+    EXPECT_EQ(CurrentImage(), Acquired(peer));
+}

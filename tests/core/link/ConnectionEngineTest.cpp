@@ -3,12 +3,19 @@
 #include "core/ConfigurationImage.h"
 #include "core/NamesCopy.h"
 #include "core/link/FrameLayer.h"
+#include "core/link/ReservedBits.h"
+#include "platform/sys/TcpSocket.h"
+#include "testkit/PtyPair.h"
+#include "testkit/SilentHost.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <vector>
+
+#include <sys/socket.h>
 
 namespace {
 
@@ -209,9 +216,8 @@ TEST_P(LinkEngine, AcquisitionFaultsAreRetriedAndNeverCorruptTheImage)
         Fault fault;
         bool countedAsError; // else ignored until the retry timer logs in again
     } cases[] = {
-        {Fault::BadSum, true},      {Fault::WrongBlock, true}, {Fault::WrongKind, true},
-        {Fault::WrongLength, true}, {Fault::Flood, true},      {Fault::Refuse, false},
-        {Fault::ShortReply, false}, {Fault::Trailing, false},  {Fault::Silence, false},
+        {Fault::BadSum, true}, {Fault::WrongBlock, true}, {Fault::WrongKind, true},   {Fault::WrongLength, true},
+        {Fault::Flood, true},  {Fault::Refuse, false},    {Fault::ShortReply, false}, {Fault::Silence, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "fault " << int(c.fault));
@@ -231,6 +237,32 @@ TEST_P(LinkEngine, AcquisitionFaultsAreRetriedAndNeverCorruptTheImage)
         for (int b : Range(0, 448))
             requested.push_back(b);
         EXPECT_EQ(rig.peer.blocksRequested, requested);
+    }
+}
+
+// A reply followed by more bytes is judged on its announced length: the
+// transfer goes on without a retry, and the excess is not taken for the next
+// reply.
+TEST_P(LinkEngine, ExtraBytesAfterAReplyAreDropped)
+{
+    for (LinkAction action : {LinkAction::Acquisition, LinkAction::Exploitation}) {
+        SCOPED_TRACE(::testing::Message() << "action " << int(action));
+        LinkRig rig(GetParam());
+        FillOwnImage();
+        for (int block : {0, 255, 300, 447})
+            rig.peer.InjectAtBlock(block, Fault::Trailing);
+        rig.peer.InjectAtEngage(Fault::Trailing);
+        rig.Click(action);
+        ASSERT_TRUE(rig.RunUntilClosed());
+        EXPECT_EQ(rig.ModalResult(), action == LinkAction::Exploitation ? 1 : 2);
+        EXPECT_EQ(CurrentImage(), Acquired(rig.peer));
+        EXPECT_EQ(rig.peer.logins, 1);
+        EXPECT_EQ(rig.peer.blocksRequested, Range(0, 448));
+        EXPECT_EQ(LinkRecord.ErrorCount, 0);
+        if (action == LinkAction::Exploitation) {
+            EXPECT_EQ(LinkRecord.RxCount, 36); // the engagement reply alone, for the supervision
+            EXPECT_TRUE(ReplyGood());
+        }
     }
 }
 
@@ -309,20 +341,56 @@ TEST_P(LinkEngine, ABadEngagementReplyClosesWithResultThree)
     }
 }
 
-TEST_P(LinkEngine, ALostLineEndsTheLinkAndKeepsTheImage)
+// The controller or the network cuts the link in the middle of a transfer:
+// the dialog and the communication panel say so at once, nothing more is
+// sent, and the image stays as it was.
+TEST_P(LinkEngine, ALinkCutDuringATransferSaysSoAndKeepsTheImage)
 {
-    LinkRig rig(GetParam());
-    const Image before = FillOwnImage();
-    rig.peer.InjectAtBlock(100, Fault::Disconnect);
-    rig.Click(LinkAction::Acquisition);
-    ASSERT_TRUE(rig.RunUntilClosed());
-    EXPECT_EQ(rig.ModalResult(), 2);
-    EXPECT_EQ(CurrentImage(), before);
-    EXPECT_EQ(AcquisitionDone, 0);
-    EXPECT_EQ(LinkRecord.LinkKind, LinkNone);
-    if (GetParam() == Line::Pty) { // a dead serial line is only silent
-        EXPECT_TRUE(StartsWith(rig.Info(), "Impossible de communiquer avec le système (timeout)")) << rig.Info();
+    for (LinkAction action : {LinkAction::Acquisition, LinkAction::Transmission}) {
+        SCOPED_TRACE(::testing::Message() << "action " << int(action));
+        LinkRig rig(GetParam());
+        FillOwnImage();
+        if (action == LinkAction::Transmission)
+            ClearReservedBits(ConfigurationImage); // what the transmission does first, by design
+        const Image before = CurrentImage();
+        rig.peer.InjectAtBlock(200, Fault::Disconnect);
+        rig.Click(action);
+        ASSERT_TRUE(rig.RunUntil([&] { return rig.engine->LinkWasCut(); }, 60'000)) << rig.Info();
+        const platform::Millis cutAt = rig.clock->Now();
+        ASSERT_TRUE(rig.RunUntilClosed());
+        EXPECT_LE(rig.clock->Now() - cutAt, 1500);
+        EXPECT_EQ(rig.ModalResult(), 2);
+        EXPECT_TRUE(StartsWith(rig.Info(), "Liaison coupée, communication interrompue")) << rig.Info();
+        EXPECT_NE(rig.Info().find("Déconnexion du système terminée"), std::string::npos) << rig.Info();
+        EXPECT_EQ(platform::AnsiToUtf8(rig.statusPanel.back()), "Liaison coupée, communication interrompue");
+        EXPECT_EQ(CurrentImage(), before);
+        EXPECT_EQ(AcquisitionDone, 0);
+        EXPECT_EQ(LinkRecord.LinkKind, LinkNone);
+        EXPECT_EQ(rig.peer.logins, 1);
+        EXPECT_EQ(rig.engine->RetryCount, 0);
     }
+}
+
+// A TCP send that fails ends the link once: no timer of the dialog sends a
+// login afterwards, and the dialog closes once.
+TEST(LinkEngineDialog, AFailedSendEndsTheLinkAndNothingIsSentAfter)
+{
+    LinkRig rig(Line::Tcp);
+    rig.peer.silent = true;
+    rig.Click(LinkAction::Acquisition);
+    ASSERT_EQ(LinkRecord.LinkKind, LinkTcp);
+    // The socket fails under the dialog: the next login cannot go.
+    ::shutdown(LinkSocket, SHUT_WR);
+    const std::uint32_t sentBefore = SentByteCount;
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.engine->LinkWasCut(); }, 3000));
+    EXPECT_EQ(LinkRecord.LinkKind, LinkNone);
+    EXPECT_TRUE(rig.RunUntilClosed(2000));
+    rig.RunUntil([] { return false; }, 60'000);
+    EXPECT_EQ(rig.view.results, std::vector<int>{2});
+    EXPECT_EQ(SentByteCount, sentBefore);
+    EXPECT_FALSE(rig.engine->Timer_erreur_bis.Running());
+    EXPECT_FALSE(rig.engine->Timer_erreur.Running());
+    EXPECT_FALSE(rig.engine->Timer_lect.Running());
 }
 
 TEST(LinkEngineDialog, OpeningFailuresAndAClickDuringTheDisconnection)
@@ -331,13 +399,15 @@ TEST(LinkEngineDialog, OpeningFailuresAndAClickDuringTheDisconnection)
         Line line;
         std::function<void(ConnectionParameters&)> adjust;
     } cases[] = {
-        {Line::Pty, [](ConnectionParameters& p) { p.SerialPort = 7; }}, // /dev/ttyS6: none here
-        {Line::Pty, [](ConnectionParameters& p) { p.SerialPort = 12; }},
+        {Line::Pty, [](ConnectionParameters& p) { p.SerialPort = 7; }},  // /dev/ttyS6: none here
+        {Line::Pty, [](ConnectionParameters& p) { p.SerialPort = 12; }}, // /dev/ttyS11: none here
+        {Line::Pty, [](ConnectionParameters& p) { p.SerialPort = 19; }}, // no such port
         {Line::Tcp, [](ConnectionParameters& p) { p.Host = ""; }},
         {Line::Tcp, [](ConnectionParameters& p) { p.TcpPort = 1; }}, // nobody listens
         {Line::Tcp, [](ConnectionParameters& p) { p.TcpPort = -1; }},
     };
     platform::SetComDevice(7, "/nonexistent/ttyS6");
+    platform::SetComDevice(12, "/nonexistent/ttyS11");
     for (const auto& c : cases) {
         LinkRig rig(c.line, c.adjust);
         rig.Click(LinkAction::Acquisition);
@@ -349,6 +419,46 @@ TEST(LinkEngineDialog, OpeningFailuresAndAClickDuringTheDisconnection)
         EXPECT_EQ(rig.peer.BytesReceived(), 0u);
     }
     platform::SetComDevice(7, "");
+    platform::SetComDevice(12, "");
+}
+
+// A host that never answers the connect holds the dialog for the bound of
+// the connect (on the program's clock), not for the system's two minutes.
+TEST(LinkEngineDialog, ASilentHostFailsWithinTheConnectBound)
+{
+    testkit::SilentHost host;
+    LinkRig rig(Line::Tcp, [&](ConnectionParameters& p) { p.TcpPort = host.Port(); });
+    const platform::Millis start = rig.clock->Now();
+    const auto realStart = std::chrono::steady_clock::now();
+    rig.Click(LinkAction::Acquisition);
+    // The bound, then the pause that follows every opening.
+    EXPECT_EQ(rig.clock->Now() - start, platform::kTcpConnectTimeout + 2000);
+    EXPECT_LT(std::chrono::steady_clock::now() - realStart, std::chrono::seconds(5));
+    EXPECT_TRUE(rig.view.Showed("Défaut d'ouverture de la communication"))
+        << ::testing::PrintToString(rig.view.infoTexts);
+    EXPECT_EQ(rig.Info(), "Impossibilité d'ouvrir une connexion  Déconnexion du système en cours");
+    ASSERT_TRUE(rig.RunUntilClosed(2000));
+    EXPECT_EQ(rig.ModalResult(), 2);
+    EXPECT_EQ(LinkSocket, -1);
+}
+
+// A descriptor left open by an earlier link is closed before the next link
+// is opened: the old port is free again (it is opened unshared).
+TEST(LinkEngineDialog, AnOldDescriptorIsClosedBeforeANewLinkOpens)
+{
+    testkit::PtyPair old;
+    LinkRig rig(Line::Tcp);
+    LinkRecord.PortHandle = platform::OpenSerialDevice(old.SlavePath());
+    ASSERT_GE(LinkRecord.PortHandle, 0);
+    ASSERT_EQ(platform::OpenSerialDevice(old.SlavePath()), -1);
+    rig.Click(LinkAction::Acquisition);
+    EXPECT_EQ(LinkRecord.LinkKind, LinkTcp);
+    EXPECT_EQ(LinkRecord.PortHandle, -1);
+    const int again = platform::OpenSerialDevice(old.SlavePath());
+    EXPECT_GE(again, 0);
+    platform::CloseDescriptor(again);
+    ASSERT_TRUE(rig.RunUntilClosed());
+    EXPECT_EQ(rig.peer.loginsAccepted, 1);
 }
 
 TEST(LinkEngineDialog, ChoicesAreKeptInTheSettings)

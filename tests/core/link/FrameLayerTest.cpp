@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -175,8 +176,24 @@ TEST_F(FrameLayerOnPty, TheReceiveAreaNeverOverflows)
     EXPECT_EQ(LinkRecord.RxReadPtr, LinkRecord.RxBuffer + 3);
     EXPECT_FALSE(ReplyComplete());
     EXPECT_FALSE(ReplyGood());
+    EXPECT_TRUE(ReplyOverflowed());
     FlushReceive();
     EXPECT_EQ(LinkRecord.RxOverflow, 0);
+
+    // A whole reply followed by more than the area holds: the reply stands.
+    Bytes trailed{0xC1, 0x04, 0x00, 0xC5};
+    trailed.resize(150, 0x33);
+    WriteMaster(trailed);
+    arrived = 0;
+    for (int i = 0; i < 20 && arrived < trailed.size(); ++i) {
+        arrived += ReceiveIntoArea();
+        pollfd p{LinkRecord.PortHandle, POLLIN, 0};
+        ::poll(&p, 1, 20);
+    }
+    EXPECT_EQ(LinkRecord.RxOverflow, 1);
+    EXPECT_FALSE(ReplyOverflowed());
+    EXPECT_TRUE(ReplyGood());
+    EXPECT_EQ(LinkRecord.RxCount, 4);
 }
 
 TEST(FrameLayer, CompleteAndGoodReplies)
@@ -186,10 +203,13 @@ TEST(FrameLayer, CompleteAndGoodReplies)
         bool complete, good;
     } cases[] = {
         {{0xC1, 0x04, 0x00, 0xC5}, true, true},
-        {{0xC1, 0x04, 0x00, 0xC6}, true, false},        // wrong sum
-        {{0xC1, 0x04, 0x00}, false, false},             // one byte missing
-        {{0xC1, 0x04, 0x00, 0xC5, 0x00}, false, false}, // one byte too many
-        {{0xC1, 0x02}, false, false},                   // two bytes are never a reply
+        {{0xC1, 0x04, 0x00, 0xC6}, true, false},       // wrong sum
+        {{0xC1, 0x04, 0x00}, false, false},            // one byte missing
+        {{0xC1, 0x04, 0x00, 0xC5, 0x00}, true, true},  // one byte too many: dropped
+        {{0xC1, 0x04, 0x00, 0xC6, 0xC5}, true, false}, // judged on the announced length
+        {{0xC1, 0x03, 0xC4}, true, true},              // no payload
+        {{0xC1, 0x00, 0x00, 0x00}, false, false},      // a length that is no frame
+        {{0xC1, 0x02}, false, false},                  // two bytes are never a reply
         {{0x81, 0x05, 0x01, 0x02, 0x89}, true, true},
     };
     for (const auto& c : cases) {
@@ -198,6 +218,10 @@ TEST(FrameLayer, CompleteAndGoodReplies)
         LinkRecord.RxCount = static_cast<std::uint8_t>(c.bytes.size());
         EXPECT_EQ(ReplyComplete(), c.complete) << ::testing::PrintToString(c.bytes);
         EXPECT_EQ(ReplyGood(), c.good) << ::testing::PrintToString(c.bytes);
+        if (c.complete) {
+            EXPECT_EQ(LinkRecord.RxCount, c.bytes[1]);
+            EXPECT_EQ(LinkRecord.RxWritePtr, LinkRecord.RxBuffer + c.bytes[1]);
+        }
     }
     linktest::ResetLinkRecord();
 }
@@ -243,11 +267,19 @@ TEST(SerialPort, DevicesAreUnsharedAndMappedFromComNames)
 
     EXPECT_EQ(platform::ComDevicePath(1), "/dev/ttyS0");
     EXPECT_EQ(platform::ComDevicePath(9), "/dev/ttyS8");
-    EXPECT_EQ(platform::ComDevicePath(10), "");
-    platform::SetComDevice(2, "/dev/ttyUSB0");
-    EXPECT_EQ(platform::ComDevicePath(2), "/dev/ttyUSB0");
-    platform::SetComDevice(2, "");
-    EXPECT_EQ(platform::ComDevicePath(2), "/dev/ttyS1");
+    EXPECT_EQ(platform::ComDevicePath(10), "/dev/ttyS9");
+    EXPECT_EQ(platform::ComDevicePath(18), "/dev/ttyS17");
+    EXPECT_EQ(platform::ComDevicePath(0), "");
+    EXPECT_EQ(platform::ComDevicePath(19), "");
+    for (int n : {2, 12, 18}) {
+        platform::SetComDevice(n, "/dev/ttyUSB0");
+        EXPECT_EQ(platform::ComDevicePath(n), "/dev/ttyUSB0");
+        platform::SetComDevice(n, "");
+        EXPECT_EQ(platform::ComDevicePath(n), "/dev/ttyS" + std::to_string(n - 1));
+    }
+    ::setenv("VELTRIX_COM15", "/dev/ttyACM3", 1);
+    EXPECT_EQ(platform::ComDevicePath(15), "/dev/ttyACM3");
+    ::unsetenv("VELTRIX_COM15");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "testkit/ControllerPeer.h"
 #include "testkit/VirtualClock.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,7 +62,22 @@ inline void ResetLinkRecord()
 
 struct RecordingView : core::ConnectionDialogView {
     std::vector<int> results;
+    // Every text the progress line showed, in order (UTF-8).
+    std::vector<std::string> infoTexts;
+    const core::ConnectionEngine* engine = nullptr;
     void CloseModal(int result) override { results.push_back(result); }
+    void ControlsChanged() override
+    {
+        if (!engine)
+            return;
+        const std::string info = platform::AnsiToUtf8(engine->Controls().InfoComm);
+        if (infoTexts.empty() || infoTexts.back() != info)
+            infoTexts.push_back(info);
+    }
+    bool Showed(const char* utf8) const
+    {
+        return std::find(infoTexts.begin(), infoTexts.end(), std::string(utf8)) != infoTexts.end();
+    }
 };
 
 class LinkRig {
@@ -97,6 +113,7 @@ public:
         c.CloseOpenForm = [this] { calls.push_back("CloseOpenForm"); };
         c.MayTransmit = [] { return true; };
         engine = std::make_unique<core::ConnectionEngine>(p, c, &view);
+        view.engine = engine.get();
         engine->FormCreate();
         engine->FormActivate();
         engine->Connex_codeChange("42719");

@@ -2,6 +2,7 @@
 // goes to the exception handler and the rest are still delivered.
 #include "platform/host/MessagePump.h"
 #include "platform/rtl/ExceptionHandoff.h"
+#include "platform/sys/ReadWatch.h"
 #include "platform/win/MessageIds.h"
 #include "platform/win/Window.h"
 
@@ -10,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -48,4 +52,45 @@ TEST(MessagePump, QtLoopDeliversPostedMessagesGuarded)
     SetExceptionHandler(old);
     EXPECT_EQ(t.got, (std::vector<UINT>{WM_USER, WM_USER + 1, WM_USER + 2}));
     EXPECT_EQ(errors, std::vector<AnsiString>{"refus"});
+}
+
+// A descriptor watch runs its handler from Qt's loop as soon as the
+// descriptor is readable, guarded; a stopped watch runs nothing, even when
+// it stops itself from its handler.
+TEST(MessagePumpRealTime, ReadableDescriptorsRunTheirWatchFromQtsLoop)
+{
+    InstallMessagePump();
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::vector<AnsiString> errors;
+    auto old = SetExceptionHandler([&](std::exception_ptr e) { errors.push_back(ExceptionMessage(e)); });
+    int runs = 0;
+    WatchHandle h = 0;
+    h = ReadWatches::Start(fds[0], [&] {
+        char c;
+        ASSERT_EQ(::read(fds[0], &c, 1), 1);
+        if (++runs == 2) {
+            ReadWatches::Stop(h);
+            throw std::runtime_error("second");
+        }
+    });
+    const auto pump = [](const std::function<bool()>& done, int ms = 2000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+    pump([] { return false; }, 100);
+    EXPECT_EQ(runs, 0); // nothing to read: not run
+    ASSERT_EQ(::write(fds[1], "ab", 2), 2);
+    pump([&] { return runs == 2; });
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(errors, std::vector<AnsiString>{"second"});
+    EXPECT_FALSE(ReadWatches::IsWatching(h));
+    ASSERT_EQ(::write(fds[1], "c", 1), 1);
+    pump([&] { return runs > 2; }, 100);
+    EXPECT_EQ(runs, 2);
+    SetExceptionHandler(old);
+    ::close(fds[0]);
+    ::close(fds[1]);
 }

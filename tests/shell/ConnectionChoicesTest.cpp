@@ -1,0 +1,250 @@
+// The connection dialog's choices, opened from the main window's Connexion
+// button: the controllers found on the local network, the host and port
+// edits, the code field, who may transmit, the settings written back at
+// closing, and the links that cannot be opened.
+#include "ConnectionDialogRig.h"
+#include "core/ValueFormat.h"
+#include "core/UserRights.h"
+#include "platform/sys/LineApi.h"
+#include "platform/sys/TcpSocket.h"
+#include "testkit/DiscoveryResponders.h"
+#include "testkit/SilentHost.h"
+
+#include <fstream>
+#include <iterator>
+
+using namespace shelltest;
+using shell::TForm_Lance_Comm;
+
+namespace {
+
+std::vector<std::string> Items(platform::TComboBox* box)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < box->Items()->GetCount(); ++i)
+        items.push_back(AnsiToUtf8(box->Items()->Get(i)));
+    return items;
+}
+
+// The user picks a line of the host list, as a click in its dropped list does.
+void Pick(TForm_Lance_Comm* d, int index)
+{
+    d->choix->SetItemIndex(index);
+    d->choix->Perform(CN_COMMAND, static_cast<WPARAM>(MakeLong(0, CBN_SELCHANGE)));
+}
+
+core::SoftwareSettingsRecord SettingsOnDisk(const testkit::TempDir& dir)
+{
+    std::ifstream in(dir.File("soft.log"), std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    core::SoftwareSettingsRecord record{};
+    if (bytes.size() >= sizeof record)
+        std::memcpy(&record, bytes.data(), sizeof record);
+    return record;
+}
+
+class ConnectionChoices : public ConnectionDialogFixture {
+protected:
+    // Opens the dialog, runs the step inside it, then closes it by Annuler.
+    void InDialog(std::function<void(TForm_Lance_Comm*)> step)
+    {
+        ClickWhenShown([this, step] {
+            step(shell::Form_Lance_Comm);
+            shell::Form_Lance_Comm->Annuler->Click();
+        });
+        main->ConnexionClick(nullptr);
+        EXPECT_EQ(shell::Form_Lance_Comm, nullptr);
+    }
+};
+
+} // namespace
+
+// The controllers that answer the discovery are listed under the stored host,
+// a blank line and the heading; picking either of those two lines puts the
+// stored host back.
+TEST_F(ConnectionChoices, ControllersFoundOnTheNetworkAndTheStoredHost)
+{
+    for (int count : {0, 1, 3}) {
+        SCOPED_TRACE(::testing::Message() << count << " controllers");
+        testkit::DiscoveryResponders responders(count);
+        platform::SetDiscoveryTarget({"127.0.0.1", responders.Port(), 0});
+        core::SoftwareSettings.LinkChoice = 2;
+        core::SoftwareSettings.SetHostText("centrale.local");
+        std::vector<std::string> expected{"centrale.local", " ", "Auto-detectées :"};
+        for (const auto& a : responders.Addresses())
+            expected.push_back(a);
+        InDialog([&](TForm_Lance_Comm* d) {
+            EXPECT_EQ(Items(d->choix), expected);
+            EXPECT_EQ(responders.QueriesSeen(), 1);
+            EXPECT_TRUE(d->choix->Enabled());
+            EXPECT_TRUE(d->Port_routeur->Enabled());
+            EXPECT_FALSE(d->Num_tel->Enabled());
+
+            const platform::Millis before = platform::Clock::Now();
+            d->rafraichir->Click();
+            EXPECT_EQ(platform::Clock::Now() - before, count == 0 ? 10'000 : 1'000);
+            EXPECT_EQ(Items(d->choix), expected);
+            EXPECT_EQ(responders.QueriesSeen(), 2);
+
+            const std::string host = count > 0 ? expected.back() : "centrale.local";
+            if (count > 0) {
+                Pick(d, static_cast<int>(expected.size()) - 1);
+                EXPECT_EQ(core::SoftwareSettings.HostText(), host);
+            }
+            for (int line : {1, 2}) { // " ", "Auto-detectées :"
+                Pick(d, line);
+                EXPECT_EQ(AnsiToUtf8(d->choix->Text()), host) << line;
+                EXPECT_EQ(core::SoftwareSettings.HostText(), host) << line;
+            }
+        });
+    }
+}
+
+TEST_F(ConnectionChoices, PortCodeAndSettingsWrittenAtClosing)
+{
+    core::SoftwareSettings.LinkChoice = 2;
+    core::SoftwareSettings.TcpPort = 0; // a new settings file: the controller's port
+    InDialog([&](TForm_Lance_Comm* d) {
+        EXPECT_EQ(AnsiToUtf8(d->Port_routeur->Text()), "10001");
+        d->Port_routeur->SetText("70000");
+        EXPECT_EQ(AnsiToUtf8(d->Port_routeur->Text()), "65535");
+        EXPECT_EQ(core::SoftwareSettings.TcpPort, 65535);
+
+        // The sixth change of the code field sends the focus to Connexion.
+        d->Connex_code->SetFocus();
+        for (const char* code : {"1", "12", "123", "1234", "12345"}) {
+            d->Connex_code->SetText(code);
+            EXPECT_NE(d->ActiveControl(), d->Connexion) << code;
+        }
+        d->Connex_code->SetText("54321");
+        EXPECT_EQ(d->ActiveControl(), d->Connexion);
+
+        d->Connex_locale->SetChecked(true);
+        EXPECT_FALSE(d->choix->Enabled());
+        d->Connex_distante->SetChecked(true);
+        d->Double_appel->SetChecked(true);
+        EXPECT_TRUE(d->Label4->Visible());
+        d->Num_tel->SetText("0478123456");
+        // Nothing is written before the dialog closes.
+        EXPECT_EQ(SettingsOnDisk(dir).LinkChoice, 0);
+    });
+    const core::SoftwareSettingsRecord disk = SettingsOnDisk(dir);
+    EXPECT_EQ(disk.LinkChoice, 1);
+    EXPECT_EQ(disk.DoubleCall, 1);
+    EXPECT_EQ(disk.TcpPort, 65535);
+    EXPECT_EQ(AnsiToUtf8(core::FormatPhoneNumber(core::PhoneNumber::Read(disk.PhoneNumber))), "......0478123456");
+}
+
+// The stored number reaches the link record as the dialog opens, so that a
+// modem call dials it without the user typing it again.
+TEST_F(ConnectionChoices, TheStoredNumberIsTheOneDialled)
+{
+    core::ParsePhoneNumber("0478123456").Write(core::SoftwareSettings.PhoneNumber);
+    core::SoftwareSettings.LinkChoice = 1;
+    InDialog([&](TForm_Lance_Comm*) {
+        EXPECT_EQ(std::memcmp(core::LinkRecord.PhoneNumber, core::SoftwareSettings.PhoneNumber, 8), 0);
+    });
+}
+
+// Transmission is offered to a user with right B once an acquisition was
+// made, or under the factory code; never after an enrolment.
+TEST_F(ConnectionChoices, WhoMayTransmit)
+{
+    const struct {
+        std::uint8_t rightB, acquired, factory;
+        bool enabled;
+    } cases[] = {
+        {0x00, 0, 0, false}, {0x40, 0, 0, false}, {0x00, 1, 0, false}, {0x40, 1, 0, true}, {0x00, 0, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "right B " << int(c.rightB) << " acquired " << int(c.acquired)
+                                          << " factory " << int(c.factory));
+        core::CurrentRights.RightB = c.rightB;
+        core::AcquisitionDone = c.acquired;
+        core::FactoryCodeInForce = c.factory;
+        InDialog([&](TForm_Lance_Comm* d) { EXPECT_EQ(d->trans->Enabled(), c.enabled); });
+    }
+
+    core::EnrolmentDone = 1;
+    boxes.Answer(IDOK);
+    InDialog([&](TForm_Lance_Comm* d) {
+        d->trans->SetChecked(true);
+        EXPECT_TRUE(d->acqu->Checked());
+        EXPECT_FALSE(d->trans->Checked());
+    });
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(AnsiToUtf8(boxes.Last().Caption), "Veltrix");
+    EXPECT_EQ(AnsiToUtf8(boxes.Last().Text),
+              "Il est interdit de 'transmettre' après l'enregistrement d'un périphérique radio ou d'un badge afin "
+              "de ne pas écraser l'information dans la centrale");
+}
+
+TEST_F(ConnectionChoices, TransmissionSendsEveryBlock)
+{
+    UseLine(Line::Tcp);
+    core::FactoryCodeInForce = 1;
+    for (std::size_t i = 0; i < core::kImageSize; ++i)
+        core::ConfigurationImage[i] = static_cast<std::uint8_t>(i * 11 + 1);
+    Connect(&TForm_Lance_Comm::trans);
+    EXPECT_TRUE(ShowedStart("Téléchargement terminé")) << ::testing::PrintToString(infoTexts);
+    EXPECT_EQ(peer.blocksWritten.size(), 448u);
+    EXPECT_TRUE(std::equal(peer.image.begin(), peer.image.end(), core::ConfigurationImage));
+    EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Pas connecté au système");
+}
+
+// A serial port above 9 opens the device set for it.
+TEST_F(ConnectionChoices, AComPortAboveNineOpensItsDevice)
+{
+    UseLine(Line::Pty, 12);
+    Connect(&TForm_Lance_Comm::acqu);
+    platform::SetComDevice(12, "");
+    EXPECT_TRUE(ShowedStart("Acquisition terminée")) << ::testing::PrintToString(infoTexts);
+    EXPECT_EQ(peer.loginsAccepted, 1);
+}
+
+TEST_F(ConnectionChoices, LinksThatCannotBeOpened)
+{
+    // The chosen modem offers no line: no link at all.
+    const std::string modems = dir.File("modems");
+    std::ofstream(modems) << "# none\n";
+    platform::SetModemListPath(modems);
+    core::SoftwareSettings.LinkChoice = 1;
+    core::SoftwareSettings.ModemIndex = 0;
+    boxes.Answer(IDOK);
+    ClickWhenShown([] { shell::Form_Lance_Comm->Connexion->Click(); });
+    main->ConnexionClick(nullptr);
+    platform::SetModemListPath("");
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(AnsiToUtf8(boxes.Last().Caption), "Sorbel Control");
+    EXPECT_EQ(AnsiToUtf8(boxes.Last().Text),
+              "\t Communication impossible !\n Vérifiez les branchements et la configuration de votre modem . ");
+    EXPECT_EQ(boxes.Last().Icon, platform::TMessageBoxIcon::Warning);
+    EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Pas connecté au système");
+
+    // A serial device that is not there.
+    infoTexts.clear();
+    core::SoftwareSettings.LinkChoice = 0;
+    core::SoftwareSettings.SerialPort = 7;
+    platform::SetComDevice(7, dir.File("ttyS6"));
+    Connect(&TForm_Lance_Comm::acqu);
+    platform::SetComDevice(7, "");
+    EXPECT_TRUE(ShowedStart("Impossibilité d'ouvrir une connexion")) << ::testing::PrintToString(infoTexts);
+
+    // A host that never answers the connect: the dialog is held for the
+    // connect's bound only.
+    infoTexts.clear();
+    testkit::SilentHost host;
+    core::SoftwareSettings.LinkChoice = 2;
+    core::SoftwareSettings.SetHostText("127.0.0.1");
+    core::SoftwareSettings.TcpPort = host.Port();
+    platform::Millis clicked = 0, failed = 0;
+    ClickWhenShown([&] {
+        clicked = platform::Clock::Now();
+        shell::Form_Lance_Comm->Connexion->Click();
+        failed = platform::Clock::Now();
+    });
+    main->ConnexionClick(nullptr);
+    EXPECT_EQ(failed - clicked, platform::kTcpConnectTimeout + 2000); // the bound, then the pause after opening
+    EXPECT_TRUE(ShowedStart("Impossibilité d'ouvrir une connexion")) << ::testing::PrintToString(infoTexts);
+    EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Pas connecté au système");
+}
