@@ -759,12 +759,22 @@ void TVWKCustomMaskEdit::FocusLostChecks()
 {
     const AnsiString t = TextBuffer();
     switch (maskType_) {
-    case meDate: try { pSetText(date_->DateToStr(date_->StrToDate(t)));
+    case meDate: {
+        AnsiString shown;
+        try {
+            shown = date_->DateToStr(date_->StrToDate(t));
         } catch (const Exception&) {
             DoValidationError();
             TakeFocusBack(0);
+            break;
         }
+        // The display form, which the re-format would turn back into the
+        // form being edited.
+        reformatting_ = true;
+        TScopeExit done([this] { reformatting_ = false; });
+        pSetText(shown);
         break;
+    }
     case meTime: {
         TDateTime unused = 0;
         if (!TryStrToTime(t, unused)) {
@@ -828,7 +838,7 @@ void TVWKCustomMaskEdit::Dispatch(TMessage& Message)
             try {
                 SetDateText(date_->GetDTEditString(date_->StrToDate(TextBuffer())));
             } catch (const Exception&) {
-                DoValidationError();
+                // Reported when the focus leaves; the text stays to be mended.
             }
         }
         return;

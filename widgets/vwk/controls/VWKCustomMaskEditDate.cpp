@@ -160,6 +160,8 @@ void TVWKCustomMaskEdit::DateKey(char Key)
     }
     const int start = date_->CurrentStart(caret, t);
     const int length = date_->CurrentLength(caret, t);
+    if (start < 1 || start > int(t.size()))
+        return;
     AnsiString s = t.substr(std::size_t(start - 1), std::size_t(length));
     std::erase(s, ' ');
     const int oldStart = SelStart(), oldLength = SelLength();

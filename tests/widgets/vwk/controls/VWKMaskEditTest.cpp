@@ -486,3 +486,135 @@ TEST(VWKMaskEditStreaming, DatesAndNumbersTravelInTheirValue)
     EXPECT_EQ(read->GetText(), "05/03/2024");
     EXPECT_EQ(WriteComponentText(&back), date);
 }
+
+TEST_F(MaskFixture, DateFieldsStepAndType)
+{
+    edit->SetMaskType(meDate);
+    EXPECT_EQ(edit->GetText(), edit->DateSettings()->DateToStr(Date()));
+    Show(meDate, "31/01/2024", 5);
+    EXPECT_EQ(edit->SelStart(), 4); // a caret move selects the field
+    EXPECT_EQ(edit->SelLength(), 2);
+    window->Key(VK_UP); // 31 February does not exist
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(edit->GetText(), "31/01/2024");
+    edit->SetCursorPos(1);
+    window->Key(VK_UP);
+    EXPECT_EQ(edit->GetText(), "01/02/2024");
+    EXPECT_EQ(edit->SelStart(), 1);
+    EXPECT_EQ(edit->SelLength(), 2);
+    window->Key(VK_RIGHT);
+    window->Key(VK_DOWN);
+    EXPECT_EQ(edit->GetText(), "01/01/2024");
+    EXPECT_EQ(edit->SelStart(), 4);
+    window->Key(VK_RIGHT);
+    EXPECT_EQ(edit->SelStart(), 7);
+    EXPECT_EQ(edit->SelLength(), 4);
+    window->Wheel(edit, 20, 8, 120);
+    EXPECT_EQ(edit->GetText(), "01/01/2025");
+    for (WORD key : {VK_HOME, VK_END, VK_BACK, VK_DELETE})
+        window->Key(key);
+    EXPECT_EQ(edit->GetText(), "01/01/2025");
+    EXPECT_EQ(edit->CursorPos(), 7);
+    window->Key(VK_LEFT);
+    window->Key(VK_LEFT);
+    EXPECT_EQ(edit->CursorPos(), 1);
+
+    // Typing fills the field under the caret: a day, the separator to the
+    // next field, a month, then a year of four keys.
+    window->Type("3");
+    EXPECT_EQ(edit->GetText(), "03/01/2025");
+    window->Type("1");
+    EXPECT_EQ(edit->GetText(), "31/01/2025");
+    window->Type("/12");
+    EXPECT_EQ(edit->GetText(), "31/12/2025");
+    window->Key(VK_RIGHT);
+    window->Type("20");
+    EXPECT_EQ(edit->GetText(), "31/12/20"); // a year being typed stays as typed
+    window->Type("26");
+    EXPECT_EQ(edit->GetText(), "31/12/2026");
+    EXPECT_EQ(edit->SelStart(), 7);
+    EXPECT_EQ(edit->SelLength(), 4);
+    window->Type("x");
+    EXPECT_EQ(edit->GetText(), "31/12/2026");
+    EXPECT_DOUBLE_EQ(edit->AsDate(), EncodeDate(2026, 12, 31));
+
+    // A click puts the caret at the start of the field under the mouse.
+    window->Click(edit, 115, 8);
+    EXPECT_EQ(edit->CursorPos(), 7);
+    edit->SetBoolean(1, true);
+    window->Key(VK_UP);
+    window->Type("1");
+    EXPECT_EQ(edit->GetText(), "31/12/2026");
+}
+
+TEST_F(MaskFixture, DateMonthNamesAndFocusForms)
+{
+    edit->DateSettings()->SetFormat(dfCustom);
+    edit->DateSettings()->SetFormatStr("d MMM yyyy");
+    Show(meDate, "5 mars 2024", 1);
+    Leave();
+    edit->SetFocus(); // the fixed-width form while editing
+    EXPECT_EQ(edit->GetText(), "5  mars  2024");
+    edit->SetCursorPos(4);
+    EXPECT_EQ(edit->SelLength(), 4);
+    window->Type("1");
+    EXPECT_EQ(edit->GetText(), "5  janv. 2024");
+    window->Type("2");
+    EXPECT_EQ(edit->GetText(), "5  d\xE9"
+                               "c.  2024");
+    Leave(); // the display form once left
+    EXPECT_EQ(edit->GetText(), "5 d\xE9"
+                               "c. 2024");
+
+    // A text that is no date keeps the focus in the edit.
+    edit->SetFocus();
+    edit->pSetText("5 xyz 2024");
+    errors = 0;
+    Leave();
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(edit->Focused());
+}
+
+TEST_F(MaskFixture, TimeKind)
+{
+    edit->SetMaskType(meTime);
+    EXPECT_EQ(edit->GetText(), TimeToStr(Time()));
+    Show(meTime, "", 1);
+    EXPECT_DOUBLE_EQ(edit->AsTime(), 0.0);
+    EXPECT_EQ(errors, 1);
+    window->Type("1a2:30");
+    EXPECT_EQ(edit->GetText(), "12:30");
+    EXPECT_DOUBLE_EQ(edit->AsTime(), EncodeTime(12, 30, 0, 0));
+    Leave();
+    EXPECT_TRUE(other->Focused());
+    edit->SetFocus();
+    edit->pSetText("25:99");
+    Leave();
+    EXPECT_EQ(errors, 2);
+    EXPECT_TRUE(edit->Focused());
+}
+
+TEST_F(MaskFixture, MoneyAmounts)
+{
+    Show(meCurrency, "", 1);
+    EXPECT_EQ(edit->GetText(), "0,00 \x80");
+    window->Type("5"); // in front of the amount there
+    EXPECT_EQ(edit->GetText(), "50,00 \x80");
+    window->Key('A', {ssCtrl});
+    window->Type("1234");
+    EXPECT_EQ(edit->GetText(), "1\xA0"
+                               "234,00 \x80");
+    EXPECT_DOUBLE_EQ(edit->AsCurrency(), 1234.0);
+    EXPECT_EQ(edit->CursorPos(), 6); // behind the digits typed, past the group separator
+    window->Type(",");               // the separator moves to the caret
+    EXPECT_EQ(edit->GetText(), "1\xA0"
+                               "234,00 \x80");
+    edit->SetCursorPos(2);
+    window->Type(",");
+    EXPECT_EQ(edit->GetText(), "1,23 \x80");
+    window->Type("x");
+    EXPECT_EQ(edit->GetText(), "1,23 \x80");
+    edit->SetValue(-2.5);
+    EXPECT_EQ(edit->GetText(), "-2,50 \x80");
+    EXPECT_DOUBLE_EQ(edit->AsCurrency(), -2.5);
+}
