@@ -39,7 +39,8 @@ TEST(MaskEditsGallery, MaskedEdits)
     integer->SetAlignment(taRightJustify);
     integer->pSetText("128");
     TVWKMaskEdit* suffix = AddMaskEdit(&root, 1, "Fixed, suffix", meFloatFixed);
-    suffix->SetSuffix(" \xB0" "C");
+    suffix->SetSuffix(" \xB0"
+                      "C");
     suffix->SetValue(21.5);
     AddMaskEdit(&root, 2, "Money", meCurrency)->SetValue(1234.5);
     TVWKMaskEdit* date = AddMaskEdit(&root, 3, "Date, month field", meDate);

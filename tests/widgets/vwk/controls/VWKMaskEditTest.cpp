@@ -618,3 +618,40 @@ TEST_F(MaskFixture, MoneyAmounts)
     EXPECT_EQ(edit->GetText(), "-2,50 \x80");
     EXPECT_DOUBLE_EQ(edit->AsCurrency(), -2.5);
 }
+
+TEST_F(MaskFixture, BoundsAndLoading)
+{
+    // A bound moved past the other takes it along; an equal value does nothing.
+    EXPECT_EQ(edit->GetDouble(1), -1.0);
+    EXPECT_EQ(edit->GetDouble(2), -1.0);
+    edit->SetDouble(1, 5);
+    EXPECT_EQ(edit->GetDouble(2), 5.0);
+    edit->SetDouble(2, 3);
+    EXPECT_EQ(edit->GetDouble(1), 3.0);
+    edit->SetDouble(2, 10);
+    EXPECT_EQ(edit->GetDouble(1), 3.0);
+
+    // A decimal text streamed with a foreign separator takes the edit's own
+    // when the mask is no number.
+    struct Case {
+        const char* mask;
+        const char* text;
+        const char* loaded;
+    };
+    const Case cases[] = {{"##.#", "1.5", "1,5"}, {"12", "1.5", "1.5"}, {"", "1.5", "1.5"}, {"x", "15.", "15."}};
+    for (const Case& c : cases) {
+        TVWKMaskEdit e(nullptr);
+        e.SetMaskType(meFloat);
+        e.SetMask(c.mask);
+        e.pSetText(c.text);
+        e.Loaded();
+        EXPECT_EQ(e.GetText(), c.loaded) << c.mask;
+    }
+    TVWKMaskEdit masked(nullptr);
+    masked.SetMask("00");
+    masked.pSetText("12");
+    masked.Loaded(); // a mask edit starts empty
+    EXPECT_EQ(masked.GetText(), "__");
+    masked.pSetText("ab"); // no edit before: the empty text
+    EXPECT_EQ(masked.GetText(), "");
+}
