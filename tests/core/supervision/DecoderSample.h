@@ -35,13 +35,16 @@ struct Sample {
     {
         return core::StatusSource{pages, image.data(), names.data(), separator, pending};
     }
+    // Names are written in CP1252 from UTF-8 literals.
     void SetName(const core::NameBlock& block, int n, const char* text)
     {
-        std::memcpy(names.data() + block.offset + core::kNameSize * std::size_t(n - 1), text, std::strlen(text));
+        const AnsiString ansi = A(text);
+        std::memcpy(names.data() + block.offset + core::kNameSize * std::size_t(n - 1), ansi.data(), ansi.size());
     }
     void SetImageText(std::size_t offset, const char* text)
     {
-        std::memcpy(image.data() + offset, text, std::strlen(text));
+        const AnsiString ansi = A(text);
+        std::memcpy(image.data() + offset, ansi.data(), ansi.size());
     }
     std::uint8_t& Img(std::size_t offset) { return image[offset]; }
     // Sets universal output n's two-bit state on page 5.
