@@ -30,38 +30,42 @@ bool ValveConfigured(const StatusSource& s)
     return (s.Image(kValveByte) & 0x80) != 0;
 }
 
-AnsiString BlockName(const StatusSource& s, std::size_t blockOffset, int n)
+AnsiString BlockName(const StatusSource& s, const NameBlock& block, int n)
 {
-    return NameText(s.names + blockOffset + kNameSize * static_cast<std::size_t>(n - 1));
+    if (n < 1 || static_cast<std::size_t>(n) > block.count)
+        return {};
+    return NameText(s.names + block.offset + kNameSize * static_cast<std::size_t>(n - 1));
 }
 
 AnsiString LoopName(const StatusSource& s, int l)
 {
-    return BlockName(s, kLoopNames.offset, l);
+    return BlockName(s, kLoopNames, l);
 }
 AnsiString TechInputName(const StatusSource& s, int t)
 {
-    return BlockName(s, kTechInputNames.offset, t);
+    return BlockName(s, kTechInputNames, t);
 }
 AnsiString OutputName(const StatusSource& s, int n)
 {
-    return BlockName(s, kOutputNames.offset, n);
+    return BlockName(s, kOutputNames, n);
 }
 AnsiString ZoneName(const StatusSource& s, int z)
 {
-    return BlockName(s, kZoneNames.offset, z);
+    return BlockName(s, kZoneNames, z);
 }
 AnsiString GroupName(const StatusSource& s, int g)
 {
-    return BlockName(s, kGroupNames.offset, g);
+    return BlockName(s, kGroupNames, g);
 }
 AnsiString WaterHeaterName(const StatusSource& s, int k)
 {
-    return BlockName(s, kWaterHeaterNames.offset, k);
+    return BlockName(s, kWaterHeaterNames, k);
 }
 
 AnsiString UserName(const StatusSource& s, int n)
 {
+    if (n < 1 || n > 96)
+        return {};
     const std::size_t offset = n <= 48 ? kUserNames1 + kNameSize * static_cast<std::size_t>(n - 1)
                                        : kUserNames49 + kNameSize * static_cast<std::size_t>(n - 49);
     return NameText(s.image + offset);

@@ -3,6 +3,7 @@
 // the names copy, with the decimal separator of the user's settings. The
 // decoders are functions of these alone; Live() takes the program's own.
 
+#include "core/NamesCopy.h"
 #include "core/ValueTypes.h"
 #include "core/supervision/ControlView.h"
 #include "core/supervision/SupervisionRecord.h"
@@ -36,8 +37,8 @@ inline constexpr std::size_t kUserNames49 = 96;      // users 49-96
 
 bool ValveConfigured(const StatusSource& s);
 
-// Name n of a block of the names copy (NamesCopy.h's blocks).
-AnsiString BlockName(const StatusSource& s, std::size_t blockOffset, int n);
+// Name n (1-based) of a block of the names copy; empty outside the block.
+AnsiString BlockName(const StatusSource& s, const NameBlock& block, int n);
 AnsiString LoopName(const StatusSource& s, int l);
 AnsiString TechInputName(const StatusSource& s, int t);
 AnsiString OutputName(const StatusSource& s, int n);
