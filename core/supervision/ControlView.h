@@ -43,15 +43,15 @@ inline constexpr ViewColor SystemWindow = static_cast<ViewColor>(0x80000005u);
 } // namespace colours
 
 struct ControlView {
-    std::optional<AnsiString> text;    // caption or text
-    std::optional<ViewColor> color;    // background
+    std::optional<AnsiString> text; // caption or text
+    std::optional<ViewColor> color; // background
     std::optional<ViewColor> fontColor;
     std::optional<std::string> picture; // IMG_* picture of an image, or a button's glyph
     std::optional<bool> visible;
-    std::optional<bool> checked;   // check box or radio button (its click handler runs)
-    std::optional<int> itemIndex;  // list entry (no handler runs)
-    std::optional<int> position;   // gauge
-    std::optional<int> maximum;    // gauge
+    std::optional<bool> checked;  // check box or radio button (its click handler runs)
+    std::optional<int> itemIndex; // list entry (no handler runs)
+    std::optional<int> position;  // gauge
+    std::optional<int> maximum;   // gauge
     std::optional<AnsiString> hint;
     std::optional<int> left;
     std::optional<int> width;

@@ -85,7 +85,8 @@ TechInputSource FindTechInputSource(const StatusSource& s, int t)
         if (s.Image(kCentralInputs + static_cast<std::size_t>(i)) == 32 + t) {
             src.assigned = true;
             src.analog = i < kCentralAnalogCount;
-            src.text = Utf8ToAnsi(src.analog ? "UC : Entrée analogique " + Dec(i + 1) : "UC : Entrée TOR " + Dec(i - 7));
+            src.text =
+                Utf8ToAnsi(src.analog ? "UC : Entrée analogique " + Dec(i + 1) : "UC : Entrée TOR " + Dec(i - 7));
         } else if (i < kOregonChannelCount && s.Image(kOregonChannels + static_cast<std::size_t>(i)) == t) {
             src.assigned = true;
             SetOregonSource(src, i + 1);

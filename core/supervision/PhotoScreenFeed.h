@@ -24,7 +24,7 @@ enum : int {
 
 // Relation codes of the items the supervision feeds.
 enum : int {
-    RelationTechInputs = 32, // + t
+    RelationTechInputs = 32,   // + t
     RelationWaterHeaters = 72, // + k
     RelationStrikes = 83,      // + s
     RelationGroups = 100,      // + g

@@ -180,8 +180,7 @@ ControlViews ShowEnergyState(const StatusSource& s)
         }
     }
     for (int k = 1; k <= 4; ++k)
-        ShowHeater(v, Family("Cumulus_", k), Family("Img_Cumulus_", k), HeaterState(s, k), "IMG_ECS_ON",
-                   "IMG_ECS_OFF");
+        ShowHeater(v, Family("Cumulus_", k), Family("Img_Cumulus_", k), HeaterState(s, k), "IMG_ECS_ON", "IMG_ECS_OFF");
     return v;
 }
 

@@ -21,8 +21,7 @@ LoopLive LiveLoop(const StatusSource& s, int l)
 {
     const std::uint8_t* p4 = s.pages.Page4;
     const auto bit = static_cast<unsigned>(l - 1);
-    return LoopLive{TestBit32(p4 + 8, bit), TestBit32(p4 + 12, bit), TestBit32(p4 + 16, bit),
-                    TestBit32(p4 + 20, bit)};
+    return LoopLive{TestBit32(p4 + 8, bit), TestBit32(p4 + 12, bit), TestBit32(p4 + 16, bit), TestBit32(p4 + 20, bit)};
 }
 
 bool GroupArmed(const StatusSource& s, int g)
@@ -100,8 +99,8 @@ void ShowUnitsStrikesGroups(ControlViews& v, const StatusSource& s, bool general
     const std::uint8_t* p4 = s.pages.Page4;
     v[general ? "A_P_UC" : "AP_UC_Surv"].picture = (p4[0] & 0x08) ? "IMG_BC_ON" : "IMG_BC_OFF";
     for (int u = 1; u <= 8; ++u)
-        v[Family(general ? "A_P_UD_" : "AP_UD_Surv_", u)].picture = ((p4[24] >> (u - 1)) & 1) ? "IMG_BC_ON"
-                                                                                               : "IMG_BC_OFF";
+        v[Family(general ? "A_P_UD_" : "AP_UD_Surv_", u)].picture =
+            ((p4[24] >> (u - 1)) & 1) ? "IMG_BC_ON" : "IMG_BC_OFF";
     for (int st = 1; st <= 8; ++st) {
         const bool open = (p4[26] >> (st - 1)) & 1;
         if (general)

@@ -19,8 +19,8 @@ TEST(PowerSupplyDecoder, MainsBatteryAndTwilightCell)
         char separator;
         const char* text;
     };
-    for (const Case& c : {Case{0, ',', "0,00 V"}, Case{170, ',', "10,07 V"}, Case{255, ',', "15,11 V"},
-                          Case{170, '.', "10.07 V"}}) {
+    for (const Case& c :
+         {Case{0, ',', "0,00 V"}, Case{170, ',', "10,07 V"}, Case{255, ',', "15,11 V"}, Case{170, '.', "10.07 V"}}) {
         Sample s;
         s.separator = c.separator;
         s.pages.Page1[31] = c.battery;

@@ -97,8 +97,7 @@ TEST(LoopDecoders, StatePicturesOnBothTabs)
         EXPECT_EQ(Picture(v, "AP_BC_12"), "IMG_BC_SURV_NON"); // no tamper circuit
         const ControlViews g = ShowGeneralSurveillance(s.Source());
         for (int group = 1; group <= 8; ++group)
-            EXPECT_EQ(Picture(g, "Image_bc_gr" + std::to_string(group) + "_12"),
-                      group == 3 ? c.general : "IMG_BC_NON");
+            EXPECT_EQ(Picture(g, "Image_bc_gr" + std::to_string(group) + "_12"), group == 3 ? c.general : "IMG_BC_NON");
     }
 }
 
@@ -118,10 +117,10 @@ TEST(LoopDecoders, TamperCircuits)
          "IMG_BC_EJECT_ON", "IMG_BC_EJECT_OFF"},
         {"EIB tamper", 0x10 | 2, true, false, true, false, "IMG_BC_SURV_OFF", "IMG_BC_SURV_OFF", "IMG_BC_OFF",
          "IMG_BC_OFF"},
-        {"short circuit", 0x30 | 2, false, false, true, false, "IMG_BC_SURV_AP_CC", "IMG_BC_SURV_AP_CC",
-         "IMG_BC_AP_CC", "IMG_BC_AP_CC"},
-        {"short circuit, ejected", 0x30 | 2, false, false, true, true, "IMG_BC_SURV_EJECT_ON",
-         "IMG_BC_SURV_EJECT_OFF", "IMG_BC_EJECT_ON", "IMG_BC_EJECT_OFF"},
+        {"short circuit", 0x30 | 2, false, false, true, false, "IMG_BC_SURV_AP_CC", "IMG_BC_SURV_AP_CC", "IMG_BC_AP_CC",
+         "IMG_BC_AP_CC"},
+        {"short circuit, ejected", 0x30 | 2, false, false, true, true, "IMG_BC_SURV_EJECT_ON", "IMG_BC_SURV_EJECT_OFF",
+         "IMG_BC_EJECT_ON", "IMG_BC_EJECT_OFF"},
         {"closed", 0x70 | 2, false, false, false, false, "IMG_BC_SURV_OFF", "IMG_BC_SURV_OFF", "IMG_BC_OFF",
          "IMG_BC_OFF"},
     };
@@ -221,8 +220,8 @@ TEST(TechInputSources, SearchOrderAndTexts)
         {"THGR-T 5", [](Sample& s) { s.Img(kOregonChannels + 7) = t; }, "Entrée Oregon : THGR-T 5", true},
         {"THGR-H 1", [](Sample& s) { s.Img(kOregonChannels + 8) = t; }, "Entrée Oregon : THGR-H 1", true},
         {"UV", [](Sample& s) { s.Img(kOregonChannels + 13) = t; }, "Entrée Oregon : Sonde UV ", true},
-        {"anemometer 2", [](Sample& s) { s.Img(kOregonChannels + 15) = t; },
-         "Entrée Oregon : Seuil 2 de l'anémomètre", true},
+        {"anemometer 2", [](Sample& s) { s.Img(kOregonChannels + 15) = t; }, "Entrée Oregon : Seuil 2 de l'anémomètre",
+         true},
         {"channel 3 before contact input 3",
          [](Sample& s) {
              s.Img(kOregonChannels + 2) = t;
@@ -272,8 +271,8 @@ TEST(TechInputDecoders, ValuesBySource)
     const int t = 20;
     const Case table[] = {
         {"not assigned", [](Sample&) {}, 0x01, 0x10, false, false, std::nullopt, std::nullopt},
-        {"analog, temperature scale", [](Sample& s) { s.Img(kCentralInputs + 3) = 32 + t; }, 0x01, 0xF6, true,
-         false, FormatTemperature(0x1F6), std::nullopt},
+        {"analog, temperature scale", [](Sample& s) { s.Img(kCentralInputs + 3) = 32 + t; }, 0x01, 0xF6, true, false,
+         FormatTemperature(0x1F6), std::nullopt},
         {"analog, technical scale",
          [](Sample& s) {
              s.Img(kCentralInputs + 3) = 32 + t;
@@ -298,8 +297,8 @@ TEST(TechInputDecoders, ValuesBySource)
          FormatTemperature(0x190), std::nullopt},
         {"anemometer 1", [](Sample& s) { s.Img(kOregonChannels + 14) = t; }, 0x00, 100, true, std::nullopt,
          FormatSpeedKmh(100), std::nullopt},
-        {"UV index 7", [](Sample& s) { s.Img(kOregonChannels + 13) = t; }, 0x03, 7, true, std::nullopt,
-         AnsiString("7"), std::nullopt},
+        {"UV index 7", [](Sample& s) { s.Img(kOregonChannels + 13) = t; }, 0x03, 7, true, std::nullopt, AnsiString("7"),
+         std::nullopt},
         {"EIB 8 bits 0-255", [](Sample& s) { s.Img(kEibFunctions) = 89 + t, s.Img(kEibDataTypes) = 2; }, 0x00, 200,
          true, std::nullopt, AnsiString("200"), 100},
         {"EIB 0-100 %", [](Sample& s) { s.Img(kEibFunctions) = 89 + t, s.Img(kEibDataTypes) = 3; }, 0x00, 42, false,
@@ -379,8 +378,8 @@ TEST(TechInputDecoders, CaptionsAndPulseCounters)
         const char* text;
     };
     const Case table[] = {
-        {0, 1, 1234, "123,4 mL"}, {8, 3, 5, "5 Wh"},     {12, 4, 7, "0,7 kkWh"}, {20, 2, 3, "3 Mm3"},
-        {6, 0, 15, "1,5"},        {9, 6, 21, "42 "},     {23, 5, 9, "9W"},       {19, 1, 16777215, "3355443000 kL"},
+        {0, 1, 1234, "123,4 mL"}, {8, 3, 5, "5 Wh"}, {12, 4, 7, "0,7 kkWh"}, {20, 2, 3, "3 Mm3"},
+        {6, 0, 15, "1,5"},        {9, 6, 21, "42 "}, {23, 5, 9, "9W"},       {19, 1, 16777215, "3355443000 kL"},
     };
     for (const Case& c : table) {
         Sample s;

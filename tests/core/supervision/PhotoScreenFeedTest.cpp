@@ -80,11 +80,14 @@ TEST(PhotoScreenFeed, TechnicalInputsBySource)
     const Case table[] = {
         {"not assigned", [](Sample&) {}, {}},
         {"UV above 25", [](Sample& s) { s.Img(kOregonChannels + 13) = t; }, {{0, c, "UV : 40", -3}, {0, c, "0", 1}}},
-        {"EIB 8 bits", [](Sample& s) { s.Img(kEibFunctions) = 89 + t, s.Img(kEibDataTypes) = 2; },
+        {"EIB 8 bits",
+         [](Sample& s) { s.Img(kEibFunctions) = 89 + t, s.Img(kEibDataTypes) = 2; },
          {{0, c, "296", -3}, {0, c, "0", 1}}},
-        {"EIB temperature", [](Sample& s) { s.Img(kEibFunctions) = 89 + t, s.Img(kEibDataTypes) = 6; },
+        {"EIB temperature",
+         [](Sample& s) { s.Img(kEibFunctions) = 89 + t, s.Img(kEibDataTypes) = 6; },
          {{0, c, FormatTemperature(296), -3}, {0, c, "0", 1}}},
-        {"anemometer", [](Sample& s) { s.Img(kOregonChannels + 15) = t; },
+        {"anemometer",
+         [](Sample& s) { s.Img(kOregonChannels + 15) = t; },
          {{0, c, FormatSpeedKmh(296), -3}, {0, c, "0", 1}}},
         {"analog, technical scale",
          [](Sample& s) {
@@ -104,7 +107,8 @@ TEST(PhotoScreenFeed, TechnicalInputsBySource)
              s.Img(kTechInputRecords + 18 * 2 + 2) = 0x80;
          },
          {{0, c, "0", 1}}},
-        {"temperature probe", [](Sample& s) { s.Img(kOregonChannels) = t; },
+        {"temperature probe",
+         [](Sample& s) { s.Img(kOregonChannels) = t; },
          {{0, c, FormatTemperature(296), -3}, {0, c, "0", 1}}},
         {"X10 only", [](Sample& s) { s.Img(kX10RadioInputs + 3) = 0x04; }, {{0, c, "0", 1}}},
     };
@@ -129,13 +133,13 @@ TEST(PhotoScreenFeed, LoopsStrikesAndGroups)
     Sample s;
     auto loop = [&](int l) -> std::uint8_t& { return s.Img(kLoopRecords + 8 * std::size_t(l - 1)); };
     auto bit = [&](int offset, int l) { s.pages.Page4[offset + 3 - (l - 1) / 8] |= std::uint8_t(1 << ((l - 1) % 8)); };
-    loop(1) = 0x02; // not in service
-    loop(2) = 0x40; // radio, no group
+    loop(1) = 0x02;               // not in service
+    loop(2) = 0x40;               // radio, no group
     loop(3) = 0x40 | 0x30 | 0x02; // in service, tamper-watched, double balanced, group 2
     bit(8, 3);
     bit(20, 3);
     loop(4) = 0x40 | 0x10 | 0x40 | 0x01; // radio counts as a tamper circuit
-    s.Img(kEibFunctions) = 154 + 3;     // loop 4's tamper comes from the bus: no picture 5
+    s.Img(kEibFunctions) = 154 + 3;      // loop 4's tamper comes from the bus: no picture 5
     bit(20, 4);
     bit(8, 4);
     bit(12, 4);

@@ -20,13 +20,26 @@ TEST(RadioDecoder, KindTexts)
         const char* text;
     };
     const Case table[] = {
-        {1, 0, "ORVANE"},         {2, 0, "ZEKO"},          {2, 7, "ZEKO 7"},
-        {3, 0, "DETRESSE"},       {3, 4, "DETRESSE 5"},    {5, 0, "OREGON THR-128"},
-        {6, 1, "KESTO Vol1"},     {6, 32, "KESTO Vol32"},  {6, 40, "KESTO Tech8"},
-        {6, 47, "KESTO Tech15"},  {6, 48, "KESTO"},        {6, 0, "KESTO"},
-        {7, 0, "OREGON PISCINE"}, {8, 0, "OREGON T/H 3 CAN"}, {9, 0, "OREGON UV"},
-        {10, 0, "OREGON PLUIE"},  {11, 0, "OREGON T/H 5 CAN"}, {12, 0, "OREGON ANEMOMETRE"},
-        {13, 0, "RADIO INCONNUE"}, {15, 3, "RADIO INCONNUE"},
+        {1, 0, "ORVANE"},
+        {2, 0, "ZEKO"},
+        {2, 7, "ZEKO 7"},
+        {3, 0, "DETRESSE"},
+        {3, 4, "DETRESSE 5"},
+        {5, 0, "OREGON THR-128"},
+        {6, 1, "KESTO Vol1"},
+        {6, 32, "KESTO Vol32"},
+        {6, 40, "KESTO Tech8"},
+        {6, 47, "KESTO Tech15"},
+        {6, 48, "KESTO"},
+        {6, 0, "KESTO"},
+        {7, 0, "OREGON PISCINE"},
+        {8, 0, "OREGON T/H 3 CAN"},
+        {9, 0, "OREGON UV"},
+        {10, 0, "OREGON PLUIE"},
+        {11, 0, "OREGON T/H 5 CAN"},
+        {12, 0, "OREGON ANEMOMETRE"},
+        {13, 0, "RADIO INCONNUE"},
+        {15, 3, "RADIO INCONNUE"},
     };
     for (const Case& c : table)
         EXPECT_EQ(RadioKindText(c.kind, c.device), c.text) << c.kind << "/" << c.device;
@@ -39,11 +52,8 @@ TEST(RadioDecoder, X10FramesNameHouseUnitAndOrder)
         const char* text;
     };
     const Case table[] = {
-        {0x04, 0x66, "X10 CP : A1 OFF "},
-        {0x94, 0x00, "X10 Radio : M13 ON "},
-        {0x24, 0xCC, "X10 CP : P16 BRIGHT "},
-        {0x44, 0x6E, "X10 CP : A2 DIM "},
-        {0x34, 0x66, "X10 CP : A1"}, // order 3 has no word
+        {0x04, 0x66, "X10 CP : A1 OFF "}, {0x94, 0x00, "X10 Radio : M13 ON "}, {0x24, 0xCC, "X10 CP : P16 BRIGHT "},
+        {0x44, 0x6E, "X10 CP : A2 DIM "}, {0x34, 0x66, "X10 CP : A1"}, // order 3 has no word
     };
     for (const Case& c : table) {
         Sample s;
@@ -185,11 +195,9 @@ TEST(OutputDecoders, ShutterHalvesDrawOnTheUpHalfsPicture)
         const char* upPicture; // of output 10, the up half
     };
     const Case table[] = {
-        {1, 0, true, "IMG_PERSIENNE_ON"},
-        {0, 1, true, "IMG_PERSIENNE_OFF"},
-        {0, 3, true, "IMG_PERSIENNE_OFF"},
-        {0, 0, true, "<none>"},  // both off: the last picture stays
-        {0, 1, false, "<none>"}, // a down half without partner changes nothing
+        {1, 0, true, "IMG_PERSIENNE_ON"},  {0, 1, true, "IMG_PERSIENNE_OFF"},
+        {0, 3, true, "IMG_PERSIENNE_OFF"}, {0, 0, true, "<none>"}, // both off: the last picture stays
+        {0, 1, false, "<none>"},                                   // a down half without partner changes nothing
     };
     for (const Case& c : table) {
         SCOPED_TRACE(testing::Message() << c.upState << c.downState << c.withUp);
