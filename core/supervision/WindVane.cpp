@@ -8,9 +8,8 @@ struct Sector {
     const char* picture;
 };
 constexpr Sector kSectors[8] = {
-    {"N", "IMG_VENT_NORD"},        {"NE", "IMG_VENT_NORDEST"}, {"E", "IMG_VENT_EST"},
-    {"SE", "IMG_VENT_SUDEST"},     {"S", "IMG_VENT_SUD"},      {"SO", "IMG_VENT_SUDOUEST"},
-    {"O", "IMG_VENT_OUEST"},       {"NO", "IMG_VENT_NORDOUEST"},
+    {"N", "IMG_VENT_NORD"}, {"NE", "IMG_VENT_NORDEST"},  {"E", "IMG_VENT_EST"},   {"SE", "IMG_VENT_SUDEST"},
+    {"S", "IMG_VENT_SUD"},  {"SO", "IMG_VENT_SUDOUEST"}, {"O", "IMG_VENT_OUEST"}, {"NO", "IMG_VENT_NORDOUEST"},
 };
 
 } // namespace

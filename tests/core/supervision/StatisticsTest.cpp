@@ -19,13 +19,13 @@ void Put16(Sample& s, std::size_t offset, int v)
 TEST(Statistics, HoursAndEnergy)
 {
     Sample s;
-    Put16(s, kHeatingHoursDay + 4, 150);                 // heating zone 3, day
+    Put16(s, kHeatingHoursDay + 4, 150);                   // heating zone 3, day
     Put16(s, kHeatingHoursDay + 4 + kNightHoursOffset, 7); // its night
-    Put16(s, kHeatingPower + 4, 0xE0C8);                 // 200 (2000 W); bits 5-7 ignored
-    Put16(s, kCoolingHoursDay, 900);                     // cooling zone 1 without declared power
-    Put16(s, kHeaterHoursDay + 6, 10);                   // water heater 4
-    Put16(s, kHeaterPower + 6, 3);                       // 30 W: 0.03 kW
-    Put16(s, kOutputHoursDay + 2 * 13, 42);              // output 14
+    Put16(s, kHeatingPower + 4, 0xE0C8);                   // 200 (2000 W); bits 5-7 ignored
+    Put16(s, kCoolingHoursDay, 900);                       // cooling zone 1 without declared power
+    Put16(s, kHeaterHoursDay + 6, 10);                     // water heater 4
+    Put16(s, kHeaterPower + 6, 3);                         // 30 W: 0.03 kW
+    Put16(s, kOutputHoursDay + 2 * 13, 42);                // output 14
     for (bool kwh : {false, true}) {
         const ControlViews v = ShowStatistics(s.Source(), kwh, 13);
         EXPECT_EQ(Text(v, "pnl_Stats_J_Ch_Z3"), kwh ? "300.00kWh" : "150h");
@@ -79,8 +79,9 @@ TEST(Statistics, EachResetAsksThenZeroesItsBytesAndSetsItsBit)
         std::uint8_t bit;
     };
     const Case table[] = {
-        {ResetButton::WaterHeater, 1, "Etes-vous sûr de vouloir remettre à zéro les statistiques pour le cumulus 2 [C] ?",
-         14082, &CommandBlockType::HotWaterStatsReset, 0x02},
+        {ResetButton::WaterHeater, 1,
+         "Etes-vous sûr de vouloir remettre à zéro les statistiques pour le cumulus 2 [C] ?", 14082,
+         &CommandBlockType::HotWaterStatsReset, 0x02},
         {ResetButton::Heating, 0,
          "Etes-vous sûr de vouloir remettre à zéro les statistiques pour le chauffage de la zone 1 [Z] ?", 14048,
          &CommandBlockType::HeatingStatsReset, 0x01},
@@ -123,7 +124,8 @@ TEST(Statistics, TotalResetCounterResetRefusalAndCancel)
     SupervisionRecordType record;
     Dialogs d;
     ASSERT_TRUE(RunResetButton(ResetButton::All, 0, s.Source(), true, d.Make(), s.image.data(), record));
-    EXPECT_EQ(d.questions.at(0), std::make_pair(A("Etes-vous sûr de vouloir remettre à zéro TOUTES les statistiques ?"), true));
+    EXPECT_EQ(d.questions.at(0),
+              std::make_pair(A("Etes-vous sûr de vouloir remettre à zéro TOUTES les statistiques ?"), true));
     EXPECT_TRUE(std::all_of(s.image.begin() + 14048, s.image.begin() + 14320, [](auto b) { return b == 0; }));
     EXPECT_EQ(record.CommandBlock.HotWaterStatsReset, 0x0F);
     EXPECT_EQ(record.CommandBlock.HeatingStatsReset, 0xFF);
@@ -138,7 +140,8 @@ TEST(Statistics, TotalResetCounterResetRefusalAndCancel)
     SupervisionRecordType r2;
     Dialogs d2;
     ASSERT_TRUE(RunResetButton(ResetButton::Counter, 0, c.Source(), true, d2.Make(), c.image.data(), r2));
-    EXPECT_EQ(d2.questions.at(0).first, A("Etes-vous sûr de vouloir remettre à zéro le compteur pour l'entrée 1 [Eau] ?"));
+    EXPECT_EQ(d2.questions.at(0).first,
+              A("Etes-vous sûr de vouloir remettre à zéro le compteur pour l'entrée 1 [Eau] ?"));
     for (std::size_t i = 60; i < 92; ++i)
         EXPECT_EQ(c.image[i], i >= 65 && i <= 67 ? 0 : 0x55) << i;
     EXPECT_EQ(r2.CommandBlock.CounterReset, 0x01);
@@ -150,9 +153,9 @@ TEST(Statistics, TotalResetCounterResetRefusalAndCancel)
     Dialogs d3;
     EXPECT_FALSE(RunResetButton(ResetButton::Heating, 2, c.Source(), false, d3.Make(), c.image.data(), r3));
     EXPECT_FALSE(RunResetButton(ResetButton::Counter, 2, c.Source(), false, d3.Make(), c.image.data(), r3));
-    EXPECT_EQ(d3.warnings, (std::vector<AnsiString>{
-                               A("Vous devez être connecté pour pouvoir remettre à zéro les statistiques"),
-                               A("Vous devez être connecté pour pouvoir remettre à zéro les compteurs")}));
+    EXPECT_EQ(d3.warnings,
+              (std::vector<AnsiString>{A("Vous devez être connecté pour pouvoir remettre à zéro les statistiques"),
+                                       A("Vous devez être connecté pour pouvoir remettre à zéro les compteurs")}));
     EXPECT_TRUE(d3.questions.empty());
     // Cancel leaves everything.
     d3.answer = false;

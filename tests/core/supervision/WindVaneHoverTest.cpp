@@ -18,8 +18,8 @@ TEST(WindVane, SectorsAndTheirBoundaries)
         const char *label, *picture;
     };
     const Case table[] = {
-        {0, "N", "IMG_VENT_NORD"},    {11, "N", "IMG_VENT_NORD"},        {12, "NE", "IMG_VENT_NORDEST"},
-        {45, "E", "IMG_VENT_EST"},    {90, "S", "IMG_VENT_SUD"},         {135, "O", "IMG_VENT_OUEST"},
+        {0, "N", "IMG_VENT_NORD"},         {11, "N", "IMG_VENT_NORD"},  {12, "NE", "IMG_VENT_NORDEST"},
+        {45, "E", "IMG_VENT_EST"},         {90, "S", "IMG_VENT_SUD"},   {135, "O", "IMG_VENT_OUEST"},
         {157, "NO", "IMG_VENT_NORDOUEST"}, {170, "N", "IMG_VENT_NORD"}, {179, "N", "IMG_VENT_NORD"},
         {191, "N", "IMG_VENT_NORD"},
     };
