@@ -1,13 +1,15 @@
 // Renders the spin button as its owners show it (the spin edit's up/down
 // pair split straight across or along the diagonal, the scroll bar's four
-// single arrows) in the states normal, hot, pressed and disabled, into PNG
-// files under the build tree (renders/), for a person to look at. The
-// hot and pressed looks come from the mouse, one button at a time.
+// single arrows) in the states normal, hot, pressed and disabled, and the
+// spin edits as the EIB/KNX page shows them, into PNG files under the build
+// tree (renders/), for a person to look at. The hot and pressed looks come
+// from the mouse, one button at a time.
 
 #include "platform/controls/Label.h"
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/widgets/ButtonTestWindow.h"
 #include "widgets/vwk/controls/VWKSpinButton.h"
+#include "widgets/vwk/controls/VWKSpinEdit.h"
 
 #include <QPainter>
 
@@ -107,4 +109,73 @@ TEST(EditsGallery, SpinButtons)
         EXPECT_NE(cellOf(k, 0), cellOf(k, 2)) << kinds[k].Name;
         EXPECT_NE(cellOf(k, 0), cellOf(k, 3)) << kinds[k].Name;
     }
+}
+
+TEST(EditsGallery, SpinEdits)
+{
+    struct Row {
+        const char* Name;
+        const char* Text;
+        int Look; // 0 normal, 1 hot up, 2 pressed up, 3 pressed down, 4 disabled, 5 focused
+        bool Diagonal;
+    };
+    const Row rows[] = {
+        {"Normal", "17", 0, true},
+        {"Hot up", "17", 1, true},
+        {"Pressed up", "18", 2, true},
+        {"Pressed down", "16", 3, true},
+        {"Disabled", "7", 4, true},
+        {"Focused", "255", 5, true},
+        {"Straight, hot up", "31", 1, false},
+        {"Straight, pressed", "30", 3, false},
+    };
+    constexpr int count = sizeof(rows) / sizeof(rows[0]);
+    constexpr int left = 130, top = 8, row = 28;
+    TButtonWindow root(nullptr);
+    root.SetBounds(0, 0, left + 80, top + count * row + 4);
+    std::vector<TVWKSpinEdit*> edits;
+    for (int i = 0; i < count; ++i) {
+        Note(&root, 8, top + i * row + 4, left - 12, rows[i].Name);
+        auto* e = new TVWKSpinEdit(&root);
+        e->SetParent(&root);
+        e->SetBounds(left, top + i * row, 49, 21);
+        e->Bevel()->SetMode(bmWindows);
+        e->SetSpinValue(3, 255);
+        e->SetSpinBtnDiag(rows[i].Diagonal);
+        e->pSetText(rows[i].Text);
+        e->SetEnabled(rows[i].Look != 4);
+        edits.push_back(e);
+    }
+
+    testkit::OffscreenWindow w(&root);
+    // Only the focused row shows the focus (a press takes it, so each
+    // pressed row is pasted as it looks at its press).
+    edits[5]->SetFocus();
+    QImage sheet = w.Render(true);
+    QPainter paint(&sheet);
+    for (int i = 0; i < count; ++i) {
+        TVWKSpinEdit* e = edits[std::size_t(i)];
+        TVWKSpinButton* b = e->SpinButton();
+        const int x = b->Left() + b->Width() / 2;
+        const int y = rows[i].Look == 3 ? b->Top() + b->Height() - 4 : b->Top() + 3;
+        const QRect cell(e->Left(), e->Top(), e->Width(), e->Height());
+        switch (rows[i].Look) {
+        case 1: w.MoveTo(e, x - 4, y); break;
+        case 2:
+        case 3:
+            w.MoveTo(e, x, y);
+            w.Press(e, x, y);
+            break;
+        default: continue;
+        }
+        paint.drawImage(cell.topLeft(), w.Render(true).copy(cell));
+        if (rows[i].Look == 2 || rows[i].Look == 3)
+            w.Release(e, x, y);
+        w.MoveTo(&root, 2, 2);
+    }
+    paint.end();
+    SaveSheet(sheet, "edits-spin-edits");
+    // The press stepped the number.
+    EXPECT_EQ(edits[2]->GetText(), "19");
+    EXPECT_EQ(edits[3]->GetText(), "15");
 }
