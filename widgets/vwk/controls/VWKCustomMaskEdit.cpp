@@ -35,6 +35,11 @@ std::int64_t RoundEven(double X)
     return std::int64_t(r);
 }
 
+// Set while an edit takes the focus back after a failed check: the edit
+// that loses it then does not ask for it in turn, so that two edits that
+// both refuse their text do not pass the focus to and fro for ever.
+bool takingFocusBack = false;
+
 std::int64_t Truncated(double X)
 {
     return RoundEven(std::trunc(X));
@@ -793,7 +798,7 @@ void TVWKCustomMaskEdit::FocusLostChecks()
 
 void TVWKCustomMaskEdit::TakeFocusBack(int Select)
 {
-    if (ComponentState().Contains(csDestroying))
+    if (ComponentState().Contains(csDestroying) || takingFocusBack)
         return;
     if (Select > 0) {
         SetSelStart(Select);
@@ -812,8 +817,11 @@ void TVWKCustomMaskEdit::FocusReturns()
     refocus_ = false;
     if (ComponentState().Contains(csDestroying) || !CanFocus())
         return;
-    if (!Focused())
+    if (!Focused()) {
+        takingFocusBack = true;
+        TScopeExit done([] { takingFocusBack = false; });
         SetFocus();
+    }
     if (refocusSelect_ > 0) {
         SetCursorPos(refocusSelect_);
         SetSelStart(refocusSelect_);

@@ -388,6 +388,17 @@ TEST_F(MaskFixture, RequiredMaskPositionBringsTheFocusBack)
     Leave();
     EXPECT_TRUE(other->Focused());
 
+    // Two edits that both refuse their text: the first keeps the focus, the
+    // focus does not pass to and fro.
+    other->SetMask("!0");
+    edit->SetFocus();
+    edit->pSetText("__-__");
+    other->SetFocus();
+    for (int i = 0; i < 5; ++i)
+        Application->ProcessMessages();
+    EXPECT_TRUE(edit->Focused());
+    other->SetMaskType(meNone);
+
     // Enter runs the same check where the form asks for it.
     edit->SetFocus();
     edit->pSetText("__-__");
