@@ -109,8 +109,18 @@ void TVWKCustomMaskEdit::SetBlankChar(char Value)
 {
     if (Value == blankChar_)
         return;
+    // The empty positions of a mask take the new blank: with the old one
+    // the text would fail the mask and fall back to an older text.
+    AnsiString t = TextBuffer();
+    if (maskType_ == meMask)
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (t[i] == blankChar_ && !isLiteral(int(i) + 1))
+                t[i] = Value;
     blankChar_ = Value;
-    ChangedText(1);
+    if (t != TextBuffer())
+        pSetText(t);
+    else
+        ChangedText(1);
 }
 
 void TVWKCustomMaskEdit::SetDecimals(int Value)

@@ -352,6 +352,12 @@ TEST_F(MaskFixture, CharacterMask)
     EXPECT_EQ(edit->GetText(), "1_-__");
     edit->pSetText("98-76");
     EXPECT_EQ(edit->GetText(), "98-76");
+    // A new blank character takes the place of the old one; the digits stay.
+    edit->pSetText("9_-7_");
+    edit->SetBlankChar('*');
+    EXPECT_EQ(edit->GetText(), "9*-7*");
+    EXPECT_EQ(edit->literalChars(), "**-**");
+    edit->SetBlankChar('_');
 
     struct Rule {
         const char* mask;
