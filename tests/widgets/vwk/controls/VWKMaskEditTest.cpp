@@ -672,3 +672,66 @@ TEST_F(MaskFixture, BoundsAndLoading)
     masked.pSetText("ab"); // no edit before: the empty text
     EXPECT_EQ(masked.GetText(), "");
 }
+
+TEST(VWKLabeledMaskEdit, LabelKeepsItsPlaceAndTravelsInTheStream)
+{
+    RegisterClasses<TMaskWindow, TVWKLabeledMaskEdit>();
+    TMaskWindow w(nullptr);
+    auto* e = new TVWKLabeledMaskEdit(&w);
+    e->SetName("Code");
+    e->SetParent(&w);
+    TVWKBoundLabel* l = e->EditLabel();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Parent(), &w);
+    EXPECT_EQ(l->FocusControl(), e);
+    e->SetBounds(100, 50, 80, 21);
+    l->SetBool(0, false); // sizes of its own, not of its caption
+    l->SetBounds(0, 0, 40, 13);
+    struct Case {
+        TLabelPosition position;
+        bool sync;
+        TRect bounds;
+    };
+    const Case cases[] = {
+        {lpAbove, false, Rect(100, 34, 140, 47)}, {lpBelow, false, Rect(100, 74, 140, 87)},
+        {lpLeft, false, Rect(57, 50, 97, 63)},    {lpRight, false, Rect(183, 50, 223, 63)},
+        {lpAbove, true, Rect(100, 26, 180, 47)}, // keeps the height it took right  {lpLeft, true, Rect(17, 50, 97, 71)}, // keeps the width it took above
+    };
+    for (const Case& c : cases) {
+        e->SetLabelSync(c.sync);
+        e->SetLabelPosition(c.position);
+        EXPECT_EQ(l->BoundsRect(), c.bounds) << int(c.position) << c.sync;
+    }
+    l->SetBool(0, true);
+    e->SetLabelSync(true); // a label in step with the edit does not size itself
+    EXPECT_FALSE(l->AutoSize());
+    e->SetLabelSync(false);
+    e->SetLabelPosition(lpAbove);
+    l->SetBounds(0, 0, 40, 13);
+    e->SetLabelSpacing(5);
+    e->SetBounds(10, 50, 80, 21); // the label follows the edit
+    EXPECT_EQ(l->BoundsRect(), Rect(10, 32, 50, 45));
+    l->SetWidth(60); // the label's own size change places it again
+    EXPECT_EQ(l->BoundsRect(), Rect(10, 32, 70, 45));
+
+    // The label sizes itself to its caption again, as the forms have it.
+    l->SetBool(0, true);
+    l->SetCaption("Code d'acc\xE8s");
+    const TRect placed = l->BoundsRect();
+    EXPECT_EQ(placed.Bottom, 45);
+    e->SetMaskType(meInteger);
+    const AnsiString written = WriteComponentText(&w);
+    EXPECT_NE(written.find("LabelSpacing = 5"), AnsiString::npos);
+    EXPECT_NE(written.find("SubLabel = {"), AnsiString::npos);
+    TMaskWindow back(nullptr);
+    ReadComponentText(written, &back);
+    auto* read = dynamic_cast<TVWKLabeledMaskEdit*>(back.FindComponent("Code"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->EditLabel()->Caption(), "Code d'acc\xE8s");
+    EXPECT_EQ(read->EditLabel()->BoundsRect(), placed);
+    EXPECT_EQ(WriteComponentText(&back), written);
+
+    delete l; // a label freed elsewhere is forgotten
+    EXPECT_EQ(e->EditLabel(), nullptr);
+    e->SetBounds(0, 40, 80, 21);
+}
