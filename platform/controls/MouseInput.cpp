@@ -2,6 +2,7 @@
 
 #include "platform/controls/WinControl.h"
 #include "platform/win/CursorPosition.h"
+#include "platform/win/WindowRegion.h"
 
 namespace platform {
 namespace {
@@ -137,7 +138,9 @@ TWinControl* WindowAtPoint(TWinControl* Root, TPoint P)
         const auto& kids = w->WinControls();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             auto* k = static_cast<TWinControl*>(*it);
-            if (k->Visible() && k->Enabled() && k->HandleAllocated() && PtInRect(k->BoundsRect(), c)) {
+            // Outside a child's region the point belongs to what lies below.
+            if (k->Visible() && k->Enabled() && k->HandleAllocated() && PtInRect(k->BoundsRect(), c) &&
+                WindowRegionHolds(k->WindowHandle(), c.X - k->Left(), c.Y - k->Top())) {
                 next = k;
                 break;
             }

@@ -8,6 +8,7 @@
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ScopeGuards.h"
+#include "platform/win/WindowRegion.h"
 
 #include <algorithm>
 #include <climits>
@@ -154,7 +155,8 @@ TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWi
     };
     if (AllowWinControls) {
         for (auto it = winControls_.rbegin(); it != winControls_.rend(); ++it)
-            if (usable(*it) && PtInRect((*it)->BoundsRect(), Pos))
+            if (usable(*it) && PtInRect((*it)->BoundsRect(), Pos) &&
+                WindowRegionHolds(static_cast<TWinControl*>(*it)->handle_, Pos.X - (*it)->Left(), Pos.Y - (*it)->Top()))
                 return *it;
     }
     for (auto it = graphicControls_.rbegin(); it != graphicControls_.rend(); ++it) {
@@ -424,10 +426,21 @@ QRegion TWinControl::VisibleRegionInRoot(bool ClientOnly) const
         wr = Rect(wr.Left + m.Left, wr.Top + m.Top, wr.Right - m.Right, wr.Bottom - m.Bottom);
     }
     QRegion r(toQ(wr));
+    // A child window covers only its region, inside its parents' regions.
+    auto shaped = [&r](const TWinControl* w) {
+        if (!w->Parent())
+            return;
+        if (const TRegion* own = WindowRegion(w->handle_)) {
+            const TRect at = w->WindowRectInRoot();
+            r &= own->Q().translated(at.Left, at.Top);
+        }
+    };
+    shaped(this);
     for (const TWinControl* p = Parent(); p; p = p->Parent()) {
         TRect pw = p->WindowRectInRoot();
         TRect pm = p->NonClientMargins();
         r &= QRegion(toQ(Rect(pw.Left + pm.Left, pw.Top + pm.Top, pw.Right - pm.Right, pw.Bottom - pm.Bottom)));
+        shaped(p);
     }
     return r;
 }
@@ -1510,6 +1523,11 @@ void TWinControl::Dispatch(TMessage& Message)
         return;
     }
     case WM_GETDLGCODE: WMGetDlgCode(Message); return;
+    case WM_WINDOWPOSCHANGED:
+        // A new window region: what the old and the new shape covered.
+        if (Parent() && HandleAllocated())
+            InvalidateInRoot(Parent()->VisibleRegionInRoot(true) & QRegion(toQ(WindowRectInRoot())));
+        return;
     case WM_CONTEXTMENU: WMContextMenu(Message); return;
     case CN_KEYDOWN: {
         TWMKey m(Message);

@@ -2,6 +2,7 @@
 
 #include "platform/win/Caret.h"
 #include "platform/win/MessageIds.h"
+#include "platform/win/WindowRegion.h"
 #include "platform/win/WindowTimers.h"
 
 #include <deque>
@@ -46,6 +47,7 @@ void ReleaseWindow(HWND wnd)
     if (s.capture == wnd)
         s.capture = 0;
     KillAllTimers(wnd);
+    DropWindowRegion(wnd);
     if (GetCaretOwner() == wnd)
         DestroyCaret();
 }

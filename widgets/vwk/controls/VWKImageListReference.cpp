@@ -65,10 +65,11 @@ void TVWKImageListReference::GetItem(TBitmap* Bitmap) const
         list_->GetBitmapItem(listIndex_, imageIndex_, Bitmap);
 }
 
-void TVWKImageListReference::DefineInternal(TFiler* Filer, const std::function<void(TVWKCustomImageList*)>& Assign)
+void TVWKImageListReference::DefineInternal(TFiler* Filer, const std::function<void(TVWKCustomImageList*)>& Assign,
+                                            const char* Name)
 {
     Filer->DefineProperty(
-        "Internal", [Assign](TReader* r) { Assign(VWKReadGlobalIdent(r)); },
+        Name, [Assign](TReader* r) { Assign(VWKReadGlobalIdent(r)); },
         [this](TWriter* w) { VWKWriteGlobalIdent(w, list_); }, Global());
 }
 

@@ -46,9 +46,10 @@ public:
     void GetItem(platform::TBitmap* Bitmap) const;
     // Whether AComponent is the list, which the caller then drops.
     bool Is(platform::TComponent* AComponent) const { return AComponent && AComponent == list_; }
-    // "Internal": the global list's identifier; reading hands the list to
-    // Assign.
-    void DefineInternal(platform::TFiler* Filer, const std::function<void(TVWKCustomImageList*)>& Assign);
+    // "Internal" (or another Name): the global list's identifier; reading
+    // hands the list to Assign.
+    void DefineInternal(platform::TFiler* Filer, const std::function<void(TVWKCustomImageList*)>& Assign,
+                        const char* Name = "Internal");
 
 private:
     platform::TComponent* owner_;

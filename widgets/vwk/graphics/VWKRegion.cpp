@@ -4,6 +4,7 @@
 #include "platform/gdi/Shapes.h"
 #include "platform/rtl/ScopeGuards.h"
 #include "platform/stream/Filer.h"
+#include "platform/win/WindowRegion.h"
 #include "widgets/vwk/base/VwkclassApplication.h"
 
 #include <cmath>
@@ -439,10 +440,16 @@ void TVWKRegion::SetRegion()
     }
     DeleteObject(applied_);
     applied_ = r.release();
+    if (Owner && Owner->HandleAllocated())
+        platform::SetWindowRgn(Owner->Handle(), Copy(applied_).release(), true);
 }
 
 void TVWKRegion::FreeRegion()
 {
+    if (!applied_)
+        return;
+    if (Owner && Owner->HandleAllocated())
+        platform::SetWindowRgn(Owner->Handle(), nullptr, false);
     DeleteObject(applied_);
     applied_ = nullptr;
 }

@@ -4,9 +4,8 @@
 // trail of circles, a stored mask, a user polygon ...), optionally enlarged
 // by a drop shadow, and a bevelled border that follows the shape.
 //
-// The window layer of this platform has no window regions: SetRegion
-// builds the region the window would take and keeps it (AppliedRegion);
-// the owner clips its painting with it.
+// SetRegion gives the owner's window the region (a copy of AppliedRegion):
+// the window paints and takes the mouse only inside it.
 
 #include "platform/controls/WinControl.h"
 #include "platform/gdi/Canvas.h"

@@ -61,6 +61,21 @@ void TVWKShape::SetSquare(bool Value)
     SetNotifying(square_, Value, [this] { Change(); });
 }
 
+void TVWKShape::Assign(TPersistent* Source)
+{
+    auto* s = dynamic_cast<TVWKShape*>(Source);
+    if (!s)
+        return TPersistent::Assign(Source);
+    ChangeOnce([&] {
+        bevel_->Assign(s->bevel_.get());
+        brush_->Assign(s->brush_.get());
+        roundPercent_ = s->roundPercent_;
+        shadow_->Assign(s->shadow_.get());
+        shape_ = s->shape_;
+        square_ = s->square_;
+    });
+}
+
 // ---- the outline
 
 namespace {

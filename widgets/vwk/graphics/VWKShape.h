@@ -65,6 +65,8 @@ public:
     bool Square() const { return square_; }
     void SetSquare(bool Value);
 
+    void Assign(platform::TPersistent* Source) override;
+
 private:
     std::unique_ptr<TVWKSimpleBevel> bevel_;
     std::unique_ptr<TBrush> brush_;

@@ -1,5 +1,8 @@
 #include "widgets/vwk/graphics/VWKShapeButtonColor.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace widgets {
 
 using namespace platform;
@@ -18,6 +21,14 @@ void TVWKShapeButtonColor::SetColor(int Index, TColor Value)
         return;
     colors_[Index] = Value;
     Change();
+}
+
+void TVWKShapeButtonColor::Assign(TPersistent* Source)
+{
+    auto* s = dynamic_cast<TVWKShapeButtonColor*>(Source);
+    if (!s)
+        return TPersistent::Assign(Source);
+    ChangeOnce([&] { std::copy(std::begin(s->colors_), std::end(s->colors_), std::begin(colors_)); });
 }
 
 } // namespace widgets

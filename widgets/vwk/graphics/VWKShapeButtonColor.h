@@ -19,6 +19,8 @@ public:
     TColor GetColor(int Index) const { return colors_[Index]; }
     void SetColor(int Index, TColor Value);
 
+    void Assign(platform::TPersistent* Source) override;
+
 private:
     TColor colors_[5] = {platform::clBtnFace, platform::clBtnFace, platform::clBtnFace, platform::clBtnFace,
                          platform::clBtnFace};

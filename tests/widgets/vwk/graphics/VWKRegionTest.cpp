@@ -3,6 +3,8 @@
 #include "widgets/vwk/graphics/VWKRegion.h"
 
 #include "platform/stream/Filer.h"
+#include "platform/win/WindowRegion.h"
+#include "testkit/gui/TestControls.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +218,26 @@ TEST(VWKRegion, ShapesShadowAndUserPolygon)
     region.CreateRegion(Rect(0, 0, 100, 100));
     GetRgnBox(region.CreatedRegion(), box);
     EXPECT_EQ(box, Rect(0, 0, 40, 30));
+}
+
+TEST(VWKRegion, AppliedToTheOwnersWindow)
+{
+    TWinControl root(nullptr);
+    root.SetBounds(0, 0, 300, 200);
+    auto* owner = testctl::Make<testctl::TBox>(&root, &root, "owner", 10, 10, 200, 100);
+    root.HandleNeeded();
+    TVWKRegion region;
+    region.Owner = owner;
+    region.SetRegionShape(rsElliptic);
+    region.Shadow()->SetStyle(hssNone);
+    region.CreateRegion(owner->ClientRect());
+    region.SetRegion();
+    const TRegion* applied = WindowRegion(owner->Handle());
+    ASSERT_NE(applied, nullptr);
+    EXPECT_TRUE(EqualRgn(const_cast<TRegion*>(applied), region.AppliedRegion())) << "the window holds its own copy";
+    EXPECT_NE(applied, region.AppliedRegion());
+    region.FreeRegion();
+    EXPECT_EQ(WindowRegion(owner->Handle()), nullptr);
 }
 
 TEST(VWKRegion, WhatNotifies)
