@@ -2,12 +2,14 @@
 # Builds the benchmarks (in build/, RelWithDebInfo unless VELTRIX_BUILD_TYPE
 # says otherwise) and prints the times of reading, showing, painting and
 # freeing large forms, then the program's start (five runs, each in a fresh
-# folder: time to the painted main window and resident memory). Extra
-# arguments are form sizes in controls.
+# folder: time to the painted main window and resident memory), then the
+# link's transfers (acquisition and transmission of the image over TCP
+# loopback and over a pty paced to 19200 baud). Extra arguments are form
+# sizes in controls.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" form_bench startup_bench
+"$root/scripts/build.sh" form_bench startup_bench shell_tests
 build=${VELTRIX_BUILD_DIR:-$root/build}
 QT_QPA_PLATFORM=offscreen "$build/bench/form_bench" "$@"
 work=$(mktemp -d)
@@ -16,3 +18,5 @@ for run in 1 2 3 4 5; do
   mkdir "$work/$run"
   (cd "$work/$run" && QT_QPA_PLATFORM=offscreen "$build/bench/startup_bench")
 done
+(cd "$work" && QT_QPA_PLATFORM=offscreen "$build/tests/shell_tests" --gtest_also_run_disabled_tests \
+  --gtest_filter='LinkBenchmark.*' | grep -v '^\[')

@@ -156,6 +156,22 @@ void TForm_Lance_Comm::FormClose(TObject*, TCloseAction&)
     engine_->FormClose();
 }
 
+// The engine knows whether the dialog is on screen: a modem call engaged
+// and then ended by the supervision ends differently for a hidden dialog.
+void TForm_Lance_Comm::DoShow()
+{
+    if (engine_)
+        engine_->SetVisible(true);
+    TForm::DoShow();
+}
+
+void TForm_Lance_Comm::DoHide()
+{
+    if (engine_)
+        engine_->SetVisible(false);
+    TForm::DoHide();
+}
+
 void TForm_Lance_Comm::ShowLinkChoice(int choice)
 {
     const bool modem = choice == 1;

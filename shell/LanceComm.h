@@ -99,6 +99,10 @@ public:
     widgets::TVWKButton* Connexion = nullptr;
     widgets::TVWKSpeedButton* Annuler = nullptr;
 
+protected:
+    void DoShow() override;
+    void DoHide() override;
+
 private:
     // Enables and colours the link controls for a link choice (0 serial,
     // 1 modem, other TCP/IP).

@@ -210,6 +210,9 @@ public:
     // For the form and the modem: text of the progress line.
     void SetInfoComm(const AnsiString& text);
     void SetInfoCommUtf8(const char* text);
+    // The dialog's window was shown or hidden (it stays alive, hidden, while
+    // an engaged modem call lasts).
+    void SetVisible(bool visible) { controls_.Visible = visible; }
     // For the modem: the Connexion button and the Mode panel's caption.
     void SetConnexionEnabled(bool enabled);
     void SetModeCaption(const AnsiString& caption);

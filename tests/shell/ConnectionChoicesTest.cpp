@@ -139,10 +139,13 @@ TEST_F(ConnectionChoices, PortCodeAndSettingsWrittenAtClosing)
 // modem call dials it without the user typing it again.
 TEST_F(ConnectionChoices, TheStoredNumberIsTheOneDialled)
 {
-    core::ParsePhoneNumber("0478123456").Write(core::SoftwareSettings.PhoneNumber);
+    const core::PhoneNumber stored = core::ParsePhoneNumber("0478123456");
+    stored.Write(core::SoftwareSettings.PhoneNumber);
     core::SoftwareSettings.LinkChoice = 1;
-    InDialog([&](TForm_Lance_Comm*) {
-        EXPECT_EQ(std::memcmp(core::LinkRecord.PhoneNumber, core::SoftwareSettings.PhoneNumber, 8), 0);
+    InDialog([&](TForm_Lance_Comm* d) {
+        EXPECT_EQ(AnsiToUtf8(d->Num_tel->EditText()), "......0478123456");
+        EXPECT_EQ(core::PhoneNumber::Read(core::LinkRecord.PhoneNumber).bytes, stored.bytes);
+        EXPECT_EQ(core::PhoneNumber::Read(core::SoftwareSettings.PhoneNumber).bytes, stored.bytes);
     });
 }
 

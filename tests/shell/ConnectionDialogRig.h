@@ -156,16 +156,22 @@ protected:
     ModalSteps steps;
     testkit::ControllerPeer peer{kPeerCode};
     std::vector<std::string> infoTexts;
-    bool peerOnThread = false; // the peer runs RunOnThread
+    std::vector<platform::Millis> infoTimes; // when each text was first seen
+    bool peerOnThread = false;               // the peer runs RunOnThread
+    bool peerBehindModem = false;            // the fake modem relays the line on its own timer
 
 private:
     void Settle()
     {
         if (shell::Form_Lance_Comm) {
             const std::string info = AnsiToUtf8(shell::Form_Lance_Comm->Info_comm->Caption());
-            if (infoTexts.empty() || infoTexts.back() != info)
+            if (infoTexts.empty() || infoTexts.back() != info) {
                 infoTexts.push_back(info);
+                infoTimes.push_back(platform::Clock::Now());
+            }
         }
+        if (peerBehindModem)
+            return;
         const std::uint32_t sent = core::SentByteCount;
         const std::uint32_t delta = sent >= lastSent_ ? sent - lastSent_ : sent;
         lastSent_ = sent;

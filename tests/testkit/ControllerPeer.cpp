@@ -38,10 +38,16 @@ std::vector<std::uint8_t> frame(std::uint8_t start, const std::vector<std::uint8
 
 using Clock = std::chrono::steady_clock;
 
-void pace(int bytesPerSecond, std::size_t count)
+// The line is busy until the bytes put on it have gone: bytes that arrive
+// occupy it from when they come, bytes sent from when it is free. Only a
+// write waits (until its last byte would be through), so that the pauses of
+// a paced exchange add up to its wire time with one oversleep, not two.
+void occupyLine(Clock::time_point& lineFree, int bytesPerSecond, std::size_t count)
 {
-    if (bytesPerSecond > 0)
-        std::this_thread::sleep_for(std::chrono::microseconds(count * 1'000'000 / bytesPerSecond));
+    if (bytesPerSecond <= 0)
+        return;
+    lineFree = std::max(lineFree, Clock::now()) +
+               std::chrono::microseconds(count * 1'000'000 / static_cast<std::size_t>(bytesPerSecond));
 }
 
 } // namespace
@@ -178,7 +184,7 @@ void ControllerPeer::readAvailable()
     for (;;) {
         const ssize_t r = platform::RetryInterrupted([&] { return ::read(f, buf, sizeof buf); });
         if (r > 0) {
-            pace(bytesPerSecond, static_cast<std::size_t>(r));
+            occupyLine(lineFree_, bytesPerSecond, static_cast<std::size_t>(r));
             in_.insert(in_.end(), buf, buf + r);
             received_ += static_cast<std::size_t>(r);
             continue;
@@ -517,7 +523,10 @@ void ControllerPeer::write(const std::vector<std::uint8_t>& bytes)
     const int f = fd();
     if (f < 0)
         return;
-    pace(bytesPerSecond, bytes.size());
+    if (bytesPerSecond > 0) {
+        occupyLine(lineFree_, bytesPerSecond, bytes.size());
+        std::this_thread::sleep_until(lineFree_);
+    }
     const auto step = [&](std::size_t done) {
         return pty_ ? ::write(f, bytes.data() + done, bytes.size() - done)
                     : ::send(f, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);

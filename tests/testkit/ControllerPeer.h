@@ -14,6 +14,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -155,6 +156,7 @@ private:
     std::deque<Fault> supervisionFaults_;
     bool engaged_ = false;
     std::vector<std::uint8_t> lastReply_;
+    std::chrono::steady_clock::time_point lineFree_{}; // paced line: busy until then
     std::thread thread_;
     std::atomic<bool> running_{false};
 };
