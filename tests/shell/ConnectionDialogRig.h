@@ -121,6 +121,9 @@ protected:
         });
     }
 
+    // Writes a picture of the dialog once the condition holds (galleries).
+    void RenderWhen(std::function<bool()> ready, const std::string& name);
+
     // Closes the dialog by its close box once the condition holds.
     void CloseWhen(std::function<bool()> ready)
     {

@@ -1,10 +1,12 @@
 // Renders of the main window and its dialogs, for people to look at
 // (written under the build tree's renders/ folder).
+#include "ConnectionDialogRig.h"
 #include "ShellFixture.h"
 #include "core/CustomerDetails.h"
 #include "core/SoftwareSettings.h"
 #include "core/ValueFormat.h"
 #include "platform/sys/LineApi.h"
+#include "platform/sys/UdpDiscovery.h"
 #include "shell/APropos.h"
 #include "shell/CoordClient.h"
 #include "shell/LanceComm.h"
@@ -14,8 +16,6 @@
 #include "shell/SaisieCode.h"
 #include "testkit/VirtualClock.h"
 #include "testkit/gui/OffscreenWindow.h"
-
-#include <cstdlib>
 
 #include <cstring>
 #include <fstream>
@@ -44,6 +44,23 @@ void RenderDialog(shell::TMainForm* main, const std::string& name, std::function
 }
 
 } // namespace
+
+namespace shelltest {
+
+// Renders the dialog once the condition holds, inside its modal loop.
+void ConnectionDialogFixture::RenderWhen(std::function<bool()> ready, const std::string& name)
+{
+    steps.Add([this, ready, name] {
+        if (!shell::Form_Lance_Comm)
+            return;
+        if (ready())
+            Render(shell::Form_Lance_Comm, name);
+        else
+            RenderWhen(ready, name);
+    });
+}
+
+} // namespace shelltest
 
 TEST_F(ShellFixture, MainWindowGallery)
 {
@@ -98,7 +115,8 @@ TEST_F(ShellFixture, DialogGallery)
 TEST_F(ShellFixture, ConnectionDialogGallery)
 {
     testkit::VirtualClock clock;
-    ::setenv("VELTRIX_DISCOVERY_ADDRESS", "127.0.0.1", 1);
+    platform::SetDiscoveryTarget({"127.0.0.1", 9, 0}); // nobody answers there
+    core::ParsePhoneNumber("0478123456").Write(core::SoftwareSettings.PhoneNumber);
     core::SoftwareSettings.SetHostText("192.168.1.20");
     core::SoftwareSettings.TcpPort = 10001;
     core::SoftwareSettings.DoubleCall = 1;
@@ -112,4 +130,23 @@ TEST_F(ShellFixture, ConnectionDialogGallery)
         RenderDialog<shell::TForm_Lance_Comm>(main, c.name);
     }
     core::SoftwareSettings = {};
+    platform::SetDiscoveryTarget({"", 0, 0});
+}
+
+// The connection dialog in the middle of an acquisition over TCP, then the
+// main window once the acquisition is over.
+TEST_F(ConnectionDialogFixture, ConnectionTransferGallery)
+{
+    UseLine(Line::Tcp);
+    ClickWhenShown([this] {
+        shell::TForm_Lance_Comm* d = shell::Form_Lance_Comm;
+        d->Connex_code->SetText("42719");
+        d->acqu->SetChecked(true);
+        d->Connexion->Click();
+        RenderWhen([this] { return peer.blocksRequested.size() >= 200; }, "shell_connection_transfer.png");
+    });
+    main->ConnexionClick(nullptr);
+    main->SetWindowState(wsNormal);
+    main->SetBounds(0, 0, 1054, 734);
+    Render(main, "shell_main_after_acquisition.png");
 }
