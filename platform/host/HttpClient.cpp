@@ -92,12 +92,13 @@ bool THttpClient::Get(const AnsiString& url)
         QNetworkReply* reply = impl_->manager.get(request);
         impl_->reply = reply;
         bool tooLarge = false;
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this, reply, &tooLarge](qint64 received, qint64) {
-            if (static_cast<std::uint64_t>(received) > MaxBody) {
-                tooLarge = true;
-                reply->abort();
-            }
-        });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                         [this, reply, &tooLarge](qint64 received, qint64) {
+                             if (static_cast<std::uint64_t>(received) > MaxBody) {
+                                 tooLarge = true;
+                                 reply->abort();
+                             }
+                         });
         connected_ = true;
         const Millis start = Clock::Now();
         bool timedOut = false;

@@ -32,8 +32,9 @@ constexpr std::size_t kHeaderLimit = 16 * 1024;
 
 void sendAll(int fd, const std::string& bytes)
 {
-    platform::TransferAll(bytes.size(),
-                          [&](std::size_t done) { return ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL); });
+    platform::TransferAll(bytes.size(), [&](std::size_t done) {
+        return ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    });
 }
 
 // The request head, up to its blank line; empty when none came in time.
@@ -42,7 +43,8 @@ std::string readHead(int fd, int wake)
     std::string head;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReadLimitMs);
     while (head.find("\r\n\r\n") == std::string::npos && head.size() < kHeaderLimit) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return {};
         pollfd fds[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
@@ -78,7 +80,8 @@ std::string answer(const char* status, const std::string& type, const std::strin
     std::string a = std::string("HTTP/1.1 ") + status + "\r\n";
     if (std::string(status).rfind("401", 0) == 0)
         a += "WWW-Authenticate: Basic realm=\"camera\"\r\n";
-    a += "Content-Type: " + type + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+    a += "Content-Type: " + type + "\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n";
     return a + body;
 }
 
@@ -202,7 +205,7 @@ void CameraServer::applyListeners()
     applied_.notify_all();
 }
 
-#define CAMERA_GETTER(Type, Name, field)                                                                              \
+#define CAMERA_GETTER(Type, Name, field)                                                                               \
     Type CameraServer::Name(int camera) const                                                                          \
     {                                                                                                                  \
         std::lock_guard lock(mutex_);                                                                                  \

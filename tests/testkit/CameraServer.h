@@ -58,7 +58,7 @@ private:
     int generation_ = 0; // listener changes asked
     int appliedGeneration_ = 0;
     std::atomic<bool> stop_{false};
-    int wake_[2] = {-1, -1}; // wakes the acceptor to look at the listeners again
+    int wake_[2] = {-1, -1};     // wakes the acceptor to look at the listeners again
     int stopPipe_[2] = {-1, -1}; // written once, at the end: every wait ends
     std::thread acceptor_;
     std::vector<std::thread> workers_;

@@ -137,9 +137,9 @@ TEST(HttpClientRealTime, UrlsOutsideThePlainFormAndLargeBodiesFail)
     Events events;
     events.Bind(client);
     const std::string port = std::to_string(server.Port(0));
-    for (const std::string& url : {"ftp://127.0.0.1:" + port + "/jpg/image.jpg",
-                                  "http://user:pass@127.0.0.1:" + port + "/jpg/image.jpg", std::string("http:///x"),
-                                  std::string("not a url")})
+    for (const std::string& url :
+         {"ftp://127.0.0.1:" + port + "/jpg/image.jpg", "http://user:pass@127.0.0.1:" + port + "/jpg/image.jpg",
+          std::string("http:///x"), std::string("not a url")})
         EXPECT_FALSE(client.Get(url)) << url;
     EXPECT_EQ(server.Connections(0), 0);
     EXPECT_EQ(events.failure, 4);

@@ -1,0 +1,274 @@
+#include "core/supervision/Cameras.h"
+
+#include "platform/sys/FileWrite.h"
+
+#include <charconv>
+#include <cstring>
+#include <string>
+
+namespace core {
+namespace {
+
+using platform::Utf8ToAnsi;
+
+const char* const kAuthenticationMessage = "Veuillez renseigner les paramètres d'authentification de la caméra";
+const char* const kPtzFailure = "Commande de la caméra impossible : la caméra ne répond pas";
+
+const std::uint8_t* Record(const std::uint8_t* image, int index)
+{
+    return image + kCameraRecords + 10 * static_cast<std::size_t>(index);
+}
+
+AnsiString Dotted(const std::uint8_t* a)
+{
+    return std::to_string(a[0]) + "." + std::to_string(a[1]) + "." + std::to_string(a[2]) + "." + std::to_string(a[3]);
+}
+
+// A zero-terminated text read within its field, never past it.
+AnsiString FieldText(const std::uint8_t* field, std::size_t size)
+{
+    const void* end = std::memchr(field, 0, size);
+    const std::size_t n = end ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - field) : size;
+    return AnsiString(reinterpret_cast<const char*>(field), n);
+}
+
+AnsiString Shortest(double v)
+{
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    return AnsiString(buf, res.ptr);
+}
+
+// The output's on bit in page 5 (outputs 48 down to 1, two bits each).
+bool OutputOn(const StatusPagesType& pages, int o)
+{
+    return (pages.Page5[11 - (o - 1) / 4] >> (2 * ((o - 1) % 4))) & 1;
+}
+
+} // namespace
+
+bool CameraConfigured(const std::uint8_t* image, int index)
+{
+    const std::uint8_t* r = Record(image, index);
+    return (r[1] | r[2] | r[3] | r[4]) != 0;
+}
+
+bool CameraIsPtz(const std::uint8_t* image, int index)
+{
+    return Record(image, index)[0] == 1;
+}
+
+std::optional<CameraAddress> ResolveCameraAddress(const std::uint8_t* image, const std::uint8_t* peer, int index)
+{
+    if (index < 0 || index >= kCameras || !CameraConfigured(image, index))
+        return std::nullopt;
+    const std::uint8_t* r = Record(image, index);
+    if (std::memcmp(peer, image + kControllerAddress, 4) == 0)
+        return CameraAddress{Dotted(r + 1), r[5] << 8 | r[6]};
+    return CameraAddress{Dotted(peer), r[7] << 8 | r[8]};
+}
+
+CameraLogin ReadCameraLogin(const std::uint8_t* image, int index)
+{
+    const std::uint8_t* field = image + kCameraCredentials + 20 * static_cast<std::size_t>(index);
+    return CameraLogin{FieldText(field, kCameraFieldSize), FieldText(field + kCameraFieldSize, kCameraFieldSize)};
+}
+
+AnsiString CameraUrl(const CameraAddress& address, std::string_view pathAndQuery)
+{
+    return "http://" + address.host + ":" + std::to_string(address.port) + AnsiString(pathAndQuery);
+}
+
+AnsiString SnapshotFileName(const CameraAddress& address)
+{
+    return address.host + "-" + std::to_string(address.port) + ".jpg";
+}
+
+const char* PtzPath(PtzCommand command)
+{
+    switch (command) {
+    case PtzCommand::Up: return "/axis-cgi/com/ptz.cgi?move=up";
+    case PtzCommand::Down: return "/axis-cgi/com/ptz.cgi?move=down";
+    case PtzCommand::Right: return "/axis-cgi/com/ptz.cgi?move=right";
+    case PtzCommand::Left: return "/axis-cgi/com/ptz.cgi?move=left";
+    case PtzCommand::Home: return "/axis-cgi/com/ptz.cgi?move=home";
+    case PtzCommand::ZoomIn: return "/axis-cgi/com/ptz.cgi?rzoom=100";
+    case PtzCommand::ZoomOut: return "/axis-cgi/com/ptz.cgi?rzoom=-100";
+    }
+    return "";
+}
+
+AnsiString ClickToCentrePath(int x, int y, int width, int height)
+{
+    const double pan = (x - width / 2) * 0.1;
+    const double tilt = (height / 2 - y) * 0.1;
+    return "/axis-cgi/com/ptz.cgi?rpan=" + Shortest(pan) + "&rtilt=" + Shortest(tilt);
+}
+
+CameraTab::CameraTab(CameraHttp& http, CameraScreen& screen, const std::uint8_t* image, const std::uint8_t* peer,
+                     std::array<std::int32_t, 7>& httpOk)
+    : http_(http), screen_(screen), image_(image), peer_(peer), httpOk_(httpOk), alive_(std::make_shared<bool>(true))
+{
+}
+
+CameraTab::~CameraTab()
+{
+    *alive_ = false;
+}
+
+void CameraTab::TabShown()
+{
+    latches_.fill(false);
+}
+
+void CameraTab::ThumbnailTick(bool exploitationChosen)
+{
+    if (!exploitationChosen) {
+        screen_.EnableThumbnailTimer(false);
+        return;
+    }
+    RefreshCameraImages();
+}
+
+void CameraTab::ZoomTick(bool exploitationChosen)
+{
+    if (!exploitationChosen) {
+        screen_.EnableZoomTimer(false);
+        return;
+    }
+    for (int c = 1; c <= kCameras; ++c)
+        if (screen_.HasPicture(c))
+            screen_.ClearPicture(c);
+    RefreshZoomImage();
+}
+
+bool CameraTab::fetchPicture(int channel, int camera, const CameraAddress& address)
+{
+    const std::shared_ptr<bool> alive = alive_;
+    std::vector<std::uint8_t> body;
+    const bool ok = http_.Get(channel, CameraUrl(address, "/jpg/image.jpg"), ReadCameraLogin(image_, camera), body);
+    if (!*alive)
+        return false;
+    if (!ok) {
+        // The channel stays silent until the supervision page is chosen again.
+        httpOk_[static_cast<std::size_t>(channel)] = 0;
+        AnsiString text = Utf8ToAnsi(kAuthenticationMessage);
+        if (channel != kZoomChannel)
+            text += " " + std::to_string(channel);
+        screen_.ClearPicture(channel);
+        screen_.Message(text);
+        return *alive;
+    }
+    httpOk_[static_cast<std::size_t>(channel)] = 1;
+    // A zoom view opened during the wait leaves the thumbnails empty.
+    if (channel != kZoomChannel && zoomOpen_)
+        return true;
+    // The snapshot file is written whole under its final name; the picture
+    // is shown from this camera's own bytes, never read back from a file
+    // that another camera at the same address may have written.
+    const std::string name = SnapshotFileName(address);
+    if (!platform::WriteFileWhole(name, body) || !screen_.ShowPicture(channel, body))
+        screen_.ClearPicture(channel);
+    return true;
+}
+
+void CameraTab::RefreshCameraImages()
+{
+    if (refreshing_ > 0)
+        return; // a tick during a request's wait
+    ++refreshing_;
+    const std::shared_ptr<bool> alive = alive_;
+    for (int c = 1; c <= kCameras; ++c) {
+        if (zoomOpen_ || httpOk_[static_cast<std::size_t>(c)] == 0)
+            continue;
+        const auto address = ResolveCameraAddress(image_, peer_, c - 1);
+        if (!address || http_.Busy(c))
+            continue;
+        if (!fetchPicture(c, c - 1, *address))
+            return; // the tab went away during the wait
+    }
+    if (*alive)
+        --refreshing_;
+}
+
+void CameraTab::RefreshZoomImage()
+{
+    if (refreshing_ > 0 || !zoomOpen_ || httpOk_[kZoomChannel] == 0 || http_.Busy(kZoomChannel))
+        return;
+    ++refreshing_;
+    const std::shared_ptr<bool> alive = alive_;
+    const CameraAddress address = zoomAddress_;
+    if (fetchPicture(kZoomChannel, zoomed_, address) && *alive)
+        --refreshing_;
+}
+
+void CameraTab::ThumbnailClick(int k)
+{
+    // An unconfigured camera opens nothing: no request may go to an address
+    // resolved for another camera.
+    const auto address = ResolveCameraAddress(image_, peer_, k);
+    if (!address)
+        return;
+    zoomed_ = k;
+    zoomAddress_ = *address;
+    screen_.EnableThumbnailTimer(false);
+    screen_.EnableZoomTimer(true);
+    zoomOpen_ = true;
+    screen_.ShowZoomView(CameraIsPtz(image_, k));
+}
+
+void CameraTab::CloseZoom()
+{
+    screen_.EnableThumbnailTimer(true);
+    screen_.EnableZoomTimer(false);
+    screen_.HideZoomView();
+    zoomOpen_ = false;
+}
+
+bool CameraTab::sendPtz(const AnsiString& pathAndQuery)
+{
+    if (!zoomOpen_ || ptzUnderWay_)
+        return true;
+    ptzUnderWay_ = true;
+    const std::shared_ptr<bool> alive = alive_;
+    std::vector<std::uint8_t> body;
+    const bool ok = http_.Get(kPtzChannel, CameraUrl(zoomAddress_, pathAndQuery), ReadCameraLogin(image_, zoomed_), body);
+    if (!*alive)
+        return false;
+    ptzUnderWay_ = false;
+    if (!ok)
+        screen_.InfoLine(Utf8ToAnsi(kPtzFailure));
+    return true;
+}
+
+void CameraTab::Ptz(PtzCommand command)
+{
+    sendPtz(PtzPath(command));
+}
+
+void CameraTab::ZoomPictureClick(int x, int y, int width, int height)
+{
+    if (zoomOpen_ && CameraIsPtz(image_, zoomed_))
+        sendPtz(ClickToCentrePath(x, y, width, height));
+}
+
+void CameraTab::AutoZoomOnTrigger(const StatusPagesType& pages)
+{
+    if (zoomOpen_)
+        return;
+    for (int c = 0; c < kCameras; ++c) {
+        const int o = Record(image_, c)[9];
+        if (!CameraConfigured(image_, c) || o < 1 || o > 48)
+            continue;
+        bool& latch = latches_[static_cast<std::size_t>(c)];
+        if (!OutputOn(pages, o)) {
+            latch = false;
+        } else if (!latch) {
+            latch = true;
+            ThumbnailClick(c);
+            return;
+        }
+    }
+}
+
+} // namespace core
