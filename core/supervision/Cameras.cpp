@@ -232,7 +232,8 @@ bool CameraTab::sendPtz(const AnsiString& pathAndQuery)
     ptzUnderWay_ = true;
     const std::shared_ptr<bool> alive = alive_;
     std::vector<std::uint8_t> body;
-    const bool ok = http_.Get(kPtzChannel, CameraUrl(zoomAddress_, pathAndQuery), ReadCameraLogin(image_, zoomed_), body);
+    const bool ok =
+        http_.Get(kPtzChannel, CameraUrl(zoomAddress_, pathAndQuery), ReadCameraLogin(image_, zoomed_), body);
     if (!*alive)
         return false;
     ptzUnderWay_ = false;

@@ -22,7 +22,7 @@ namespace core {
 using platform::AnsiString;
 
 inline constexpr int kCameras = 6;
-inline constexpr std::size_t kCameraRecords = 1220;     // 10 bytes per camera
+inline constexpr std::size_t kCameraRecords = 1220;      // 10 bytes per camera
 inline constexpr std::size_t kCameraCredentials = 12168; // 20 bytes per camera: user, then password
 inline constexpr std::size_t kCameraFieldSize = 10;
 inline constexpr std::size_t kControllerAddress = 9860; // the controller's own IPv4 address

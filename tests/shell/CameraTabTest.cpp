@@ -163,7 +163,8 @@ TEST(CameraTabRealTime, ThumbnailsFromLanAndRemoteAddresses)
         EXPECT_EQ(rig.server.Authorizations(c - 1).at(0), Auth("user" + std::to_string(c), "pw" + std::to_string(c)));
         EXPECT_EQ(rig.server.RequestLines(c - 1).at(0), "GET /jpg/image.jpg HTTP/1.1");
         const std::string file = "127.0.0.1-" + std::to_string(rig.server.Port(c - 1)) + ".jpg";
-        EXPECT_EQ(testkit::TempDir::Read(rig.dir.File(file)).size(), Jpeg(15 + c, 12, platform::RGB(40 * (c - 1), 100, 200)).size());
+        EXPECT_EQ(testkit::TempDir::Read(rig.dir.File(file)).size(),
+                  Jpeg(15 + c, 12, platform::RGB(40 * (c - 1), 100, 200)).size());
     }
     EXPECT_EQ(rig.server.Connections(3), 0);
     EXPECT_FALSE(rig.screen.HasPicture(4));
