@@ -1,7 +1,7 @@
 #include "core/supervision/DecoderDispatch.h"
 
-#include "core/supervision/StatusDecoders.h"
 #include "core/supervision/Statistics.h"
+#include "core/supervision/StatusDecoders.h"
 
 namespace core {
 
@@ -22,9 +22,7 @@ std::vector<ControlViews> Decode(StatusDecoder decoder, const StatusSource& s, c
     case StatusDecoder::GeneralOutputs: v.push_back(ShowGeneralOutputs(s)); break;
     case StatusDecoder::OutputStates: v.push_back(ShowOutputStates(s)); break;
     case StatusDecoder::LastUsers: v.push_back(ShowLastUsers(s)); break;
-    case StatusDecoder::RadioFrame:
-        v.push_back(ShowRadioFrame(s, form.radioColour, form.accessFormAsking));
-        break;
+    case StatusDecoder::RadioFrame: v.push_back(ShowRadioFrame(s, form.radioColour, form.accessFormAsking)); break;
     case StatusDecoder::AutoZoomOnTrigger: break;
     }
     return v;

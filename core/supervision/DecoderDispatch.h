@@ -14,10 +14,10 @@ namespace core {
 // What the decoders need of the form itself.
 struct DecoderFormState {
     ViewColor radioColour = colours::Teal; // the label Radio's font colour now
-    bool accessFormAsking = false;          // the access-control form waits for a badge
-    bool secondBankChosen = false;          // radio_49 ticked on the validity tab
-    bool statisticsKwh = false;             // the statistics tab's energy view
-    int firstOutputShown = 1;               // the statistics tab's output rows
+    bool accessFormAsking = false;         // the access-control form waits for a badge
+    bool secondBankChosen = false;         // radio_49 ticked on the validity tab
+    bool statisticsKwh = false;            // the statistics tab's energy view
+    int firstOutputShown = 1;              // the statistics tab's output rows
 };
 
 // The views of one routed decoder; none for AutoZoomOnTrigger, which is the

@@ -30,8 +30,9 @@ TEST(DecoderDispatch, EachTabRedrawsItsOwnControls)
         std::vector<const char*> notWritten;
     };
     const Case table[] = {
-        {TabGeneral, {"Secteur_Sys", "Radio", "Image_bc_gr1_1", "Label_Z8", "Hiver_Gen", "Val_Auto_Tech_1",
-                      "Val_Auto_Tech_17", "Panel_Aux_48"},
+        {TabGeneral,
+         {"Secteur_Sys", "Radio", "Image_bc_gr1_1", "Label_Z8", "Hiver_Gen", "Val_Auto_Tech_1", "Val_Auto_Tech_17",
+          "Panel_Aux_48"},
          {"Term_1", "Etat_util_1"}},
         {TabEnergy, {"Ch_Cl_Z8", "Nom_Zone_1", "Term_1"}, {"Secteur_Sys"}},
         {TabSurveillance, {"Label_Bc_Surv_1", "Code_surv", "Etat_Bc_1"}, {"Image_bc_gr1_1"}},
