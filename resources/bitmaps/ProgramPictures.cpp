@@ -3,6 +3,7 @@
 #include "platform/gdi/Canvas.h"
 #include "platform/rtl/SysUtils.h"
 #include "resources/bitmaps/BitmapResources.h"
+#include "resources/bitmaps/StatePictures.h"
 
 namespace resources {
 
@@ -213,7 +214,7 @@ bool LoadProgramPicture(TBitmap* Bitmap, const AnsiString& Name)
             p.Paint(Bitmap);
             return true;
         }
-    return widgets::VWKLoadBitmapResource(Bitmap, Name);
+    return LoadStatePicture(Bitmap, Name) || widgets::VWKLoadBitmapResource(Bitmap, Name);
 }
 
 } // namespace resources

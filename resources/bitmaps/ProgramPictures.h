@@ -1,7 +1,8 @@
 #pragma once
 // The program's own pictures (IMG_* resources), drawn from code when they
 // are asked for by name: the welcome picture, the about box's emblem, the
-// file buttons' glyphs and the three states of the connection button.
+// file buttons' glyphs, the three states of the connection button and the
+// supervision's state pictures (StatePictures.h).
 #include "platform/gdi/Bitmap.h"
 
 namespace resources {

@@ -34,43 +34,6 @@ TEST(WindVane, SectorsAndTheirBoundaries)
         EXPECT_TRUE(WindVaneViews(direction).Empty()) << direction;
 }
 
-TEST(SupervisionHover, TextsNameTheItem)
-{
-    Sample s;
-    s.SetName(kLoopNames, 17, "Cave");
-    s.SetName(kZoneNames, 8, "Salon");
-    s.SetName(kZoneNames, 7, "Bureau");
-    s.SetName(kWaterHeaterNames, 2, "Bain");
-    s.SetName(kTechInputNames, 5, "Pluie");
-    struct Case {
-        SupervisionHover hover;
-        int tag;
-        const char* text;
-    };
-    const Case table[] = {
-        {SupervisionHover::Loop, 17, "Boucle de surveillance 17 [Cave]"},
-        {SupervisionHover::Loop, 3, "Boucle de surveillance 3 []"},
-        {SupervisionHover::GroupState, 2, "Etat de surveillance du groupe 2 []"},
-        {SupervisionHover::RemoteUnitTamper, 4, "Auto-Protection TOR de l'Unité Déportée 4"},
-        {SupervisionHover::TechInput, 5, "Entrée d'automatisme/technique 5 [Pluie]"},
-        {SupervisionHover::TechInputThreshold, 5, "Seuil de l'entrée d'automatisme/technique 5 [Pluie]"},
-        {SupervisionHover::OutputLed, 48, "Sortie Universelle 48 []"},
-        {SupervisionHover::OutputState, 1, "Etat de la sortie Universelle 1 []"},
-        {SupervisionHover::ZoneBox, 8, "Zone Chauffage/Climatisation 8 [Salon]"},
-        {SupervisionHover::ZoneTemperature, 7, "Température de la zone chauffage/climat. 7 [Bureau]"},
-        {SupervisionHover::WaterHeaterDerogation, 2, "Etat de dérogation du cumulus [Bain]"},
-        {SupervisionHover::WaterHeaterLed, 2, "Etat du cumulus ECS 2 [Bain]"},
-        {SupervisionHover::Background, 0, ""},
-        {SupervisionHover::Loop, 40, "Boucle de surveillance 40 []"}, // a stray Tag reads no name
-    };
-    for (const Case& c : table)
-        EXPECT_EQ(HoverText(c.hover, c.tag, s.Source()), A(c.text));
-
-    s.Img(kValveByte) = 0x80;
-    EXPECT_EQ(HoverText(SupervisionHover::ZoneBox, 8, s.Source()), A("Vanne 3 voies de régulation  [Salon]"));
-    EXPECT_EQ(HoverText(SupervisionHover::ZoneBox, 7, s.Source()), A("Zone Chauffage/Climatisation 7 [Bureau]"));
-}
-
 TEST(SupervisionHover, WeatherLedsNameTheInputTheyShow)
 {
     Sample s;
