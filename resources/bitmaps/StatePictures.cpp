@@ -64,7 +64,7 @@ void PaintThermometer(TBitmap* b, Therm kind)
     Fill(c, kBlack, kBlack);
     for (int y = 4; y <= 14; y += 5)
         c->Rectangle(11, y, 13, y + 1); // the scale
-    if (kind == Therm::FrostFree) { // a snowflake
+    if (kind == Therm::FrostFree) {     // a snowflake
         Fill(c, kNavy, kNavy);
         c->MoveTo(18, 5), c->LineTo(18, 16);
         c->MoveTo(13, 10), c->LineTo(24, 10);
@@ -171,8 +171,12 @@ void PaintLoop(TBitmap* b, Loop kind, int size)
         Fill(c, kBlack, kYellow);
         c->Ellipse(1, 1, m, m);
         Fill(c, kDarkRed, kDarkRed);
-        c->Polygon({{size * 9 / 16, 2}, {size * 4 / 16, size * 9 / 16}, {size * 8 / 16, size * 9 / 16},
-                    {size * 7 / 16, m - 1}, {size * 12 / 16, size * 7 / 16}, {size * 8 / 16, size * 7 / 16}});
+        c->Polygon({{size * 9 / 16, 2},
+                    {size * 4 / 16, size * 9 / 16},
+                    {size * 8 / 16, size * 9 / 16},
+                    {size * 7 / 16, m - 1},
+                    {size * 12 / 16, size * 7 / 16},
+                    {size * 8 / 16, size * 7 / 16}});
         return;
     default: break;
     }

@@ -1,5 +1,5 @@
-#include "resources/bitmaps/ProgramPictures.h"
 #include "resources/bitmaps/StatePictures.h"
+#include "resources/bitmaps/ProgramPictures.h"
 
 #include "testkit/gui/Bitmaps.h"
 

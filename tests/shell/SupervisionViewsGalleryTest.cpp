@@ -1,0 +1,38 @@
+// Renders of the supervision form showing a sample status on each tab, the
+// decoders' views written into its controls as the form will write them.
+#include "SampleStatus.h"
+#include "ShellFixture.h"
+#include "core/supervision/DecoderDispatch.h"
+#include "core/supervision/WindVane.h"
+#include "shell/ControlViewApply.h"
+#include "testkit/gui/OffscreenWindow.h"
+
+using namespace shelltest;
+
+TEST_F(ShellFixture, SupervisionStatusGallery)
+{
+    main->SetWindowState(wsNormal);
+    main->SetBounds(0, 0, 1054, 734);
+    main->RadioButton_Util->SetChecked(true);
+    SelectPage(TabSet::Utilisation, 8);
+    shell::TForm_Exploitation* form = shell::Form_Exploitation;
+    ASSERT_NE(form, nullptr);
+    FillSampleStatus();
+    const core::StatusSource source = core::StatusSource::Live(',');
+    for (const core::ControlViews& v : core::RefreshStaticCaptions(source))
+        core::ApplyWithGuard(v, [&] { shell::ApplyControlViews(form, v); });
+    const char* names[] = {"general", "energie", "surveillance", "autotech", "statistiques", "universelles", "validite"};
+    for (int tab = 0; tab < 7; ++tab) {
+        form->PageExploitation->SetActivePageIndex(tab);
+        for (const core::ControlViews& v : core::RefreshActivePage(tab, source, {}))
+            core::ApplyWithGuard(v, [&] {
+                shell::ApplyControlViews(form, v);
+                if (v.windDirection)
+                    if (auto* vane = form->FindComponent("Boussole"))
+                        shell::ApplyControlViews(vane, core::WindVaneViews(*v.windDirection));
+            });
+        Application->ProcessMessages();
+        main->Host()->PaintNow();
+        EXPECT_FALSE(testkit::SavePng(main->Host()->Render(), std::string("supervision_status_") + names[tab] + ".png").empty());
+    }
+}
