@@ -3,6 +3,7 @@
 #include "platform/gdi/Canvas.h"
 #include "platform/rtl/SysUtils.h"
 #include "resources/bitmaps/BitmapResources.h"
+#include "resources/bitmaps/PictureDrawing.h"
 #include "resources/bitmaps/StatePictures.h"
 
 namespace resources {
@@ -17,18 +18,12 @@ constexpr TColor kNavy = 0x800000, kTeal = 0x808000, kWhite = 0xFFFFFF, kSilver 
 
 TCanvas* Start(TBitmap* b, int w, int h, TColor background)
 {
-    b->SetPixelFormat(pf24bit);
-    b->SetSize(w, h);
-    TCanvas* c = b->Canvas();
-    c->Brush()->SetColor(background);
-    c->FillRect(Rect(0, 0, w, h));
-    return c;
+    return StartPicture(b, w, h, background);
 }
 
 void Fill(TCanvas* c, TColor pen, TColor brush)
 {
-    c->Pen()->SetColor(pen);
-    c->Brush()->SetColor(brush);
+    PenAndBrush(c, pen, brush);
 }
 
 // A monitor and a controller box side by side; arrows between them show
@@ -157,33 +152,6 @@ void PaintEmblem(TBitmap* b)
     PaintHouse(c, 0, 2, 4);
 }
 
-// A padlock, closed and red for a group put in surveillance, open and green
-// for one taken out of it, with a small clock: the operator asked for the
-// change and the controller has not confirmed it yet.
-void PaintGroupPending(TBitmap* b, bool armed)
-{
-    TCanvas* c = Start(b, 32, 32, kOlive);
-    c->Pen()->SetColor(kGrey);
-    c->Pen()->SetWidth(3);
-    // The shackle: closed, both legs go into the body; open, it is lifted
-    // and its left leg hangs free.
-    const int top = armed ? 4 : 1;
-    c->Arc(10, top, 23, top + 13, 23, top + 6, 10, top + 6);
-    c->MoveTo(22, top + 6);
-    c->LineTo(22, 15);
-    c->MoveTo(11, top + 6);
-    c->LineTo(11, armed ? 15 : top + 8);
-    c->Pen()->SetWidth(1);
-    Fill(c, kBlack, armed ? TColor(0x0000D0) : TColor(0x00A000));
-    c->Rectangle(5, 14, 27, 29);
-    Fill(c, kBlack, kBlack);
-    c->Ellipse(14, 18, 18, 22);
-    c->Rectangle(15, 21, 17, 26);
-    Fill(c, kBlack, kWhite); // the clock
-    c->Ellipse(19, 19, 32, 32);
-    c->Polyline({{25, 21}, {25, 25}, {28, 25}});
-}
-
 struct Picture {
     const char* Name;
     void (*Paint)(TBitmap*);
@@ -199,8 +167,8 @@ const Picture kPictures[] = {
     {"IMG_COMM_REPOS", [](TBitmap* b) { PaintLink(b, 0); }},
     {"IMG_COMM_PC_SORBEL", [](TBitmap* b) { PaintLink(b, 1); }},
     {"IMG_COMM_SORBEL_PC", [](TBitmap* b) { PaintLink(b, -1); }},
-    {"IMG_GRP_EN_SURV_BIS", [](TBitmap* b) { PaintGroupPending(b, true); }},
-    {"IMG_GRP_HORS_SURV_BIS", [](TBitmap* b) { PaintGroupPending(b, false); }},
+    {"IMG_GRP_EN_SURV_BIS", [](TBitmap* b) { PaintPadlock(b, true, true); }},
+    {"IMG_GRP_HORS_SURV_BIS", [](TBitmap* b) { PaintPadlock(b, false, true); }},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "resources/bitmaps/StatePictures.h"
 
+#include "resources/bitmaps/PictureDrawing.h"
+
 #include "platform/gdi/Canvas.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -11,25 +13,19 @@ using namespace platform;
 
 namespace {
 
-constexpr TColor kOlive = 0x008080, kBlack = 0x000000, kWhite = 0xFFFFFF, kGrey = 0x808080, kSilver = 0xC0C0C0,
-                 kRed = 0x0000FF, kDarkRed = 0x000090, kBlue = 0xFF0000, kNavy = 0x800000, kGreen = 0x00B000,
-                 kDarkGreen = 0x006000, kYellow = 0x00FFFF, kOrange = 0x0080FF, kAqua = 0xFFFF00, kIce = 0xFFE0A0,
-                 kBrown = 0x204080, kSky = 0xF0CAA6;
+constexpr TColor kBlack = 0x000000, kWhite = 0xFFFFFF, kGrey = 0x808080, kSilver = 0xC0C0C0, kRed = 0x0000FF,
+                 kDarkRed = 0x000090, kBlue = 0xFF0000, kNavy = 0x800000, kGreen = 0x00B000, kDarkGreen = 0x006000,
+                 kYellow = 0x00FFFF, kOrange = 0x0080FF, kAqua = 0xFFFF00, kIce = 0xFFE0A0, kBrown = 0x204080,
+                 kSky = 0xF0CAA6;
 
 TCanvas* Start(TBitmap* b, int w, int h)
 {
-    b->SetPixelFormat(pf24bit);
-    b->SetSize(w, h);
-    TCanvas* c = b->Canvas();
-    c->Brush()->SetColor(kOlive);
-    c->FillRect(Rect(0, 0, w, h));
-    return c;
+    return StartPicture(b, w, h);
 }
 
 void Fill(TCanvas* c, TColor pen, TColor brush)
 {
-    c->Pen()->SetColor(pen);
-    c->Brush()->SetColor(brush);
+    PenAndBrush(c, pen, brush);
 }
 
 // A round lamp: red when on, blue when off, unlit grey.
@@ -210,26 +206,6 @@ void PaintStrike(TBitmap* b, bool open, int size)
     }
 }
 
-// A padlock: closed and red for a group under surveillance, open and green.
-void PaintPadlock(TBitmap* b, bool armed)
-{
-    TCanvas* c = Start(b, 32, 32);
-    c->Pen()->SetColor(kGrey);
-    c->Pen()->SetWidth(3);
-    const int top = armed ? 4 : 1;
-    c->Arc(10, top, 23, top + 13, 23, top + 6, 10, top + 6);
-    c->MoveTo(22, top + 6);
-    c->LineTo(22, 15);
-    c->MoveTo(11, top + 6);
-    c->LineTo(11, armed ? 15 : top + 8);
-    c->Pen()->SetWidth(1);
-    Fill(c, kBlack, armed ? TColor(0x0000D0) : TColor(0x00A000));
-    c->Rectangle(5, 14, 27, 29);
-    Fill(c, kBlack, kBlack);
-    c->Ellipse(14, 18, 18, 22);
-    c->Rectangle(15, 21, 17, 26);
-}
-
 // An arrow from the centre toward sector s (0 North, clockwise by 45 degrees).
 void PaintWind(TBitmap* b, int sector)
 {
@@ -288,8 +264,8 @@ const Picture kPictures[] = {
     {"IMG_GACHE_SURV_OFF", [](TBitmap* b) { PaintStrike(b, false, 24); }},
     {"IMG_GACHE_ON", [](TBitmap* b) { PaintStrike(b, true, 16); }},
     {"IMG_GACHE_OFF", [](TBitmap* b) { PaintStrike(b, false, 16); }},
-    {"IMG_GRP_EN_SURV", [](TBitmap* b) { PaintPadlock(b, true); }},
-    {"IMG_GRP_HORS_SURV", [](TBitmap* b) { PaintPadlock(b, false); }},
+    {"IMG_GRP_EN_SURV", [](TBitmap* b) { PaintPadlock(b, true, false); }},
+    {"IMG_GRP_HORS_SURV", [](TBitmap* b) { PaintPadlock(b, false, false); }},
     {"IMG_VENT_NORD", [](TBitmap* b) { PaintWind(b, 0); }},
     {"IMG_VENT_NORDEST", [](TBitmap* b) { PaintWind(b, 1); }},
     {"IMG_VENT_EST", [](TBitmap* b) { PaintWind(b, 2); }},

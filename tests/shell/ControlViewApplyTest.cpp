@@ -1,4 +1,5 @@
 // The decoders' views written into the supervision form's controls by name.
+#include "shell/ControlViewApply.h"
 #include "SampleStatus.h"
 #include "ShellFixture.h"
 #include "core/link/LinkRecord.h"
@@ -8,7 +9,6 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Gauge.h"
 #include "platform/controls/Image.h"
-#include "shell/ControlViewApply.h"
 
 using namespace shelltest;
 

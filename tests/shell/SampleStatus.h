@@ -82,13 +82,13 @@ inline void FillSampleStatus()
     p.Page2[2] = 0x00, p.Page2[3] = 0x40;
     p.Page2[4] = 0x80, p.Page2[5] = 7;
     p.Page2[6] = 0x00, p.Page2[7] = 120;
-    p.Page4[11] = 0x05;           // loops 1 and 3 open
-    p.Page4[15] = 0x04;           // loop 3 ejected
-    p.Page4[25] = 0x03;           // groups 1 and 2 armed
-    p.Page4[26] = 0x02;           // strike 2 open
-    p.Page4[7] = 0x07;            // users 1-3 valid
-    p.Page5[11] = 0x01 | 0x0C;    // output 1 auto on, output 2 forced on
-    p.Page5[17] = 0x02;           // output 2 shed
+    p.Page4[11] = 0x05;        // loops 1 and 3 open
+    p.Page4[15] = 0x04;        // loop 3 ejected
+    p.Page4[25] = 0x03;        // groups 1 and 2 armed
+    p.Page4[26] = 0x02;        // strike 2 open
+    p.Page4[7] = 0x07;         // users 1-3 valid
+    p.Page5[11] = 0x01 | 0x0C; // output 1 auto on, output 2 forced on
+    p.Page5[17] = 0x02;        // output 2 shed
     p.Page5[20] = 2;
     p.Page5[23] = 5;
     p.Uv = 7;

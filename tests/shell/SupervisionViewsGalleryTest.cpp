@@ -21,7 +21,8 @@ TEST_F(ShellFixture, SupervisionStatusGallery)
     const core::StatusSource source = core::StatusSource::Live(',');
     for (const core::ControlViews& v : core::RefreshStaticCaptions(source))
         core::ApplyWithGuard(v, [&] { shell::ApplyControlViews(form, v); });
-    const char* names[] = {"general", "energie", "surveillance", "autotech", "statistiques", "universelles", "validite"};
+    const char* names[] = {"general",      "energie",      "surveillance", "autotech",
+                           "statistiques", "universelles", "validite"};
     for (int tab = 0; tab < 7; ++tab) {
         form->PageExploitation->SetActivePageIndex(tab);
         for (const core::ControlViews& v : core::RefreshActivePage(tab, source, {}))
@@ -33,6 +34,7 @@ TEST_F(ShellFixture, SupervisionStatusGallery)
             });
         Application->ProcessMessages();
         main->Host()->PaintNow();
-        EXPECT_FALSE(testkit::SavePng(main->Host()->Render(), std::string("supervision_status_") + names[tab] + ".png").empty());
+        EXPECT_FALSE(
+            testkit::SavePng(main->Host()->Render(), std::string("supervision_status_") + names[tab] + ".png").empty());
     }
 }
