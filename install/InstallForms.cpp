@@ -1,6 +1,7 @@
 #include "install/InstallForms.h"
 
 #include "install/Inst_Boucle.h"
+#include "install/Inst_Noms.h"
 #include "platform/rtti/Published.h"
 #include "shell/PageTable.h"
 #include "widgets/vsk/vskLabel.h"
@@ -14,8 +15,9 @@ void RegisterInstallPages()
 {
     platform::RegisterClasses<widgets::TVWKSpeedButton, widgets::TVWKButton, widgets::TvskLabel,
                               widgets::TVWKTechnicalLine>();
-    platform::RegisterClasses<TForm_Inst_Boucle>();
+    platform::RegisterClasses<TForm_Inst_Noms, TForm_Inst_Boucle>();
     using shell::TabSet;
+    shell::BindPageForm(TabSet::Installation, 0, &Form_Inst_Noms);
     shell::BindPageForm(TabSet::Installation, 3, &Form_Inst_Boucle);
 }
 

@@ -75,10 +75,10 @@ protected:
     static void BindReaction(TOutputActionRow& on, TOutputActionRow& off, TOutputActionRow& timed);
     // Whether the rows' handlers must stay quiet now; the bank handlers also
     // skip their exclusivity pass while the page is being made or loaded.
-    virtual bool RowsGuarded(const TOutputActionRow& row) const = 0;
-    virtual bool RowsLoading() const = 0;
+    virtual bool RowsGuarded(const TOutputActionRow&) const { return loading_; }
+    virtual bool RowsLoading() const { return loading_; }
     // The owner's prefix of a row's hover texts.
-    virtual platform::AnsiString RowHoverPrefix(const TOutputActionRow& row) const = 0;
+    virtual platform::AnsiString RowHoverPrefix(const TOutputActionRow&) const { return {}; }
 
     bool loading_ = false;
 

@@ -215,6 +215,10 @@ void TCustomListBox::DefaultHandler(TMessage& Message)
             tracking_ = true;
             SetMouseCapture(true);
         }
+        // The list has no click events of its own: it tells a double click
+        // itself, as the system list box does.
+        if (Message.Msg == WM_LBUTTONDBLCLK)
+            DblClick();
         return;
     }
     case WM_MOUSEMOVE:

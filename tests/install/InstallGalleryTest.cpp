@@ -1,7 +1,10 @@
 // Renders of the installation pages filled from the factory image, for
 // people to look at (written under the build tree's renders/ folder).
+#include "core/NameRecord.h"
 #include "install/Inst_Boucle.h"
+#include "install/Inst_Noms.h"
 #include "testkit/forms/PageRig.h"
+#include <cstring>
 
 using install::TForm_Inst_Boucle;
 
@@ -15,4 +18,17 @@ TEST_F(InstallGallery, LoopsPage)
     Choose(page->Indice_bc, 0);
     MoveTo(page->zoneBoxes[1]);
     Render("install_loops_loop1.png");
+}
+
+TEST_F(InstallGallery, NamesPage)
+{
+    const char* loops[] = {"Entrée", "Garage", "Salon", "Cuisine", "Chambre 1", "Chambre 2"};
+    for (int i = 0; i < 6; ++i)
+        core::WriteNormalName(core::ObjectNameRecord(core::NameList::Loops, i), platform::Utf8ToAnsi(loops[i]));
+    core::WriteNormalName(core::ObjectNameRecord(core::NameList::Groups, 0), "Maison");
+    auto* page = Open<install::TForm_Inst_Noms>(0);
+    ASSERT_NE(page, nullptr);
+    Render("install_names_normal.png");
+    Click(page->Yes_nimbra);
+    Render("install_names_phone_app.png");
 }

@@ -38,32 +38,36 @@ struct ListFixture : ::testing::Test {
 
 TEST_F(ListFixture, EventConventions)
 {
-    testkit::CheckEventConventions(log,
-                                   {
-                                       {"ItemIndex set in code runs nothing", [&] { lb->SetItemIndex(2); }, {}},
-                                       {"Items changed in code run nothing", [&] { lb->Items()->Add("Zone 21"); }, {}},
-                                       {"a click on an item runs OnClick between the mouse events",
-                                        [&] { win->Click(lb, 5, 14); },
-                                        {"lb.OnMouseDown(L 5,14)", "lb.OnClick", "lb.OnMouseUp(L 5,14)"}},
-                                       {"a click below the items runs no OnClick",
-                                        [&] {
-                                            lb->Items()->Clear();
-                                            lb->Items()->Add("seule");
-                                            log.Clear();
-                                            win->Click(lb, 5, 40);
-                                        },
-                                        {"lb.OnMouseDown(L 5,40)", "lb.OnMouseUp(L 5,40)"}},
-                                       {"arrow keys choose and run OnClick",
-                                        [&] {
-                                            lb->Items()->Add("deux");
-                                            lb->SetItemIndex(0);
-                                            win->Key(VK_DOWN);
-                                        },
-                                        {"lb.OnKeyDown(40)", "lb.OnClick", "lb.OnKeyUp(40)"}},
-                                       {"a key that moves nothing runs no OnClick",
-                                        [&] { win->Key(VK_DOWN); },
-                                        {"lb.OnKeyDown(40)", "lb.OnKeyUp(40)"}},
-                                   });
+    testkit::CheckEventConventions(
+        log, {
+                 {"ItemIndex set in code runs nothing", [&] { lb->SetItemIndex(2); }, {}},
+                 {"Items changed in code run nothing", [&] { lb->Items()->Add("Zone 21"); }, {}},
+                 {"a click on an item runs OnClick between the mouse events",
+                  [&] { win->Click(lb, 5, 14); },
+                  {"lb.OnMouseDown(L 5,14)", "lb.OnClick", "lb.OnMouseUp(L 5,14)"}},
+                 {"a double click runs OnDblClick, then the click of its button's release",
+                  [&] { win->DoubleClick(lb, 5, 14); },
+                  {"lb.OnMouseDown(L 5,14)", "lb.OnClick", "lb.OnMouseUp(L 5,14)", "lb.OnDblClick",
+                   "lb.OnMouseDown(L dbl 5,14)", "lb.OnClick", "lb.OnMouseUp(L 5,14)"}},
+                 {"a click below the items runs no OnClick",
+                  [&] {
+                      lb->Items()->Clear();
+                      lb->Items()->Add("seule");
+                      log.Clear();
+                      win->Click(lb, 5, 40);
+                  },
+                  {"lb.OnMouseDown(L 5,40)", "lb.OnMouseUp(L 5,40)"}},
+                 {"arrow keys choose and run OnClick",
+                  [&] {
+                      lb->Items()->Add("deux");
+                      lb->SetItemIndex(0);
+                      win->Key(VK_DOWN);
+                  },
+                  {"lb.OnKeyDown(40)", "lb.OnClick", "lb.OnKeyUp(40)"}},
+                 {"a key that moves nothing runs no OnClick",
+                  [&] { win->Key(VK_DOWN); },
+                  {"lb.OnKeyDown(40)", "lb.OnKeyUp(40)"}},
+             });
 }
 
 TEST_F(ListFixture, ItemDataAndScrolling)
