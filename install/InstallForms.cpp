@@ -1,6 +1,7 @@
 #include "install/InstallForms.h"
 
 #include "install/Inst_Boucle.h"
+#include "install/Inst_Groupes.h"
 #include "install/Inst_Noms.h"
 #include "platform/rtti/Published.h"
 #include "shell/PageTable.h"
@@ -15,10 +16,11 @@ void RegisterInstallPages()
 {
     platform::RegisterClasses<widgets::TVWKSpeedButton, widgets::TVWKButton, widgets::TvskLabel,
                               widgets::TVWKTechnicalLine>();
-    platform::RegisterClasses<TForm_Inst_Noms, TForm_Inst_Boucle>();
+    platform::RegisterClasses<TForm_Inst_Noms, TForm_Inst_Boucle, TForm_Inst_Groupes>();
     using shell::TabSet;
     shell::BindPageForm(TabSet::Installation, 0, &Form_Inst_Noms);
     shell::BindPageForm(TabSet::Installation, 3, &Form_Inst_Boucle);
+    shell::BindPageForm(TabSet::Installation, 4, &Form_Inst_Groupes);
 }
 
 } // namespace install

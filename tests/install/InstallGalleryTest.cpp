@@ -2,6 +2,7 @@
 // people to look at (written under the build tree's renders/ folder).
 #include "core/NameRecord.h"
 #include "install/Inst_Boucle.h"
+#include "install/Inst_Groupes.h"
 #include "install/Inst_Noms.h"
 #include "testkit/forms/PageRig.h"
 #include <cstring>
@@ -31,4 +32,15 @@ TEST_F(InstallGallery, NamesPage)
     Render("install_names_normal.png");
     Click(page->Yes_nimbra);
     Render("install_names_phone_app.png");
+}
+
+TEST_F(InstallGallery, GroupsPage)
+{
+    core::WriteNormalName(core::ObjectNameRecord(core::NameList::Groups, 0), "Maison");
+    auto* page = Open<install::TForm_Inst_Groupes>(4);
+    ASSERT_NE(page, nullptr);
+    Render("install_groups_new.png");
+    Choose(page->Select_gr, 0);
+    Click(page->Delai_Sortie);
+    Render("install_groups_group1.png");
 }
