@@ -12,6 +12,7 @@
 #include "platform/win/MessageIds.h"
 #include "testkit/VirtualClock.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/PopupMenuResponder.h"
 #include "widgets/vwk/base/VwkclassApplication.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,20 @@ TEST_F(MaskFixture, IntegerKindTypingAndReaders)
     edit->SetCursorPos(1);
     window->Key('V', {ssCtrl}); // one leading minus only
     EXPECT_EQ(edit->GetText(), "-412-4");
+
+    // The edit menu's Paste goes through the same filter.
+    testkit::PopupMenuResponder popups;
+    Show(meInteger, "12", 3);
+    popups.Choose("Paste");
+    ClipboardSetText("3x");
+    window->Click(edit, 20, 8, mbRight);
+    Application->ProcessMessages();
+    EXPECT_EQ(edit->GetText(), "12");
+    ClipboardSetText("34");
+    popups.Choose("Paste");
+    window->Click(edit, 20, 8, mbRight);
+    Application->ProcessMessages();
+    EXPECT_EQ(edit->GetText(), "1234");
 
     EXPECT_THROW(edit->AsFloat(), EVWKWrongDataType);
     edit->SetMaskType(meNone);
