@@ -246,6 +246,36 @@ TEST_F(MaskFixture, SetValueByKind)
     EXPECT_EQ(edit->GetText(), "kept");
 }
 
+TEST_F(MaskFixture, TypingFilterByKind)
+{
+    struct Case {
+        TVWKMaskType kind;
+        const char* text;
+        int caret;
+        const char* typed;
+        const char* result;
+    };
+    const Case cases[] = {
+        {meWord, "", 1, "-1a2", "12"},
+        {meTime, "", 1, "1h2:3", "12:3"},
+        {meNone, "", 1, "a-1,", "a-1,"},
+        {meFloat, "", 1, "-,5", "-,5"},
+        {meFloat, "-5", 1, ",", "-5"},
+        {meFloat, "-5", 3, ",2", "-5,2"},
+        {meFloat, "5", 1, "-", "-5"},
+        {meFloat, "5", 2, "-", "5"},
+        {meFloatNumber, "0,0", 1, "1234",
+         "12\xA0"
+         "340,0"},
+    };
+    for (const Case& c : cases) {
+        Show(c.kind, c.text, c.caret);
+        window->Type(c.typed);
+        EXPECT_EQ(edit->GetText(), c.result) << int(c.kind) << " " << c.text << " " << c.typed;
+        EXPECT_EQ(pressed, c.typed); // refused characters reach OnKeyPress too
+    }
+}
+
 TEST_F(MaskFixture, FloatKindsKeepTheirForm)
 {
     Show(meFloatFixed, "1,2", 4);
