@@ -266,8 +266,11 @@ void TVWKSpinButton::MouseLeave()
 void TVWKSpinButton::TimerExpired(TObject*)
 {
     repeat_.Continue();
-    if (!MouseCapture())
+    if (!MouseCapture()) {
+        // Released: the timer waits for the next press without ticking.
+        repeat_.Timer()->SetEnabled(false);
         return;
+    }
     // A click handler that raises ends the repeat; the next press starts
     // a new one.
     TScopeExit stop([this] { repeat_.Stop(); });

@@ -151,6 +151,9 @@ TEST(VWKSpinButton, EveryPressClicksAlsoWithoutAMoveSinceTheRelease)
         rig.shown->Release(rig.spin, 5, 3);
     }
     EXPECT_EQ(rig.clicks, "UUU");
+    // A quick second press is a double click: it clicks too.
+    rig.shown->DoubleClick(rig.spin, 5, 3);
+    EXPECT_EQ(rig.clicks, "UUUUU");
 }
 
 TEST(VWKSpinButton, HeldButtonRepeatsAfterIntervalPlus200ThenEveryInterval)
@@ -198,7 +201,11 @@ TEST(VWKSpinButton, RepeatPausesOffTheButtonAndEndsWithTheRelease)
     rig.shown->Release(rig.spin, 5, 15);
     rig.clock.Advance(1000);
     EXPECT_EQ(rig.clicks, "UUUD") << "no capture after the release";
-    EXPECT_NE(rig.spin->RepeatTimer(), nullptr) << "the timer stays for the next press";
+    ASSERT_NE(rig.spin->RepeatTimer(), nullptr) << "the timer stays for the next press";
+    EXPECT_FALSE(rig.spin->RepeatTimer()->Enabled()) << "without ticking";
+    rig.shown->Press(rig.spin, 5, 15);
+    rig.clock.Advance(300);
+    EXPECT_EQ(rig.clicks, "UUUDDD");
 }
 
 TEST(VWKSpinButton, UnassignedHandlerStillPressesAndStartsTheRepeat)

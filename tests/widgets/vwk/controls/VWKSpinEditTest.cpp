@@ -220,6 +220,42 @@ TEST(VWKSpinEditStreaming, TheEibFieldsReadAndWriteTheirText)
     EXPECT_EQ(WriteComponentText(&w), written);
 }
 
+TEST(VWKSpinEditStreaming, KeystrokesReachThePageThroughOnChange)
+{
+    // A field of the page read from its description: typed digits reach the
+    // page's handler one by one, a letter never does, and leaving the field
+    // brings the number into the range.
+    RegisterClasses<TSpinWindow, TVWKSpinEdit>();
+    TSpinWindow w(nullptr);
+    ReadComponentText("object Window: TSpinWindow\n"
+                      "  object Main: TVWKSpinEdit\n"
+                      "    Left = 8\n"
+                      "    Top = 8\n"
+                      "    Width = 41\n"
+                      "    Height = 21\n"
+                      "    TabOrder = 0\n"
+                      "    OnChange = SpinChange\n"
+                      "    AutoSelect = True\n"
+                      "    MaxValue = 31\n"
+                      "  end\n"
+                      "  object Middle: TVWKSpinEdit\n"
+                      "    Left = 56\n"
+                      "    Top = 8\n"
+                      "    TabOrder = 1\n"
+                      "  end\n"
+                      "end\n",
+                      &w);
+    testkit::OffscreenWindow shown(&w);
+    w.Main->SetFocus();
+    EXPECT_EQ(w.Main->SelLength(), 1) << "AutoSelect";
+    shown.Type("4a5");
+    EXPECT_EQ(w.Changes, (std::vector<AnsiString>{"4", "45"}));
+    shown.Key(VK_TAB);
+    EXPECT_TRUE(w.Middle->Focused());
+    EXPECT_EQ(w.Changes.back(), "31");
+    EXPECT_EQ(w.Main->Value(), 31);
+}
+
 TEST(VWKSpinEditStreaming, OlderBorderStyleBecomesTheBevel)
 {
     RegisterClasses<TSpinWindow, TVWKSpinEdit>();
