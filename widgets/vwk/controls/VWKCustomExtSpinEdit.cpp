@@ -243,7 +243,8 @@ void TVWKCustomExtSpinEdit::ModifyPaintRect()
     // While the spin button is being freed the text keeps its width.
     if (!spinButton_)
         return;
-    const int w = spinBtnWidth_ == -1 ? paintRect_.Bottom - paintRect_.Top : spinBtnWidth_;
+    // -1, or any width below 0, makes a square as high as the text area.
+    const int w = spinBtnWidth_ < 0 ? paintRect_.Bottom - paintRect_.Top : spinBtnWidth_;
     paintRect_.Right -= w;
     spinButton_->SetBounds(paintRect_.Right + 1, paintRect_.Top, w, paintRect_.Bottom - paintRect_.Top);
 }

@@ -461,6 +461,9 @@ TEST_F(SpinFixture, SpinButtonSitsInsideTheRightEdge)
     TVWKSpeedButton* custom = spin->CustomButtons()->ButtonOf(0);
     ASSERT_NE(custom, nullptr);
     EXPECT_EQ(b->Left() + b->Width(), custom->Left());
+    // A width below 0 from a stream is taken as -1.
+    spin->SetSpinInteger(0, -5);
+    EXPECT_EQ(b->Width(), b->Height());
 }
 
 TEST_F(SpinFixture, ButtonLosesItsHotLookOverTheTextAndFollowsEnabled)
