@@ -72,14 +72,15 @@ void PutFrameByte(std::uint8_t b)
 void EndFrameAndSend(std::uint8_t command)
 {
     auto& r = LinkRecord;
+    // No frame was begun: there is no header to write, and nothing is sent.
+    if (r.TxLength < 3 || r.TxLength > kTxFrameSize)
+        return;
     r.TxFrame[0] = command;
     r.TxFrame[1] = r.TxLength;
     r.TxSum = static_cast<std::uint8_t>(r.TxSum + command + r.TxLength);
     r.TxFrame[r.TxLength - 1] = r.TxSum;
-    // A frame is written whole, with its header, or not at all; one that
-    // could not go has ended the link, and no timer is started for it.
-    if (r.TxLength < 4 || r.TxLength > kTxFrameSize)
-        return;
+    // A frame is written whole or not at all; one that could not go has
+    // ended the link, and no timer is started for it.
     if (WriteOnLink(r.TxFrame, r.TxLength) == LinkWrite::SendFailed) {
         sendFailed();
         return;

@@ -137,6 +137,23 @@ TEST_F(FrameLayerOnPty, LoginFramesHideTheCodeAtFiveDistinctPositions)
     EXPECT_EQ(payloads.size(), 5u); // random padding: no two alike
 }
 
+// Ending a frame that was never begun writes no header and no sum, neither
+// on the line nor before the transmit area.
+TEST_F(FrameLayerOnPty, AFrameNeverBegunIsNotSent)
+{
+    LinkRecord.TxLength = 0;
+    LinkRecord.RxSum = 0x5A; // the field just before the transmit area
+    const std::uint32_t sent = SentByteCount;
+    EndFrameAndSend(0x41);
+    EXPECT_TRUE(ReadMaster(1, 5).empty());
+    EXPECT_EQ(LinkRecord.RxSum, 0x5A);
+    EXPECT_EQ(SentByteCount, sent);
+    BeginFrame();
+    PutFrameByte(0);
+    EndFrameAndSend(0x41);
+    EXPECT_EQ(ReadMaster(4), (Bytes{0x41, 0x04, 0x00, 0x45}));
+}
+
 TEST_F(FrameLayerOnPty, ControlBytesGoOutWithoutAFrameAndNothingOnNoLink)
 {
     SendRawByte(ByteNak);

@@ -251,3 +251,22 @@ TEST(ModemLink, ANumberWithoutDigitsIsRefusedBeforeDialling)
 }
 
 } // namespace
+
+namespace {
+
+// A call's late notifications after the dialog has gone reach nothing of it.
+TEST(ModemLink, TheLineForgetsTheDialogThatWent)
+{
+    ModemRig rig;
+    rig.Click(LinkAction::Acquisition);
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.peer.loginsAccepted == 1; }, 5000));
+    rig.engine->Button1Click();
+    ASSERT_TRUE(rig.RunUntilClosed(5000));
+    rig.engine.reset();
+    // Under the address sanitizer a report to the freed dialog would fail here.
+    rig.line.LineCallback(0, platform::LINE_CALLSTATE, 0, platform::LINECALLSTATE_BUSY, 0, 0);
+    rig.line.LineCallback(0, platform::LINE_REPLY, 0, 0, 0, 0);
+    EXPECT_TRUE(rig.RunUntilOnHook());
+}
+
+} // namespace
