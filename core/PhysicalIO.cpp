@@ -2,6 +2,7 @@
 
 #include "core/Bits.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -75,6 +76,11 @@ std::uint8_t& RelayOutput(int b, int r)
         throw std::out_of_range("relay " + std::to_string(r));
     return Slot(kRelayTable + static_cast<std::size_t>(r), kRelayBlocks * kRelaysPerBlock,
                 kRelaysPerBlock * (b - 1) + 1, "relay block");
+}
+
+void ClearOutputTable()
+{
+    std::memset(ImageField(ImageAt{kOutputTable}, kOutputTableSize), 0, kOutputTableSize);
 }
 
 int EibInputCode(int k)

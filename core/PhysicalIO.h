@@ -33,6 +33,8 @@ std::uint8_t& OregonChannel(int n);
 // OutputFunctionCode of direct output i (1-8) and of relay r (0-3) of block b (1-8).
 std::uint8_t& DirectOutput(int i);
 std::uint8_t& RelayOutput(int b, int r);
+// Every direct output and relay without function.
+void ClearOutputTable();
 inline constexpr std::uint16_t kOutputTable = 2715;
 inline constexpr std::uint16_t kOutputTableSize = 40;
 inline constexpr std::uint16_t kInputTable = 2697;

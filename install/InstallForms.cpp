@@ -1,8 +1,11 @@
 #include "install/InstallForms.h"
 
+#include "install/Info_Oregon.h"
 #include "install/Inst_Boucle.h"
+#include "install/Inst_Entrees.h"
 #include "install/Inst_Groupes.h"
 #include "install/Inst_Noms.h"
+#include "install/Inst_Sorties.h"
 #include "platform/rtti/Published.h"
 #include "shell/PageTable.h"
 #include "widgets/vsk/vskLabel.h"
@@ -16,9 +19,12 @@ void RegisterInstallPages()
 {
     platform::RegisterClasses<widgets::TVWKSpeedButton, widgets::TVWKButton, widgets::TvskLabel,
                               widgets::TVWKTechnicalLine>();
-    platform::RegisterClasses<TForm_Inst_Noms, TForm_Inst_Boucle, TForm_Inst_Groupes>();
+    platform::RegisterClasses<TForm_Inst_Noms, TForm_Inst_Entrees, TForm_Inst_Sorties, TForm_Inst_Boucle,
+                              TForm_Inst_Groupes, TForm_info_Oregon>();
     using shell::TabSet;
     shell::BindPageForm(TabSet::Installation, 0, &Form_Inst_Noms);
+    shell::BindPageForm(TabSet::Installation, 1, &Form_Inst_Entrees);
+    shell::BindPageForm(TabSet::Installation, 2, &Form_Inst_Sorties);
     shell::BindPageForm(TabSet::Installation, 3, &Form_Inst_Boucle);
     shell::BindPageForm(TabSet::Installation, 4, &Form_Inst_Groupes);
 }

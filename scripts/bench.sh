@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (in build/, RelWithDebInfo unless VELTRIX_BUILD_TYPE
 # says otherwise) and prints the times of reading, showing, painting and
-# freeing large forms, then the program's start (five runs, each in a fresh
-# folder: time to the painted main window and resident memory), then the
+# freeing large forms, each installation page from a click on its tab
+# (made, filled and painted), then the program's start (five runs, each in a
+# fresh folder: time to the painted main window and resident memory), then the
 # link's transfers (acquisition and transmission of the image over TCP
 # loopback and over a pty paced to 19200 baud). Extra arguments are form
 # sizes in controls.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" form_bench startup_bench shell_tests
+"$root/scripts/build.sh" form_bench startup_bench page_bench shell_tests
 build=${VELTRIX_BUILD_DIR:-$root/build}
 QT_QPA_PLATFORM=offscreen "$build/bench/form_bench" "$@"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The main window makes its settings file in the folder it starts in.
+mkdir "$work/pages"
+(cd "$work/pages" && QT_QPA_PLATFORM=offscreen "$build/bench/page_bench")
 for run in 1 2 3 4 5; do
   mkdir "$work/$run"
   (cd "$work/$run" && QT_QPA_PLATFORM=offscreen "$build/bench/startup_bench")

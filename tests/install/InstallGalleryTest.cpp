@@ -1,9 +1,13 @@
 // Renders of the installation pages filled from the factory image, for
 // people to look at (written under the build tree's renders/ folder).
 #include "core/NameRecord.h"
+#include "core/PhysicalIO.h"
+#include "install/Info_Oregon.h"
 #include "install/Inst_Boucle.h"
+#include "install/Inst_Entrees.h"
 #include "install/Inst_Groupes.h"
 #include "install/Inst_Noms.h"
+#include "install/Inst_Sorties.h"
 #include "testkit/forms/PageRig.h"
 #include <cstring>
 
@@ -43,4 +47,29 @@ TEST_F(InstallGallery, GroupsPage)
     Choose(page->Select_gr, 0);
     Click(page->Delai_Sortie);
     Render("install_groups_group1.png");
+}
+
+TEST_F(InstallGallery, InputsAndOutputsPages)
+{
+    core::SetAnalogInputCode(1, 1);
+    core::SetContactInputCode(1, 74);
+    core::OregonChannel(4) = 33;
+    auto* inputs = Open<install::TForm_Inst_Entrees>(1);
+    ASSERT_NE(inputs, nullptr);
+    Render("install_inputs.png");
+    core::DirectOutput(1) = 92;
+    core::RelayOutput(2, 1) = 120;
+    auto* outputs = Open<install::TForm_Inst_Sorties>(2);
+    ASSERT_NE(outputs, nullptr);
+    Render("install_outputs.png");
+}
+
+TEST_F(InstallGallery, OregonDialog)
+{
+    auto* dialog = platform::NewForm<install::TForm_info_Oregon>(main);
+    dialog->Show();
+    platform::Application->ProcessMessages();
+    dialog->Host()->PaintNow();
+    testkit::SavePng(dialog->Host()->Render(), "install_oregon_dialog.png");
+    delete dialog;
 }
