@@ -271,6 +271,14 @@ TEST_F(LoopsPage, HoverTextsAndPanels)
     EXPECT_EQ(page->Panel5->BevelInner(), bvNone);
 }
 
+TEST_F(LoopsPage, ZoneEightIsNotOfferedWhileItDrivesTheValve)
+{
+    core::WriteImageBit(core::kValveZoneFlag, true);
+    OpenOnLoop(1);
+    EXPECT_FALSE(page->zoneBoxes[7]->Enabled());
+    EXPECT_TRUE(page->zoneBoxes[6]->Enabled());
+}
+
 TEST_F(LoopsPage, NothingIsWrittenBeforeALoopIsChosen)
 {
     page = Open<TForm_Inst_Boucle>(kLoopsPage);
