@@ -2,6 +2,7 @@
 
 #include "platform/controls/ControlProperties.h"
 #include "platform/controls/ParentFormActions.h"
+#include "platform/gdi/CaptionText.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/FrameControl.h"
 #include "platform/win/VirtualKeys.h"
@@ -110,14 +111,7 @@ void TButton::Dispatch(TMessage& Message)
 void TButton::DrawButtonText(TCanvas* Canvas, const AnsiString& Text, TRect Area, unsigned Format)
 {
     Canvas->Brush()->SetStyle(bsClear);
-    if (!Enabled()) {
-        TRect shade = Area;
-        OffsetRect(shade, 1, 1);
-        Canvas->Font()->SetColor(clBtnHighlight);
-        DrawText(Canvas->Handle(), Text, shade, Format);
-        Canvas->Font()->SetColor(clBtnShadow);
-    }
-    DrawText(Canvas->Handle(), Text, Area, Format);
+    DrawCaptionText(Canvas, Text, Area, Format, Enabled());
 }
 
 void TButton::PaintContent(TCanvas* Canvas, const TRect& Content)

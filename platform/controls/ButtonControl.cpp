@@ -1,5 +1,6 @@
 #include "platform/controls/ButtonControl.h"
 
+#include "platform/gdi/CaptionText.h"
 #include "platform/gdi/DrawText.h"
 #include "platform/gdi/FrameControl.h"
 
@@ -68,14 +69,7 @@ void TButtonControl::Paint()
     OffsetRect(t, 0, dy);
     if (alignment_ == taLeftJustify)
         OffsetRect(t, area.Right - t.Right, 0);
-    if (!Enabled()) {
-        TRect shade = t;
-        OffsetRect(shade, 1, 1);
-        c->Font()->SetColor(clBtnHighlight);
-        DrawText(c->Handle(), text, shade, format);
-        c->Font()->SetColor(clBtnShadow);
-    }
-    DrawText(c->Handle(), text, t, format);
+    DrawCaptionText(c, text, t, format, Enabled());
     if (Focused() && !text.empty()) {
         InflateRect(t, 1, 1);
         IntersectRect(t, t, ClientRect());

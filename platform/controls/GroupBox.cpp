@@ -3,6 +3,7 @@
 #include "platform/controls/ControlProperties.h"
 #include "platform/controls/StdControlTypes.h"
 #include "platform/controls/TextMeasure.h"
+#include "platform/gdi/CaptionText.h"
 #include "platform/gdi/DrawText.h"
 
 namespace platform {
@@ -57,13 +58,8 @@ void TCustomGroupBox::Paint()
     if (!Enabled()) {
         c->FillRect(t);
         c->Brush()->SetStyle(bsClear);
-        TRect shade = t;
-        OffsetRect(shade, 1, 1);
-        c->Font()->SetColor(clBtnHighlight);
-        DrawText(c->Handle(), text, shade, DT_SINGLELINE);
-        c->Font()->SetColor(clBtnShadow);
     }
-    DrawText(c->Handle(), text, t, DT_SINGLELINE);
+    DrawCaptionText(c, text, t, DT_SINGLELINE, Enabled());
 }
 
 void TCustomGroupBox::Dispatch(TMessage& Message)

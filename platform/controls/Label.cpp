@@ -3,6 +3,7 @@
 #include "platform/controls/ControlProperties.h"
 #include "platform/controls/TextMeasure.h"
 #include "platform/controls/WinControl.h"
+#include "platform/gdi/CaptionText.h"
 #include "platform/gdi/DrawText.h"
 
 namespace platform {
@@ -102,14 +103,7 @@ void TCustomLabel::Paint()
         int dy = layout_ == tlBottom ? r.Height() - calc.Height() : (r.Height() - calc.Height()) / 2;
         r.Top += dy;
     }
-    if (!Enabled()) {
-        OffsetRect(r, 1, 1);
-        c->Font()->SetColor(clBtnHighlight);
-        DrawText(c->Handle(), text, r, format);
-        OffsetRect(r, -1, -1);
-        c->Font()->SetColor(clBtnShadow);
-    }
-    DrawText(c->Handle(), text, r, format);
+    DrawCaptionText(c, text, r, format, Enabled());
 }
 
 void TCustomLabel::AdjustBounds()

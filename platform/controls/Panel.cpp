@@ -2,6 +2,7 @@
 
 #include "platform/controls/ControlProperties.h"
 #include "platform/controls/Frame3D.h"
+#include "platform/gdi/CaptionText.h"
 #include "platform/gdi/DrawText.h"
 
 namespace platform {
@@ -94,14 +95,7 @@ void TCustomPanel::Paint()
     c->Brush()->SetStyle(bsClear);
     c->SetFont(Font());
     unsigned format = DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | kAlign[alignment_];
-    if (!Enabled()) {
-        TRect shade = r;
-        OffsetRect(shade, 1, 1);
-        c->Font()->SetColor(clBtnHighlight);
-        DrawText(c->Handle(), text, shade, format);
-        c->Font()->SetColor(clBtnShadow);
-    }
-    DrawText(c->Handle(), text, r, format);
+    DrawCaptionText(c, text, r, format, Enabled());
 }
 
 void TCustomPanel::Dispatch(TMessage& Message)

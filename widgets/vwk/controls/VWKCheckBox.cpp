@@ -2,6 +2,7 @@
 
 #include "platform/controls/ControlProperties.h"
 #include "platform/gdi/FrameControl.h"
+#include "widgets/vwk/support/SetNotifying.h"
 
 #include <algorithm>
 
@@ -16,13 +17,11 @@ TVWKCustomCheckBox::TVWKCustomCheckBox(TComponent* AOwner) : TVWKButtonControl(A
 
 bool TVWKCustomCheckBox::StoreState(TCheckBoxState Value)
 {
-    if (state_ == Value)
-        return false;
-    state_ = Value;
-    DrawGlyph(nullptr);
-    if (!IsLoading())
-        OnChange(this);
-    return true;
+    return SetNotifying(state_, Value, [this] {
+        DrawGlyph(nullptr);
+        if (!IsLoading())
+            OnChange(this);
+    });
 }
 
 void TVWKCustomCheckBox::SetState(TCheckBoxState Value)
@@ -56,11 +55,7 @@ void TVWKCustomCheckBox::Click()
 
 void TVWKCustomCheckBox::SetNumGlyphs(std::uint8_t Value)
 {
-    Value = std::max<std::uint8_t>(Value, 1);
-    if (numGlyphs_ == Value)
-        return;
-    numGlyphs_ = Value;
-    GetIMLChange(nullptr);
+    SetNotifying(numGlyphs_, std::max<std::uint8_t>(Value, 1), [this] { GetIMLChange(nullptr); });
 }
 
 int TVWKCustomCheckBox::ImageListCells() const

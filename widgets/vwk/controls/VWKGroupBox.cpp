@@ -6,6 +6,7 @@
 #include "widgets/vwk/graphics/VWKBevel.h"
 #include "widgets/vwk/graphics/VwkutilsFrames.h"
 #include "widgets/vwk/graphics/VwkutilsText.h"
+#include "widgets/vwk/support/SetNotifying.h"
 #include "widgets/vwk/support/VWKConst.h"
 
 namespace widgets {
@@ -119,45 +120,34 @@ void TVWKCustomGroupBox::GetChange(TObject* Sender)
 
 void TVWKCustomGroupBox::SetAlignment(TVWKGroupCaptionAlign Value)
 {
-    if (alignment_ == Value)
-        return;
-    alignment_ = Value;
-    CalcCaptionHeight();
-    Invalidate();
-    Realign();
+    SetNotifying(alignment_, Value, [this] {
+        CalcCaptionHeight();
+        Invalidate();
+        Realign();
+    });
 }
 
 void TVWKCustomGroupBox::SetCaptionOffset(int Value)
 {
-    if (captionOffset_ == Value)
-        return;
-    captionOffset_ = Value;
-    Invalidate();
+    SetNotifying(captionOffset_, Value, [this] { Invalidate(); });
 }
 
 void TVWKCustomGroupBox::SetCaptionParentFont(bool Value)
 {
-    if (captionParentFont_ == Value)
-        return;
-    captionParentFont_ = Value;
-    if (Value && Parent() && !IsLoading())
-        Perform(CM_PARENTFONTCHANGED);
+    SetNotifying(captionParentFont_, Value, [this] {
+        if (captionParentFont_ && Parent() && !IsLoading())
+            Perform(CM_PARENTFONTCHANGED);
+    });
 }
 
 void TVWKCustomGroupBox::SetShowAccelChar(bool Value)
 {
-    if (showAccelChar_ == Value)
-        return;
-    showAccelChar_ = Value;
-    Invalidate();
+    SetNotifying(showAccelChar_, Value, [this] { Invalidate(); });
 }
 
 void TVWKCustomGroupBox::SetCtlXPCaptionColor(bool Value)
 {
-    if (ctlXPCaptionColor_ == Value)
-        return;
-    ctlXPCaptionColor_ = Value;
-    Invalidate();
+    SetNotifying(ctlXPCaptionColor_, Value, [this] { Invalidate(); });
 }
 
 void TVWKCustomGroupBox::CreateParams(TCreateParams& Params)
