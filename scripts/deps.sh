@@ -7,7 +7,10 @@ pkgs=(build-essential cmake ninja-build ccache pkg-config python3
       qt6-base-dev libgtest-dev libgmock-dev libjpeg62-turbo-dev libasound2-dev
       fonts-liberation fonts-dejavu-core xvfb xauth clang-format-16)
 if [ "${1:-}" = fuzz ]; then
-  pkgs+=(clang-16 libfuzzer-16-dev)
+  # The sanitizers' run-time libraries are only recommended by clang, and a
+  # machine set to leave recommendations out would lack them; llvm-16 holds
+  # the symbolizer that puts names and lines in a report.
+  pkgs+=(clang-16 libfuzzer-16-dev libclang-rt-16-dev llvm-16)
 fi
 missing=()
 for p in "${pkgs[@]}"; do
