@@ -19,6 +19,9 @@ TCustomImageList::TCustomImageList(TComponent* AOwner) : TComponent(AOwner)
 
 TCustomImageList::~TCustomImageList()
 {
+    // Its users hear of its end while it is still a whole list: they
+    // unregister their links from it.
+    BeforeDestruction();
     for (TChangeLink* l : links_)
         l->sender_ = nullptr;
 }
