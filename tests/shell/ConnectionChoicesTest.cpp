@@ -75,7 +75,7 @@ TEST_F(ConnectionChoices, ControllersFoundOnTheNetworkAndTheStoredHost)
             expected.push_back(a);
         InDialog([&](TForm_Lance_Comm* d) {
             EXPECT_EQ(Items(d->choix), expected);
-            EXPECT_EQ(responders.QueriesSeen(), 1);
+            EXPECT_EQ(responders.WaitForQueries(1), 1);
             EXPECT_TRUE(d->choix->Enabled());
             EXPECT_TRUE(d->Port_routeur->Enabled());
             EXPECT_FALSE(d->Num_tel->Enabled());
@@ -84,7 +84,7 @@ TEST_F(ConnectionChoices, ControllersFoundOnTheNetworkAndTheStoredHost)
             d->rafraichir->Click();
             EXPECT_EQ(platform::Clock::Now() - before, count == 0 ? 10'000 : 1'000);
             EXPECT_EQ(Items(d->choix), expected);
-            EXPECT_EQ(responders.QueriesSeen(), 2);
+            EXPECT_EQ(responders.WaitForQueries(2), 2);
 
             const std::string host = count > 0 ? expected.back() : "centrale.local";
             if (count > 0) {

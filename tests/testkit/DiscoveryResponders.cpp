@@ -1,5 +1,6 @@
 #include "testkit/DiscoveryResponders.h"
 
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 
@@ -53,6 +54,14 @@ std::vector<std::string> DiscoveryResponders::Addresses() const
     for (std::size_t i = 0; i < responders_.size(); ++i)
         out.push_back("127.0.0." + std::to_string(2 + i));
     return out;
+}
+
+int DiscoveryResponders::WaitForQueries(int n) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (queries_ < n && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return queries_;
 }
 
 void DiscoveryResponders::run()

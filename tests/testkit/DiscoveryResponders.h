@@ -24,6 +24,10 @@ public:
     // The addresses the answers come from, in dotted text.
     std::vector<std::string> Addresses() const;
     int QueriesSeen() const { return queries_; }
+    // The queries seen once there are at least n, or after 2 s of real
+    // time: the responders' thread takes a query on its own time, and when
+    // nobody answers the discovery returns without waiting for it.
+    int WaitForQueries(int n) const;
 
 private:
     void run();

@@ -29,13 +29,13 @@ TEST(Discovery, ListsEveryControllerThatAnswers)
             expected.push_back(a);
         EXPECT_EQ(engine.Controls().ChoixItems, expected);
         EXPECT_EQ(engine.ControllerHosts.size(), static_cast<std::size_t>(count));
-        EXPECT_EQ(responders.QueriesSeen(), 1);
+        EXPECT_EQ(responders.WaitForQueries(1), 1);
         EXPECT_EQ(clock.Now(), count == 0 ? 10'000 : 1'000);
 
         const platform::Millis before = clock.Now();
         engine.rafraichirClick();
         EXPECT_EQ(engine.Controls().ChoixItems, expected);
-        EXPECT_EQ(responders.QueriesSeen(), 2);
+        EXPECT_EQ(responders.WaitForQueries(2), 2);
         EXPECT_EQ(clock.Now() - before, count == 0 ? 10'000 : 1'000);
     }
 }
