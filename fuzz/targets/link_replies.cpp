@@ -72,6 +72,7 @@ public:
     int DialModem(core::ConnectionEngine&) override { return 1; }
     void EndCall(core::ConnectionEngine& engine, bool) override { engine.CallAbandoned = 1; }
     void DoubleCallTick(core::ConnectionEngine&) override {}
+    void DialogGone(core::ConnectionEngine&) override {}
     void closePeer()
     {
         if (peer >= 0)
