@@ -22,6 +22,13 @@ namespace widgets {
 using platform::TColor;
 using platform::TRect;
 
+// The states that show a button pressed in: caption and glyph move with
+// the face.
+constexpr bool VWKContentPressed(TVWKButtonState s)
+{
+    return s == bsOptionSet || s == bsDown || s == bsDropDownOpen;
+}
+
 // 0..5 pictures side by side in a glyph.
 using TVWKNumGlyphs = std::uint8_t;
 

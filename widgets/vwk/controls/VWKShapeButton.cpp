@@ -16,14 +16,10 @@ using namespace platform;
 
 namespace {
 
+// The face itself also looks pressed when disabled down.
 bool PressedLook(TVWKButtonState s)
 {
-    return s == bsOptionSet || s == bsDown || s == bsDropDownOpen || s == bsDisabledDown;
-}
-
-bool ContentMoves(TVWKButtonState s)
-{
-    return s == bsOptionSet || s == bsDown || s == bsDropDownOpen;
+    return VWKContentPressed(s) || s == bsDisabledDown;
 }
 
 } // namespace
@@ -234,7 +230,7 @@ TRect TVWKCustomShapeButton::ContentRect(TVWKButtonState State) const
     const int d = ShadowOffset();
     const TRect c = ClientRect();
     TRect r = Rect(w + 1, w + 1, c.Right - 2 * w - d - 1, c.Bottom - 2 * w - d - 1);
-    if (ContentMoves(State)) {
+    if (VWKContentPressed(State)) {
         const int by = style_ == sbs3D ? 2 : d;
         OffsetRect(r, by, by);
     }
