@@ -8,6 +8,7 @@
 #include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/controls/Label.h"
+#include "widgets/vwk/controls/VWKSBar.h"
 #include "widgets/vwk/controls/VWKScrollText.h"
 
 #include <gtest/gtest.h>
@@ -90,4 +91,44 @@ TEST(ScrollingGallery, ScrollTextFrames)
     const QImage image = shown.Render();
     EXPECT_FALSE(testkit::SavePng(image, "scroll-text-frames.png").empty());
     EXPECT_NE(image.copy(10, 22, 190, 74), image.copy(210, 22, 190, 74));
+}
+
+TEST(ScrollingGallery, ScrollBars)
+{
+    TButtonWindow win(nullptr);
+    win.SetBounds(0, 0, 360, 200);
+    auto bar = [&](int x, int y, int w, int h, int pos) {
+        auto* b = new TVWKScrollBar(&win);
+        b->SetParent(&win);
+        b->SetBounds(x, y, w, h);
+        b->SetInteger(0, 255);
+        b->SetInteger(2, pos);
+        return b;
+    };
+    Note(&win, 10, 6, 200, "the page's bar: 0, 128, 255");
+    bar(10, 22, 97, 17, 0);
+    bar(120, 22, 97, 17, 128);
+    bar(230, 22, 97, 16, 255);
+    Note(&win, 10, 50, 200, "focused at 64, disabled");
+    auto* focused = bar(10, 66, 150, 17, 64);
+    auto* off = bar(180, 66, 150, 17, 64);
+    off->SetEnabled(false);
+    Note(&win, 10, 94, 200, "user track, coloured thumb");
+    auto* coloured = bar(10, 110, 150, 17, 200);
+    coloured->SetBackStyle(TVWKBackStyle::bsUser);
+    coloured->Back()->SetFillStyle(sfBrush);
+    coloured->Back()->Brush()->SetColor(TColor(0xE0C0A0));
+    coloured->SetThumbColor(TColor(0x80C0FF));
+    Note(&win, 250, 94, 100, "vertical");
+    bar(250, 110, 17, 80, 40)->SetKind(skVertical);
+    auto* automatic = bar(290, 110, 17, 80, 10);
+    automatic->SetKind(skVertical);
+    automatic->SetThumbMode(TVWKThumbMode::tmAuto);
+    automatic->SetInteger(0, 20);
+    testkit::OffscreenWindow shown(&win);
+    shown.Render();
+    focused->SetFocus();
+    const QImage image = shown.Render(true);
+    EXPECT_FALSE(testkit::SavePng(image, "scroll-bars.png").empty());
+    EXPECT_NE(image.copy(10, 22, 97, 17), image.copy(120, 22, 97, 17));
 }
