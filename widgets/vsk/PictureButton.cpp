@@ -214,7 +214,7 @@ void TvskPictureButton::PaintToBitmap()
     TBitmap* up = faces_[0].get();
     TBitmap* down = faces_[1].get();
     TBitmap* hover = faces_[2].get();
-    start(up, style_ == vskRaised ? -1 : 0);
+    start(up, style_ == TvskButtonStyle::vskRaised ? -1 : 0);
     if (dither != clNone && dither_->Style() != vskDitherBlend) {
         down->SetSize(w, h);
         TCanvas* c = down->Canvas();
@@ -228,7 +228,7 @@ void TvskPictureButton::PaintToBitmap()
         if (dither != clNone)
             checker(down->Canvas());
     }
-    if (style_ == vskFlat)
+    if (style_ == TvskButtonStyle::vskFlat)
         start(hover, 0);
 
     auto set = [w, h](TBitmap* f, int x, int y, TColor c) {
@@ -243,27 +243,27 @@ void TvskPictureButton::PaintToBitmap()
         const int x = e.X;
         const int y = e.Y;
         switch (style_) {
-        case vskFlat:
-        case vskHighlight:
+        case TvskButtonStyle::vskFlat:
+        case TvskButtonStyle::vskHighlight:
             if (e.Kind == 3)
                 pair(down, x, y, x + 1, y + 1);
             else
                 set(down, x, y, e.Kind == 2 ? clWhite : color);
-            if (style_ == vskFlat) {
+            if (style_ == TvskButtonStyle::vskFlat) {
                 set(up, x, y, color);
                 set(hover, x, y, e.Kind == 1 ? color : e.Kind == 2 ? clGray : clWhite);
             } else {
                 set(up, x, y, e.Kind == 1 ? color : e.Kind == 2 ? clGray : clWhite);
             }
             break;
-        case vskNormal:
+        case TvskButtonStyle::vskNormal:
             if (e.Kind == 3)
                 pair(down, x, y, x + 1, y + 1);
             else
                 set(down, x, y, color);
             set(up, x, y, color);
             break;
-        case vskRaised:
+        case TvskButtonStyle::vskRaised:
             set(down, x + 1, y + 1, color);
             if (e.Kind == 2) {
                 pair(up, x, y, x - 1, y);
@@ -283,7 +283,7 @@ void TvskPictureButton::Paint()
     TBitmap* face = faces_[0].get();
     if (Down())
         face = faces_[1].get();
-    else if (style_ == vskFlat && Hovered())
+    else if (style_ == TvskButtonStyle::vskFlat && Hovered())
         face = faces_[2].get();
     Canvas()->Draw(0, 0, face);
 }

@@ -16,7 +16,6 @@ namespace widgets {
 using platform::TColor;
 
 enum class TvskButtonStyle : std::uint8_t { vskFlat, vskHighlight, vskNormal, vskRaised };
-using enum TvskButtonStyle;
 enum class TvskDitherStyle : std::uint8_t { vskFill, vskDither, vskDitherBlend };
 using enum TvskDitherStyle;
 
@@ -84,7 +83,7 @@ private:
     std::unique_ptr<platform::TBitmap> glyph_;
     std::unique_ptr<TvskDither> dither_;
     std::unique_ptr<platform::TBitmap> faces_[3];
-    TvskButtonStyle style_ = vskHighlight;
+    TvskButtonStyle style_ = TvskButtonStyle::vskHighlight;
     bool regionMade_ = false;
     bool inRange_ = true;
 };

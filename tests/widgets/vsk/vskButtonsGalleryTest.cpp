@@ -86,7 +86,7 @@ TEST(vskButtonsGallery, PictureButtonStylesAndDithers)
             b->SetParent(&win);
             b->SetLeft(110 + c * cell);
             b->SetTop(26 + row * 56);
-            b->SetStyle(dithered ? vskHighlight : TvskButtonStyle(row));
+            b->SetStyle(dithered ? TvskButtonStyle::vskHighlight : TvskButtonStyle(row));
             if (dithered) {
                 TvskDither d;
                 d.SetColor(clBlue);

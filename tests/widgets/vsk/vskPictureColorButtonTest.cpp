@@ -99,9 +99,9 @@ TEST(vskPictureButton, EdgeEffectsOfTheFacesByStyle)
     // (kind 3); (7,7) lies below it right: its upper-left one is (kind 2).
     const TColor face = clBtnFace;
     const Row rows[] = {
-        {vskHighlight, clWhite, clGray, clBlack, clWhite},
-        {vskFlat, face, face, clBlack, clWhite},
-        {vskNormal, face, face, clBlack, face},
+        {TvskButtonStyle::vskHighlight, clWhite, clGray, clBlack, clWhite},
+        {TvskButtonStyle::vskFlat, face, face, clBlack, clWhite},
+        {TvskButtonStyle::vskNormal, face, face, clBlack, face},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(int(row.style));
