@@ -4,6 +4,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/DateTimePicker.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Gauge.h"
 #include "platform/controls/GroupBox.h"
@@ -42,6 +43,7 @@ void RegisterStdControlClasses()
     RegisterClasses<TButton, TBitBtn>();
     DefineMemoTypes();
     RegisterClasses<TMaskEdit, TMemo>();
+    RegisterClasses<TDateTimePicker>();
 }
 
 } // namespace platform
