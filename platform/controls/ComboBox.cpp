@@ -478,7 +478,10 @@ void TCustomComboBox::Dispatch(TMessage& Message)
         // The list took the mouse; the press's own handling must not keep it.
         if (dropped_ && !dropDown_->MouseCapture())
             dropDown_->SetMouseCapture(true);
+        if (Message.Msg == WM_LBUTTONDOWN && Editable())
+            FieldMessage(Message);
         return;
+
     case WM_NCLBUTTONDOWN:
     case WM_NCMOUSEMOVE + (WM_LBUTTONDBLCLK - WM_MOUSEMOVE): {
         const TPoint c = ScreenToClient({LParamX(Message.LParam), LParamY(Message.LParam)});
@@ -496,13 +499,13 @@ void TCustomComboBox::Dispatch(TMessage& Message)
         return;
     }
     case WM_KILLFOCUS:
-        CloseList(false);
-        TCustomEdit::Dispatch(Message);
-        Invalidate();
-        return;
     case WM_SETFOCUS:
+        if (Message.Msg == WM_KILLFOCUS)
+            CloseList(false);
         TCustomEdit::Dispatch(Message);
         Invalidate();
+        if (Editable())
+            FieldMessage(Message);
         return;
     case CM_ENABLEDCHANGED:
     case CM_VISIBLECHANGED:

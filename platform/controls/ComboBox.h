@@ -96,6 +96,11 @@ protected:
     void PaintNonClient(HDC DC) override;
     void UserInsert(AnsiString s) override;
     void UserDelete(bool forward) override;
+    // What the editable field hears of its own: the focus coming and going
+    // (WM_SETFOCUS, WM_KILLFOCUS) and a press of the left button in it
+    // (WM_LBUTTONDOWN), each after the combo box handled it. Nothing by
+    // default; the list styles have no field.
+    virtual void FieldMessage(const TMessage& Message) {}
 
 private:
     friend class TComboDropDown;

@@ -161,6 +161,8 @@ public:
     QRegion VisibleRegionInRoot(bool ClientOnly) const;
     // Adds to the top-level window's invalid region.
     void InvalidateInRoot(const QRegion& Region);
+    // The non-client frame painted again at the next occasion.
+    void InvalidateFrame() { InvalidateInRoot(VisibleRegionInRoot(false) - VisibleRegionInRoot(true)); }
 
     // ---- Focus
     bool CanFocus() const;

@@ -4,6 +4,7 @@
 // and down in three colours and layouts, and check boxes of several looks.
 // The test checks only that each sheet was written and that up and down
 // faces differ.
+#include "testkit/gui/GalleryNote.h"
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/widgets/ButtonTestWindow.h"
 
@@ -16,17 +17,10 @@
 
 using namespace platform;
 using namespace widgets;
+using testkit::Note;
 using widgetstest::TButtonWindow;
 
 namespace {
-
-void Note(TWinControl* parent, int x, int y, int w, const AnsiString& text)
-{
-    auto* l = new TLabel(parent);
-    l->SetParent(parent);
-    l->SetBounds(x, y, w, 14);
-    l->SetCaption(text);
-}
 
 // A house on a white ground: a roof, a wall and a door.
 std::unique_ptr<TBitmap> House()

@@ -3,6 +3,7 @@
 // with its shadow and in 3-D, up and pressed, and the forms' red circle.
 // The test checks only that each sheet was written and that pressed and
 // up faces differ.
+#include "testkit/gui/GalleryNote.h"
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/widgets/ButtonTestWindow.h"
 
@@ -13,6 +14,7 @@
 
 using namespace platform;
 using namespace widgets;
+using testkit::Note;
 using widgetstest::TButtonWindow;
 
 namespace {
@@ -23,14 +25,6 @@ public:
     using TVWKShapeButton::TVWKShapeButton;
     void Show(TVWKButtonState s) { StateChange(s, true); }
 };
-
-void Note(TWinControl* parent, int x, int y, int w, const AnsiString& text)
-{
-    auto* l = new TLabel(parent);
-    l->SetParent(parent);
-    l->SetBounds(x, y, w, 14);
-    l->SetCaption(text);
-}
 
 const char* const kShapeNames[] = {"stEllipse",     "stRectangle",  "stRoundRect",  "stDirectUp",
                                    "stDirectRight", "stDirectDown", "stDirectLeft", "stDiamond",

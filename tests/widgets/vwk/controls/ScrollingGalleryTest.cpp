@@ -4,6 +4,7 @@
 // passes. The test checks only that each sheet was written and that the
 // frames differ.
 #include "testkit/VirtualClock.h"
+#include "testkit/gui/GalleryNote.h"
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/widgets/ButtonTestWindow.h"
 
@@ -15,17 +16,10 @@
 
 using namespace platform;
 using namespace widgets;
+using testkit::Note;
 using widgetstest::TButtonWindow;
 
 namespace {
-
-void Note(TWinControl* parent, int x, int y, int w, const AnsiString& text)
-{
-    auto* l = new TLabel(parent);
-    l->SetParent(parent);
-    l->SetBounds(x, y, w, 14);
-    l->SetCaption(text);
-}
 
 // The photo screen's look: a framed bevel, pale green, teal bold italic.
 TVWKScrollText* PhotoText(TWinControl* parent, int x, int y, int w, int h)

@@ -264,3 +264,27 @@ end
     EXPECT_EQ(bar->ThumbBevel()->Mode(), bmCustom);
     EXPECT_EQ(WriteComponentText(&win), text);
 }
+
+TEST(VWKScrollBar, WheelReachesOnMouseWheelAndMovesNothing)
+{
+    Rig r;
+    std::vector<std::string> wheel;
+    int parentWheels = 0;
+    bool handle = false;
+    r.bar->OnMouseWheel = [&](TObject*, TShiftState, int delta, TPoint, bool& handled) {
+        wheel.push_back(std::to_string(delta));
+        handled = handle;
+    };
+    r.win.OnMouseWheel = [&](TObject*, TShiftState, int, TPoint, bool&) { ++parentWheels; };
+    r.shown->Click(r.bar->SecondButton(), 8, 8); // the bar takes the focus
+    r.log.clear();
+    r.shown->Wheel(r.bar, 40, 8, -120);
+    r.shown->Wheel(r.bar, 40, 8, 240);
+    EXPECT_EQ(wheel, (std::vector<std::string>{"-120", "240"}));
+    EXPECT_EQ(r.bar->Position(), 1) << "the wheel is the handler's, not a scroll";
+    EXPECT_EQ(r.Log(), "") << "no OnScroll from the wheel";
+    EXPECT_EQ(parentWheels, 2) << "an unhandled turn goes on to the parent";
+    handle = true;
+    r.shown->Wheel(r.bar, 40, 8, 120);
+    EXPECT_EQ(parentWheels, 2) << "a handled turn stops at the bar";
+}
