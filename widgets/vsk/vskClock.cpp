@@ -188,8 +188,7 @@ void TvskClock::DefinePublished(TPublisher<TvskClock>& p)
 {
     static const bool named = [] {
         DefineEnum<TvskClockStyle>("TvskClockStyle", {"csText", "csIndicator", "csAnalog", "csRevolvingDrum"});
-        DefineEnum<TvskHoursDisplayStyle>("TvskHoursDisplayStyle",
-                                          {"dsPoints", "dsDecimalNumbers", "dsRomanNumbers"});
+        DefineEnum<TvskHoursDisplayStyle>("TvskHoursDisplayStyle", {"dsPoints", "dsDecimalNumbers", "dsRomanNumbers"});
         return true;
     }();
     (void)named;
@@ -220,9 +219,9 @@ void TvskClock::DefinePublished(TPublisher<TvskClock>& p)
         .Stored([](TControl* c) { return !c->ParentColor(); });
     PublishInherited(p, {"Ctl3D", "Cursor", "DragMode", "DragCursor", "Enabled", "Font"});
     p.Bool("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, false);
-    PublishInherited(p, {"ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Visible", "OnClick", "OnDblClick",
-                         "OnMouseMove", "OnMouseDown", "OnMouseUp", "OnDragOver", "OnDragDrop", "OnEndDrag",
-                         "OnResize", "OnStartDrag"});
+    PublishInherited(p, {"ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Visible", "OnClick",
+                         "OnDblClick", "OnMouseMove", "OnMouseDown", "OnMouseUp", "OnDragOver", "OnDragDrop",
+                         "OnEndDrag", "OnResize", "OnStartDrag"});
 }
 
 } // namespace widgets

@@ -33,7 +33,7 @@ double Rad(double degrees)
 // Hour labels, index i standing i x 30 degrees from the bottom of the dial
 // toward its right side.
 constexpr std::array<const char*, 12> kDecimal = {"6", "5", "4", "3", "2", "1", "12", "11", "10", "9", "8", "7"};
-constexpr std::array<const char*, 12> kRoman = {"VI", "V",   "IV", "III", "II", "I",
+constexpr std::array<const char*, 12> kRoman = {"VI",  "V",  "IV", "III", "II",   "I",
                                                 "XII", "XI", "X",  "IX",  "VIII", "VII"};
 
 // The segments of "0" to "9": bit 0 top, 1 upper right, 2 lower right,
@@ -232,8 +232,8 @@ void TvskClock::DrawIndicator(TCanvas* C, const TRect& Rect, const AnsiString& T
         const int L = cell.Left, T = cell.Top, R = cell.Right, Bm = cell.Bottom;
         const int m = T + (Bm - T) / 2;
         const TRect segments[7] = {
-            {L + t, T, R - t, T},      {R, T + t, R, m - t},  {R, m + t, R, Bm - t}, {L + t, Bm, R - t, Bm},
-            {L, m + t, L, Bm - t},     {L, T + t, L, m - t},  {L + t, m, R - t, m},
+            {L + t, T, R - t, T},  {R, T + t, R, m - t}, {R, m + t, R, Bm - t}, {L + t, Bm, R - t, Bm},
+            {L, m + t, L, Bm - t}, {L, T + t, L, m - t}, {L + t, m, R - t, m},
         };
         const unsigned bits = kSegments[ch - '0'];
         for (int s = 0; s < 7; ++s) {
@@ -304,7 +304,8 @@ void TvskClock::DrawDrum(TCanvas* C, const TRect& Rect, const AnsiString& Text)
         const int k = (y - Rect.Top) - H / 2;
         const int r = Round(std::sqrt(double(H) * H - double(k) * k));
         const int left = Rect.Left + e - r;
-        C->CopyRect(platform::Rect(left, y, left + Wd, y + 1), dc, platform::Rect(0, y - Rect.Top, Wd, y - Rect.Top + 1));
+        C->CopyRect(platform::Rect(left, y, left + Wd, y + 1), dc,
+                    platform::Rect(0, y - Rect.Top, Wd, y - Rect.Top + 1));
         C->MoveTo(Rect.Right + e - r, y);
         C->LineTo(Rect.Right, y);
     }
