@@ -3,7 +3,6 @@
 #include "SampleStatus.h"
 #include "ShellFixture.h"
 #include "core/supervision/DecoderDispatch.h"
-#include "core/supervision/WindVane.h"
 #include "shell/ControlViewApply.h"
 #include "testkit/gui/OffscreenWindow.h"
 
@@ -26,12 +25,7 @@ TEST_F(ShellFixture, SupervisionStatusGallery)
     for (int tab = 0; tab < 7; ++tab) {
         form->PageExploitation->SetActivePageIndex(tab);
         for (const core::ControlViews& v : core::RefreshActivePage(tab, source, {}))
-            core::ApplyWithGuard(v, [&] {
-                shell::ApplyControlViews(form, v);
-                if (v.windDirection)
-                    if (auto* vane = form->FindComponent("Boussole"))
-                        shell::ApplyControlViews(vane, core::WindVaneViews(*v.windDirection));
-            });
+            form->ApplyViews(v);
         Application->ProcessMessages();
         main->Host()->PaintNow();
         EXPECT_FALSE(

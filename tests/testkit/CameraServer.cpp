@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <deque>
 #include <stdexcept>
 
 namespace testkit {
@@ -18,7 +19,8 @@ struct CameraServer::Camera {
     int listener = -1;
     std::uint16_t port = 0;
     std::vector<std::uint8_t> jpeg;
-    std::string authorization; // expected header; empty: none asked
+    std::deque<std::vector<std::uint8_t>> queued; // the next snapshots' pictures
+    std::string authorization;                    // expected header; empty: none asked
     CameraBehaviour behaviour = CameraBehaviour::Serve;
     std::vector<std::string> requestLines, authorizations, ptz;
     int snapshots = 0;
@@ -171,6 +173,13 @@ void CameraServer::SetJpeg(int camera, std::vector<std::uint8_t> jpeg)
     cameras_.at(static_cast<std::size_t>(camera))->jpeg = std::move(jpeg);
 }
 
+void CameraServer::QueueJpegs(int camera, std::vector<std::vector<std::uint8_t>> jpegs)
+{
+    std::lock_guard lock(mutex_);
+    auto& queued = cameras_.at(static_cast<std::size_t>(camera))->queued;
+    queued.insert(queued.end(), std::make_move_iterator(jpegs.begin()), std::make_move_iterator(jpegs.end()));
+}
+
 void CameraServer::SetCredentials(int camera, const std::string& user, const std::string& password)
 {
     std::lock_guard lock(mutex_);
@@ -288,6 +297,10 @@ void CameraServer::serve(int camera, int fd)
             if (behaviour == CameraBehaviour::NotJpeg) {
                 reply = answer("200 OK", "text/html", "<html>no picture</html>");
             } else {
+                if (!c.queued.empty()) {
+                    c.jpeg = std::move(c.queued.front());
+                    c.queued.pop_front();
+                }
                 reply = answer("200 OK", "image/jpeg", std::string(c.jpeg.begin(), c.jpeg.end()));
                 ++c.snapshots;
             }

@@ -30,6 +30,9 @@ public:
     // Cameras count from 0.
     std::uint16_t Port(int camera) const;
     void SetJpeg(int camera, std::vector<std::uint8_t> jpeg);
+    // Pictures for the next snapshots, one each in turn; the last one then
+    // stays the camera's picture.
+    void QueueJpegs(int camera, std::vector<std::vector<std::uint8_t>> jpegs);
     // The credentials a request must carry; both empty: none asked.
     void SetCredentials(int camera, const std::string& user, const std::string& password);
     void SetBehaviour(int camera, CameraBehaviour behaviour);
