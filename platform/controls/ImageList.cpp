@@ -44,6 +44,22 @@ void TCustomImageList::SetHeight(int v)
     Change();
 }
 
+void TCustomImageList::SetBkColor(TColor v)
+{
+    if (v == bkColor_)
+        return;
+    bkColor_ = v;
+    Change();
+}
+
+void TCustomImageList::SetBlendColor(TColor v)
+{
+    if (v == blendColor_)
+        return;
+    blendColor_ = v;
+    Change();
+}
+
 int TCustomImageList::AddMasked(TBitmap* Image, TColor MaskColor)
 {
     if (!Image || Image->Empty())
@@ -88,6 +104,11 @@ void TCustomImageList::Draw(TCanvas* Canvas, int X, int Y, int Index, bool Enabl
     if (!Canvas || Index < 0 || Index >= Count())
         return;
     TBitmap* img = images_[static_cast<std::size_t>(Index)].get();
+    if (bkColor_ != clNone) {
+        Canvas->Brush()->SetStyle(bsSolid);
+        Canvas->Brush()->SetColor(bkColor_);
+        Canvas->FillRect(Rect(X, Y, X + width_, Y + height_));
+    }
     if (Enabled) {
         Canvas->Draw(X, Y, img);
         return;
@@ -130,6 +151,15 @@ void TCustomImageList::Change()
     for (TChangeLink* l : std::vector<TChangeLink*>(links_))
         l->OnChange(this);
     OnChange(this);
+}
+
+void TImageList::DefinePublished(TPublisher<TImageList>& p)
+{
+    using T = TImageList;
+    p.Color("BlendColor", &T::BlendColor, &T::SetBlendColor, clNone)
+        .Color("BkColor", &T::BkColor, &T::SetBkColor, clNone)
+        .Int("Height", &T::Height, &T::SetHeight, 16)
+        .Int("Width", &T::Width, &T::SetWidth, 16);
 }
 
 } // namespace platform
