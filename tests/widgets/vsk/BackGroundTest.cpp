@@ -5,6 +5,7 @@
 // objects, a list freed under it, and the description read and written
 // back.
 #include "testkit/VirtualClock.h"
+#include "testkit/gui/Bitmaps.h"
 
 #include "platform/gdi/CanvasRecorder.h"
 #include "platform/host/HostWindow.h"
@@ -27,15 +28,6 @@ public:
     static void DefinePublished(TPublisher<TBackForm>& p) { p.Field("Fond", &TBackForm::Fond); }
     TvskBackGround* Fond = nullptr;
 };
-
-std::unique_ptr<TBitmap> Solid(int w, int h, TColor colour)
-{
-    auto b = std::make_unique<TBitmap>();
-    b->SetSize(w, h);
-    b->Canvas()->Brush()->SetColor(colour);
-    b->Canvas()->FillRect(Rect(0, 0, w, h));
-    return b;
-}
 
 struct Rig {
     explicit Rig(int w = 200, int h = 100)
@@ -157,9 +149,9 @@ TEST(vskBackGround, FramesOfTheListInTurnOverThePicture)
     list.SetHeight(10);
     const TColor colours[] = {clRed, clLime, clBlue, clYellow};
     for (TColor c : colours)
-        list.AddMasked(Solid(10, 10, c).get(), clFuchsia);
+        list.AddMasked(testkit::SolidBitmap(10, 10, c).get(), clFuchsia);
     TPicture picture;
-    picture.SetGraphic(Solid(30, 30, clWhite).get());
+    picture.SetGraphic(testkit::SolidBitmap(30, 30, clWhite).get());
     r.bg->SetPicture(&picture);
     r.bg->BkAnimate()->SetImageList(&list);
     EXPECT_EQ(list.BkColor(), clTeal) << "the list's clear parts show the form";
@@ -184,7 +176,7 @@ TEST(vskBackGround, ListFreedUnderItFallsBackToTheGradient)
 {
     Rig r;
     auto* list = new TImageList(r.form.get());
-    list->Add(Solid(16, 16, clRed).get());
+    list->Add(testkit::SolidBitmap(16, 16, clRed).get());
     r.bg->BkAnimate()->SetImageList(list);
     delete list;
     EXPECT_EQ(r.bg->BkAnimate()->ImageList(), nullptr);
