@@ -207,9 +207,35 @@ void TApplication::ShowException(std::exception_ptr E)
 
 void TApplication::SetShowHint(bool Value)
 {
+    if (showHint_ == Value)
+        return;
     showHint_ = Value;
-    if (!Value)
+    if (!Value) {
         CancelHint();
+        delete hintWindow_;
+        hintWindow_ = nullptr;
+    } else {
+        MakeHintWindow();
+    }
+}
+
+void TApplication::SetHintWindowClass(TClass Value)
+{
+    hintWindowClass_ = Value && Value->InheritsFrom(THintWindow::StaticClass()) ? Value : nullptr;
+}
+
+void TApplication::MakeHintWindow()
+{
+    if (hintWindow_)
+        return;
+    WatchQtApplication();
+    TClass cls = hintWindowClass_ ? hintWindowClass_ : THintWindow::StaticClass();
+    TObject* made = cls->CreateWithOwner ? cls->CreateWithOwner(this) : nullptr;
+    hintWindow_ = dynamic_cast<THintWindow*>(made);
+    if (!hintWindow_) {
+        delete made;
+        hintWindow_ = new THintWindow(this);
+    }
 }
 
 void TApplication::StartHintTimer(int Delay, THintStep Step)
@@ -270,10 +296,7 @@ void TApplication::ActivateHint()
     const AnsiString text = GetShortHint(hintControl_->Hint());
     if (text.empty())
         return;
-    if (!hintWindow_) {
-        WatchQtApplication();
-        hintWindow_ = new THintWindow(this);
-    }
+    MakeHintWindow();
     // Below the mouse, as the Windows desktop places it.
     TPoint at = lastMousePos_;
     at.Y += 20;

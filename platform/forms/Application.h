@@ -73,7 +73,12 @@ public:
     // Hints: the delay before a control's hint shows, how long it stays,
     // the delay when moving from one hinted control to the next.
     bool ShowHint() const { return showHint_; }
+    // Off frees the hint window; on again makes one of HintWindowClass.
     void SetShowHint(bool Value);
+    // The class of the hint window (THintWindow or a descendant); a new
+    // class serves from the next hint window made.
+    TClass HintWindowClass() const { return hintWindowClass_; }
+    void SetHintWindowClass(TClass Value);
     int HintPause() const { return hintPause_; }
     void SetHintPause(int Value) { hintPause_ = Value; }
     int HintHidePause() const { return hintHidePause_; }
@@ -125,10 +130,12 @@ private:
     void StopHintTimer();
     void ActivateHint();
     void HideHint();
+    void MakeHintWindow();
 
     bool showHint_ = true;
     TControl* hintControl_ = nullptr;
     THintWindow* hintWindow_ = nullptr;
+    TClass hintWindowClass_ = nullptr; // null: THintWindow
     std::uint64_t hintTimer_ = 0;
     TPoint lastMousePos_;     // screen
     bool hintActive_ = false; // a hint showed a moment ago: the next one comes quicker

@@ -38,9 +38,15 @@ TRect THintWindow::CalcHintRect(const AnsiString& Text)
 
 void THintWindow::ActivateHint(TPoint ScreenPos, const AnsiString& Text)
 {
+    TRect r = CalcHintRect(Text);
+    OffsetRect(r, ScreenPos.X, ScreenPos.Y);
+    ActivateHint(r, Text);
+}
+
+void THintWindow::ActivateHint(TRect Rect, const AnsiString& Text)
+{
     SetCaption(Text);
-    const TRect r = CalcHintRect(Text);
-    SetBounds(ScreenPos.X, ScreenPos.Y, r.Width(), r.Height());
+    SetBounds(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
     popup_.Show();
 }
 

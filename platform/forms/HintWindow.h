@@ -5,6 +5,7 @@
 // HintShortPause, HintHidePause).
 
 #include "platform/controls/CustomControl.h"
+#include "platform/gdi/Region.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/PopupHost.h"
 
@@ -18,11 +19,21 @@ public:
 
     // Shows the text with its top-left at a screen point.
     void ActivateHint(TPoint ScreenPos, const AnsiString& Text);
-    void ReleaseHandle();
+    // Shows the text in a rectangle of the screen (CalcHintRect's, moved).
+    virtual void ActivateHint(TRect Rect, const AnsiString& Text);
+    // Hides the window.
+    virtual void ReleaseHandle();
     bool Showing() const;
     // The size the text needs.
-    TRect CalcHintRect(const AnsiString& Text);
+    virtual TRect CalcHintRect(const AnsiString& Text);
     THostWindow* Host() const { return popup_.Host(); }
+    // Shows the window and puts it at its bounds, top-most and without
+    // taking the focus.
+    void ShowPopup() { popup_.Show(); }
+    // The window's shape, in its own coordinates; outside it the desktop
+    // shows. Empty: the whole rectangle.
+    void SetShape(const TRegion& Shape) { popup_.SetMask(Shape.Q()); }
+    TRegion Shape() const { return TRegion(popup_.Mask()); }
 
 protected:
     void Paint() override;

@@ -21,6 +21,7 @@ void TPopupHost::Show()
         host_ = new THostWindow(root_);
         host_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
         host_->setAttribute(Qt::WA_ShowWithoutActivating);
+        ApplyMask();
     }
     root_->SetVisible(true);
     host_->setGeometry(root_->Left(), root_->Top(), root_->Width(), root_->Height());
@@ -42,6 +43,22 @@ bool TPopupHost::Showing() const
 QImage TPopupHost::Render()
 {
     return host_ ? host_->Render() : QImage();
+}
+
+void TPopupHost::SetMask(const QRegion& Mask)
+{
+    mask_ = Mask;
+    ApplyMask();
+}
+
+void TPopupHost::ApplyMask()
+{
+    if (!host_)
+        return;
+    if (mask_.isEmpty())
+        host_->clearMask();
+    else
+        host_->setMask(mask_);
 }
 
 THostWindow* TPopupHost::Host() const

@@ -6,6 +6,7 @@
 #include "platform/controls/PopupWindow.h"
 
 #include <QPointer>
+#include <QRegion>
 
 namespace platform {
 
@@ -24,10 +25,18 @@ public:
     bool Showing() const override;
     QImage Render() override;
     THostWindow* Host() const;
+    // The shape of the window, in its own coordinates: outside it the
+    // desktop shows and the mouse reaches what lies below. Empty: the whole
+    // rectangle.
+    void SetMask(const QRegion& Mask);
+    const QRegion& Mask() const { return mask_; }
 
 private:
+    void ApplyMask();
+
     TWinControl* root_;
     QPointer<THostWindow> host_;
+    QRegion mask_;
 };
 
 } // namespace platform

@@ -112,3 +112,47 @@ TEST(Hint, NextControlQuickerPressCancelsNoHintNoWindow)
     EXPECT_FALSE(f.Shown());
     Application->SetShowHint(true);
 }
+
+namespace {
+
+// A hint window of its own class: round, through its window mask.
+class TRoundHint : public THintWindow {
+    V_CLASS(TRoundHint, THintWindow)
+public:
+    explicit TRoundHint(TComponent* owner) : THintWindow(owner) {}
+    using THintWindow::ActivateHint;
+    void ActivateHint(TRect Rect, const AnsiString& Text) override
+    {
+        THintWindow::ActivateHint(Rect, Text);
+        SetShape(TRegion(QRegion(0, 0, Width(), Height(), QRegion::Ellipse)));
+    }
+};
+
+} // namespace
+
+TEST(Hint, WindowClassInstalledAndShapedByItsMask)
+{
+    HintFixture f;
+    Application->SetHintWindowClass(TRoundHint::StaticClass());
+    EXPECT_EQ(Application->HintWindow() ? Application->HintWindow()->ClassType() : nullptr,
+              Application->HintWindow() ? THintWindow::StaticClass() : nullptr)
+        << "a new class serves from the next window made";
+    Application->SetShowHint(false);
+    EXPECT_EQ(Application->HintWindow(), nullptr);
+    Application->SetShowHint(true);
+    ASSERT_NE(Application->HintWindow(), nullptr);
+    EXPECT_EQ(Application->HintWindow()->ClassType(), TRoundHint::StaticClass());
+    f.Over(f.open);
+    f.clock.Advance(1000);
+    ASSERT_TRUE(f.Shown());
+    THintWindow* w = Application->HintWindow();
+    EXPECT_EQ(w->Host()->mask(), QRegion(0, 0, w->Width(), w->Height(), QRegion::Ellipse));
+    EXPECT_TRUE(w->Host()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(w->Host()->testAttribute(Qt::WA_ShowWithoutActivating));
+    // Back to the platform's class.
+    Application->CancelHint();
+    Application->SetHintWindowClass(nullptr);
+    Application->SetShowHint(false);
+    Application->SetShowHint(true);
+    EXPECT_EQ(Application->HintWindow()->ClassType(), THintWindow::StaticClass());
+}
