@@ -6,6 +6,8 @@
 #include "core/InputAssignment.h"
 #include "core/NameRecord.h"
 #include "core/PhysicalIO.h"
+#include "core/TechInputLocation.h"
+#include "core/TechInputRecord.h"
 
 #include <algorithm>
 #include <cstring>
@@ -42,6 +44,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)core::PhoneAppName(r);
             (void)core::AppCode(r);
         }
+    for (int t = 1; t <= core::kTechInputCount; ++t) {
+        const core::TechInputPlace place = core::TechInputLocation(t);
+        const core::RecordView r = core::TechInputRecord(t);
+        (void)core::ThresholdText(place, r);
+        (void)core::ThresholdPosition(place, r);
+        (void)core::ThresholdHint(place);
+        (void)core::CounterActionIndex(r);
+    }
+    for (int n = 1; n <= core::kCounterInputs; ++n) {
+        (void)core::CounterIndex(n);
+        (void)core::FastCounterOffered(n);
+    }
     // Bytes past the image: operations of three bytes (kind and action, line, code).
     for (std::size_t p = core::kImageSize; p + 3 <= size; p += 3) {
         const LineKind& l = kLines[data[p] % std::size(kLines)];
