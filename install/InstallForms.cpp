@@ -1,6 +1,7 @@
 #include "install/InstallForms.h"
 
 #include "install/Info_Oregon.h"
+#include "install/Inst_Aut_Tech.h"
 #include "install/Inst_Boucle.h"
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Groupes.h"
@@ -27,6 +28,8 @@ void RegisterInstallPages()
     shell::BindPageForm(TabSet::Installation, 2, &Form_Inst_Sorties);
     shell::BindPageForm(TabSet::Installation, 3, &Form_Inst_Boucle);
     shell::BindPageForm(TabSet::Installation, 4, &Form_Inst_Groupes);
+    platform::RegisterClasses<TForm_Inst_Aut_Tech>();
+    shell::BindPageForm(TabSet::Installation, 5, &Form_Inst_Aut_Tech);
 }
 
 } // namespace install

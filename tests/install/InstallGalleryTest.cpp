@@ -2,7 +2,9 @@
 // people to look at (written under the build tree's renders/ folder).
 #include "core/NameRecord.h"
 #include "core/PhysicalIO.h"
+#include "core/TechInputRecord.h"
 #include "install/Info_Oregon.h"
+#include "install/Inst_Aut_Tech.h"
 #include "install/Inst_Boucle.h"
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Groupes.h"
@@ -72,4 +74,27 @@ TEST_F(InstallGallery, OregonDialog)
     dialog->Host()->PaintNow();
     testkit::SavePng(dialog->Host()->Render(), "install_oregon_dialog.png");
     delete dialog;
+}
+
+TEST_F(InstallGallery, TechnicalInputsPage)
+{
+    // Input 1 a counter on contact input 1, input 2 on a weather channel,
+    // input 4 a switch on contact input 2.
+    core::SetContactInputCode(1, 33);
+    core::SetContactInputCode(2, 36);
+    core::OregonChannel(4) = 2;
+    core::TechInputRecord(1).Set(core::techinput::Kind, 3);
+    core::TechInputRecord(4).Write(core::techinput::InUse, true);
+    core::TechInputRecord(4).Write(core::techinput::OnForcing, true);
+    core::WriteNormalName(core::ObjectNameRecord(core::NameList::TechInputs, 3), "Cave");
+    auto* page = Open<install::TForm_Inst_Aut_Tech>(5);
+    ASSERT_NE(page, nullptr);
+    Choose(page->Select_ent_tech, 3);
+    Click(page->Contact_NF);
+    MoveTo(page->rows[0]->Box(3));
+    Render("install_tech_contact.png");
+    Choose(page->Select_ent_tech, 1);
+    Render("install_tech_oregon.png");
+    Choose(page->Select_ent_tech, 0);
+    Render("install_tech_counter.png");
 }

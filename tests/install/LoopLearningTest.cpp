@@ -4,9 +4,8 @@
 // learnt bit and shows in the page, and nothing reaches a closed page.
 #include "core/LoopRecord.h"
 #include "core/supervision/OperatorCommands.h"
-#include "core/supervision/SupervisionRig.h"
 #include "install/Inst_Boucle.h"
-#include "shell/Exploitation.h"
+#include "testkit/forms/EngagedSupervision.h"
 #include "testkit/forms/PageRig.h"
 
 using install::TForm_Inst_Boucle;
@@ -21,17 +20,9 @@ class LoopLearning : public testkit::PageRig {};
 
 TEST_F(LoopLearning, TheRequestReachesTheControllerAndItsAnswerShowsOnlyHere)
 {
-    suptest::SupervisionRig rig(suptest::Line::Tcp);
-    ResetImage(); // the rig starts from a zeroed image
+    testkit::EngagedSupervision live(main);
+    suptest::SupervisionRig& rig = live.rig;
     core::LoopRecord(6).Set(core::loop::Radio, 1);
-    main->EnsureSupervisionForm();
-    rig.Engage();
-    // The supervision form's engine is the one facing the test controller.
-    rig.engine.swap(shell::Form_Exploitation->Engine);
-    struct GiveBack {
-        suptest::SupervisionRig& rig;
-        ~GiveBack() { rig.engine.swap(shell::Form_Exploitation->Engine); }
-    } giveBack{rig};
 
     auto* page = Open<TForm_Inst_Boucle>(3);
     ASSERT_NE(page, nullptr);
