@@ -61,6 +61,13 @@ void TvskBkColor::Assign(TPersistent* Source)
 
 void TvskBkColor::DefinePublished(TPublisher<TvskBkColor>& p)
 {
+    // Named where it is published: a class registry may publish the colour
+    // object before any background.
+    static const bool named = [] {
+        DefineEnum<TvskFillStyle>("TvskFillStyle", {"fsHorz", "fsVert"});
+        return true;
+    }();
+    (void)named;
     using T = TvskBkColor;
     p.IntNoDefault("BeginColor", &T::BeginColor, &T::SetBeginColor, "TColor")
         .IntNoDefault("EndColor", &T::EndColor, &T::SetEndColor, "TColor")
@@ -244,11 +251,6 @@ void TvskBackGround::Animate(TObject*)
 
 void TvskBackGround::DefinePublished(TPublisher<TvskBackGround>& p)
 {
-    static const bool named = [] {
-        DefineEnum<TvskFillStyle>("TvskFillStyle", {"fsHorz", "fsVert"});
-        return true;
-    }();
-    (void)named;
     using T = TvskBackGround;
     p.Object("BkColor", &T::BkColor, &T::SetBkColor)
         .Object("BkPicture", &T::BkPicture, &T::SetPicture)
