@@ -3,6 +3,7 @@
 #include "platform/gdi/DrawText.h"
 #include "platform/stream/Filer.h"
 #include "platform/win/MessageIds.h"
+#include "widgets/vwk/controls/VWKEditAutoComplete.h"
 #include "widgets/vwk/graphics/VwkutilsText.h"
 #include "widgets/vwk/support/Vwkclass.h"
 
@@ -208,7 +209,47 @@ void TVWKCustomEdit::GetCommandKey(WORD& Key, TShiftState Shift)
         Key = VK_LEFT;
     else if (Key == VK_DOWN)
         Key = VK_RIGHT;
+    const bool enter = Key == VK_RETURN;
     TVWKBaseEdit::GetCommandKey(Key, Shift);
+    if (enter)
+        OfferToLearn(int(aaControlReturn));
+}
+
+// ---------------------------------------------------------------- auto-complete
+
+void TVWKCustomEdit::SetAutoComplete(TVWKEditAutoComplete* Value)
+{
+    if (autoComplete_ == Value)
+        return;
+    if (autoComplete_)
+        autoComplete_->RemoveFreeNotification(this);
+    autoComplete_ = Value;
+    if (autoComplete_)
+        autoComplete_->FreeNotification(this);
+}
+
+void TVWKCustomEdit::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TVWKBaseEdit::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == autoComplete_)
+        autoComplete_ = nullptr;
+}
+
+bool TVWKCustomEdit::BackOneMore()
+{
+    return autoComplete_ && autoComplete_->Enabled() && autoComplete_->Mode().Contains(amText);
+}
+
+void TVWKCustomEdit::FinishedSetSelText()
+{
+    if (autoComplete_)
+        autoComplete_->AutoCompleteText(this, GetText());
+}
+
+void TVWKCustomEdit::OfferToLearn(int Occasion)
+{
+    if (autoComplete_ && autoComplete_->AddUnknownOn().Contains(TVWKAutoCompleteAddOn(Occasion)))
+        autoComplete_->Add(this, GetText());
 }
 
 // ---------------------------------------------------------------- drawing
@@ -386,6 +427,10 @@ void TVWKCustomEdit::Dispatch(TMessage& Message)
     case CM_VWKBEVELCHANGED:
         TVWKBaseEdit::Dispatch(Message);
         CorrectBounds();
+        return;
+    case WM_KILLFOCUS:
+        TVWKBaseEdit::Dispatch(Message);
+        OfferToLearn(int(aaControlExit));
         return;
     default: TVWKBaseEdit::Dispatch(Message); return;
     }

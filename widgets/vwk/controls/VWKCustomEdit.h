@@ -11,6 +11,8 @@
 
 namespace widgets {
 
+class TVWKEditAutoComplete;
+
 // A custom button was clicked: the edit, the button and its index.
 using TVWKOnBtnClick = platform::TEvent<TObject*, TObject*, int>;
 
@@ -33,6 +35,10 @@ public:
     bool CustomButtonParentCtlXP() const { return customButtonParentCtlXP_; }
     void SetCustomButtonParentCtlXP(bool Value);
     const AnsiString& DisplayText() const { return displayText_; }
+    // The auto-complete component it offers its text to (not owned;
+    // forgotten when freed).
+    TVWKEditAutoComplete* AutoComplete() const { return autoComplete_; }
+    void SetAutoComplete(TVWKEditAutoComplete* Value);
 
     TVWKOnBtnClick OnBtnClick;
 
@@ -66,7 +72,9 @@ protected:
     int CalcMouseRow(int) override { return 0; }
     int CalcMousePos(platform::TPoint P) override;
     void SetCaret() override;
-    bool BackOneMore() override { return false; }
+    bool BackOneMore() override;
+    void FinishedSetSelText() override;
+    void Notification(TComponent* AComponent, platform::TOperation Operation) override;
     void SetNewText() override;
     void DrawText(int Position) override;
     void ChangedText(int At) override;
@@ -79,8 +87,13 @@ private:
     void SetupCanvas(platform::TCanvas* Canvas);
     int CaretX(platform::TCanvas* Canvas, bool EmptyAtOrigin);
 
+    // Offers the text to the auto-complete component to learn, when its
+    // AddUnknownOn holds the occasion.
+    void OfferToLearn(int Occasion);
+
     std::unique_ptr<TVWKSpecialButtons> customButtons_;
     AnsiString displayText_;
+    TVWKEditAutoComplete* autoComplete_ = nullptr;
     int customButtonWidth_ = 16;
     TVWKUserButtonStyle customButtonsStyle_ = TVWKUserButtonStyle::ubsIntegrated;
     bool customButtonParentCtlXP_ = false;

@@ -1,5 +1,7 @@
 #include "widgets/vwk/controls/VWKEdit.h"
 
+#include "widgets/vwk/controls/VWKEditAutoComplete.h"
+
 namespace widgets {
 
 using namespace platform;
@@ -8,6 +10,7 @@ void TVWKEdit::DefinePublished(TPublisher<TVWKEdit>& p)
 {
     VWKDefineButtonEnums();
     using T = TVWKEdit;
+    p.Component("AutoComplete", &T::AutoComplete, &T::SetAutoComplete);
     PublishBaseEdit(p, {"AutoSelect"});
     p.Bool("AutoSize", &T::AutoSize, &T::SetAutoSize, false);
     PublishBaseEdit(p, {"Bevel", "Caret", "CharCase", "Alignment"});
