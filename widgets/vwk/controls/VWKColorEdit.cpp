@@ -154,7 +154,10 @@ TVWKLabeledColorEdit::TVWKLabeledColorEdit(TComponent* AOwner) : TVWKColorEdit(A
 
 TVWKLabeledColorEdit::~TVWKLabeledColorEdit()
 {
-    // The label goes with the edit's other components; it is no longer placed.
+    // The browse button is one of the edit's components: its item goes
+    // first, while the button still exists. Then the label goes with the
+    // edit's other components; it is no longer placed.
+    CustomButtons()->Clear();
     BeforeDestruction();
 }
 

@@ -153,3 +153,18 @@ end
     EXPECT_EQ(e->ColorBarWidth(), 24);
     EXPECT_EQ(WriteComponentText(&win), text);
 }
+
+TEST(VWKColorEdit, LabelledOneCarriesItsLabel)
+{
+    TButtonWindow win(nullptr);
+    auto* e = new TVWKLabeledColorEdit(&win);
+    e->SetParent(&win);
+    e->SetBounds(10, 40, 150, 22);
+    ASSERT_NE(e->EditLabel(), nullptr);
+    e->EditLabel()->SetCaption("Couleur du fond");
+    EXPECT_EQ(e->EditLabel()->Parent(), &win);
+    EXPECT_EQ(e->EditLabel()->Top() + e->EditLabel()->Height() + e->LabelSpacing(), 40) << "above by default";
+    e->SetBounds(10, 60, 150, 22);
+    EXPECT_EQ(e->EditLabel()->Top() + e->EditLabel()->Height() + e->LabelSpacing(), 60) << "it follows the edit";
+    EXPECT_EQ(e->GetSelColor(), clRed);
+}

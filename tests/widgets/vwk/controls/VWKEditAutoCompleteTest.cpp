@@ -8,6 +8,7 @@
 #include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/controls/ListBox.h"
+#include "platform/stream/FormResources.h"
 #include "widgets/vwk/controls/VWKEdit.h"
 #include "widgets/vwk/controls/VWKEditAutoComplete.h"
 
@@ -177,4 +178,43 @@ TEST(VWKEditAutoComplete, ListsAndEditsForgottenWhenFreed)
         r.shown->Type("p");
         EXPECT_EQ(r.edit->GetText(), "ap");
     }
+}
+
+TEST(VWKEditAutoComplete, ReadAndWrittenBackWithTheEditThatUsesIt)
+{
+    RegisterClasses<TButtonWindow, TVWKEdit, TVWKEditAutoComplete>();
+    const AnsiString text = R"(object TButtonWindow
+  Left = 0
+  Top = 0
+  Width = 200
+  Height = 100
+  Color = clBtnFace
+  object Complete: TVWKEditAutoComplete
+    StringListIndex = 0
+    Mode = [amText, amPopup]
+    AddUnknownOn = [aaControlReturn]
+    CaseSensitive = False
+  end
+  object Saisie: TVWKEdit
+    Left = 8
+    Top = 8
+    Width = 121
+    Height = 21
+    Bevel.Mode = bmWindows
+    Caret.BlinkRate = 530
+    TabOrder = 0
+    AutoComplete = Complete
+    PasswordChar = #0
+  end
+end
+)";
+    TButtonWindow win(nullptr);
+    ReadComponentText(text, &win);
+    auto* ac = dynamic_cast<TVWKEditAutoComplete*>(win.FindComponent("Complete"));
+    auto* edit = dynamic_cast<TVWKEdit*>(win.FindComponent("Saisie"));
+    ASSERT_NE(ac, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->AutoComplete(), ac);
+    EXPECT_FALSE(ac->CaseSensitive());
+    EXPECT_EQ(WriteComponentText(&win), text);
 }

@@ -248,3 +248,32 @@ end
     EXPECT_EQ(ShapeHintControl, nullptr);
     EXPECT_EQ(WriteComponentText(&win), text);
 }
+
+TEST(VWKShapeHint, HintOnDemandForItsDurationAtTheControlsCentre)
+{
+    testkit::VirtualClock clock;
+    TButtonWindow win(nullptr);
+    win.SetBounds(100, 100, 300, 200);
+    auto* target = new TButtonWindow(&win);
+    target->SetParent(&win);
+    target->SetBounds(20, 20, 80, 30);
+    target->SetHint("Sortie 4");
+    testkit::OffscreenWindow shown(&win);
+    TVWKShapeHint h(nullptr);
+    h.SetStyle(hsRect);
+    h.SetPosition(hpBelowRight);
+    std::vector<std::string> seen;
+    const TimerHandle t = Timers::Start(50, [&] {
+        auto* w = h.ComponentCount() == 1 ? dynamic_cast<TVWKShapeHintWindow*>(h.Components(0)) : nullptr;
+        seen.push_back(w && w->Showing()
+                           ? (w->Caption() + " " + std::to_string(w->Left()) + "," + std::to_string(w->Top())).c_str()
+                           : "none");
+    });
+    const TPoint centre = target->ClientToScreen({40, 15});
+    h.ShowControlHint("", target, 120);
+    Timers::Stop(t);
+    const std::string expected = "Sortie 4 " + std::to_string(centre.X + 6) + "," + std::to_string(centre.Y + 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{expected, expected}));
+    EXPECT_EQ(h.ComponentCount(), 0) << "the window goes after the duration";
+    EXPECT_EQ(ShapeHintControl, nullptr) << "a hint on demand needs no enabled component";
+}
