@@ -86,6 +86,12 @@ AnsiString NumberOrNo(unsigned v)
     return v == 0 ? AnsiString("Non") : AnsiString(std::to_string(v));
 }
 
+// A combo shows a field's value as its item; a value beyond its items shows none.
+void ShowItem(TComboBox* combo, unsigned value)
+{
+    combo->SetItemIndex(int(value) < combo->Items()->Count() ? int(value) : -1);
+}
+
 const RecordFlag* FlagOf(const TObject* sender)
 {
     const auto* c = dynamic_cast<const TComponent*>(sender);
@@ -336,7 +342,7 @@ void TForm_Inst_Aut_Tech::Select_ent_techClick(TObject*)
     Scenar2->SetCaption(NumberOrNo(r.Get(ti::Scenario2)));
 
     ShowThreshold();
-    Nom_synth->SetItemIndex(int(r.Get(ti::VoiceName)));
+    ShowItem(Nom_synth, r.Get(ti::VoiceName));
     Reglage_voc_Scroll->SetPosition(int(r.Get(ti::VoiceNumber)));
     Indice_nom->SetCaption(NumberOrNo(r.Get(ti::VoiceNumber)));
     for (TWinControl* c : {static_cast<TWinControl*>(GroupBox_Riposte), static_cast<TWinControl*>(GroupBox_Type),
@@ -514,9 +520,8 @@ void TForm_Inst_Aut_Tech::ShowThreshold()
     Label_Integration->SetVisible(row.integration != core::IntegrationChoice::Hidden);
     ComboIntegration->SetVisible(row.integration == core::IntegrationChoice::CentralUnit);
     ComboIntegrationOregon->SetVisible(row.integration == core::IntegrationChoice::WeatherChannel);
-    const int integration = int(r.Get(ti::Integration));
     for (TComboBox* c : {ComboIntegration, ComboIntegrationOregon})
-        c->SetItemIndex(integration < c->Items()->Count() ? integration : -1);
+        ShowItem(c, r.Get(ti::Integration));
 }
 
 void TForm_Inst_Aut_Tech::ShowCounterFields()
@@ -528,10 +533,8 @@ void TForm_Inst_Aut_Tech::ShowCounterFields()
     const core::RecordView r = Record();
     Index_cp->SetText(std::to_string(core::CounterActionIndex(r)));
     Index_reel->SetText(std::to_string(core::CounterIndex(n)));
-    combo_mult_cp->SetItemIndex(
-        int(r.Get(ti::CounterMultiplier)) < combo_mult_cp->Items()->Count() ? int(r.Get(ti::CounterMultiplier)) : -1);
-    combo_unite_cp->SetItemIndex(
-        int(r.Get(ti::CounterUnit)) < combo_unite_cp->Items()->Count() ? int(r.Get(ti::CounterUnit)) : -1);
+    ShowItem(combo_mult_cp, r.Get(ti::CounterMultiplier));
+    ShowItem(combo_unite_cp, r.Get(ti::CounterUnit));
     RAZ_cp->SetChecked(r.Test(ti::CounterReset));
     const bool fast = core::FastCounterOffered(n);
     Cp_rapide->SetVisible(fast);

@@ -650,11 +650,46 @@ TEST_F(TechInputsPage, HoverTexts)
               "Action ON sur les universelles cochées (état des sorties au 2ème appui)");
     MoveTo(page->rows[0]->Box(2));
     EXPECT_EQ(AnsiToUtf8(InfoLine()), "Automatisme/Technique 2 [Cave] -> Universelle ON N° 2 []");
+    MoveTo(page->PanelCentre, 2, 2);
+    EXPECT_EQ(page->PanelCentre->BevelInner(), bvLowered);
+    MoveTo(page->Localisation, 2, 2);
+    EXPECT_EQ(page->Localisation->BevelInner(), bvLowered);
+    EXPECT_EQ(page->PanelCentre->BevelInner(), bvNone);
     MoveTo(page);
     EXPECT_EQ(InfoLine(), "");
+    EXPECT_EQ(page->Localisation->BevelInner(), bvNone);
     Choose(page->Select_ent_tech, 0);
     MoveTo(page->Scenar1);
     EXPECT_EQ(AnsiToUtf8(InfoLine()), "Scénario à lancer sur fermeture de l'interrupteur");
+}
+
+TEST_F(TechInputsPage, X10Validation)
+{
+    struct Case {
+        std::uint8_t powerline; // the last byte of each mask: inputs 1-8
+        std::uint8_t radio;
+        const char* text; // null: hidden
+    };
+    const Case cases[] = {
+        {0x04, 0x04, "Entrée validée en courant porteur et radio X10"},
+        {0x04, 0x00, "Entrée validée en courant porteur X10"},
+        {0x00, 0x04, "Entrée validée en radio X10"},
+        {0x00, 0x00, nullptr},
+        {0xFB, 0xFB, nullptr}, // other inputs only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "hidden");
+        ResetImage();
+        core::ConfigurationImage[2519] = c.powerline;
+        core::ConfigurationImage[2527] = c.radio;
+        OpenOnInput(3);
+        EXPECT_EQ(page->X10->Visible(), c.text != nullptr);
+        if (c.text) {
+            EXPECT_EQ(Text(page->X10), c.text);
+        }
+        page->Close();
+        Application->ProcessMessages();
+    }
 }
 
 TEST_F(TechInputsPage, OpensOnlyWhenTheRightsShowItsTab)
