@@ -21,38 +21,25 @@ class LoopLearning : public testkit::PageRig {};
 TEST_F(LoopLearning, TheRequestReachesTheControllerAndItsAnswerShowsOnlyHere)
 {
     testkit::EngagedSupervision live(main);
-    suptest::SupervisionRig& rig = live.rig;
     core::LoopRecord(6).Set(core::loop::Radio, 1);
 
     auto* page = Open<TForm_Inst_Boucle>(3);
     ASSERT_NE(page, nullptr);
     Choose(page->Indice_bc, 5);
     EXPECT_EQ(AnsiToUtf8(page->Texte_enr->Caption()), "(Attention : Détecteur radio non enregistré)");
-    const auto learnt = [&] { return AnsiToUtf8(page->Texte_enr->Caption()) == "(Détecteur radio enregistré.)"; };
-    const auto unlearnt = [&] { return AnsiToUtf8(page->Texte_enr->Caption()) == "(Détecteur radio NON enregistré.)"; };
-
-    Click(page->Button_enr);
+    live.ExpectRoundTrip({[&] { Click(page->Button_enr); },
+                          page->Texte_enr,
+                          "(Détecteur radio enregistré.)",
+                          "(Détecteur radio NON enregistré.)",
+                          core::LearnLoopDetector,
+                          5,
+                          {kLoop6, 0x40, 0x60},
+                          [&] { return Diff(); },
+                          [&] {
+                              page->Close();
+                              Application->ProcessMessages();
+                          }});
     EXPECT_TRUE(boxes.Asked().empty());
-    ASSERT_TRUE(rig.RunUntil(learnt, 5000));
-    EXPECT_NE(std::find(rig.peer.requests.begin(), rig.peer.requests.end(), suptest::Frame({0x61, 5})),
-              rig.peer.requests.end());
-    EXPECT_EQ(Diff(), (ImageDiff{{kLoop6, 0x40, 0x60}}));
-    EXPECT_EQ(page->Texte_enr->Font()->Color(), TColor(0x00B000));
-
-    rig.peer.learnt = false;
-    Click(page->Button_enr);
-    ASSERT_TRUE(rig.RunUntil(unlearnt, 5000));
-    EXPECT_EQ(Diff(), ImageDiff{});
-    EXPECT_EQ(page->Texte_enr->Font()->Color(), clRed);
-
-    // Closed: its mark is gone, and a result is dropped.
-    page->Close();
-    Application->ProcessMessages();
-    rig.peer.learnt = true;
-    const std::size_t before = rig.peer.requests.size();
-    ASSERT_TRUE(core::PostLearningRequest(core::LearnLoopDetector, 5));
-    ASSERT_TRUE(rig.RunRequests(before + 2));
-    EXPECT_EQ(Diff(), ImageDiff{});
 }
 
 } // namespace

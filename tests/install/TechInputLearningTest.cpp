@@ -46,38 +46,26 @@ TEST_F(TechInputLearning, RefusedUnlessEngaged)
 TEST_F(TechInputLearning, TheRequestReachesTheControllerAndItsAnswerShowsOnlyHere)
 {
     testkit::EngagedSupervision live(main);
-    suptest::SupervisionRig& rig = live.rig;
     core::TechInputRecord(12).Write(core::techinput::Radio, true);
 
     auto* page = Open<TForm_Inst_Aut_Tech>(5);
     ASSERT_NE(page, nullptr);
     Choose(page->Select_ent_tech, 11);
     EXPECT_EQ(AnsiToUtf8(page->Texte_enr->Caption()), "(Attention : Détecteur radio non enregistré)");
-    const auto learnt = [&] { return AnsiToUtf8(page->Texte_enr->Caption()) == "(Détecteur radio enregistré.)"; };
-    const auto unlearnt = [&] { return AnsiToUtf8(page->Texte_enr->Caption()) == "(Détecteur radio NON enregistré.)"; };
-
-    Click(page->Button_enr);
+    live.ExpectRoundTrip({[&] { Click(page->Button_enr); },
+                          page->Texte_enr,
+                          "(Détecteur radio enregistré.)",
+                          "(Détecteur radio NON enregistré.)",
+                          core::LearnTechDetector,
+                          11,
+                          {kInput12, 0x40, 0x60},
+                          [&] { return Diff(); },
+                          [&] {
+                              page->Close();
+                              Application->ProcessMessages();
+                          }});
     EXPECT_TRUE(boxes.Asked().empty());
-    ASSERT_TRUE(rig.RunUntil(learnt, 5000));
-    EXPECT_NE(std::find(rig.peer.requests.begin(), rig.peer.requests.end(), suptest::Frame({0x65, 11})),
-              rig.peer.requests.end());
-    EXPECT_EQ(Diff(), (ImageDiff{{kInput12, 0x40, 0x60}}));
-    EXPECT_EQ(page->Texte_enr->Font()->Color(), TColor(0x00B000));
-
-    rig.peer.learnt = false;
-    Click(page->Button_enr);
-    ASSERT_TRUE(rig.RunUntil(unlearnt, 5000));
-    EXPECT_EQ(Diff(), ImageDiff{});
-    EXPECT_EQ(page->Texte_enr->Font()->Color(), clRed);
-
-    // Closed: its mark is gone, and a result is dropped.
-    page->Close();
-    Application->ProcessMessages();
-    rig.peer.learnt = true;
-    const std::size_t before = rig.peer.requests.size();
-    ASSERT_TRUE(core::PostLearningRequest(core::LearnTechDetector, 11));
-    ASSERT_TRUE(rig.RunRequests(before + 2));
-    EXPECT_EQ(Diff(), ImageDiff{});
+    EXPECT_FALSE(core::Supervision.LearningForms & core::MarkTechInputs);
 }
 
 } // namespace

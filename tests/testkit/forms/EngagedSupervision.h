@@ -6,12 +6,18 @@
 //   testkit::EngagedSupervision live(main);
 //   core::LoopRecord(6).Set(core::loop::Radio, 1);
 //   auto* page = Open<install::TForm_Inst_Boucle>(3);
-//   ... Click(page->Button_enr);
-//   ASSERT_TRUE(live.rig.RunUntil(learnt, 5000));
+//   Choose(page->Indice_bc, 5);
+//   live.ExpectRoundTrip({[&] { Click(page->Button_enr); }, page->Texte_enr, ...});
 #include "core/ImageDefaults.h"
+#include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRig.h"
+#include "platform/controls/Label.h"
 #include "shell/Exploitation.h"
 #include "shell/Main.h"
+#include "testkit/forms/PageRig.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace testkit {
 
@@ -27,6 +33,48 @@ public:
     ~EngagedSupervision() { rig.engine.swap(shell::Form_Exploitation->Engine); }
     EngagedSupervision(const EngagedSupervision&) = delete;
     EngagedSupervision& operator=(const EngagedSupervision&) = delete;
+
+    // One page's learning of one item, as the test sees it.
+    struct Learning {
+        std::function<void()> ask; // the user's click on the page's button
+        const platform::TLabel* label;
+        const char* learntText; // UTF-8
+        const char* unlearntText;
+        int kind;
+        int item;
+        ByteChange learntBit;            // the image's change once learnt
+        std::function<ImageDiff()> diff; // the image's changes since the page opened
+        std::function<void()> close;     // the page closed
+    };
+    // Asked twice: the controller answers learnt, then not learnt; each answer
+    // shows on the label in green or red and sets or clears the learnt bit.
+    // Then the page closes, and an answer changes nothing.
+    void ExpectRoundTrip(const Learning& l)
+    {
+        const auto shows = [&](const char* text) {
+            return [&l, text] { return platform::AnsiToUtf8(l.label->Caption()) == text; };
+        };
+        l.ask();
+        ASSERT_TRUE(rig.RunUntil(shows(l.learntText), 5000));
+        const std::vector<std::uint8_t> request =
+            suptest::Frame({static_cast<std::uint8_t>(0x60 + l.kind), static_cast<std::uint8_t>(l.item)});
+        EXPECT_NE(std::find(rig.peer.requests.begin(), rig.peer.requests.end(), request), rig.peer.requests.end());
+        EXPECT_EQ(l.diff(), ImageDiff{l.learntBit});
+        EXPECT_EQ(l.label->Font()->Color(), platform::TColor(0x00B000));
+
+        rig.peer.learnt = false;
+        l.ask();
+        ASSERT_TRUE(rig.RunUntil(shows(l.unlearntText), 5000));
+        EXPECT_EQ(l.diff(), ImageDiff{});
+        EXPECT_EQ(l.label->Font()->Color(), platform::clRed);
+
+        l.close();
+        rig.peer.learnt = true;
+        const std::size_t before = rig.peer.requests.size();
+        ASSERT_TRUE(core::PostLearningRequest(l.kind, l.item));
+        ASSERT_TRUE(rig.RunRequests(before + 2));
+        EXPECT_EQ(l.diff(), ImageDiff{});
+    }
 
     suptest::SupervisionRig rig;
 };
