@@ -320,6 +320,7 @@ TEST_F(TechInputsPage, WhereTheInputIsFedShowsItsThresholdAndWhatTheUserStores)
         EXPECT_EQ(page->Reglage_seuil_Scroll->Visible(), c.scrollMax >= 0);
         EXPECT_EQ(page->Val_Seuil->Visible(), c.scrollMax > 0);
         EXPECT_EQ(page->Contact_NO->Enabled(), c.preset != nullptr);
+        EXPECT_TRUE(radio || (page->Sens_seuil_sup->Visible() && page->Sens_seuil_sup->Enabled()));
         if (c.scrollMax > 0) {
             EXPECT_EQ(page->Reglage_seuil_Scroll->Max(), c.scrollMax);
             EXPECT_EQ(page->Reglage_seuil_Scroll->Position(), c.scrollMax);
