@@ -6,6 +6,7 @@
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Groupes.h"
 #include "install/Inst_Noms.h"
+#include "install/Inst_Sondes.h"
 #include "install/Inst_Sorties.h"
 #include "platform/rtti/Published.h"
 #include "shell/PageTable.h"
@@ -22,6 +23,7 @@ void RegisterInstallPages()
                               widgets::TVWKTechnicalLine>();
     platform::RegisterClasses<TForm_Inst_Noms, TForm_Inst_Entrees, TForm_Inst_Sorties, TForm_Inst_Boucle,
                               TForm_Inst_Groupes, TForm_info_Oregon>();
+    platform::RegisterClasses<TForm_Inst_Sondes>();
     using shell::TabSet;
     shell::BindPageForm(TabSet::Installation, 0, &Form_Inst_Noms);
     shell::BindPageForm(TabSet::Installation, 1, &Form_Inst_Entrees);
@@ -30,6 +32,7 @@ void RegisterInstallPages()
     shell::BindPageForm(TabSet::Installation, 4, &Form_Inst_Groupes);
     platform::RegisterClasses<TForm_Inst_Aut_Tech>();
     shell::BindPageForm(TabSet::Installation, 5, &Form_Inst_Aut_Tech);
+    shell::BindPageForm(TabSet::Installation, 8, &Form_Inst_Sondes);
 }
 
 } // namespace install

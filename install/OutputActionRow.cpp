@@ -128,6 +128,8 @@ void TResponseByteControls::Show() const
     exteriorSiren->SetChecked(r.Test(core::response::ExteriorSiren));
     buzzer->SetChecked(r.Test(core::response::Buzzer));
     callCycle->SetItemIndex(static_cast<int>(r.Get(core::response::CallCycle)));
+    if (endReport)
+        endReport->SetChecked(r.Test(core::response::EndReport));
 }
 
 bool TResponseByteControls::Changed(const TObject* Sender) const
@@ -139,6 +141,8 @@ bool TResponseByteControls::Changed(const TObject* Sender) const
         r.Write(core::response::ExteriorSiren, exteriorSiren->Checked());
     else if (Sender == buzzer)
         r.Write(core::response::Buzzer, buzzer->Checked());
+    else if (endReport && Sender == endReport)
+        r.Write(core::response::EndReport, endReport->Checked());
     else if (Sender == callCycle && callCycle->ItemIndex() >= 0)
         r.Set(core::response::CallCycle, static_cast<unsigned>(callCycle->ItemIndex()));
     else

@@ -82,13 +82,15 @@ private:
 };
 
 // The standard controls of an AlarmResponseByte: three check boxes and the
-// call-cycle combo ("Non", "Cycle 1" ... "Cycle 4"). Each writes only its bits.
+// call-cycle combo ("Non", "Cycle 1" ... "Cycle 4"), and on the pages that
+// show it the end-of-alarm report box. Each writes only its bits.
 struct TResponseByteControls {
     platform::TCheckBox* interiorSiren = nullptr;
     platform::TCheckBox* exteriorSiren = nullptr;
     platform::TCheckBox* buzzer = nullptr;
     platform::TComboBox* callCycle = nullptr;
-    std::uint16_t response = 0; // image offset
+    std::uint16_t response = 0;               // image offset
+    platform::TCheckBox* endReport = nullptr; // none on most pages
 
     void Show() const;
     // The check box or combo of Sender wrote its bit or bits; false when

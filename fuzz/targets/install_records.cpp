@@ -1,6 +1,6 @@
 // The installation pages' reading of the configuration image, whatever a
 // file or an acquisition put there: every input line's function, the free
-// functions, the names in both readings; then assignments and removals
+// functions, the names in both readings, the probes' wiring and thresholds; then assignments and removals
 // chosen by the input's last bytes.
 #include "core/ConfigurationImage.h"
 #include "core/InputAssignment.h"
@@ -8,6 +8,8 @@
 #include "core/PhysicalIO.h"
 #include "core/TechInputLocation.h"
 #include "core/TechInputRecord.h"
+#include "core/ProbeThresholdRecord.h"
+#include "core/ValueFormat.h"
 
 #include <algorithm>
 #include <cstring>
@@ -55,6 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int n = 1; n <= core::kCounterInputs; ++n) {
         (void)core::CounterIndex(n);
         (void)core::FastCounterOffered(n);
+    for (int p = 0; p < core::kProbeCount; ++p) {
+        (void)core::FindProbeWiring(p);
+        for (auto t : {core::ProbeThreshold::Low, core::ProbeThreshold::High}) {
+            const unsigned code = core::ReadWide(core::ProbeThresholdRecord(p, t), core::probe::Threshold);
+            (void)core::FormatTemperature(core::ProbeDisplayCode(p, code));
+        }
     }
     // Bytes past the image: operations of three bytes (kind and action, line, code).
     for (std::size_t p = core::kImageSize; p + 3 <= size; p += 3) {

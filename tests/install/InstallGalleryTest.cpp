@@ -9,6 +9,7 @@
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Groupes.h"
 #include "install/Inst_Noms.h"
+#include "install/Inst_Sondes.h"
 #include "install/Inst_Sorties.h"
 #include "testkit/forms/PageRig.h"
 #include <cstring>
@@ -97,4 +98,19 @@ TEST_F(InstallGallery, TechnicalInputsPage)
     Render("install_tech_oregon.png");
     Choose(page->Select_ent_tech, 0);
     Render("install_tech_counter.png");
+TEST_F(InstallGallery, ProbesPage)
+{
+    core::WriteNormalName(core::ObjectNameRecord(core::NameList::Zones, 0), platform::Utf8ToAnsi("Séjour"));
+    core::WriteNormalName(core::ObjectNameRecord(core::NameList::Zones, 7), "Plancher");
+    core::SetAnalogInputCode(2, 65);
+    core::ConfigurationImage[4010 + 2] = 0x81; // low threshold: outputs 17 and 24 forced ON
+    auto* page = Open<install::TForm_Inst_Sondes>(8);
+    ASSERT_NE(page, nullptr);
+    Choose(page->Select_ent_sonde, 0);
+    MoveTo(page->thresholds[0].rows[0]->Box(8));
+    Render("install_probes_zone1.png");
+    core::WriteImageBit(core::kValveZoneFlag, true);
+    Choose(page->Select_ent_sonde, 7);
+    Click(page->thresholds[1].automation);
+    Render("install_probes_valve.png");
 }
