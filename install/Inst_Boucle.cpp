@@ -98,11 +98,6 @@ constexpr const char* kTimedKind = " -> Universelle Temporisée N° ";
 const char* const kHoverTamper = "Alarme auto-protection";
 const char* const kHoverSupervision = "Alarme supervision";
 
-AnsiString ScenarioCaption(unsigned s)
-{
-    return s == 0 ? AnsiString("Non") : AnsiString(std::to_string(s));
-}
-
 template <class Row>
 const Row* RowNamed(const Row* first, const Row* last, const TObject* sender)
 {

@@ -61,11 +61,6 @@ const char* const kScenarioInfo[] = {"Scénario à la mise EN surv. après déla
                                      "Scénario à la mise HORS surveillance du ",
                                      "Scénario à la mise EN surv. immédiate du "};
 
-AnsiString ScenarioText(unsigned s)
-{
-    return s == 0 ? AnsiString("Non") : AnsiString(std::to_string(s));
-}
-
 // "Scénario N°5 [name]", or "Non".
 AnsiString ScenarioChoice(unsigned s)
 {
@@ -251,7 +246,7 @@ void TForm_Inst_Groupes::ShowValue(const GroupValuePanel& v)
     const int value = Value(v);
     AnsiString text;
     if (v.bar == GroupBar::Scenario)
-        text = ScenarioText(unsigned(value));
+        text = ScenarioCaption(unsigned(value));
     else if (v.bar == GroupBar::SirenStrike && v.tag == 1 && value == core::kPermanentStrike)
         text = "Permanente";
     else
@@ -267,7 +262,7 @@ void TForm_Inst_Groupes::ShowScenarioInfo(const GroupValuePanel& v)
 void TForm_Inst_Groupes::ShowRipScenario()
 {
     const unsigned s = core::GroupRecord(group_ + 1).Get(group::AlarmScenario);
-    Rip_Scenar->SetCaption(ScenarioText(s));
+    Rip_Scenar->SetCaption(ScenarioCaption(s));
 }
 
 void TForm_Inst_Groupes::Select_grClick(TObject*)

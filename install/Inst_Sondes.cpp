@@ -50,11 +50,6 @@ const char* const kValveRangeText = "+8,6° à +110,9°C (sonde à plongeur de d
 
 constexpr TColor kWindowColour = clWindow;
 
-AnsiString ScenarioCaption(unsigned s)
-{
-    return s == 0 ? AnsiString("Non") : AnsiString(std::to_string(s));
-}
-
 ProbeThreshold ThresholdOf(std::size_t index)
 {
     return index == 0 ? ProbeThreshold::Low : ProbeThreshold::High;

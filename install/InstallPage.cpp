@@ -5,6 +5,7 @@
 #include "shell/PanelHover.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace install {
 
@@ -17,6 +18,11 @@ TInstallPage::~TInstallPage() = default;
 void TInstallPage::ThrowMissing(const std::string& name) const
 {
     throw std::runtime_error(Name() + " has no control " + name);
+}
+
+AnsiString TInstallPage::ScenarioCaption(unsigned s)
+{
+    return s == 0 ? AnsiString("Non") : AnsiString(std::to_string(s));
 }
 
 void TInstallPage::ShowInfo(const AnsiString& text)

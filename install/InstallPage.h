@@ -53,6 +53,9 @@ protected:
         return c;
     }
 
+    // A scenario number as its value panel shows it: "Non" for none.
+    static platform::AnsiString ScenarioCaption(unsigned s);
+
     // The main window's information line.
     static void ShowInfo(const platform::AnsiString& text);
     static void ShowInfoUtf8(const char* text);
