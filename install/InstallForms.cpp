@@ -3,6 +3,7 @@
 #include "install/Info_Oregon.h"
 #include "install/Inst_Aut_Tech.h"
 #include "install/Inst_Boucle.h"
+#include "install/Inst_Cell.h"
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Groupes.h"
 #include "install/Inst_Noms.h"
@@ -23,7 +24,7 @@ void RegisterInstallPages()
                               widgets::TVWKTechnicalLine>();
     platform::RegisterClasses<TForm_Inst_Noms, TForm_Inst_Entrees, TForm_Inst_Sorties, TForm_Inst_Boucle,
                               TForm_Inst_Groupes, TForm_info_Oregon>();
-    platform::RegisterClasses<TForm_Inst_Sondes>();
+    platform::RegisterClasses<TForm_Inst_Sondes, TForm_Inst_Cell>();
     using shell::TabSet;
     shell::BindPageForm(TabSet::Installation, 0, &Form_Inst_Noms);
     shell::BindPageForm(TabSet::Installation, 1, &Form_Inst_Entrees);
@@ -33,6 +34,7 @@ void RegisterInstallPages()
     platform::RegisterClasses<TForm_Inst_Aut_Tech>();
     shell::BindPageForm(TabSet::Installation, 5, &Form_Inst_Aut_Tech);
     shell::BindPageForm(TabSet::Installation, 8, &Form_Inst_Sondes);
+    shell::BindPageForm(TabSet::Installation, 10, &Form_Inst_Cell);
 }
 
 } // namespace install

@@ -1,14 +1,17 @@
 // The installation pages' reading of the configuration image, whatever a
 // file or an acquisition put there: every input line's function, the free
-// functions, the names in both readings, the probes' wiring and thresholds; then assignments and removals
-// chosen by the input's last bytes.
+// functions, the names in both readings, the probes' wiring and thresholds,
+// the twilight thresholds; then assignments and removals chosen by the
+// input's last bytes.
 #include "core/ConfigurationImage.h"
 #include "core/InputAssignment.h"
 #include "core/NameRecord.h"
+#include "core/NamesCopy.h"
 #include "core/PhysicalIO.h"
 #include "core/TechInputLocation.h"
 #include "core/TechInputRecord.h"
 #include "core/ProbeThresholdRecord.h"
+#include "core/TwilightThresholdRecord.h"
 #include "core/ValueFormat.h"
 
 #include <algorithm>
@@ -63,6 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const unsigned code = core::ReadWide(core::ProbeThresholdRecord(p, t), core::probe::Threshold);
             (void)core::FormatTemperature(core::ProbeDisplayCode(p, code));
         }
+    }
+    for (int n = 1; n <= core::kTwilightThresholds; ++n) {
+        const core::RecordView r = core::TwilightThresholdRecord(n);
+        (void)core::FormatPercent1023(std::uint16_t(core::ReadWide(r, core::twilight::Threshold)));
+        (void)core::FormatPercent1023(
+            std::uint16_t(r.Get(core::twilight::Hysteresis) * core::twilight::kHysteresisStep));
+        (void)core::ScenarioName(r.Get(core::twilight::PassScenario));
+        (void)core::ScenarioName(r.Get(core::twilight::ReturnScenario));
     }
     // Bytes past the image: operations of three bytes (kind and action, line, code).
     for (std::size_t p = core::kImageSize; p + 3 <= size; p += 3) {

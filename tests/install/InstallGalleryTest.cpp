@@ -6,6 +6,7 @@
 #include "install/Info_Oregon.h"
 #include "install/Inst_Aut_Tech.h"
 #include "install/Inst_Boucle.h"
+#include "install/Inst_Cell.h"
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Groupes.h"
 #include "install/Inst_Noms.h"
@@ -113,4 +114,16 @@ TEST_F(InstallGallery, ProbesPage)
     Choose(page->Select_ent_sonde, 7);
     Click(page->thresholds[1].automation);
     Render("install_probes_valve.png");
+}
+
+TEST_F(InstallGallery, TwilightPage)
+{
+    core::ConfigurationImage[2759 + 5] = 0x05;  // threshold 1: outputs 1 and 3 forced ON
+    core::ConfigurationImage[2759 + 18] = 0x80; // only while it is reached: output 48
+    core::ConfigurationImage[2793 + 30] = 4;    // threshold 2: scenario 4 at the passing
+    auto* page = Open<install::TForm_Inst_Cell>(10);
+    ASSERT_NE(page, nullptr);
+    Click(page->thresholds[0].hysteresis);
+    MoveTo(page->thresholds[1].Box(4, 48));
+    Render("install_twilight.png");
 }
