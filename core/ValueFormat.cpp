@@ -1,5 +1,6 @@
 #include "core/ValueFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -198,6 +199,50 @@ int ParseDecimal3(std::string_view text)
         result = result * 10 + (c == ' ' ? 0 : Code(c) - 48);
     }
     return result;
+}
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The digits of a text in order as a number, saturated at `limit`.
+unsigned TypedNumber(std::string_view text, unsigned limit)
+{
+    unsigned value = 0;
+    for (char c : text)
+        if (IsDigit(c))
+            value = std::min(limit, value * 10 + unsigned(c - '0'));
+    return value;
+}
+
+} // namespace
+
+std::uint8_t ParseOctet(std::string_view text)
+{
+    return static_cast<std::uint8_t>(TypedNumber(text, 255));
+}
+
+std::uint8_t ParseSystemNumber(std::string_view text)
+{
+    const unsigned n = TypedNumber(text.substr(0, 2), 99);
+    return static_cast<std::uint8_t>((n / 10) << 4 | (n % 10));
+}
+
+std::optional<std::uint16_t> ParsePort(std::string_view text)
+{
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || !std::all_of(text.begin(), text.end(), IsDigit))
+        return std::nullopt;
+    if (negative)
+        return std::uint16_t{0};
+    return static_cast<std::uint16_t>(TypedNumber(text, 65535));
 }
 
 AnsiString PadDecimal3(std::string_view decimal)

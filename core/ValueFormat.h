@@ -10,6 +10,7 @@
 #include "platform/sys/Cp1252.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace core {
@@ -46,6 +47,18 @@ AccessCode ParseCode5(std::string_view text);
 PhoneNumber ParsePhoneNumber(std::string_view text);
 // The first three characters as a decimal number, a blank counting as 0.
 int ParseDecimal3(std::string_view text);
+// The number that the digits of a text make, blanks and other characters
+// skipped ("7" and two blanks is 7, "1 2" is 12), bounded to 255: an IPv4
+// octet as typed. No digit gives 0.
+std::uint8_t ParseOctet(std::string_view text);
+// A two-place system number as two decimal nibbles, tens high, from the
+// digits typed: "42" gives 0x42, "07", "7 " and " 7" give 0x07. No nibble
+// is ever above 9.
+std::uint8_t ParseSystemNumber(std::string_view text);
+// A whole text as a signed decimal number bounded to 0-65535 ("70000" gives
+// 65535, "-5" gives 0); nothing when it is not a decimal number (empty text,
+// letters, blanks).
+std::optional<std::uint16_t> ParsePort(std::string_view text);
 // The decimal text of 0-255 zero-padded to three digits: "5" gives "005".
 AnsiString PadDecimal3(std::string_view decimal);
 // The decimal text of 0-65535 zero-padded to five digits: "80" gives "00080".

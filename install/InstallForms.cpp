@@ -9,6 +9,7 @@
 #include "install/Inst_Noms.h"
 #include "install/Inst_Sondes.h"
 #include "install/Inst_Sorties.h"
+#include "install/Inst_Tel.h"
 #include "platform/rtti/Published.h"
 #include "shell/PageTable.h"
 #include "widgets/vsk/vskLabel.h"
@@ -35,6 +36,8 @@ void RegisterInstallPages()
     shell::BindPageForm(TabSet::Installation, 5, &Form_Inst_Aut_Tech);
     shell::BindPageForm(TabSet::Installation, 8, &Form_Inst_Sondes);
     shell::BindPageForm(TabSet::Installation, 10, &Form_Inst_Cell);
+    platform::RegisterClasses<TForm_Inst_Tel>();
+    shell::BindPageForm(TabSet::Installation, 12, &Form_Inst_Tel);
 }
 
 } // namespace install

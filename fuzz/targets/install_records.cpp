@@ -12,11 +12,22 @@
 #include "core/TechInputRecord.h"
 #include "core/ProbeThresholdRecord.h"
 #include "core/TwilightThresholdRecord.h"
+// functions, the names in both readings, the telephone page's cycles,
+// codes and network texts (and its parsers over those texts, as if typed);
+// then assignments and removals chosen by the input's last bytes.
+#include "core/CallCycleRecord.h"
+#include "core/ConfigurationImage.h"
+#include "core/InputAssignment.h"
+#include "core/NameRecord.h"
+#include "core/NetworkSettings.h"
+#include "core/PhysicalIO.h"
+#include "core/TelephoneSettings.h"
 #include "core/ValueFormat.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -29,6 +40,32 @@ constexpr LineKind kLines[] = {{core::InputLine::Analog, core::kAnalogInputs},
                                {core::InputLine::RadioLoop, 32},
                                {core::InputLine::Oregon, core::kOregonChannels},
                                {core::InputLine::RadioTech, core::kRadioTechChannels}};
+
+// The telephone page's fields as it shows them, and its parsers fed with
+// what it shows, as an edit hands them back.
+void ReadTelephonePage()
+{
+    for (int c = 1; c <= core::kCallCycleCount; ++c) {
+        for (int i = 1; i <= core::kCallNumberCount; ++i) {
+            const platform::AnsiString shown = core::FormatPhoneNumber(core::CallNumber(c, i));
+            (void)core::ParsePhoneNumber(shown);
+            (void)core::CallCycleRecord(c).Get(core::callcycle::Mode(i));
+        }
+        for (int r = 1; r <= core::kRecipientCount; ++r)
+            (void)core::LooksLikeAddress(core::EmailRecipient(c, r));
+    }
+    (void)core::ParseCode5(core::FormatCode5(core::RemoteAccessCode()));
+    (void)core::ParseSystemNumber(core::FormatHexByte(core::ConfigurationImage[core::kSystemNumber]));
+    for (core::TextField f : {core::kSenderAddress, core::kSmtpServer, core::kSmtpLogin, core::kSmtpPassword}) {
+        const platform::AnsiString text = core::ImageText(f);
+        (void)core::ParsePort(text);
+        (void)core::ParseOctet(text);
+        (void)core::ParseSystemNumber(text);
+    }
+    for (std::uint16_t port : {core::kControllerPort, core::kWebServerPort, core::kSmtpPort})
+        (void)core::ParsePort(std::to_string(core::ImagePort(port)));
+    (void)core::AutomaticAddressing();
+}
 
 } // namespace
 
@@ -75,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)core::ScenarioName(r.Get(core::twilight::PassScenario));
         (void)core::ScenarioName(r.Get(core::twilight::ReturnScenario));
     }
+    ReadTelephonePage();
     // Bytes past the image: operations of three bytes (kind and action, line, code).
     for (std::size_t p = core::kImageSize; p + 3 <= size; p += 3) {
         const LineKind& l = kLines[data[p] % std::size(kLines)];

@@ -168,3 +168,42 @@ TEST(ValueFormat, SmallParsersAndPadding)
     EXPECT_EQ(PadDecimal5("65535"), "65535");
     EXPECT_EQ(PadDecimal5("0"), "00000");
 }
+
+TEST(ValueFormat, TypedNumbersOfTheNetworkAndSystemEdits)
+{
+    struct OctetCase {
+        const char* text;
+        std::uint8_t want;
+    };
+    for (const OctetCase& c : {OctetCase{"7  ", 7}, OctetCase{"  7", 7}, OctetCase{"1 2", 12}, OctetCase{"192", 192},
+                               OctetCase{"256", 255}, OctetCase{"999", 255}, OctetCase{"   ", 0}, OctetCase{"", 0},
+                               OctetCase{"007", 7}, OctetCase{"99999999999", 255}})
+        EXPECT_EQ(ParseOctet(c.text), c.want) << '"' << c.text << '"';
+
+    struct SystemCase {
+        const char* text;
+        std::uint8_t want;
+    };
+    for (const SystemCase& c :
+         {SystemCase{"42", 0x42}, SystemCase{"07", 0x07}, SystemCase{"7 ", 0x07}, SystemCase{" 7", 0x07},
+          SystemCase{"99", 0x99}, SystemCase{"  ", 0x00}, SystemCase{"123", 0x12}})
+        EXPECT_EQ(ParseSystemNumber(c.text), c.want) << '"' << c.text << '"';
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b) {
+            const char text[] = {static_cast<char>(a), static_cast<char>(b)};
+            const std::uint8_t n = ParseSystemNumber(std::string_view(text, 2));
+            ASSERT_LE(n >> 4, 9);
+            ASSERT_LE(n & 0x0F, 9);
+        }
+
+    struct PortCase {
+        const char* text;
+        std::optional<std::uint16_t> want;
+    };
+    for (const PortCase& c :
+         {PortCase{"10001", 10001}, PortCase{"70000", 65535}, PortCase{"-5", 0}, PortCase{"+25", 25}, PortCase{"0", 0},
+          PortCase{"99999999999999999999", 65535}, PortCase{"abc", std::nullopt}, PortCase{"", std::nullopt},
+          PortCase{"-", std::nullopt}, PortCase{"8 0", std::nullopt}, PortCase{" 80", std::nullopt},
+          PortCase{"80a", std::nullopt}})
+        EXPECT_EQ(ParsePort(c.text), c.want) << '"' << c.text << '"';
+}

@@ -12,6 +12,7 @@
 #include "install/Inst_Noms.h"
 #include "install/Inst_Sondes.h"
 #include "install/Inst_Sorties.h"
+#include "install/Inst_Tel.h"
 #include "testkit/forms/PageRig.h"
 #include <cstring>
 
@@ -126,4 +127,14 @@ TEST_F(InstallGallery, TwilightPage)
     Click(page->thresholds[0].hysteresis);
     MoveTo(page->thresholds[1].Box(4, 48));
     Render("install_twilight.png");
+TEST_F(InstallGallery, TelephonePage)
+{
+    core::WriteNormalName(core::ObjectNameRecord(core::NameList::Groups, 0), "Maison");
+    auto* page = Open<install::TForm_Inst_Tel>(12);
+    ASSERT_NE(page, nullptr);
+    Render("install_telephone_manual.png");
+    Choose(page->Combo_Cycle_Tel, 0);
+    Click(page->Sonneries_aut);
+    Click(page->DHCP);
+    Render("install_telephone_dhcp_cycle1.png");
 }
