@@ -19,7 +19,7 @@ constexpr std::size_t kAnsweringRecord = 1504;
 constexpr std::size_t kAnsweringSize = 3;
 constexpr std::size_t kRemoteAccessCode = 6062;
 constexpr std::size_t kRecipientTable = 10003;
-constexpr std::size_t kRecipientStride = 65;  // recipient 2 follows recipient 1
+constexpr std::size_t kRecipientStride = 65; // recipient 2 follows recipient 1
 constexpr std::size_t kRecipientsOfCycle = 130;
 // The field is 65 bytes but only 64 are written: 63 characters and a zero.
 constexpr std::size_t kRecipientWritten = kRecipientLength + 1;

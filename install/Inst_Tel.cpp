@@ -209,8 +209,8 @@ void TForm_Inst_Tel::FormCreate(TObject*)
     Retrans->SetEnabled(false);
 
     ShowScenario();
-    Reglage_Scenario->SetPosition(int(core::ReadField(&core::ConfigurationImage[core::kAcknowledgeScenario],
-                                                      core::kScenarioNumber)));
+    Reglage_Scenario->SetPosition(
+        int(core::ReadField(&core::ConfigurationImage[core::kAcknowledgeScenario], core::kScenarioNumber)));
 
     const core::RecordView a = core::AnsweringRecord();
     D_appel_non_aut->SetChecked(a.Test(answering::DoubleCallNotAuthorised));
@@ -350,8 +350,7 @@ void TForm_Inst_Tel::Retrans_groupesClick(TObject*)
 void TForm_Inst_Tel::Groupe1MouseMove(TObject* Sender, TShiftState, int, int)
 {
     const int g = TagOf(Sender);
-    ShowInfo(" Validation retransmission en surveillance groupe " + std::to_string(g) + " [" + GroupImageName(g) +
-             "]");
+    ShowInfo(" Validation retransmission en surveillance groupe " + std::to_string(g) + " [" + GroupImageName(g) + "]");
 }
 
 // ---- Answering -------------------------------------------------------------

@@ -19,7 +19,7 @@ constexpr char kPasswordMask = '#';
 // The first octet of each row of four octet edits, in the edits' order.
 constexpr std::uint16_t kOctetRows[] = {core::kControllerAddress, core::kSubnetMask, core::kGatewayAddress,
                                         core::kDnsServerAddress};
-constexpr std::size_t kAddressEdits = 4;     // ip_octet1-4
+constexpr std::size_t kAddressEdits = 4;       // ip_octet1-4
 constexpr std::size_t kDhcpDisabledEdits = 12; // address, mask and gateway
 
 std::uint8_t& OctetByte(std::size_t k)

@@ -49,8 +49,8 @@ TEST_F(TelephoneRecords, RecipientsAndTheirValidBits)
         const char* text;
         bool valid;
     };
-    for (const Case& c : {Case{"a@bcd", false}, Case{"a@bcde", true}, Case{"abcdefgh", false}, Case{"", false},
-                          Case{"@@@@@@", true}}) {
+    for (const Case& c :
+         {Case{"a@bcd", false}, Case{"a@bcde", true}, Case{"abcdefgh", false}, Case{"", false}, Case{"@@@@@@", true}}) {
         SetEmailRecipient(2, 2, "start@example.fr");
         SetEmailRecipient(2, 2, c.text);
         EXPECT_EQ(EmailRecipient(2, 2), c.text);

@@ -22,12 +22,12 @@ TEST_F(TelephonePage, AnOctetIsTheNumberItsDigitsMake)
         const char* shownAfter;
     };
     const Case cases[] = {
-        {"7", 3, 7, "007"},        // "7" and two blanks
-        {"192", 7, 192, "192"},    // the mask's last octet, key by key
-        {"999", 8, 255, "255"},    // bounded, as the ports are
-        {"300", 15, 255, "255"},   // DNS
-        {"", 0, 0, "000"},         // emptied
-        {"40", 12, 40, "040"},     // gateway
+        {"7", 3, 7, "007"},      // "7" and two blanks
+        {"192", 7, 192, "192"},  // the mask's last octet, key by key
+        {"999", 8, 255, "255"},  // bounded, as the ports are
+        {"300", 15, 255, "255"}, // DNS
+        {"", 0, 0, "000"},       // emptied
+        {"40", 12, 40, "040"},   // gateway
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.edit) + " <- \"" + c.keys + "\"");
@@ -64,8 +64,8 @@ TEST_F(TelephonePage, AutomaticAddressingZeroesOnlyTheAddress)
     OpenPage();
     EXPECT_TRUE(page->Manuel->Checked());
     Click(page->DHCP);
-    EXPECT_EQ(Diff(), (ImageDiff{{kAddress, 192, 0}, {kAddress + 1, 168, 0}, {kAddress + 2, 1, 0},
-                                 {kAddress + 3, 10, 0}}));
+    EXPECT_EQ(Diff(),
+              (ImageDiff{{kAddress, 192, 0}, {kAddress + 1, 168, 0}, {kAddress + 2, 1, 0}, {kAddress + 3, 10, 0}}));
     for (std::size_t k = 0; k < 16; ++k)
         EXPECT_EQ(page->octets[k]->Enabled(), k >= 12) << k;
     EXPECT_EQ(page->octets[3]->Text(), "010");
@@ -96,8 +96,11 @@ TEST_F(TelephonePage, PortsAreBoundedOrRefused)
         std::uint16_t port;
         const char* shown;
     };
-    const Case cases[] = {{"70000", true, 65535, "65535"}, {"-5", true, 0, "0"}, {"abc", false, 0, ""},
-                          {"", false, 0, ""},              {"8080", true, 8080, "8080"}};
+    const Case cases[] = {{"70000", true, 65535, "65535"},
+                          {"-5", true, 0, "0"},
+                          {"abc", false, 0, ""},
+                          {"", false, 0, ""},
+                          {"8080", true, 8080, "8080"}};
     struct Port {
         TEdit* TForm_Inst_Tel::*edit;
         std::size_t offset;
@@ -171,8 +174,8 @@ TEST_F(TelephonePage, AuthenticationByItemOnly)
         const char* typed; // nullptr: "SMTP" chosen in the list
         std::uint8_t after;
     };
-    const Case cases[] = {{0, nullptr, 1}, {0, "smtp", 1}, {1, "Aucune", 0}, {0, "Plain", 0}, {1, "xyz", 1},
-                          {0xFF, "xyz", 0xFF}};
+    const Case cases[] = {{0, nullptr, 1}, {0, "smtp", 1}, {1, "Aucune", 0},
+                          {0, "Plain", 0}, {1, "xyz", 1},  {0xFF, "xyz", 0xFF}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : "chosen");
         ResetImage();

@@ -31,18 +31,18 @@ TEST_F(TelephonePage, ViewingEveryCycleAndEveryPanelChangesNothing)
             im[6062] = 0x0F; // digits above 9
             im[6063] = 0xFF;
             im[11920] = 0xFF;
-            std::memset(im + 9860, 0, 4);         // automatic addressing
-            std::memset(im + 9872, 0xFF, 2);      // port 65535
-            std::memset(im + 9874, 'a', 65);      // texts that fill their fields
+            std::memset(im + 9860, 0, 4);    // automatic addressing
+            std::memset(im + 9872, 0xFF, 2); // port 65535
+            std::memset(im + 9874, 'a', 65); // texts that fill their fields
             std::memset(im + kRecipients, 'b', 130 * 4);
             std::memset(im + 11889, 'c', 29);
         }
         OpenPage();
         for (int c = 1; c <= 4; ++c)
             Choose(page->Combo_Cycle_Tel, c - 1);
-        for (TControl* c : std::initializer_list<TControl*>{page->Sonneries_aut, page->Sonneries_non_aut,
-                                                            page->Scenario, page->CheckBox1, page->CheckBox1,
-                                                            page->SMTP_clair, page->SMTP_clair})
+        for (TControl* c :
+             std::initializer_list<TControl*>{page->Sonneries_aut, page->Sonneries_non_aut, page->Scenario,
+                                              page->CheckBox1, page->CheckBox1, page->SMTP_clair, page->SMTP_clair})
             Click(c);
         for (TWinControl* c : std::initializer_list<TWinControl*>{page->Num_syst, page->octets[0], page->octets[15],
                                                                   page->Num_tel[0], page->Code_tel}) {
