@@ -1,8 +1,11 @@
 // Renders of the installation pages filled from the factory image, for
 // people to look at (written under the build tree's renders/ folder).
+#include "core/CallCycleRecord.h"
 #include "core/NameRecord.h"
+#include "core/NetworkSettings.h"
 #include "core/PhysicalIO.h"
 #include "core/TechInputRecord.h"
+#include "core/ValueFormat.h"
 #include "install/Info_Oregon.h"
 #include "install/Inst_Aut_Tech.h"
 #include "install/Inst_Boucle.h"
@@ -130,11 +133,22 @@ TEST_F(InstallGallery, TwilightPage)
 TEST_F(InstallGallery, TelephonePage)
 {
     core::WriteNormalName(core::ObjectNameRecord(core::NameList::Groups, 0), "Maison");
+    core::SetCallNumber(1, 1, core::ParsePhoneNumber("0478123456"));
+    core::SetCallNumber(1, 2, core::ParsePhoneNumber("0033612345678"));
+    core::CallCycleRecord(1).Set(core::callcycle::Mode(1), 1);
+    core::CallCycleRecord(1).Set(core::callcycle::Mode(2), 2);
+    core::CallCycleRecord(1).Write(core::callcycle::Acknowledge(1), true);
+    core::SetEmailRecipient(1, 1, "alarmes.maison@example.fr");
+    core::SetImageText(core::kSmtpServer, "smtp.example.fr");
+    core::SetImageText(core::kSmtpLogin, "centrale.maison");
+    core::SetImageText(core::kSmtpPassword, "s3cret");
+    core::SetImageText(core::kSenderAddress, "centrale@example.fr");
     auto* page = Open<install::TForm_Inst_Tel>(12);
     ASSERT_NE(page, nullptr);
-    Render("install_telephone_manual.png");
     Choose(page->Combo_Cycle_Tel, 0);
     Click(page->Sonneries_aut);
+    Render("install_telephone_manual.png");
     Click(page->DHCP);
-    Render("install_telephone_dhcp_cycle1.png");
+    Click(page->CheckBox1);
+    Render("install_telephone_dhcp.png");
 }
