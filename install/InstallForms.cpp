@@ -4,6 +4,7 @@
 #include "install/Inst_Aut_Tech.h"
 #include "install/Inst_Boucle.h"
 #include "install/Inst_Cell.h"
+#include "install/Inst_Cont_Det.h"
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Groupes.h"
 #include "install/Inst_Noms.h"
@@ -26,6 +27,7 @@ void RegisterInstallPages()
     platform::RegisterClasses<TForm_Inst_Noms, TForm_Inst_Entrees, TForm_Inst_Sorties, TForm_Inst_Boucle,
                               TForm_Inst_Groupes, TForm_info_Oregon>();
     platform::RegisterClasses<TForm_Inst_Sondes, TForm_Inst_Cell>();
+    platform::RegisterClasses<TForm_Inst_Cont_Det>();
     using shell::TabSet;
     shell::BindPageForm(TabSet::Installation, 0, &Form_Inst_Noms);
     shell::BindPageForm(TabSet::Installation, 1, &Form_Inst_Entrees);
@@ -38,6 +40,7 @@ void RegisterInstallPages()
     shell::BindPageForm(TabSet::Installation, 10, &Form_Inst_Cell);
     platform::RegisterClasses<TForm_Inst_Tel>();
     shell::BindPageForm(TabSet::Installation, 12, &Form_Inst_Tel);
+    shell::BindPageForm(TabSet::Installation, 14, &Form_Inst_Cont_Det);
 }
 
 } // namespace install

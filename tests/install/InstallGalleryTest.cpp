@@ -6,10 +6,12 @@
 #include "core/PhysicalIO.h"
 #include "core/TechInputRecord.h"
 #include "core/ValueFormat.h"
+#include "core/RemoteRecords.h"
 #include "install/Info_Oregon.h"
 #include "install/Inst_Aut_Tech.h"
 #include "install/Inst_Boucle.h"
 #include "install/Inst_Cell.h"
+#include "install/Inst_Cont_Det.h"
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Groupes.h"
 #include "install/Inst_Noms.h"
@@ -151,4 +153,24 @@ TEST_F(InstallGallery, TelephonePage)
     Click(page->DHCP);
     Click(page->CheckBox1);
     Render("install_telephone_dhcp.png");
+TEST_F(InstallGallery, RemotesPage)
+{
+    core::WriteNormalName(core::ObjectNameRecord(core::NameList::Loops, 0), "Salon");
+    core::ZekoRemoteRecord(1).Set(core::zeko::Learnt, 1);
+    core::ZekoRemoteRecord(1).Set(core::zeko::Used, 1);
+    core::ZekoRemoteRecord(1).Set(core::zeko::ButtonOutput(2), 1);
+    core::ConfigurationImage[core::kZekoConfirmOutput] = 3;
+    core::ConfigurationImage[6029] = 0x01; // duress: output 17 forced ON
+    core::ConfigurationImage[6034] = 0x06; // and outputs 2 and 3 forced OFF
+    core::ConfigurationImage[6055] = 0x03;
+    core::ConfigurationImage[6060] = 0x05;
+    auto* page = Open<install::TForm_Inst_Cont_Det>(14);
+    ASSERT_NE(page, nullptr);
+    Render("install_remotes_new.png");
+    Choose(page->ComboNice, 0);
+    Choose(page->ComboDet, 0);
+    Click(page->Cont_al);
+    Click(page->Cont_sir_syst_int);
+    MoveTo(page->Det_radar[0]);
+    Render("install_remotes_chosen.png");
 }
