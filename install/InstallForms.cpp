@@ -11,6 +11,7 @@
 #include "install/Inst_Sondes.h"
 #include "install/Inst_Sorties.h"
 #include "install/Inst_Tel.h"
+#include "install/Inst_X10.h"
 #include "platform/rtti/Published.h"
 #include "shell/PageTable.h"
 #include "widgets/vsk/vskLabel.h"
@@ -28,6 +29,7 @@ void RegisterInstallPages()
                               TForm_Inst_Groupes, TForm_info_Oregon>();
     platform::RegisterClasses<TForm_Inst_Sondes, TForm_Inst_Cell>();
     platform::RegisterClasses<TForm_Inst_Cont_Det>();
+    platform::RegisterClasses<TForm_Inst_Cont_Det, TForm_Inst_X10>();
     using shell::TabSet;
     shell::BindPageForm(TabSet::Installation, 0, &Form_Inst_Noms);
     shell::BindPageForm(TabSet::Installation, 1, &Form_Inst_Entrees);
@@ -40,6 +42,7 @@ void RegisterInstallPages()
     shell::BindPageForm(TabSet::Installation, 10, &Form_Inst_Cell);
     platform::RegisterClasses<TForm_Inst_Tel>();
     shell::BindPageForm(TabSet::Installation, 12, &Form_Inst_Tel);
+    shell::BindPageForm(TabSet::Installation, 7, &Form_Inst_X10);
     shell::BindPageForm(TabSet::Installation, 14, &Form_Inst_Cont_Det);
 }
 

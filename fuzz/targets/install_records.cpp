@@ -3,6 +3,8 @@
 // functions, the names in both readings, the probes' wiring and thresholds,
 // the twilight thresholds; then assignments and removals chosen by the
 // input's last bytes.
+// functions, the names in both readings, the X10 addresses and command
+// lines; then assignments and removals chosen by the input's last bytes.
 #include "core/ConfigurationImage.h"
 #include "core/InputAssignment.h"
 #include "core/NameRecord.h"
@@ -23,6 +25,7 @@
 #include "core/PhysicalIO.h"
 #include "core/TelephoneSettings.h"
 #include "core/ValueFormat.h"
+#include "core/X10Region.h"
 
 #include <algorithm>
 #include <cstring>
@@ -113,6 +116,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)core::ScenarioName(r.Get(core::twilight::ReturnScenario));
     }
     ReadTelephonePage();
+    for (int i = 0; i < core::kX10Inputs; ++i)
+        (void)core::X10AddressText(core::X10InputAddress(i));
+    for (int k = 1; k <= core::kX10Commands; ++k) {
+        const core::RecordView c = core::X10CustomCommand(k);
+        (void)core::X10CommandLine(k);
+        (void)core::X10AddressText(std::uint8_t(c.Get(core::x10::Address)));
+        (void)core::X10LevelText(c.Get(core::x10::Level));
+    }
     // Bytes past the image: operations of three bytes (kind and action, line, code).
     for (std::size_t p = core::kImageSize; p + 3 <= size; p += 3) {
         const LineKind& l = kLines[data[p] % std::size(kLines)];

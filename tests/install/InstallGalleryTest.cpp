@@ -7,6 +7,7 @@
 #include "core/TechInputRecord.h"
 #include "core/ValueFormat.h"
 #include "core/RemoteRecords.h"
+#include "core/X10Region.h"
 #include "install/Info_Oregon.h"
 #include "install/Inst_Aut_Tech.h"
 #include "install/Inst_Boucle.h"
@@ -18,6 +19,7 @@
 #include "install/Inst_Sondes.h"
 #include "install/Inst_Sorties.h"
 #include "install/Inst_Tel.h"
+#include "install/Inst_X10.h"
 #include "testkit/forms/PageRig.h"
 #include <cstring>
 
@@ -173,4 +175,26 @@ TEST_F(InstallGallery, RemotesPage)
     Click(page->Cont_sir_syst_int);
     MoveTo(page->Det_radar[0]);
     Render("install_remotes_chosen.png");
+}
+
+TEST_F(InstallGallery, X10Page)
+{
+    core::X10CustomCommand(1).Bytes()[0] = 0x80 | 20;
+    core::X10CustomCommand(2).Bytes()[0] = 12; // personalised, on the OFF state
+    core::X10CustomCommand(2).Bytes()[1] = (3 << 5) | 7;
+    core::X10CustomCommand(2).Bytes()[2] = 0x6C;
+    core::X10InputAddress(0) = 0x6C;
+    core::X10InputAddress(40) = 0x9E;
+    auto* page = Open<install::TForm_Inst_X10>(7);
+    ASSERT_NE(page, nullptr);
+    Render("install_x10_new.png");
+    Choose(page->Select_comm_X10, 1);
+    Choose(page->Select_entrees_X10, 0);
+    Click(page->Valid_X10_ent);
+    Click(page->Code_House_Search);
+    ScrollTo(page->Search_ScrollBar, 1);
+    Click(page->Code_Unit_Search);
+    ScrollTo(page->Search_ScrollBar, 16);
+    MoveTo(page->X10_aux[19]);
+    Render("install_x10_command.png");
 }
