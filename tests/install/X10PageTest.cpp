@@ -300,11 +300,12 @@ TEST_F(X10Page, ABarEditsOnlyThePanelOfItsOwnGroup)
 
 TEST_F(X10Page, HoverTextsAndHighlights)
 {
-    core::X10BankHouseByte(2) = 14; // B
+    core::X10BankHouseByte(2) = 0xFE; // B, under reserved bits a file may bring
     std::memcpy(core::ConfigurationImage + 6865 + 832 + 13 * 19, "Lampe", 6);
     OpenPage();
     MoveTo(page->X10_aux[19]);
     EXPECT_EQ(AnsiToUtf8(InfoLine()), "Universelle 20 [Lampe] -> commande X10 à l'adresse B 4");
+    EXPECT_EQ(page->House_X10_aux[1]->Caption(), "B");
     MoveTo(page->Liste);
     EXPECT_EQ(page->Liste->BevelInner(), bvLowered);
     EXPECT_EQ(page->Commande->BevelInner(), bvNone);
