@@ -367,6 +367,27 @@ TEST_F(RemotesPage, LearningIsRefusedWhileNotEngaged)
     EXPECT_EQ(Diff(), ImageDiff{});
 }
 
+TEST_F(RemotesPage, OfTwoRequestsBeforeTheNextTickOnlyTheSecondWaits)
+{
+    OpenPage();
+    Choose(page->ComboNice, 4);
+    Choose(page->ComboDet, 6);
+    const std::uint8_t phase = core::LinkRecord.Phase;
+    core::LinkRecord.Phase = core::PhaseEngaged; // no scheduler runs here to send them
+    Click(page->bouton_enr_nice);
+    EXPECT_EQ(core::Supervision.LearningRequest, 0x63);
+    EXPECT_EQ(core::Supervision.RequestArgument, 4);
+    Click(page->bouton_enr_det);
+    core::LinkRecord.Phase = phase;
+    EXPECT_EQ(core::Supervision.LearningRequest, 0x64);
+    EXPECT_EQ(core::Supervision.RequestArgument, 6);
+    EXPECT_EQ(core::EnrolmentDone, 1);
+    EXPECT_TRUE(boxes.Asked().empty());
+    EXPECT_EQ(Diff(), ImageDiff{});
+    core::Supervision.LearningRequest = 0;
+    core::EnrolmentDone = 0;
+}
+
 TEST_F(RemotesPage, TheMarkLastsFromOpeningToClosing)
 {
     OpenPage();
