@@ -8,7 +8,6 @@
 #include "testkit/forms/PageRig.h"
 
 #include <cstring>
-#include <functional>
 
 using install::TForm_Inst_Cont_Det;
 using testkit::ImageDiff;
@@ -125,29 +124,12 @@ TEST_F(RemotesPage, RegisteredStatesShowInGreen)
     EXPECT_TRUE(page->detr_util->Checked());
 }
 
-// One edit by the user and every byte it changes.
-struct Edit {
-    const char* what;
-    std::function<void(TForm_Inst_Cont_Det*, RemotesPage&)> act;
-    ImageDiff diff;
-};
-
 class RemotesEdits : public RemotesPage {
 protected:
-    void Check(const std::vector<Edit>& edits, const std::function<void()>& prepare = {})
+    using Edit = testkit::PageEdit<TForm_Inst_Cont_Det, RemotesPage>;
+    void Check(const std::vector<Edit>& edits)
     {
-        for (const Edit& e : edits) {
-            SCOPED_TRACE(e.what);
-            ResetImage();
-            if (prepare)
-                prepare();
-            OpenPage();
-            e.act(page, *this);
-            EXPECT_EQ(Diff(), e.diff);
-            EXPECT_EQ(Foreign(), ImageDiff{});
-            page->Close();
-            Application->ProcessMessages();
-        }
+        RunEdits(*this, kRemotesPage, edits, core::ImageOwner::InstallProbes);
     }
 };
 
@@ -401,16 +383,8 @@ TEST_F(RemotesPage, OpensOnlyWhenTheRightsShowItsTab)
 {
     for (bool allowed : {false, true}) {
         SCOPED_TRACE(allowed);
-        main->RadioButton_Util->SetChecked(true);
-        core::FirstSelectionFlags = 0x01;
-        main->RememberedInstallationPage = kRemotesPage;
-        // Page 13 always, this page when allowed.
-        const std::uint16_t mask = static_cast<std::uint16_t>((1u << 13) | (allowed ? 1u << kRemotesPage : 0u));
-        core::CurrentRights.Installation[0] = static_cast<std::uint8_t>(mask >> 8);
-        core::CurrentRights.Installation[1] = static_cast<std::uint8_t>(mask);
-        main->RadioButton_Inst->SetChecked(true);
-        Application->ProcessMessages();
-        EXPECT_EQ(dynamic_cast<TForm_Inst_Cont_Det*>(main->ActiveMDIChild()) != nullptr, allowed);
+        TForm* shown = ChooseInstallationUnderRights(kRemotesPage, allowed, 13);
+        EXPECT_EQ(dynamic_cast<TForm_Inst_Cont_Det*>(shown) != nullptr, allowed);
         EXPECT_EQ(main->PageControl2->ActivePageIndex(), allowed ? kRemotesPage : 13);
     }
 }

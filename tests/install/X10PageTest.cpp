@@ -9,7 +9,6 @@
 #include "testkit/forms/PageRig.h"
 
 #include <cstring>
-#include <functional>
 
 using install::TForm_Inst_X10;
 using testkit::ImageDiff;
@@ -93,28 +92,10 @@ TEST_F(X10Page, AFreshImageShowsEveryAddressAsTheSearchedOne)
     EXPECT_EQ(core::HelpTopicId, "ID_HLP_INST_X10");
 }
 
-// One edit by the user and every byte it changes.
-struct Edit {
-    const char* what;
-    std::function<void(TForm_Inst_X10*, X10Page&)> act;
-    ImageDiff diff;
-};
-
 class X10Edits : public X10Page {
 protected:
-    void Check(const std::vector<Edit>& edits)
-    {
-        for (const Edit& e : edits) {
-            SCOPED_TRACE(e.what);
-            ResetImage();
-            OpenPage();
-            e.act(page, *this);
-            EXPECT_EQ(Diff(), e.diff);
-            EXPECT_EQ(Foreign(), ImageDiff{});
-            page->Close();
-            Application->ProcessMessages();
-        }
-    }
+    using Edit = testkit::PageEdit<TForm_Inst_X10, X10Page>;
+    void Check(const std::vector<Edit>& edits) { RunEdits(*this, kX10Page, edits, core::ImageOwner::InstallProbes); }
 };
 
 TEST_F(X10Edits, ImplicitCommandsInputsAndTheRadioRepeat)
@@ -318,15 +299,8 @@ TEST_F(X10Page, OpensOnlyWhenTheRightsShowItsTab)
 {
     for (bool allowed : {false, true}) {
         SCOPED_TRACE(allowed);
-        main->RadioButton_Util->SetChecked(true);
-        core::FirstSelectionFlags = 0x01;
-        main->RememberedInstallationPage = kX10Page;
-        const std::uint16_t mask = static_cast<std::uint16_t>((1u << 13) | (allowed ? 1u << kX10Page : 0u));
-        core::CurrentRights.Installation[0] = static_cast<std::uint8_t>(mask >> 8);
-        core::CurrentRights.Installation[1] = static_cast<std::uint8_t>(mask);
-        main->RadioButton_Inst->SetChecked(true);
-        Application->ProcessMessages();
-        EXPECT_EQ(dynamic_cast<TForm_Inst_X10*>(main->ActiveMDIChild()) != nullptr, allowed);
+        TForm* shown = ChooseInstallationUnderRights(kX10Page, allowed, 13);
+        EXPECT_EQ(dynamic_cast<TForm_Inst_X10*>(shown) != nullptr, allowed);
         EXPECT_EQ(main->PageControl2->ActivePageIndex(), allowed ? kX10Page : 13);
     }
 }

@@ -39,9 +39,11 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace testkit {
@@ -98,6 +100,14 @@ inline ImageDiff NotOwnedBy(const ImageDiff& diff, core::ImageOwner owner, std::
     return out;
 }
 
+// One edit by the user on page form F, made by a rig R, and every byte it changes.
+template <class F, class R>
+struct PageEdit {
+    const char* what;
+    std::function<void(F*, R&)> act;
+    ImageDiff diff;
+};
+
 class PageRig : public ::testing::Test {
 protected:
     void SetUp() override
@@ -152,6 +162,41 @@ protected:
         main->PageControl2->SetActivePageIndex(page);
         main->PageControl2Change(main->PageControl2);
         platform::Application->ProcessMessages();
+    }
+
+    // Each edit on the page opened afresh over the factory image: its whole
+    // diff, and no bit outside `owner`'s.
+    template <class F, class R>
+    void RunEdits(std::type_identity_t<R>& rig, int page, const std::vector<PageEdit<F, R>>& edits,
+                  core::ImageOwner owner)
+    {
+        for (const PageEdit<F, R>& e : edits) {
+            SCOPED_TRACE(e.what);
+            ResetImage();
+            F* form = Open<F>(page);
+            ASSERT_NE(form, nullptr);
+            e.act(form, rig);
+            EXPECT_EQ(Diff(), e.diff);
+            EXPECT_EQ(NotOwned(owner), ImageDiff{});
+            form->Close();
+            platform::Application->ProcessMessages();
+        }
+    }
+
+    // The Installation set chosen again under rights that show `fallback`
+    // and, when `allowed`, `page`, which is the page remembered: the form
+    // shown then.
+    platform::TForm* ChooseInstallationUnderRights(int page, bool allowed, int fallback)
+    {
+        main->RadioButton_Util->SetChecked(true);
+        core::FirstSelectionFlags = 0x01;
+        main->RememberedInstallationPage = static_cast<std::uint8_t>(page);
+        const unsigned mask = (1u << fallback) | (allowed ? 1u << page : 0u);
+        core::CurrentRights.Installation[0] = static_cast<std::uint8_t>(mask >> 8);
+        core::CurrentRights.Installation[1] = static_cast<std::uint8_t>(mask);
+        main->RadioButton_Inst->SetChecked(true);
+        platform::Application->ProcessMessages();
+        return main->ActiveMDIChild();
     }
 
     ImageDiff Diff() const { return snapshot.Diff(); }
