@@ -5,9 +5,8 @@
 // reaches the page once another is shown.
 #include "core/RemoteRecords.h"
 #include "core/supervision/OperatorCommands.h"
-#include "core/supervision/SupervisionRig.h"
 #include "install/Inst_Cont_Det.h"
-#include "shell/Exploitation.h"
+#include "testkit/forms/FormEngine.h"
 #include "testkit/forms/PageRig.h"
 
 #include <algorithm>
@@ -31,13 +30,8 @@ TEST_F(RemotesLearning, EachRequestCarriesItsItemAndItsAnswerShowsOnlyHere)
 {
     suptest::SupervisionRig rig(suptest::Line::Tcp);
     ResetImage(); // the rig starts from a zeroed image
-    main->EnsureSupervisionForm();
-    rig.Engage();
-    rig.engine.swap(shell::Form_Exploitation->Engine);
-    struct GiveBack {
-        suptest::SupervisionRig& rig;
-        ~GiveBack() { rig.engine.swap(shell::Form_Exploitation->Engine); }
-    } giveBack{rig};
+    // The supervision form's engine is the one facing the test controller.
+    testkit::FormEngine engine(main, rig);
 
     auto* page = Open<TForm_Inst_Cont_Det>(14);
     ASSERT_NE(page, nullptr);
