@@ -27,22 +27,19 @@ void RegisterInstallPages()
                               widgets::TVWKTechnicalLine>();
     platform::RegisterClasses<TForm_Inst_Noms, TForm_Inst_Entrees, TForm_Inst_Sorties, TForm_Inst_Boucle,
                               TForm_Inst_Groupes, TForm_info_Oregon>();
-    platform::RegisterClasses<TForm_Inst_Sondes, TForm_Inst_Cell>();
-    platform::RegisterClasses<TForm_Inst_Cont_Det>();
-    platform::RegisterClasses<TForm_Inst_Cont_Det, TForm_Inst_X10>();
+    platform::RegisterClasses<TForm_Inst_Aut_Tech, TForm_Inst_Sondes, TForm_Inst_Cell, TForm_Inst_Tel,
+                              TForm_Inst_Cont_Det, TForm_Inst_X10>();
     using shell::TabSet;
     shell::BindPageForm(TabSet::Installation, 0, &Form_Inst_Noms);
     shell::BindPageForm(TabSet::Installation, 1, &Form_Inst_Entrees);
     shell::BindPageForm(TabSet::Installation, 2, &Form_Inst_Sorties);
     shell::BindPageForm(TabSet::Installation, 3, &Form_Inst_Boucle);
     shell::BindPageForm(TabSet::Installation, 4, &Form_Inst_Groupes);
-    platform::RegisterClasses<TForm_Inst_Aut_Tech>();
     shell::BindPageForm(TabSet::Installation, 5, &Form_Inst_Aut_Tech);
+    shell::BindPageForm(TabSet::Installation, 7, &Form_Inst_X10);
     shell::BindPageForm(TabSet::Installation, 8, &Form_Inst_Sondes);
     shell::BindPageForm(TabSet::Installation, 10, &Form_Inst_Cell);
-    platform::RegisterClasses<TForm_Inst_Tel>();
     shell::BindPageForm(TabSet::Installation, 12, &Form_Inst_Tel);
-    shell::BindPageForm(TabSet::Installation, 7, &Form_Inst_X10);
     shell::BindPageForm(TabSet::Installation, 14, &Form_Inst_Cont_Det);
 }
 

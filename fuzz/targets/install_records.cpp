@@ -1,29 +1,22 @@
 // The installation pages' reading of the configuration image, whatever a
 // file or an acquisition put there: every input line's function, the free
-// functions, the names in both readings, the probes' wiring and thresholds,
-// the twilight thresholds; then assignments and removals chosen by the
-// input's last bytes.
-// functions, the names in both readings, the X10 addresses and command
-// lines; then assignments and removals chosen by the input's last bytes.
-#include "core/ConfigurationImage.h"
-#include "core/InputAssignment.h"
-#include "core/NameRecord.h"
-#include "core/NamesCopy.h"
-#include "core/PhysicalIO.h"
-#include "core/TechInputLocation.h"
-#include "core/TechInputRecord.h"
-#include "core/ProbeThresholdRecord.h"
-#include "core/TwilightThresholdRecord.h"
-// functions, the names in both readings, the telephone page's cycles,
-// codes and network texts (and its parsers over those texts, as if typed);
-// then assignments and removals chosen by the input's last bytes.
+// functions, the names in both readings, the technical inputs' places and
+// thresholds, the probes' wiring and thresholds, the twilight thresholds, the
+// telephone page's cycles, codes and network texts (and its parsers over
+// those texts, as if typed), the X10 addresses and command lines; then
+// assignments and removals chosen by the input's last bytes.
 #include "core/CallCycleRecord.h"
 #include "core/ConfigurationImage.h"
 #include "core/InputAssignment.h"
 #include "core/NameRecord.h"
+#include "core/NamesCopy.h"
 #include "core/NetworkSettings.h"
 #include "core/PhysicalIO.h"
+#include "core/ProbeThresholdRecord.h"
+#include "core/TechInputLocation.h"
+#include "core/TechInputRecord.h"
 #include "core/TelephoneSettings.h"
+#include "core/TwilightThresholdRecord.h"
 #include "core/ValueFormat.h"
 #include "core/X10Region.h"
 
@@ -100,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int n = 1; n <= core::kCounterInputs; ++n) {
         (void)core::CounterIndex(n);
         (void)core::FastCounterOffered(n);
+    }
     for (int p = 0; p < core::kProbeCount; ++p) {
         (void)core::FindProbeWiring(p);
         for (auto t : {core::ProbeThreshold::Low, core::ProbeThreshold::High}) {

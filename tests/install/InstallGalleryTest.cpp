@@ -4,9 +4,9 @@
 #include "core/NameRecord.h"
 #include "core/NetworkSettings.h"
 #include "core/PhysicalIO.h"
+#include "core/RemoteRecords.h"
 #include "core/TechInputRecord.h"
 #include "core/ValueFormat.h"
-#include "core/RemoteRecords.h"
 #include "core/X10Region.h"
 #include "install/Info_Oregon.h"
 #include "install/Inst_Aut_Tech.h"
@@ -107,6 +107,8 @@ TEST_F(InstallGallery, TechnicalInputsPage)
     Render("install_tech_oregon.png");
     Choose(page->Select_ent_tech, 0);
     Render("install_tech_counter.png");
+}
+
 TEST_F(InstallGallery, ProbesPage)
 {
     core::WriteNormalName(core::ObjectNameRecord(core::NameList::Zones, 0), platform::Utf8ToAnsi("Séjour"));
@@ -134,6 +136,8 @@ TEST_F(InstallGallery, TwilightPage)
     Click(page->thresholds[0].hysteresis);
     MoveTo(page->thresholds[1].Box(4, 48));
     Render("install_twilight.png");
+}
+
 TEST_F(InstallGallery, TelephonePage)
 {
     core::WriteNormalName(core::ObjectNameRecord(core::NameList::Groups, 0), "Maison");
@@ -155,6 +159,8 @@ TEST_F(InstallGallery, TelephonePage)
     Click(page->DHCP);
     Click(page->CheckBox1);
     Render("install_telephone_dhcp.png");
+}
+
 TEST_F(InstallGallery, RemotesPage)
 {
     core::WriteNormalName(core::ObjectNameRecord(core::NameList::Loops, 0), "Salon");

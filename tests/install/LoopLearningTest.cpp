@@ -6,7 +6,6 @@
 #include "core/supervision/OperatorCommands.h"
 #include "install/Inst_Boucle.h"
 #include "testkit/forms/EngagedSupervision.h"
-#include "testkit/forms/FormEngine.h"
 #include "testkit/forms/PageRig.h"
 
 using install::TForm_Inst_Boucle;
@@ -23,8 +22,6 @@ TEST_F(LoopLearning, TheRequestReachesTheControllerAndItsAnswerShowsOnlyHere)
 {
     testkit::EngagedSupervision live(main);
     core::LoopRecord(6).Set(core::loop::Radio, 1);
-    // The supervision form's engine is the one facing the test controller.
-    testkit::FormEngine engine(main, rig);
 
     auto* page = Open<TForm_Inst_Boucle>(3);
     ASSERT_NE(page, nullptr);
