@@ -6,6 +6,7 @@
 #include "platform/gdi/DcGuards.h"
 #include "platform/gdi/TextOut.h"
 #include "platform/host/MessageBox.h"
+#include "platform/rtl/ComponentReference.h"
 #include "widgets/vsk/Vskres.h"
 
 namespace widgets {
@@ -119,13 +120,7 @@ void TvskLabel::SetTransparent(bool Value)
 
 void TvskLabel::SetFocusControl(TWinControl* Value)
 {
-    if (Value == focusControl_)
-        return;
-    if (focusControl_)
-        focusControl_->RemoveFreeNotification(this);
-    focusControl_ = Value;
-    if (Value)
-        Value->FreeNotification(this);
+    ChangeReference(this, focusControl_, Value);
 }
 
 void TvskLabel::Notification(TComponent* AComponent, TOperation Operation)

@@ -3,6 +3,7 @@
 
 #include "platform/controls/StdControlTypes.h"
 #include "platform/gdi/DrawText.h"
+#include "platform/rtl/ComponentReference.h"
 #include "widgets/vwk/graphics/VwkutilsText.h"
 
 namespace widgets {
@@ -80,13 +81,7 @@ void TVWKBaseLabel::SetOptions(TVWKLabelOptions Value)
 
 void TVWKBaseLabel::SetFocusControl(TWinControl* Value)
 {
-    if (focusControl_ == Value)
-        return;
-    if (focusControl_)
-        focusControl_->RemoveFreeNotification(this);
-    focusControl_ = Value;
-    if (Value)
-        Value->FreeNotification(this);
+    ChangeReference(this, focusControl_, Value);
 }
 
 void TVWKBaseLabel::SetFontSmoothing(bool Value)

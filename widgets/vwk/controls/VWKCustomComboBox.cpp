@@ -5,6 +5,7 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/Shapes.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/rtl/ComponentReference.h"
 #include "platform/win/MessageIds.h"
 #include "platform/win/VirtualKeys.h"
 
@@ -90,13 +91,7 @@ void TVWKCustomComboBox::SetSearch(bool Value)
 
 void TVWKCustomComboBox::SetFocusControl(TWinControl* Value)
 {
-    if (focusControl_ == Value)
-        return;
-    if (focusControl_)
-        focusControl_->RemoveFreeNotification(this);
-    focusControl_ = Value;
-    if (Value)
-        Value->FreeNotification(this);
+    ChangeReference(this, focusControl_, Value);
 }
 
 void TVWKCustomComboBox::Notification(TComponent* AComponent, TOperation Operation)
