@@ -18,6 +18,7 @@
 // choice. It shows at most DropDownCount rows, with a scroll bar beyond.
 
 #include "platform/controls/Edit.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/StdControlTypes.h"
 #include "platform/rtl/Strings.h"
 #include "platform/rtti/Published.h"
@@ -29,8 +30,6 @@ namespace platform {
 class TComboDropDown;
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
-using TDrawItemEvent = TEvent<TWinControl*, int, TRect, TOwnerDrawState>;
-using TMeasureItemEvent = TEvent<TWinControl*, int, int&>;
 
 // Notification codes of a combo box (high word of CN_COMMAND's WParam).
 inline constexpr WORD CBN_SELCHANGE = 1;

@@ -94,3 +94,114 @@ TEST_F(ListFixture, ItemDataAndScrolling)
     lb->SetItemIndex(3);
     testkit::SavePng(win->Render(), "listbox.png");
 }
+
+TEST_F(ListFixture, MultiSelectionByMouseKeysAndMessages)
+{
+    lb->SetMultiSelect(true);
+    const auto selection = [&] {
+        std::string s;
+        for (int i = 0; i < lb->Items()->Count(); ++i)
+            if (lb->Selected(i))
+                s += std::to_string(i) + " ";
+        return s;
+    };
+    lb->SetFocus();
+    win->Click(lb, 5, 5);
+    EXPECT_EQ(selection(), "0 ");
+    win->Click(lb, 5, 13 * 2 + 5, mbLeft, {ssShift});
+    EXPECT_EQ(selection(), "0 1 2 ") << "Shift: the range from the anchor";
+    win->Click(lb, 5, 13 + 5, mbLeft, {ssCtrl});
+    EXPECT_EQ(selection(), "0 2 ") << "Ctrl: one item in or out";
+    win->Click(lb, 5, 13 * 3 + 5);
+    EXPECT_EQ(selection(), "3 ") << "a plain click: that item alone";
+    EXPECT_EQ(lb->ItemIndex(), 3);
+    lb->Perform(LB_SETSEL, 1, -1);
+    EXPECT_EQ(lb->SelCount(), 20);
+    lb->Perform(LB_SETSEL, 0, 5);
+    EXPECT_EQ(lb->Perform(LB_GETSELCOUNT), 19);
+    EXPECT_EQ(lb->Perform(LB_GETSEL, 5), 0);
+
+    // Deleting and inserting keep each item's selection with it.
+    lb->Perform(LB_SETSEL, 0, -1);
+    lb->SetSelected(4, true);
+    lb->Items()->Delete(1);
+    lb->Items()->Insert(0, "Zone 0");
+    EXPECT_EQ(selection(), "4 ");
+    EXPECT_THROW(lb->Selected(20), EStringListError);
+
+    lb->SetExtendedSelect(false);
+    win->Click(lb, 5, 5);
+    win->Click(lb, 5, 18);
+    EXPECT_EQ(lb->SelCount(), 3) << "without ExtendedSelect a click toggles";
+    win->Key(VK_SPACE);
+    EXPECT_EQ(lb->SelCount(), 2);
+}
+
+TEST_F(ListFixture, OwnerDrawnVariableHeightsAndNotes)
+{
+    std::vector<std::string> notes;
+    struct TWatched : TListBox {
+        using TListBox::TListBox;
+        std::vector<std::string>* notes = nullptr;
+        void Dispatch(TMessage& m) override
+        {
+            if (m.Msg == LB_ADDSTRING || m.Msg == LB_INSERTSTRING || m.Msg == LB_RESETCONTENT)
+                notes->push_back(std::to_string(m.Msg) + ":" + std::to_string(m.WParam));
+            if (m.Msg == LB_DELETESTRING)
+                notes->push_back("delete " + *reinterpret_cast<AnsiString*>(m.LParam));
+            TListBox::Dispatch(m);
+        }
+    };
+    auto* v = new TWatched(&root);
+    v->notes = &notes;
+    v->SetParent(&root);
+    v->SetBounds(150, 10, 100, 80);
+    v->SetStyle(lbOwnerDrawVariable);
+    v->OnMeasureItem = [](TWinControl*, int index, int& h) { h = 10 + 5 * index; };
+    std::vector<int> drawn;
+    v->OnDrawItem = [&](TWinControl*, int index, TRect r, TOwnerDrawState) { drawn.push_back(r.Height()); };
+    for (const char* s : {"a", "b", "c", "d"})
+        v->Items()->Add(s);
+    v->Items()->Insert(1, "x");
+    v->Items()->Delete(2);
+    EXPECT_EQ(notes, (std::vector<std::string>{"384:0", "384:1", "384:2", "384:3", "385:1", "delete b"}));
+    EXPECT_EQ(v->ItemRect(2).Top, 10 + 15) << "heights measured as each item came";
+    win->Render();
+    EXPECT_EQ(drawn, (std::vector<int>{10, 15, 20, 25}));
+    v->Perform(LB_SETITEMHEIGHT, 0, 30);
+    EXPECT_EQ(v->ItemRect(1).Top, 30);
+    EXPECT_EQ(v->ItemAtPos({5, 31}, true), 1);
+    EXPECT_EQ(v->Perform(LB_GETTOPINDEX), 0);
+    v->Perform(LB_SETTOPINDEX, 1);
+    EXPECT_EQ(v->Perform(LB_GETTOPINDEX), 1);
+    notes.clear();
+    v->Items()->Clear();
+    EXPECT_EQ(notes, (std::vector<std::string>{"388:0"}));
+}
+
+TEST_F(ListFixture, HorizontalExtentScrollsWhenTheWindowAllowsIt)
+{
+    struct THorz : TListBox {
+        using TListBox::TListBox;
+        void CreateParams(TCreateParams& p) override
+        {
+            TListBox::CreateParams(p);
+            p.Style |= WS_HSCROLL;
+        }
+    };
+    auto* h = new THorz(&root);
+    h->SetParent(&root);
+    h->SetBounds(150, 100, 100, 60);
+    h->Items()->Add("a long line of text");
+    win->Render();
+    h->Perform(LB_SETHORIZONTALEXTENT, 300);
+    EXPECT_EQ(h->Perform(LB_GETHORIZONTALEXTENT), 300);
+    h->Perform(WM_HSCROLL, 1);
+    EXPECT_GT(h->ScrolledX(), 0);
+    EXPECT_EQ(h->ItemRect(0).Left, -h->ScrolledX());
+    h->Perform(WM_HSCROLL, 7);
+    EXPECT_EQ(h->ScrolledX(), 300 - h->ClientWidth()) << "no further than the extent";
+    lb->Perform(LB_SETHORIZONTALEXTENT, 300);
+    lb->Perform(WM_HSCROLL, 1);
+    EXPECT_EQ(lb->ScrolledX(), 0) << "a window without the horizontal bar never scrolls sideways";
+}
