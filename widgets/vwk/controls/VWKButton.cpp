@@ -1,4 +1,5 @@
 #include "widgets/vwk/controls/VWKButton.h"
+#include "widgets/vwk/base/VWKBackCopy.h"
 #include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/controls/ControlProperties.h"
@@ -177,12 +178,7 @@ AnsiString TVWKCustomButton::GetCaption() const
 
 bool TVWKCustomButton::BackDrawArea(TCanvas* Canvas, const TRect& Dest, const TPoint& Src, WORD)
 {
-    TBitmap* back = BackBitmap();
-    if (!back)
-        return false;
-    const TPoint at = BackMapPoint(Src);
-    Canvas->CopyRect(Dest, back->Canvas(), Bounds(at.X, at.Y, Dest.Width(), Dest.Height()));
-    return true;
+    return VWKCopyBackArea(this, Canvas, Dest, Src);
 }
 
 void TVWKCustomButton::DrawCaptionAndGlyph(TCanvas* Canvas, const TRect& Rect, unsigned Flags)

@@ -4,6 +4,7 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DcGuards.h"
 #include "platform/win/MessageIds.h"
+#include "widgets/vwk/base/VWKBackCopy.h"
 #include "widgets/vwk/base/VwkclassApplication.h"
 #include "widgets/vwk/controls/VWKResWinControl.h"
 #include "widgets/vwk/support/Vwkclass.h"
@@ -209,12 +210,7 @@ TPoint TVWKCustomScrollBox::BackMapPoint(const TPoint& P)
 
 bool TVWKCustomScrollBox::BackDrawArea(TCanvas* Canvas, const TRect& Dest, const TPoint& Src, WORD)
 {
-    TBitmap* back = BackBitmap();
-    if (IsLoading() || IsDestroying() || !back)
-        return false;
-    const TPoint at = BackMapPoint(Src);
-    Canvas->CopyRect(Dest, back->Canvas(), Bounds(at.X, at.Y, Dest.Width(), Dest.Height()));
-    return true;
+    return !IsLoading() && !IsDestroying() && VWKCopyBackArea(this, Canvas, Dest, Src);
 }
 
 void TVWKCustomScrollBox::BackUpdate()
