@@ -424,8 +424,8 @@ void TVWKCustomListBox::DrawBorder(HDC DC)
     }
     if (transparent_ && BackBitmapCheck()) {
         const int b = VWKGetCtrlBorderWidth(Ctl3D(), bsSingle, false);
-        for (const TRect& s : {Rect(0, 0, Width(), b), Rect(0, Height() - b, Width(), Height()), Rect(0, b, b, Height() - b),
-                               Rect(Width() - b, b, Width(), Height() - b)}) {
+        for (const TRect& s : {Rect(0, 0, Width(), b), Rect(0, Height() - b, Width(), Height()),
+                               Rect(0, b, b, Height() - b), Rect(Width() - b, b, Width(), Height() - b)}) {
             const TPoint at = VWKBackMapPoint(this, {s.Left - b, s.Top - b});
             if (TBitmap* back = BackBitmap())
                 canvas.CopyRect(s, back->Canvas(), Bounds(at.X, at.Y, s.Width(), s.Height()));
@@ -599,8 +599,8 @@ void TVWKCustomListBox::Dispatch(TMessage& Message)
         TCustomListControl::Dispatch(Message);
         if (largeText_ == lbltHorzScrollBar && Message.LParam) {
             TRect r = Rect(0, 0, 0, 0);
-            VWKDrawTextCalcExt(Canvas(), *reinterpret_cast<const AnsiString*>(Message.LParam), font3D_.get(), r,
-                               Font(), false, false, 0, DT_EXPANDTABS);
+            VWKDrawTextCalcExt(Canvas(), *reinterpret_cast<const AnsiString*>(Message.LParam), font3D_.get(), r, Font(),
+                               false, false, 0, DT_EXPANDTABS);
             if (r.Width() + 4 >= extent_) {
                 // The widest went: scroll fully left, then measure again.
                 Perform(WM_HSCROLL, 6);

@@ -19,9 +19,8 @@ void VWKDefineListBoxEnums()
         DefineEnum<TVWKListBoxLargeTextOptions>(
             "TVWKListBoxLargeTextOptions",
             {"lbltNone", "lbltEndEllipsis", "lbltPathEllipsis", "lbltHorzScrollBar", "lbltShowHint"});
-        DefineEnum<TVWKListBoxEditOption>(
-            "TVWKListBoxEditOption",
-            {"lboAllowDelete", "lboAllowEdit", "lboAllowInsert", "lboNo3DFrame", "lboSelectText"});
+        DefineEnum<TVWKListBoxEditOption>("TVWKListBoxEditOption", {"lboAllowDelete", "lboAllowEdit", "lboAllowInsert",
+                                                                    "lboNo3DFrame", "lboSelectText"});
         return true;
     }();
     (void)named;
