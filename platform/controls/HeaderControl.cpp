@@ -258,7 +258,8 @@ void THeaderControl::DefinePublished(TPublisher<THeaderControl>& p)
     using T = THeaderControl;
     PublishInherited(p, {"Left", "Top", "Width", "Height"});
     p.Enum("Align", &TControl::Align, &TControl::SetAlign, alTop);
-    PublishInherited(p, {"Anchors", "BiDiMode", "Constraints", "DragCursor", "DragKind", "DragMode", "Enabled", "Font"});
+    PublishInherited(p,
+                     {"Anchors", "BiDiMode", "Constraints", "DragCursor", "DragKind", "DragMode", "Enabled", "Font"});
     p.Bool("HotTrack", &T::HotTrack, &T::SetHotTrack, false);
     PublishInherited(p, {"ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu"});
     p.Object("Sections", &T::Sections, &T::SetSections);

@@ -33,6 +33,7 @@ TVWKCustomScrollBox::TVWKCustomScrollBox(TComponent* AOwner)
     SetBorderStyle(bsNone);
     bevel_->OnChange = TNotifyEvent(this, &TVWKCustomScrollBox::GetChange);
     SetCtl3D(true);
+    SetParentCtl3D(false);
     SetBounds(Left(), Top(), 185, 41);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/win/VirtualKeys.h"
 #include "widgets/vwk/controls/VWKExtListBox.h"
+#include "widgets/vwk/controls/VWKListBox.h"
 
 #include <gtest/gtest.h>
 
@@ -91,4 +92,43 @@ TEST(ListBoxesGallery, Styles)
     edited->DisplayEditor(1);
     ASSERT_NE(edited->Editor(), nullptr);
     EXPECT_FALSE(testkit::SavePng(shown.Render(true).copy(0, 124, 320, 136), "list-box-editor.png").empty());
+}
+
+TEST(ListBoxesGallery, MultiColumn)
+{
+    TButtonWindow win(nullptr);
+    win.SetBounds(0, 0, 560, 150);
+    auto box = [&](int x, const char* note) {
+        Note(&win, x, 6, 260, note);
+        auto* b = new TVWKListBox(&win);
+        b->SetParent(&win);
+        b->SetBounds(x, 24, 260, 110);
+        b->HeaderSections()->Items(0)->SetText("Heure");
+        b->HeaderSections()->Items(0)->SetWidth(60);
+        auto* zone = b->HeaderSections()->Add();
+        zone->SetText("Zone");
+        zone->SetWidth(120);
+        auto* state = b->HeaderSections()->Add();
+        state->SetText("\xC9tat");
+        state->SetWidth(60);
+        state->SetAlignment(taRightJustify);
+        for (const char* s : {"12:00;Zone 1 : entr\xE9"
+                              "e;ouvert",
+                              "12:05;Zone 2 : garage;ferm\xE9", "12:07;Zone 3 : cuisine;alarme", "   ",
+                              "12:30;Zone 5 : bureau;ferm\xE9"})
+            b->Items()->Add(s);
+        return b;
+    };
+    auto* grid = box(10, "grid lines, selected row");
+    grid->SetGridLines(glBoth);
+    grid->SetInteger(1, 1);
+    auto* alt = box(285, "alternating rows, flat header, narrow: virtual width");
+    alt->SetBool(14, true);
+    alt->SetColors(5, TColor(0xE0F0E0));
+    alt->SetBool(13, true);
+    alt->SetBounds(285, 24, 200, 110);
+    alt->SetBool(16, true);
+    testkit::OffscreenWindow shown(&win);
+    EXPECT_FALSE(testkit::SavePng(shown.Render(), "list-box-columns.png").empty());
+    EXPECT_EQ(alt->VirtualWidth(), 240);
 }

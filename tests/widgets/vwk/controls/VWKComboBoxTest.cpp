@@ -5,6 +5,7 @@
 // test's own.
 #include "testkit/VirtualClock.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/StringsText.h"
 #include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/controls/Edit.h"
@@ -44,13 +45,7 @@ struct Rig {
         combo->SetItemIndex(index);
         combo->Perform(CN_COMMAND, WPARAM(CBN_SELCHANGE) << 16);
     }
-    std::string Items() const
-    {
-        std::string s;
-        for (int i = 0; i < combo->Items()->Count(); ++i)
-            s += combo->Items()->Strings(i);
-        return s;
-    }
+    std::string Items() const { return testkit::Joined(combo->Items(), ""); }
     testkit::VirtualClock clock;
     TButtonWindow win{nullptr};
     TVWKComboBox* combo;

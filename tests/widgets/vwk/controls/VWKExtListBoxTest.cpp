@@ -4,6 +4,7 @@
 // mark, the flat border, the horizontal extent that follows the items, and
 // the description read and written back.
 #include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/StringsText.h"
 #include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/forms/HintWindow.h"
@@ -33,13 +34,7 @@ struct Rig {
         shown = std::make_unique<testkit::OffscreenWindow>(&win);
         shown->Render();
     }
-    std::string Items() const
-    {
-        std::string s;
-        for (int i = 0; i < list->Items()->Count(); ++i)
-            s += (i ? "," : "") + list->Items()->Strings(i);
-        return s;
-    }
+    std::string Items() const { return testkit::Joined(list->Items()); }
     TButtonWindow win{nullptr};
     TVWKExtListBox* list;
     std::unique_ptr<testkit::OffscreenWindow> shown;
