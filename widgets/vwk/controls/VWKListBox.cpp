@@ -44,9 +44,8 @@ void TVWKMyListBox::MouseMove(TShiftState Shift, int X, int Y)
 // ---------------------------------------------------------------- construction
 
 TVWKListBox::TVWKListBox(TComponent* AOwner)
-    : TVWKCustomScrollBox(AOwner),
-      colors_{clWindow, clHighlight, TColor(0xC0C0C0), TColor(0xC0C0C0), clHighlightText, TColor(0xC0C0C0),
-              clWindowText}
+    : TVWKCustomScrollBox(AOwner), colors_{clWindow,        clHighlight,      TColor(0xC0C0C0), TColor(0xC0C0C0),
+                                           clHighlightText, TColor(0xC0C0C0), clWindowText}
 {
     TControlStyle style = ControlStyle();
     style >> csAcceptsControls;
@@ -570,9 +569,7 @@ void TVWKListBox::HeaderSized(THeaderControl* Header, THeaderSection* Section)
 void TVWKListBox::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case CM_VWKTRANSPARENTCHANGED:
-        list_->SetTransparent(Transparent());
-        return;
+    case CM_VWKTRANSPARENTCHANGED: list_->SetTransparent(Transparent()); return;
     case WM_ERASEBKGND:
         Message.Result = 1;
         // The vertical lines run through every row: the list paints again
@@ -739,10 +736,11 @@ void TVWKListBox::DefinePublished(TPublisher<TVWKListBox>& p)
         .Str(
             "IniKey", [](T* c) { return c->IniKey; }, [](T* c, const AnsiString& v) { c->IniKey = v; })
         .Stored([](T* c) { return c->IniKey != "ListBoxData"; });
-    PublishInherited(p, {"Align", "PopupMenu", "TabOrder", "Visible", "Anchors", "Constraints", "DragKind", "BiDiMode",
-                         "ParentBiDiMode", "OnResize", "OnEndDock", "OnStartDock", "OnClick", "OnDblClick", "OnEnter",
-                         "OnExit", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnStartDrag", "OnMouseDown",
-                         "OnMouseMove", "OnMouseUp", "OnKeyDown", "OnKeyUp", "OnKeyPress"});
+    PublishInherited(p, {"Align",     "PopupMenu",   "TabOrder",       "Visible",     "Anchors",    "Constraints",
+                         "DragKind",  "BiDiMode",    "ParentBiDiMode", "OnResize",    "OnEndDock",  "OnStartDock",
+                         "OnClick",   "OnDblClick",  "OnEnter",        "OnExit",      "OnDragDrop", "OnDragOver",
+                         "OnEndDrag", "OnStartDrag", "OnMouseDown",    "OnMouseMove", "OnMouseUp",  "OnKeyDown",
+                         "OnKeyUp",   "OnKeyPress"});
     // Events of the inner list and of the header, read and written there.
     auto forwarded = [&p](const char* name, auto field) {
         using E = std::remove_cvref_t<decltype(field(static_cast<T*>(nullptr)))>;
@@ -754,7 +752,7 @@ void TVWKListBox::DefinePublished(TPublisher<TVWKListBox>& p)
     forwarded("OnHeaderDrawSection", [](T* c) -> TDrawSectionEvent& { return c->header_->OnDrawSection; });
     forwarded("OnHeaderSectionClick", [](T* c) -> TSectionNotifyEvent& { return c->header_->OnSectionClick; });
     forwarded("OnHeaderSectionTrack", [](T* c) -> TSectionTrackEvent& { return c->header_->OnSectionTrack; });
-    p        .Event("OnDrawItem", &T::OnDrawItem)
+    p.Event("OnDrawItem", &T::OnDrawItem)
         .Event("OnPrepareDrawItem", &T::OnPrepareDrawItem)
         .Event("OnGetLineSettings", &T::OnGetLineSettings)
         .Event("OnHeaderSized", &T::OnHeaderSized)
