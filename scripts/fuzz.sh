@@ -6,7 +6,9 @@
 # seeds of fuzz/corpus/<target>/; a finding is written to
 # build-sanitize/fuzz-findings/ and ends the run with an error. Several
 # targets run one after the other; FUZZ_JOBS=n runs n at a time. The runs
-# are niced to the lowest priority: builds and tests come first.
+# are niced to the lowest priority: builds and tests come first, so on a busy
+# machine a run can be starved; FUZZ_TIMEOUT (the seconds an input may
+# take, 10) can be raised for such runs.
 set -euo pipefail
 source "$(dirname "$0")/sanitize-env.sh"
 which=${1:-all}
@@ -31,7 +33,7 @@ run_one() {
   # No -max_len: libFuzzer takes the largest seed's length, so that no seed
   # (a whole configuration file, a form) is cut.
   "$sanitize_build/fuzz/fuzz_$t" "$work" "$root/fuzz/corpus/$t" "${built[@]}" "${dict[@]}" \
-    -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
+    -max_total_time="$seconds" -runs="$runs" -timeout="${FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$sanitize_build/fuzz-findings/$t-" \
     > "$sanitize_build/fuzz-logs/$t.log" 2>&1 \
     && echo "$t: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$sanitize_build/fuzz-logs/$t.log" | grep -o '[0-9]*$') executions, no finding" \
