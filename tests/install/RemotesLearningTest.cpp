@@ -6,7 +6,7 @@
 #include "core/RemoteRecords.h"
 #include "core/supervision/OperatorCommands.h"
 #include "install/Inst_Cont_Det.h"
-#include "testkit/forms/FormEngine.h"
+#include "testkit/forms/EngagedSupervision.h"
 #include "testkit/forms/PageRig.h"
 
 #include <algorithm>
@@ -28,10 +28,8 @@ protected:
 
 TEST_F(RemotesLearning, EachRequestCarriesItsItemAndItsAnswerShowsOnlyHere)
 {
-    suptest::SupervisionRig rig(suptest::Line::Tcp);
-    ResetImage(); // the rig starts from a zeroed image
-    // The supervision form's engine is the one facing the test controller.
-    testkit::FormEngine engine(main, rig);
+    testkit::EngagedSupervision live(main);
+    suptest::SupervisionRig& rig = live.rig;
 
     auto* page = Open<TForm_Inst_Cont_Det>(14);
     ASSERT_NE(page, nullptr);
