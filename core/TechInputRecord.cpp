@@ -2,6 +2,7 @@
 
 #include "core/Bits.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -87,15 +88,12 @@ AlarmReaction TechInputAlarmReaction(int t)
 
 unsigned Threshold10(RecordView r)
 {
-    return r.Get(techinput::ThresholdHigh) << 8 | r.Get(techinput::ThresholdLow);
+    return ReadWide(r, techinput::Threshold10Field);
 }
 
 void SetThreshold10(RecordView r, unsigned v)
 {
-    if (v > kThreshold10Max)
-        v = kThreshold10Max;
-    r.Set(techinput::ThresholdHigh, v >> 8);
-    r.Set(techinput::ThresholdLow, v & 0xFF);
+    WriteWide(r, techinput::Threshold10Field, std::min(v, kThreshold10Max));
 }
 
 void SetThreshold8(RecordView r, std::uint8_t v)

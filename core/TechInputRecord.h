@@ -6,6 +6,7 @@
 
 #include "core/AlarmReaction.h"
 #include "core/PhysicalIO.h"
+#include "core/WideField.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,7 @@ inline constexpr BitField Twilight2{0, 3, 1};
 inline constexpr BitField AllGroups{0, 4, 1}; // 1: every ticked group armed ("ET"), 0: one of them ("OU")
 inline constexpr BitField Learnt{0, 5, 1};    // radio detector enrolled
 inline constexpr BitField ThresholdLow{1, 0, 8};
+inline constexpr WideField Threshold10Field{ThresholdHigh, ThresholdLow};
 inline constexpr BitField Integration{2, 0, 4};
 inline constexpr BitField Alarm{2, 5, 1};  // 0: automation only
 inline constexpr BitField Above{2, 6, 1};  // actions above the threshold (">")

@@ -81,11 +81,6 @@ constexpr KindTexts kKindTexts[] = {
 
 constexpr const char* kNotConnected = "Enregistrement impossible : vous n'êtes pas connecté à votre système !";
 
-AnsiString NumberOrNo(unsigned v)
-{
-    return v == 0 ? AnsiString("Non") : AnsiString(std::to_string(v));
-}
-
 // A combo shows a field's value as its item; a value beyond its items shows none.
 void ShowItem(TComboBox* combo, unsigned value)
 {
@@ -338,13 +333,13 @@ void TForm_Inst_Aut_Tech::Select_ent_techClick(TObject*)
     Tech_fin_al->SetChecked(core::RecordView(r.At(ti::kResponse)).Test(core::response::EndReport));
     Valid_ent_tech->SetChecked(r.Test(ti::InUse));
     ShowForcing();
-    Scenar1->SetCaption(NumberOrNo(r.Get(ti::Scenario1)));
-    Scenar2->SetCaption(NumberOrNo(r.Get(ti::Scenario2)));
+    Scenar1->SetCaption(ScenarioCaption(r.Get(ti::Scenario1)));
+    Scenar2->SetCaption(ScenarioCaption(r.Get(ti::Scenario2)));
 
     ShowThreshold();
     ShowItem(Nom_synth, r.Get(ti::VoiceName));
     Reglage_voc_Scroll->SetPosition(int(r.Get(ti::VoiceNumber)));
-    Indice_nom->SetCaption(NumberOrNo(r.Get(ti::VoiceNumber)));
+    Indice_nom->SetCaption(ScenarioCaption(r.Get(ti::VoiceNumber)));
     for (TWinControl* c : {static_cast<TWinControl*>(GroupBox_Riposte), static_cast<TWinControl*>(GroupBox_Type),
                            static_cast<TWinControl*>(Valid_ent_tech), static_cast<TWinControl*>(fen_type_act)})
         c->SetEnabled(true);
@@ -765,7 +760,7 @@ void TForm_Inst_Aut_Tech::Reglage_ScenarioScroll(TObject*, TScrollCode, int& Scr
         return;
     const unsigned s = unsigned(ScrollPos < 0 ? 0 : ScrollPos > core::kScenarioMax ? core::kScenarioMax : ScrollPos);
     Record().Set(scenarioPanel_ == Scenar1 ? ti::Scenario1 : ti::Scenario2, s);
-    scenarioPanel_->SetCaption(NumberOrNo(s));
+    scenarioPanel_->SetCaption(ScenarioCaption(s));
     ShowScenarioInfo(s);
 }
 
@@ -782,7 +777,7 @@ void TForm_Inst_Aut_Tech::VWKScrollBar1Scroll(TObject*, TScrollCode, int& Scroll
         return;
     const unsigned v = unsigned(ScrollPos < 0 ? 0 : ScrollPos > 15 ? 15 : ScrollPos);
     Record().Set(ti::VoiceNumber, v);
-    Indice_nom->SetCaption(NumberOrNo(v));
+    Indice_nom->SetCaption(ScenarioCaption(v));
 }
 
 void TForm_Inst_Aut_Tech::GroupeClick(TObject* Sender)
