@@ -51,7 +51,7 @@ struct Rig {
 
 } // namespace
 
-TEST(vskCheckBox, ConstructedAsThePartSays)
+TEST(vskCheckBox, ConstructedWithItsDefaults)
 {
     TvskCheckBox b(nullptr);
     EXPECT_EQ(b.Width(), 100);

@@ -57,7 +57,7 @@ using Pieces = std::vector<std::pair<AnsiString, bool>>;
 
 } // namespace
 
-TEST(VWKScrollText, ConstructedAsThePartSays)
+TEST(VWKScrollText, ConstructedWithItsDefaults)
 {
     TVWKScrollText t(nullptr);
     EXPECT_EQ(t.Width(), 200);
