@@ -52,7 +52,10 @@ TVWKLabeledMaskEdit::TVWKLabeledMaskEdit(TComponent* AOwner) : TVWKMaskEdit(AOwn
 
 TVWKLabeledMaskEdit::~TVWKLabeledMaskEdit()
 {
-    // The label goes with the edit's other components; it is no longer placed.
+    // Buttons of its own are among the edit's components: their items go
+    // first, while the buttons still exist. Then the label goes with the
+    // edit's other components; it is no longer placed.
+    CustomButtons()->Clear();
     BeforeDestruction();
 }
 

@@ -780,3 +780,15 @@ TEST(VWKLabeledMaskEdit, LabelKeepsItsPlaceAndTravelsInTheStream)
     EXPECT_EQ(e->EditLabel(), nullptr);
     e->SetBounds(0, 40, 80, 21);
 }
+
+TEST(VWKLabeledMaskEdit, FreedWithButtonsOfItsOwn)
+{
+    TMaskWindow w(nullptr);
+    auto* e = new TVWKLabeledMaskEdit(&w);
+    e->SetParent(&w);
+    e->CustomButtons()->Add()->SetCaption("x");
+    e->CustomButtons()->Add()->SetCaption("...");
+    ASSERT_NE(e->CustomButtons()->ButtonOf(1), nullptr);
+    delete e; // the buttons' items go while their buttons still exist
+    EXPECT_EQ(w.ControlCount(), 0);
+}
