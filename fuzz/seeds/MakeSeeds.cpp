@@ -351,6 +351,7 @@ void programForms()
 {
     fuzz::RegisterAllClasses();
     const std::regex rootClass(R"(^(\s*object\s+\w+\s*:\s*)\w+)");
+    const std::regex rootClassName(R"(^\s*object\s+\w+\s*:\s*(\w+))");
     const std::regex handler(R"(^\s*(On\w+\s*=\s*\w+|FormStyle\s*=\s*fsMDIChild)\s*$)");
     for (const resources::FormDescriptionFile* f = resources::kFormDescriptionFiles; f->FileName; ++f) {
         std::istringstream lines(Utf8ToAnsi(resources::FormDescriptionText(*f)));
@@ -358,7 +359,12 @@ void programForms()
         for (bool first = true; std::getline(lines, line); first = false) {
             if (std::regex_match(line, handler))
                 continue;
-            body += (first ? std::regex_replace(line, rootClass, "$1TForm") : line) + "\n";
+            std::smatch root;
+            // A frame's description keeps its class (registered: frames are
+            // placed by other descriptions); a form's root becomes TForm.
+            if (first && std::regex_search(line, root, rootClassName) && !GetClass(root[1].str().c_str()))
+                line = std::regex_replace(line, rootClass, "$1TForm");
+            body += line + "\n";
         }
         const std::string name = std::filesystem::path(f->FileName).stem().string();
         seed("form_text", name + ".txt", text(body));

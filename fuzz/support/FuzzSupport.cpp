@@ -3,6 +3,7 @@
 #include "platform/controls/StdControls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/StartUp.h"
+#include "resources/forms/FormDescriptions.h"
 #include "widgets/vwk/graphics/VwkStartUp.h"
 
 #include <QApplication>
@@ -79,6 +80,8 @@ void RegisterAllClasses()
     platform::RegisterFormClasses();
     platform::RegisterStdControlClasses();
     RegisterListedClasses();
+    // The frames build their children from their own descriptions.
+    resources::RegisterFormDescriptions();
 }
 
 } // namespace fuzz

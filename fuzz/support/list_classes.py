@@ -5,7 +5,10 @@ description names. Usage: list_classes.py OUTPUT ROOT FOLDER...
 
 A class counts when its header declares it at namespace level with V_CLASS
 as the first line of its body; the unit keeps those that derive from
-TPersistent (checked at compile time)."""
+TPersistent (checked at compile time). Forms are left out: the program makes
+them itself, a description never places one, and registering one would link
+every page into the targets; the frames of the form folders stay in, since
+descriptions place them."""
 import pathlib
 import re
 import sys
@@ -29,10 +32,12 @@ def main():
                 headers.append(h.relative_to(root).as_posix())
                 classes.extend(found)
     lines = ["// Made by fuzz/support/list_classes.py: every persistent class of the program.",
-             '#include "fuzz/support/FuzzSupport.h"', '#include "platform/rtti/Published.h"']
+             '#include "fuzz/support/FuzzSupport.h"', '#include "platform/forms/Form.h"',
+             '#include "platform/rtti/Published.h"']
     lines += [f'#include "{h}"' for h in headers]
     lines += ["", "namespace {", "template <class T>", "void registerPersistent()", "{",
-              "    if constexpr (std::is_base_of_v<platform::TPersistent, T>)",
+              "    if constexpr (std::is_base_of_v<platform::TPersistent, T> &&",
+              "                  !std::is_base_of_v<platform::TForm, T>)",
               "        platform::RegisterClass<T>();", "}", "} // namespace", "",
               "namespace fuzz {", "void RegisterListedClasses()", "{"]
     lines += [f"    registerPersistent<{c}>();" for c in classes]
