@@ -96,7 +96,12 @@ TCustomListBox::TCustomListBox(TComponent* AOwner) : TCustomControl(AOwner)
     hscroll_ = std::make_unique<TScrollBar>(nullptr);
     hscroll_->SetTabStop(false);
     hscroll_->SetVisible(false);
-    hscroll_->OnScroll = [this](TObject*, TScrollCode, int& pos) { SetScrolledX(pos); };
+    hscroll_->OnScroll = [this](TObject*, TScrollCode, int& pos) {
+        if (MultiColumn())
+            SetTopIndex(pos * ColumnRows());
+        else
+            SetScrolledX(pos);
+    };
     hscroll_->SetParent(this);
 }
 
@@ -119,6 +124,18 @@ void TCustomListBox::SetStyle(TListBoxStyle v)
         return;
     style_ = v;
     ItemsChanged(nullptr);
+}
+
+void TCustomListBox::SetColumns(int v)
+{
+    v = std::max(v, 0);
+    if (columns_ == v)
+        return;
+    columns_ = v;
+    columnWidth_ = 0;
+    UpdateScrollBars();
+    SetTopIndex(topIndex_);
+    Invalidate();
 }
 
 void TCustomListBox::SetMultiSelect(bool v)
@@ -151,13 +168,16 @@ void TCustomListBox::CreateWnd()
 
 int TCustomListBox::HeightOf(int Index) const
 {
-    if (style_ == lbOwnerDrawVariable && Index >= 0 && Index < int(heights_.size()))
+    // Columns hold rows of one height.
+    if (style_ == lbOwnerDrawVariable && !MultiColumn() && Index >= 0 && Index < int(heights_.size()))
         return std::max(heights_[std::size_t(Index)], 1);
     return std::max(itemHeight_, 1);
 }
 
 int TCustomListBox::VisibleRows() const
 {
+    if (MultiColumn())
+        return ColumnRows() * PageColumns();
     int rows = 0;
     for (int y = 0, i = topIndex_; i < items_->Count() && y + HeightOf(i) <= ListHeight(); ++i, ++rows)
         y += HeightOf(i);
@@ -174,6 +194,27 @@ int TCustomListBox::ListWidth() const
 int TCustomListBox::ListHeight() const
 {
     return ClientHeight() - (hscroll_->Visible() ? hscroll_->Height() : 0);
+}
+
+int TCustomListBox::ColumnRows() const
+{
+    return std::max(ListHeight() / std::max(itemHeight_, 1), 1);
+}
+
+int TCustomListBox::ColumnWidth() const
+{
+    return std::max(columnWidth_ > 0 ? columnWidth_ : ClientWidth() / std::max(columns_, 1), 1);
+}
+
+int TCustomListBox::PageColumns() const
+{
+    return std::max(ListWidth() / ColumnWidth(), 1);
+}
+
+int TCustomListBox::ColumnCount() const
+{
+    const int rows = ColumnRows();
+    return (items_->Count() + rows - 1) / rows;
 }
 
 void TCustomListBox::SetItemHeight(int v)
@@ -239,6 +280,22 @@ void TCustomListBox::UpdateScrollBars()
     const int count = items_->Count();
     const int w = GetSystemMetrics(SM_CXVSCROLL);
     const int h = GetSystemMetrics(SM_CYHSCROLL);
+    if (MultiColumn()) {
+        // One bar, sideways, over columns. The bar takes height from the
+        // rows, which can only add columns: one second look settles it.
+        scroll_->SetVisible(false);
+        hscroll_->SetBounds(0, ClientHeight() - h, ClientWidth(), h);
+        hscroll_->SetVisible(false);
+        const bool allowed = vertAllowed_ || horzAllowed_;
+        hscroll_->SetVisible(allowed && ColumnCount() > PageColumns());
+        const int page = PageColumns();
+        const int last = std::max(ColumnCount() - 1, 0);
+        hscroll_->SetParams(std::min(topIndex_ / ColumnRows(), std::max(last - page + 1, 0)), 0, last);
+        hscroll_->SetPageSize(page);
+        hscroll_->SetLargeChange(page);
+        SetScrolledX(0);
+        return;
+    }
     const bool needH = horzAllowed_ && horzExtent_ > ClientWidth() - (scroll_->Visible() ? w : 0);
     hscroll_->SetVisible(needH);
     int rows = VisibleRows();
@@ -261,7 +318,7 @@ void TCustomListBox::UpdateScrollBars()
 
 void TCustomListBox::SetScrolledX(int v)
 {
-    v = horzAllowed_ ? std::clamp(v, 0, std::max(horzExtent_ - ListWidth(), 0)) : 0;
+    v = horzAllowed_ && !MultiColumn() ? std::clamp(v, 0, std::max(horzExtent_ - ListWidth(), 0)) : 0;
     if (v == scrollX_)
         return;
     scrollX_ = v;
@@ -283,6 +340,19 @@ void TCustomListBox::SetItemIndex(int v)
 
 void TCustomListBox::SetTopIndex(int v)
 {
+    if (MultiColumn()) {
+        // The first item of a column, up to where the last columns fill
+        // the list.
+        const int rows = ColumnRows();
+        v = std::clamp(v, 0, std::max(ColumnCount() - PageColumns(), 0) * rows);
+        v -= v % rows;
+        if (v == topIndex_)
+            return;
+        topIndex_ = v;
+        hscroll_->SetPosition(v / rows);
+        Invalidate();
+        return;
+    }
     // The last page starts where the remaining items just fill the list.
     int most = items_->Count();
     for (int y = 0; most > 0 && y + HeightOf(most - 1) <= ListHeight();)
@@ -301,6 +371,12 @@ void TCustomListBox::MakeVisible(int Index)
         SetTopIndex(Index);
         return;
     }
+    if (MultiColumn()) {
+        const int beyond = (Index - topIndex_) / ColumnRows() - PageColumns() + 1;
+        if (beyond > 0)
+            SetTopIndex(topIndex_ + beyond * ColumnRows());
+        return;
+    }
     // Scroll until the item's bottom is in view.
     while (topIndex_ < Index && ItemRect(Index).Bottom > ListHeight()) {
         const int before = topIndex_;
@@ -314,6 +390,13 @@ int TCustomListBox::ItemAtPos(TPoint Pos, bool Existing) const
 {
     if (Pos.X < 0 || Pos.X >= ListWidth() || Pos.Y < 0)
         return -1;
+    if (MultiColumn()) {
+        const int row = Pos.Y / std::max(itemHeight_, 1);
+        const int i = topIndex_ + Pos.X / ColumnWidth() * ColumnRows() + row;
+        if (row < ColumnRows() && i < items_->Count())
+            return i;
+        return Existing ? -1 : items_->Count();
+    }
     int y = 0;
     for (int i = topIndex_; i < items_->Count(); ++i) {
         y += HeightOf(i);
@@ -325,6 +408,14 @@ int TCustomListBox::ItemAtPos(TPoint Pos, bool Existing) const
 
 TRect TCustomListBox::ItemRect(int Index) const
 {
+    if (MultiColumn()) {
+        const int rows = ColumnRows();
+        const int from = Index - topIndex_;
+        // Columns before the top one are to the left: round down.
+        const int column = from >= 0 ? from / rows : -((rows - 1 - from) / rows);
+        const int h = std::max(itemHeight_, 1);
+        return Bounds(column * ColumnWidth(), (from - column * rows) * h, ColumnWidth(), h);
+    }
     int y = 0;
     if (Index >= topIndex_)
         for (int i = topIndex_; i < Index; ++i)
@@ -435,7 +526,7 @@ void TCustomListBox::Paint()
     const int bottom = ListHeight();
     for (int i = topIndex_; i < items_->Count(); ++i) {
         const TRect r = ItemRect(i);
-        if (r.Top >= bottom)
+        if (r.Top >= bottom || r.Left >= ListWidth())
             break;
         c->SetFont(Font());
         c->Brush()->SetColor(Color());
@@ -472,6 +563,8 @@ void TCustomListBox::Dispatch(TMessage& Message)
     switch (Message.Msg) {
     case WM_SIZE:
         TCustomControl::Dispatch(Message);
+        // A new size shares the width out again.
+        columnWidth_ = 0;
         UpdateScrollBars();
         SetTopIndex(topIndex_);
         return;
@@ -523,6 +616,12 @@ void TCustomListBox::DefaultHandler(TMessage& Message)
         UpdateScrollBars();
         Invalidate();
         return;
+    case LB_SETCOLUMNWIDTH:
+        columnWidth_ = std::max(int(Message.WParam), 1);
+        UpdateScrollBars();
+        SetTopIndex(topIndex_);
+        Invalidate();
+        return;
     case LB_GETHORIZONTALEXTENT: Message.Result = horzExtent_; return;
     case LB_SETHORIZONTALEXTENT:
         horzExtent_ = std::max(int(Message.WParam), 0);
@@ -530,6 +629,10 @@ void TCustomListBox::DefaultHandler(TMessage& Message)
         SetScrolledX(scrollX_);
         return;
     case WM_HSCROLL: {
+        if (MultiColumn()) {
+            ScrollColumns(int(Message.WParam & 0xFFFF), int((Message.WParam >> 16) & 0xFFFF));
+            return;
+        }
         const int step = GetSystemMetrics(SM_CXVSCROLL);
         // The scroll codes: line, page, thumb, end.
         switch (int(Message.WParam & 0xFFFF)) {
@@ -570,6 +673,8 @@ void TCustomListBox::DefaultHandler(TMessage& Message)
             TPoint p = point();
             p.X = std::clamp(p.X, 0, std::max(ListWidth() - 1, 0));
             p.Y = std::max(p.Y, 0);
+            if (MultiColumn())
+                p.Y = std::min(p.Y, ColumnRows() * std::max(itemHeight_, 1) - 1);
             int i = ItemAtPos(p, true);
             if (i < 0)
                 i = count - 1;
@@ -591,6 +696,15 @@ void TCustomListBox::DefaultHandler(TMessage& Message)
         int i = itemIndex_;
         switch (Message.WParam) {
         case VK_UP: i = std::max(i - 1, 0); break;
+        // Sideways in columns: the same row of the next column.
+        case VK_LEFT:
+        case VK_RIGHT:
+            if (!MultiColumn()) {
+                TCustomControl::DefaultHandler(Message);
+                return;
+            }
+            i = std::clamp(i + (Message.WParam == VK_LEFT ? -ColumnRows() : ColumnRows()), 0, count - 1);
+            break;
         case VK_DOWN: i = std::min(i + 1, count - 1); break;
         case VK_HOME: i = 0; break;
         case VK_END: i = count - 1; break;
@@ -628,12 +742,32 @@ void TCustomListBox::DefaultHandler(TMessage& Message)
         return;
     }
     case WM_MOUSEWHEEL:
-        SetTopIndex(topIndex_ - static_cast<short>((Message.WParam >> 16) & 0xFFFF) / 120 * 3);
+        SetTopIndex(topIndex_ -
+                    static_cast<short>((Message.WParam >> 16) & 0xFFFF) / 120 * (MultiColumn() ? ColumnRows() : 3));
         Message.Result = 1;
         return;
     default: break;
     }
     TCustomControl::DefaultHandler(Message);
+}
+
+void TCustomListBox::ScrollColumns(int Code, int Position)
+{
+    // The scroll codes: line, page, thumb, end.
+    const int column = topIndex_ / ColumnRows();
+    int to = column;
+    switch (Code) {
+    case 0: to = column - 1; break;
+    case 1: to = column + 1; break;
+    case 2: to = column - PageColumns(); break;
+    case 3: to = column + PageColumns(); break;
+    case 4:
+    case 5: to = Position; break;
+    case 6: to = 0; break;
+    case 7: to = ColumnCount(); break;
+    default: break;
+    }
+    SetTopIndex(std::max(to, 0) * ColumnRows());
 }
 
 void DefineListBoxTypes()

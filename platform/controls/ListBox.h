@@ -12,6 +12,13 @@
 // item (ItemIndex): with ExtendedSelect a click selects one item, Ctrl
 // adds or removes one and Shift a range; without it a click toggles.
 //
+// Columns above 0 lays the items out in columns of ClientWidth / Columns
+// pixels (LB_SETCOLUMNWIDTH changes that until the next resize): they flow
+// from top to bottom, then on to the next column, all of ItemHeight. The
+// list then scrolls sideways by whole columns, with a horizontal bar when
+// the window allows either bar, and the top index is always the first item
+// of a column.
+//
 // The scroll bars sit inside the client area: WS_VSCROLL and WS_HSCROLL in
 // the window's parameters only allow them (without WS_VSCROLL the list
 // never shows its vertical bar). The items tell the control of their
@@ -45,6 +52,7 @@ inline constexpr UINT LB_GETSELCOUNT = 0x0190;
 inline constexpr UINT LB_GETTOPINDEX = 0x018E;
 inline constexpr UINT LB_SETHORIZONTALEXTENT = 0x0194;
 inline constexpr UINT LB_GETHORIZONTALEXTENT = 0x0193;
+inline constexpr UINT LB_SETCOLUMNWIDTH = 0x0195;
 inline constexpr UINT LB_SETTOPINDEX = 0x0197;
 inline constexpr UINT LB_SETITEMHEIGHT = 0x01A0;
 inline constexpr UINT LB_GETITEMHEIGHT = 0x01A1;
@@ -78,6 +86,9 @@ public:
     void SetMultiSelect(bool v);
     bool ExtendedSelect() const { return extendedSelect_; }
     void SetExtendedSelect(bool v) { extendedSelect_ = v; }
+    // 0: one column of items.
+    int Columns() const { return columns_; }
+    void SetColumns(int v);
     // Whether the item is selected: with MultiSelect, in the selection;
     // otherwise the current item. An index outside the list raises the
     // list's index error.
@@ -119,6 +130,14 @@ private:
     int VisibleRows() const;
     int ListWidth() const;
     int ListHeight() const;
+    // With Columns: the items per column, the column width, the columns
+    // that fit whole (at least one) and the columns the items fill.
+    bool MultiColumn() const { return columns_ > 0; }
+    int ColumnRows() const;
+    int ColumnWidth() const;
+    int PageColumns() const;
+    int ColumnCount() const;
+    void ScrollColumns(int Code, int Position);
     void ItemsChanged(TObject*);
     void ItemInserted(int Index);
     void ItemDeleted(int Index);
@@ -142,6 +161,9 @@ private:
     int topIndex_ = 0;
     int horzExtent_ = 0;
     int scrollX_ = 0;
+    int columns_ = 0;
+    // Given by LB_SETCOLUMNWIDTH until the next resize; 0: the share.
+    int columnWidth_ = 0;
     TBorderStyle borderStyle_ = bsSingle;
     bool integralHeight_ = false;
     bool tracking_ = false;

@@ -205,3 +205,105 @@ TEST_F(ListFixture, HorizontalExtentScrollsWhenTheWindowAllowsIt)
     lb->Perform(WM_HSCROLL, 1);
     EXPECT_EQ(lb->ScrolledX(), 0) << "a window without the horizontal bar never scrolls sideways";
 }
+
+TEST_F(ListFixture, ColumnsFlowTopToBottomThenAcross)
+{
+    // Every list is 124 pixels wide inside a 2-pixel edge: 120 of client.
+    struct Case {
+        const char* what;
+        int height, columns, count, top;
+        int item;
+        TRect rect;
+        TPoint at;
+        int atItem;
+        bool bar;
+        int topAfter;
+    };
+    const Case cases[] = {
+        {"two columns of four rows hold six items", 56, 2, 6, 0, 5, Rect(60, 13, 120, 26), {70, 20}, 5, false, 0},
+        {"a point below the last item of a column", 56, 2, 6, 0, 1, Rect(0, 13, 60, 26), {70, 30}, -1, false, 0},
+        {"the bar takes two rows of four: ten columns", 56, 3, 20, 0, 3, Rect(40, 13, 80, 26), {119, 20}, 5, true, 0},
+        {"the top index is the first item of its column", 56, 3, 20, 5, 5, Rect(0, 13, 40, 26), {45, 5}, 6, true, 4},
+        {"the last columns fill the list; earlier ones are to the left",
+         56,
+         3,
+         20,
+         99,
+         4,
+         Rect(-200, 0, -160, 13),
+         {85, 15},
+         19,
+         true,
+         14},
+        {"one column is as wide as the list, with no bar",
+         56,
+         1,
+         3,
+         0,
+         2,
+         Rect(0, 26, 120, 39),
+         {119, 51},
+         -1,
+         false,
+         0},
+        {"a list lower than a row still shows one", 10, 2, 3, 1, 2, Rect(60, 0, 120, 13), {61, 1}, 2, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* m = Make<TListBox>(&root, &root, "", 140, 10, 124, c.height);
+        for (int i = 0; i < c.count; ++i)
+            m->Items()->Add("Zone " + std::to_string(i));
+        m->SetColumns(c.columns);
+        m->SetTopIndex(c.top);
+        EXPECT_EQ(m->TopIndex(), c.topAfter);
+        EXPECT_EQ(m->ItemRect(c.item), c.rect);
+        EXPECT_EQ(m->ItemAtPos(c.at, true), c.atItem);
+        win->Render();
+        bool bar = false;
+        for (int k = 0; k < m->ControlCount(); ++k)
+            if (auto* s = dynamic_cast<TScrollBar*>(m->Controls(k)); s && s->Visible())
+                bar = bar || s->Kind() == sbHorizontal;
+        EXPECT_EQ(bar, c.bar) << "the sideways bar";
+        delete m;
+    }
+}
+
+TEST_F(ListFixture, ColumnsScrollSideways)
+{
+    lb->SetBounds(10, 10, 124, 56);
+    lb->SetColumns(3);
+    // Two rows of 40-pixel columns above the bar; 20 items fill ten.
+    lb->SetFocus();
+    lb->SetItemIndex(0);
+    win->Key(VK_RIGHT);
+    EXPECT_EQ(lb->ItemIndex(), 2) << "the same row of the next column";
+    win->Key(VK_DOWN);
+    win->Key(VK_RIGHT);
+    win->Key(VK_RIGHT);
+    EXPECT_EQ(lb->ItemIndex(), 7);
+    EXPECT_EQ(lb->TopIndex(), 2) << "the list moved by one column to show it";
+    win->Key(VK_LEFT);
+    win->Key(VK_LEFT);
+    win->Key(VK_LEFT);
+    EXPECT_EQ(lb->TopIndex(), 0);
+    lb->Perform(WM_HSCROLL, 1);
+    EXPECT_EQ(lb->TopIndex(), 2) << "a line is a column";
+    lb->Perform(WM_HSCROLL, 3);
+    EXPECT_EQ(lb->TopIndex(), 8) << "a page is the columns shown";
+    lb->Perform(WM_HSCROLL, 7);
+    EXPECT_EQ(lb->TopIndex(), 14);
+    lb->Perform(WM_HSCROLL, 5 | (2 << 16));
+    EXPECT_EQ(lb->TopIndex(), 4);
+    // The bar's right arrow: one more column.
+    win->Click(lb, 120 - 4 - 8, 52 - 8);
+    EXPECT_EQ(lb->TopIndex(), 6);
+    win->Click(lb, 45, 15);
+    EXPECT_EQ(lb->ItemIndex(), 9) << "a click chooses by column and row";
+    lb->Perform(LB_SETCOLUMNWIDTH, 60);
+    EXPECT_EQ(lb->ItemAtPos({65, 15}, true), 9) << "the column width given by message";
+    lb->SetBounds(10, 10, 244, 56);
+    EXPECT_EQ(lb->ItemRect(lb->TopIndex() + 2).Width(), 80) << "a resize divides the width again";
+    testkit::SavePng(win->Render(), "listbox-columns.png");
+    lb->SetColumns(0);
+    EXPECT_EQ(lb->ItemRect(lb->TopIndex() + 2), Rect(0, 26, 240 - 16, 39)) << "one column again, with its bar";
+}

@@ -296,6 +296,29 @@ void TVWKCustomListBox::Paint()
 {
     TCanvas* c = Canvas();
     const bool back = transparent_ && BackBitmapCheck();
+    const auto fillRest = [&](const TRect& rest) {
+        if (back) {
+            BackDrawArea(c, rest, rest.TopLeft(), 0);
+            return;
+        }
+        c->Brush()->SetStyle(bsSolid);
+        c->Brush()->SetColor(Enabled() ? Color() : colors_[kDisabled]);
+        c->FillRect(rest);
+    };
+    if (Columns() > 0) {
+        // Columns leave gaps below their rows and after the last item:
+        // the background goes first, the items over it.
+        fillRest(ClientRect());
+        for (int i = TopIndex(); i < Items()->Count(); ++i) {
+            const TRect r = ItemRect(i);
+            if (r.Left >= ClientWidth())
+                break;
+            DrawItem(i, r, ItemState(i));
+        }
+        if (Items()->Count() == 0 && Focused())
+            DrawItem(-1, ItemRect(0), TOwnerDrawState{odFocused});
+        return;
+    }
     int bottom = 0;
     for (int i = TopIndex(); i < Items()->Count() && bottom < ClientHeight(); ++i) {
         const TRect r = ItemRect(i);
@@ -309,15 +332,8 @@ void TVWKCustomListBox::Paint()
     }
     // Below the last row: the background or the list's colour.
     const TRect rest = Rect(0, bottom, ClientWidth(), ClientHeight());
-    if (rest.Height() <= 0)
-        return;
-    if (back) {
-        BackDrawArea(c, rest, rest.TopLeft(), 0);
-        return;
-    }
-    c->Brush()->SetStyle(bsSolid);
-    c->Brush()->SetColor(Enabled() ? Color() : colors_[kDisabled]);
-    c->FillRect(rest);
+    if (rest.Height() > 0)
+        fillRest(rest);
 }
 
 void TVWKCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State)
@@ -356,7 +372,7 @@ void TVWKCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState S
         c->FillRect(r);
     }
     if (Index >= 0 && Index < Items()->Count()) {
-        if (ClientWidth() < extent_)
+        if (ClientWidth() < extent_ && Columns() == 0)
             r.Right = r.Left + extent_ + 2 * margin_;
         DrawItemContent(Index, r, State);
     }

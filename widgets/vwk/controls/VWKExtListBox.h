@@ -12,13 +12,6 @@ class TVWKExtListBox : public TVWKCustomListBox {
 public:
     using TVWKCustomListBox::TVWKCustomListBox;
     static void DefinePublished(platform::TPublisher<TVWKExtListBox>& p);
-
-    // Kept for the stream: the list shows its items in one column.
-    int Columns() const { return columns_; }
-    void SetColumns(int Value) { columns_ = Value; }
-
-private:
-    int columns_ = 0;
 };
 
 class TVWKLabeledExtListBox : public TVWKExtListBox {

@@ -132,3 +132,33 @@ TEST(ListBoxesGallery, MultiColumn)
     EXPECT_FALSE(testkit::SavePng(shown.Render(), "list-box-columns.png").empty());
     EXPECT_EQ(alt->VirtualWidth(), 240);
 }
+
+TEST(ListBoxesGallery, ItemsInColumns)
+{
+    TButtonWindow win(nullptr);
+    win.SetBounds(0, 0, 560, 140);
+    const auto zones = {"Zone 1", "Zone 2", "Zone 3", "Zone 4", "Zone 5", "Zone 6", "Zone 7", "Zone 8", "Zone 9"};
+    Note(&win, 10, 6, 170, "two columns, grid, focus");
+    auto* two = List(&win, 10, 24, 170, 95, zones);
+    two->SetColumns(2);
+    two->SetHorzGridLine(true);
+    two->SetBeveledFocus(true);
+    two->SetItemIndex(6);
+    Note(&win, 195, 6, 170, "three columns, scrolled");
+    auto* three = List(&win, 195, 24, 170, 60, zones);
+    three->SetColumns(3);
+    for (const char* s : {"Zone 10", "Zone 11", "Zone 12", "Zone 13"})
+        three->Items()->Add(s);
+    three->SetItemIndex(12);
+    Note(&win, 380, 6, 170, "multi-select, disabled");
+    auto* off = List(&win, 380, 24, 170, 95, zones);
+    off->SetColumns(2);
+    off->SetMultiSelect(true);
+    off->SetSelected(2, true);
+    off->SetSelected(5, true);
+    off->SetEnabled(false);
+    testkit::OffscreenWindow shown(&win);
+    shown.Render();
+    two->SetFocus();
+    EXPECT_FALSE(testkit::SavePng(shown.Render(), "list-box-in-columns.png").empty());
+}

@@ -214,6 +214,32 @@ TEST(VWKExtListBox, HorizontalExtentFollowsTheItems)
     EXPECT_EQ(r.list->HorzExtent(), 0);
 }
 
+TEST(VWKExtListBox, ColumnsPaintTheirRowsAndTheGaps)
+{
+    // 116 x 96 of client: columns of 58 pixels, seven rows of 13.
+    Rig r({"Zone 1", "Zone 2", "Zone 3", "Zone 4", "Zone 5", "Zone 6", "Zone 7", "Zone 8"});
+    r.list->SetColor(clYellow);
+    r.list->SetMultiSelect(true);
+    r.list->SetSelected(3, true);
+    r.list->SetSelected(7, true);
+    r.list->SetColumns(2);
+    const QImage image = r.shown->Render();
+    const int x0 = 10 + 2, y0 = 10 + 2;
+    struct Probe {
+        const char* what;
+        int x, y;
+        TColor colour;
+    } probes[] = {
+        {"the fourth item, first column", 54, 3 * 13 + 6, clHighlight},
+        {"the eighth item heads the second column", 58 + 54, 6, clHighlight},
+        {"below the last item", 58 + 30, 3 * 13 + 6, clYellow},
+        {"below the seventh row", 20, 7 * 13 + 2, clYellow},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(testkit::PixelRgb(image, x0 + p.x, y0 + p.y), Rgb(p.colour)) << p.what;
+    EXPECT_EQ(r.list->ItemAtPos({60, 5}, true), 7);
+}
+
 TEST(VWKExtListBox, DescriptionReadAndWrittenBack)
 {
     RegisterClasses<TButtonWindow, TVWKExtListBox>();
@@ -234,6 +260,7 @@ TEST(VWKExtListBox, DescriptionReadAndWrittenBack)
     SelectedFontStyle = [fsBold]
     ItemHeight = 15
     TabOrder = 0
+    Columns = 2
     Items.Strings = (
       'Zone 1'
       'Zone 2')
@@ -249,5 +276,6 @@ end
     EXPECT_EQ(l->Items()->Count(), 2);
     EXPECT_TRUE(l->BeveledFocus());
     EXPECT_EQ(l->LargeTextOptions(), lbltEndEllipsis);
+    EXPECT_EQ(l->Columns(), 2);
     EXPECT_EQ(WriteComponentText(&win), text);
 }
