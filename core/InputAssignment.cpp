@@ -184,8 +184,8 @@ void ReleaseInputLine(InputLine kind, int line)
 
 void ClearAllInputFunctions()
 {
-    std::memset(ImageField(ImageAt{kInputTable}, kInputTableSize), 0, kInputTableSize);
-    std::memset(ImageField(ImageAt{kOregonTable}, kOregonChannels), 0, kOregonChannels);
+    std::memset(ImageField(ImageAt{kCentralInputs}, kCentralInputCount), 0, kCentralInputCount);
+    std::memset(ImageField(ImageAt{kOregonChannels}, kOregonChannelCount), 0, kOregonChannelCount);
     for (int t = 1; t <= kTechInputCount; ++t) {
         const RecordView r = TechInputRecord(t);
         r.Write(ti::InUse, false);
@@ -226,7 +226,7 @@ std::vector<int> FreeInputFunctions()
     for (int n = 1; n <= kLoopCount; ++n)
         if (LoopRecord(n).Test(loop::Radio))
             use(n);
-    for (int ch = 1; ch <= kOregonChannels; ++ch)
+    for (int ch = 1; ch <= kOregonChannelCount; ++ch)
         if (const int c = OregonChannel(ch))
             use(c + kOregonBase);
     for (int t = 1; t <= kRadioTechChannels; ++t)

@@ -10,8 +10,6 @@ namespace core {
 
 namespace {
 
-constexpr std::size_t kLoopTable = 1944;
-constexpr std::size_t kLoopRecordSize = 8;
 constexpr std::size_t kGroupTable = 2237;
 constexpr std::size_t kGroupRecordSize = 19;
 constexpr std::size_t kStrikeTimes = 1920;
@@ -28,7 +26,7 @@ std::uint8_t& TimeOf(std::size_t first, int g)
 
 RecordView LoopRecord(int n)
 {
-    return TableRecord(kLoopTable, kLoopRecordSize, kLoopCount, n);
+    return TableRecord(kLoopRecords, kLoopRecordSize, kLoopCount, n);
 }
 
 RecordView GroupRecord(int g)

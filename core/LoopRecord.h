@@ -8,8 +8,15 @@
 namespace core {
 
 inline constexpr int kLoopCount = 32;
+inline constexpr std::size_t kLoopRecords = 1944;
+inline constexpr std::size_t kLoopRecordSize = 8;
 // Loop n (1-32).
 RecordView LoopRecord(int n);
+// The offset of loop n's record (1-32) in any image.
+constexpr std::size_t LoopRecordOffset(int n)
+{
+    return kLoopRecords + kLoopRecordSize * static_cast<std::size_t>(n - 1);
+}
 
 namespace loop {
 inline constexpr BitField Group{0, 0, 4};       // 0 none, 1-8

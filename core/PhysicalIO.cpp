@@ -10,12 +10,8 @@ namespace core {
 
 namespace {
 
-constexpr std::size_t kAnalogTable = 2697;
-constexpr std::size_t kContactTable = 2705;
+constexpr std::size_t kContactTable = kCentralInputs + kAnalogInputs;
 constexpr std::size_t kRelayTable = 2723;
-constexpr std::size_t kEibInputTable = 10715;
-constexpr std::size_t kTechInputTable = 2827;
-constexpr std::size_t kTechInputSize = 18;
 // Contact inputs hold codes from 74 up minus this.
 constexpr int kContactShift = 9;
 constexpr int kFirstShiftedCode = 74;
@@ -31,7 +27,7 @@ std::uint8_t& Slot(std::size_t first, int count, int n, const char* what)
 
 std::uint8_t& AnalogInputByte(int i)
 {
-    return Slot(kAnalogTable, kAnalogInputs, i, "analog input");
+    return Slot(kCentralInputs, kAnalogInputs, i, "analog input");
 }
 
 std::uint8_t& ContactInputByte(int i)
@@ -62,7 +58,7 @@ void SetContactInputCode(int i, int code)
 
 std::uint8_t& OregonChannel(int n)
 {
-    return Slot(kOregonTable, kOregonChannels, n, "weather-sensor channel");
+    return Slot(kOregonChannels, kOregonChannelCount, n, "weather-sensor channel");
 }
 
 std::uint8_t& DirectOutput(int i)
@@ -85,12 +81,12 @@ void ClearOutputTable()
 
 int EibInputCode(int k)
 {
-    return Slot(kEibInputTable, kEibInputVariables, k, "EIB/KNX input variable");
+    return Slot(kEibFunctions, kEibInputVariables, k, "EIB/KNX input variable");
 }
 
 RecordView TechInputRecord(int t)
 {
-    return TableRecord(kTechInputTable, kTechInputSize, kTechInputCount, t);
+    return TableRecord(kTechInputRecords, kTechInputRecordSize, kTechInputCount, t);
 }
 
 } // namespace core

@@ -10,7 +10,7 @@ namespace core {
 
 inline constexpr int kAnalogInputs = 8;
 inline constexpr int kContactInputs = 10;
-inline constexpr int kOregonChannels = 16;
+inline constexpr int kOregonChannelCount = 16;
 inline constexpr int kOregonProbeChannels = 8; // probes allowed on channels 1-8
 inline constexpr int kDirectOutputs = 8;
 inline constexpr int kRelayBlocks = 8;
@@ -18,6 +18,23 @@ inline constexpr int kRelaysPerBlock = 4;
 inline constexpr int kEibInputVariables = 96;
 inline constexpr int kTechInputCount = 32;
 inline constexpr int kRadioTechChannels = 16;
+
+// InputFunctionCodes of the wired inputs: analog inputs 1-8, then contact inputs 1-10.
+inline constexpr std::size_t kCentralInputs = 2697;
+inline constexpr int kCentralInputCount = kAnalogInputs + kContactInputs;
+// OregonChannelCodes of channels 1-16.
+inline constexpr std::size_t kOregonChannels = 6849;
+// EibInputFunctionCodes of input variables 1-96, then their data types.
+inline constexpr std::size_t kEibFunctions = 10715;
+inline constexpr std::size_t kEibDataTypes = 10811;
+// The technical inputs' 18-byte records.
+inline constexpr std::size_t kTechInputRecords = 2827;
+inline constexpr std::size_t kTechInputRecordSize = 18;
+// The offset of technical input t's record (1-32) in any image.
+constexpr std::size_t TechInputRecordOffset(int t)
+{
+    return kTechInputRecords + kTechInputRecordSize * static_cast<std::size_t>(t - 1);
+}
 
 // InputFunctionCode of analog input i (1-8), as stored.
 int AnalogInputCode(int i);
@@ -37,9 +54,6 @@ std::uint8_t& RelayOutput(int b, int r);
 void ClearOutputTable();
 inline constexpr std::uint16_t kOutputTable = 2715;
 inline constexpr std::uint16_t kOutputTableSize = 40;
-inline constexpr std::uint16_t kInputTable = 2697;
-inline constexpr std::uint16_t kInputTableSize = 18;
-inline constexpr std::uint16_t kOregonTable = 6849;
 // Fast-counter flags of contact inputs 1-8 (bit i - 1).
 inline constexpr std::uint16_t kFastCounterFlags = 34;
 // Relays of MRX blocks 2-8 released when the mains fails.

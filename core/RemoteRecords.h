@@ -11,6 +11,11 @@ namespace core {
 inline constexpr int kZekoRemoteCount = 12;
 inline constexpr int kZekoButtons = 4;
 inline constexpr int kPendantCount = 80;
+inline constexpr std::size_t kZekoRemoteRecords = 6291;
+inline constexpr std::size_t kZekoRemoteRecordSize = 6;
+inline constexpr std::size_t kPendantRecords = 6400;
+inline constexpr std::size_t kPendantRecordSize = 2;
+inline constexpr std::size_t kMakerRemote = 6848;
 
 // ZEKO remote r (1-12): 6 bytes, byte 1 unused, bytes 2-5 its buttons 1-4.
 RecordView ZekoRemoteRecord(int r);

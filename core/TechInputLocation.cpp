@@ -69,8 +69,6 @@ constexpr ChannelKind kChannels[] = {
     {14, 14, K::Uv},      {15, 15, K::Anemometer1}, {16, 16, K::Anemometer2},
 };
 
-constexpr std::size_t kEibDataTypes = 10811;
-
 K EibKind(int dataType)
 {
     switch (dataType) {
@@ -107,9 +105,9 @@ void ApplyScale(TechInputPlace& p, ScaleRule rule, bool recordTechnical)
 // The wired location: a weather channel or a wired input, found together by index.
 void FindWired(TechInputPlace& p, int n)
 {
-    const int count = kInputTableSize > kOregonChannels ? kInputTableSize : kOregonChannels;
+    const int count = kCentralInputCount > kOregonChannelCount ? kCentralInputCount : kOregonChannelCount;
     for (int i = 1; i <= count; ++i) {
-        if (i <= kOregonChannels && OregonChannel(i) == n) {
+        if (i <= kOregonChannelCount && OregonChannel(i) == n) {
             for (const ChannelKind& c : kChannels)
                 if (i >= c.first && i <= c.last) {
                     p.row = &LocationRow(c.kind);
@@ -117,7 +115,7 @@ void FindWired(TechInputPlace& p, int n)
                 }
             return;
         }
-        if (i > kInputTableSize)
+        if (i > kCentralInputCount)
             continue;
         const bool analog = i <= kAnalogInputs;
         const std::uint8_t code = analog ? AnalogInputByte(i) : ContactInputByte(i - kAnalogInputs);

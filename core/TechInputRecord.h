@@ -84,10 +84,6 @@ std::optional<std::uint32_t> CounterIndexFromText(std::string_view text);
 // The fast-counter choice is offered when contact input n carries technical input n.
 bool FastCounterOffered(int n);
 
-// 32-bit ItemBitmaps, item t = technical input t validated through X10.
-inline constexpr std::uint16_t kX10PowerlineTechInputs = 2516;
-inline constexpr std::uint16_t kX10RadioTechInputs = 2524;
-
 // ---- The min/max options.
 // Set: technical input 32 carries no measured extreme.
 inline constexpr ImageBit kInput32NoExtreme{6137, 0};

@@ -16,11 +16,13 @@ inline constexpr int kX10ScenarioInputs = 32;
 inline constexpr int kX10Banks = 3;
 inline constexpr int kX10OutputsPerBank = 16;
 
-// 32-bit ItemBitmaps, input n = item n.
-inline constexpr std::uint16_t kX10ScenarioPowerline = 2512;
-inline constexpr std::uint16_t kX10TechPowerline = 2516;
-inline constexpr std::uint16_t kX10ScenarioRadio = 2520;
-inline constexpr std::uint16_t kX10TechRadio = 2524;
+// 32-bit ItemBitmaps of the scenario inputs (item s = scenario input s) and
+// of the technical inputs (item t = technical input t) that X10 commands
+// validate, by powerline or by radio.
+inline constexpr std::uint16_t kX10PowerlineScenarios = 2512;
+inline constexpr std::uint16_t kX10PowerlineInputs = 2516;
+inline constexpr std::uint16_t kX10RadioScenarios = 2520;
+inline constexpr std::uint16_t kX10RadioInputs = 2524;
 // 48-bit ItemBitmap: universal output n sends implicit X10 commands.
 inline constexpr std::uint16_t kX10OutputMap = 2595;
 // Stored inverted: set when radio commands without an action are not repeated on the powerline.

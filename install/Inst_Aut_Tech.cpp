@@ -5,6 +5,7 @@
 #include "core/NameRecord.h"
 #include "core/NamesCopy.h"
 #include "core/ShellState.h"
+#include "core/X10Region.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "platform/dialogs/InputBox.h"
@@ -406,8 +407,8 @@ void TForm_Inst_Aut_Tech::ShowLocation(core::RecordView r)
 
 void TForm_Inst_Aut_Tech::ShowX10(int n)
 {
-    const bool powerline = core::TestBit32(core::ImageAt{core::kX10PowerlineTechInputs}, unsigned(n - 1));
-    const bool radio = core::TestBit32(core::ImageAt{core::kX10RadioTechInputs}, unsigned(n - 1));
+    const bool powerline = core::TestBit32(core::ImageAt{core::kX10PowerlineInputs}, unsigned(n - 1));
+    const bool radio = core::TestBit32(core::ImageAt{core::kX10RadioInputs}, unsigned(n - 1));
     X10->SetVisible(powerline || radio);
     X10->SetCaption(Txt(powerline && radio ? "Entrée validée en courant porteur et radio X10"
                         : powerline        ? "Entrée validée en courant porteur X10"

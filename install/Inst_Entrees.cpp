@@ -37,7 +37,7 @@ constexpr InputList kInputLists[] = {
      "Fonction des 10 entrées filaires Tout ou Rien"},
     {"Ent_radio", TForm_Inst_Entrees::RadioLoop, core::InputLine::RadioLoop, core::kLoopCount,
      "Fonction des 32 voies détecteurs radio (Boucle Surveillance)"},
-    {"Ent_OREGON", TForm_Inst_Entrees::Oregon, core::InputLine::Oregon, core::kOregonChannels,
+    {"Ent_OREGON", TForm_Inst_Entrees::Oregon, core::InputLine::Oregon, core::kOregonChannelCount,
      "Fonction des 16 sondes radio OREGON"},
     {"Ent_KESTO", TForm_Inst_Entrees::RadioTech, core::InputLine::RadioTech, core::kRadioTechChannels,
      "Fonction des 16 voies détecteurs radio (Entrées Automatismes/Techniques) "},

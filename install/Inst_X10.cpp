@@ -73,8 +73,8 @@ core::RecordView AddressByte(std::uint8_t& b)
 std::uint16_t InputMap(int i, bool radio)
 {
     if (i < core::kX10ScenarioInputs)
-        return radio ? core::kX10ScenarioRadio : core::kX10ScenarioPowerline;
-    return radio ? core::kX10TechRadio : core::kX10TechPowerline;
+        return radio ? core::kX10RadioScenarios : core::kX10PowerlineScenarios;
+    return radio ? core::kX10RadioInputs : core::kX10PowerlineInputs;
 }
 
 unsigned InputItem(int i)

@@ -1,5 +1,8 @@
 #include "core/link/ReservedBits.h"
 
+#include "core/PhysicalIO.h"
+#include "core/UserRecord.h"
+
 namespace core {
 namespace {
 
@@ -8,13 +11,13 @@ constexpr ReservedBitsRun kRuns[] = {
     {33, 1, 1, 0x3F},
     {35, 1, 1, 0x0F},
     {720, 3, 48, 0x0F},
-    {1024 + 3, 4, 48, 0x3F},
+    {kUserRecords49 + 3, kUserRecordSize, kUsersPerBank, 0x3F},
     {1280 + 2, 56, 4, 0x03}, // call cycles
     {1280 + 14, 56, 4, 0xD8},
     {1280 + 14 + 12, 56, 4, 0xD8},
     {1280 + 14 + 24, 56, 4, 0xD8},
     {1280 + 14 + 36, 56, 4, 0xD8},
-    {1536 + 3, 4, 48, 0x3F},
+    {kUserRecords1 + 3, kUserRecordSize, kUsersPerBank, 0x3F},
     {1744 + 1, 11, 16, 0x9F},
     {1744 + 2, 11, 16, 0x3F},
     {1744 + 3, 11, 16, 0x1F},
@@ -30,8 +33,8 @@ constexpr ReservedBitsRun kRuns[] = {
     {2601 + 1, 3, 32, 0xEF},
     {2789, 1, 2, 0x3F},
     {2823, 1, 2, 0x3F},
-    {2827 + 4, 18, 32, 0xE7}, // technical inputs
-    {2827 + 6, 18, 32, 0xBF},
+    {kTechInputRecords + 4, kTechInputRecordSize, kTechInputCount, 0xE7},
+    {kTechInputRecords + 6, kTechInputRecordSize, kTechInputCount, 0xBF},
     {3403 + 1, 8, 16, 0xDF},
     {3403 + 4, 8, 16, 0xBF},
     {3633, 1, 1, 0xF3},

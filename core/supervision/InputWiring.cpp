@@ -11,12 +11,12 @@ constexpr int kEibTechInput = 89;   // + t
 
 std::uint8_t LoopByte0(const StatusSource& s, int l)
 {
-    return s.Image(kLoopRecords + 8 * static_cast<std::size_t>(l - 1));
+    return s.Image(LoopRecordOffset(l));
 }
 
 bool EibInputHas(const StatusSource& s, int function)
 {
-    for (int k = 0; k < kEibInputs; ++k)
+    for (int k = 0; k < kEibInputVariables; ++k)
         if (s.Image(kEibFunctions + static_cast<std::size_t>(k)) == function)
             return true;
     return false;
@@ -24,7 +24,7 @@ bool EibInputHas(const StatusSource& s, int function)
 
 const std::uint8_t* TechRecord(const StatusSource& s, int t)
 {
-    return s.image + kTechInputRecords + 18 * static_cast<std::size_t>(t - 1);
+    return s.image + TechInputRecordOffset(t);
 }
 
 // Channel c (1-16) of the weather probes: its text and the kind of value it feeds.
@@ -84,7 +84,7 @@ TechInputSource FindTechInputSource(const StatusSource& s, int t)
     for (int i = 0; i < kCentralInputCount && !src.assigned; ++i) {
         if (s.Image(kCentralInputs + static_cast<std::size_t>(i)) == 32 + t) {
             src.assigned = true;
-            src.analog = i < kCentralAnalogCount;
+            src.analog = i < kAnalogInputs;
             src.text =
                 Utf8ToAnsi(src.analog ? "UC : Entrée analogique " + Dec(i + 1) : "UC : Entrée TOR " + Dec(i - 7));
         } else if (i < kOregonChannelCount && s.Image(kOregonChannels + static_cast<std::size_t>(i)) == t) {
@@ -92,7 +92,7 @@ TechInputSource FindTechInputSource(const StatusSource& s, int t)
             SetOregonSource(src, i + 1);
         }
     }
-    for (int k = 0; k < kEibInputs; ++k) {
+    for (int k = 0; k < kEibInputVariables; ++k) {
         if (s.Image(kEibFunctions + static_cast<std::size_t>(k)) != kEibTechInput + t)
             continue;
         if (!src.hasEibInput)

@@ -4,25 +4,15 @@
 // edited): central-unit inputs, radio, weather-probe channels, EIB/KNX and
 // X10. The supervision tabs and the photo-screen feed share these.
 
+#include "core/LoopRecord.h"
+#include "core/PhysicalIO.h"
+#include "core/X10Region.h"
 #include "core/supervision/StatusSource.h"
 
 namespace core {
 
-inline constexpr std::size_t kLoopRecords = 1944;      // 8 bytes per loop
-inline constexpr std::size_t kTechInputRecords = 2827; // 18 bytes per technical input
-inline constexpr std::size_t kCentralInputs = 2697;    // 18 InputFunctionCodes: 8 analog, 10 contact
-inline constexpr int kCentralInputCount = 18;
-inline constexpr int kCentralAnalogCount = 8;
-inline constexpr std::size_t kOregonChannels = 6849; // 16 OregonChannelCodes
-inline constexpr int kOregonChannelCount = 16;
-inline constexpr std::size_t kEibFunctions = 10715; // 96 EibInputFunctionCodes
-inline constexpr std::size_t kEibDataTypes = 10811;
-inline constexpr int kEibInputs = 96;
-inline constexpr std::size_t kLoopEibReceiveMask = 11720; // 32 bits
-inline constexpr std::size_t kX10PowerlineInputs = 2516;  // 32 bits
-inline constexpr std::size_t kX10RadioInputs = 2524;      // 32 bits
-inline constexpr std::size_t kMinMaxOptions = 6137;       // bits 3, 2, 1: inputs 29, 30, 31 carry their value
-inline constexpr std::size_t kCounterIndexes = 65;        // counter n (1-8) at + 3(n - 1), 24 bits
+inline constexpr std::size_t kMinMaxOptions = 6137; // bits 3, 2, 1: inputs 29, 30, 31 carry their value
+inline constexpr std::size_t kCounterIndexes = 65;  // counter n (1-8) at + 3(n - 1), 24 bits
 
 struct LoopWiring {
     int group = 0;            // 1-8; 0 none (a field of 9-15 counts as none)

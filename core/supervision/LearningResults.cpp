@@ -1,7 +1,13 @@
 #include "core/supervision/LearningResults.h"
 
 #include "core/ConfigurationImage.h"
+#include "core/LoopRecord.h"
+#include "core/PhysicalIO.h"
+#include "core/RemoteRecords.h"
+#include "core/UserRecord.h"
 #include "core/supervision/SupervisionRecord.h"
+
+#include <optional>
 
 namespace core {
 namespace {
@@ -32,16 +38,25 @@ const KindRow kKinds[] = {
      "(Badge NON enregistré.)"},
 };
 
+// Byte 0 of record i (0-based) of a table; nothing past the table's end,
+// where the byte would belong to a neighbouring record.
+std::optional<std::size_t> RecordByte(std::size_t first, std::size_t size, int count, int i)
+{
+    if (i >= count)
+        return std::nullopt;
+    return first + size * static_cast<std::size_t>(i);
+}
+
 // The image byte that holds item i's learnt bits.
-std::size_t itemByte(int kind, std::size_t i)
+std::optional<std::size_t> itemByte(int kind, int i)
 {
     switch (kind) {
-    case LearnLoopDetector: return 1944 + 8 * i;
-    case LearnMakerRemote: return 6848;
-    case LearnZekoRemote: return 6291 + 6 * i;
-    case LearnDistressPendant: return 6400 + 2 * i;
-    case LearnTechDetector: return 2827 + 18 * i;
-    default: return i < 48 ? 1536 + 4 * i : 1024 + 4 * (i - 48);
+    case LearnLoopDetector: return RecordByte(kLoopRecords, kLoopRecordSize, kLoopCount, i);
+    case LearnMakerRemote: return kMakerRemote; // one remote: the argument is what the last request left
+    case LearnZekoRemote: return RecordByte(kZekoRemoteRecords, kZekoRemoteRecordSize, kZekoRemoteCount, i);
+    case LearnDistressPendant: return RecordByte(kPendantRecords, kPendantRecordSize, kPendantCount, i);
+    case LearnTechDetector: return RecordByte(kTechInputRecords, kTechInputRecordSize, kTechInputCount, i);
+    default: return i < kAccessUsers ? std::optional(UserRecordOffset(i + 1)) : std::nullopt;
     }
 }
 
@@ -54,10 +69,11 @@ bool ApplyLearningResult(std::uint8_t type, const LearningForms& forms)
         return false;
     const KindRow& row = kKinds[kind - 1];
     LearningForm* form = forms.*row.form;
-    if (!form || !form->Shown() || !(Supervision.LearningForms & row.mark))
+    const std::optional<std::size_t> at = itemByte(kind, Supervision.RequestArgument);
+    if (!form || !form->Shown() || !(Supervision.LearningForms & row.mark) || !at)
         return false;
     const bool learnt = type & 0x10;
-    std::uint8_t& b = ConfigurationImage[itemByte(kind, Supervision.RequestArgument)];
+    std::uint8_t& b = ConfigurationImage[*at];
     if (learnt)
         b |= row.learntSet;
     else

@@ -85,7 +85,7 @@ void FeedLoops(FeedResult& r, const StatusSource& s)
         if (w.group != 0)
             state = ejected && open ? 1 : open ? 2 : ejected ? 3 : 0;
         Send(r.notes, 0, l, state);
-        const bool wiredTamper = (s.Image(kLoopRecords + 8 * std::size_t(l - 1)) & 0x60) != 0;
+        const bool wiredTamper = (s.Image(LoopRecordOffset(l)) & 0x60) != 0;
         if (wiredTamper && !w.eibTamper && w.tamperWatch && TestBit32(p4 + 20, bit))
             Send(r.notes, 0, l, 5);
     }

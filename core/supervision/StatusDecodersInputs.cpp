@@ -11,7 +11,6 @@ namespace {
 
 using platform::Utf8ToAnsi;
 
-constexpr int kTechInputs = 32;
 constexpr int kCounters = 8;
 constexpr int kPulseCounterKind = 3;
 
@@ -138,10 +137,10 @@ void ShowInput(ControlViews& v, const StatusSource& s, int t, bool general)
 ControlViews ShowAutoTechCaptions(const StatusSource& s)
 {
     ControlViews v;
-    for (int t = 1; t <= kTechInputs; ++t)
+    for (int t = 1; t <= kTechInputCount; ++t)
         v[Family("Indice_aut_", t)].text = Dec(t) + " : " + TechInputName(s, t);
     for (int n = 1; n <= kCounters; ++n) {
-        const std::uint8_t* record = s.image + kTechInputRecords + 18 * static_cast<std::size_t>(n - 1);
+        const std::uint8_t* record = s.image + TechInputRecordOffset(n);
         const bool counts = (record[4] & 0x07) == kPulseCounterKind;
         v[Family("CP_aut_", n)].visible = counts;
         v[Family("btn_Raz_", n)].visible = counts;
@@ -155,7 +154,7 @@ ControlViews ShowAutoTechCaptions(const StatusSource& s)
 // the unit.
 AnsiString CounterText(const StatusSource& s, int n)
 {
-    const std::uint8_t* record = s.image + kTechInputRecords + 18 * static_cast<std::size_t>(n - 1);
+    const std::uint8_t* record = s.image + TechInputRecordOffset(n);
     const int unit = record[10] & 0x07;
     const int m = record[10] >> 3;
     const std::uint8_t* index = s.image + kCounterIndexes + 3 * static_cast<std::size_t>(n - 1);

@@ -9,7 +9,6 @@ namespace {
 
 using platform::Utf8ToAnsi;
 
-constexpr int kLoops = 32;
 constexpr int kGroups = 8;
 
 // Live bits of loop l on page 4.
@@ -75,7 +74,7 @@ AnsiString LoopAssignment(const StatusSource& s, int l, const LoopWiring& w)
 {
     AnsiString text;
     bool eibCarries = false;
-    for (int k = 0; k < kEibInputs; ++k)
+    for (int k = 0; k < kEibInputVariables; ++k)
         if (s.Image(kEibFunctions + static_cast<std::size_t>(k)) == 122 + l - 1) {
             text = Utf8ToAnsi("UC : Entrée EIB n°" + Dec(k + 1));
             eibCarries = true;
@@ -84,8 +83,8 @@ AnsiString LoopAssignment(const StatusSource& s, int l, const LoopWiring& w)
         return text;
     for (int i = 0; i < kCentralInputCount; ++i) {
         if (s.Image(kCentralInputs + static_cast<std::size_t>(i)) == l)
-            return Utf8ToAnsi(i < kCentralAnalogCount ? "UC : Entrée analogique " + Dec(i + 1)
-                                                      : "UC : Entrée TOR " + Dec(i - 7));
+            return Utf8ToAnsi(i < kAnalogInputs ? "UC : Entrée analogique " + Dec(i + 1)
+                                                : "UC : Entrée TOR " + Dec(i - 7));
         if (w.radio)
             return Utf8ToAnsi("Détecteur radio");
     }
@@ -120,7 +119,7 @@ void ShowUnitsStrikesGroups(ControlViews& v, const StatusSource& s, bool general
 ControlViews ShowSurveillanceCaptions(const StatusSource& s)
 {
     ControlViews v;
-    for (int l = 1; l <= kLoops; ++l)
+    for (int l = 1; l <= kLoopCount; ++l)
         v[Family("Label_Bc_Surv_", l)].text = Dec(l) + " : " + LoopName(s, l);
     return v;
 }
@@ -129,7 +128,7 @@ ControlViews ShowLoopStates(const StatusSource& s)
 {
     ControlViews v;
     const LoopPictures& p = kSurveillancePictures;
-    for (int l = 1; l <= kLoops; ++l) {
+    for (int l = 1; l <= kLoopCount; ++l) {
         const LoopWiring w = WireLoop(s, l);
         const LoopLive live = LiveLoop(s, l);
         v[Family("Affectation_Bc_", l)].text = LoopAssignment(s, l, w);
@@ -167,7 +166,7 @@ ControlViews ShowGeneralSurveillance(const StatusSource& s)
 {
     ControlViews v;
     const LoopPictures& p = kGeneralPictures;
-    for (int l = 1; l <= kLoops; ++l) {
+    for (int l = 1; l <= kLoopCount; ++l) {
         const LoopWiring w = WireLoop(s, l);
         const LoopLive live = LiveLoop(s, l);
         auto cell = [&](int g) -> ControlView& { return v["Image_bc_gr" + Dec(g) + "_" + Dec(l)]; };

@@ -78,10 +78,9 @@ ControlViews ShowValidity(const StatusSource& s, bool secondBankChosen)
     const std::uint8_t* p4 = s.pages.Page4;
     const bool pageBank49 = (p4[0] & 0x80) != 0;
     if (pageBank49 == secondBankChosen) {
-        for (int i = 1; i <= 48; ++i) {
-            const int user = secondBankChosen ? i + 48 : i;
-            const std::size_t record = (secondBankChosen ? kUserRecords49 : kUserRecords1) + 4 * std::size_t(i - 1);
-            const char* state = (s.Image(record) & 0x08)                          ? " : Super Utilisateur"
+        for (int i = 1; i <= kUsersPerBank; ++i) {
+            const int user = secondBankChosen ? i + kUsersPerBank : i;
+            const char* state = (s.Image(UserRecordOffset(user)) & 0x08)          ? " : Super Utilisateur"
                                 : TestBit48(p4 + 2, static_cast<unsigned>(i - 1)) ? " : Validé"
                                                                                   : " : Invalidé";
             v[Family("Etat_util_", i)].text =

@@ -34,7 +34,7 @@ struct LineKind {
 constexpr LineKind kLines[] = {{core::InputLine::Analog, core::kAnalogInputs},
                                {core::InputLine::Contact, core::kContactInputs},
                                {core::InputLine::RadioLoop, 32},
-                               {core::InputLine::Oregon, core::kOregonChannels},
+                               {core::InputLine::Oregon, core::kOregonChannelCount},
                                {core::InputLine::RadioTech, core::kRadioTechChannels}};
 
 // The telephone page's fields as it shows them, and its parsers fed with

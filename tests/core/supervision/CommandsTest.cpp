@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -210,6 +211,40 @@ TEST(Learning, ResultsOfTheSixKindsGoToTheImageAndTheAskingFormOnlyWhenItListens
     Supervision.LearningForms = 0x0F;
     for (std::uint8_t kind : {0x60, 0x67, 0x7F})
         EXPECT_FALSE(ApplyLearningResult(kind, forms));
+}
+
+TEST(Learning, AnItemPastItsTableChangesNeitherTheImageNorTheForm)
+{
+    // The last item of each table, then items past it whose byte would fall
+    // in a neighbouring record.
+    struct Case {
+        int kind, last;
+        std::size_t lastByte;
+    };
+    const Case table[] = {
+        {LearnLoopDetector, 31, 1944 + 8 * 31},    {LearnZekoRemote, 11, 6291 + 6 * 11},
+        {LearnDistressPendant, 79, 6400 + 2 * 79}, {LearnTechDetector, 31, 2827 + 18 * 31},
+        {LearnBadge, 95, 1024 + 4 * 47},
+    };
+    for (const Case& c : table) {
+        for (int index : {c.last, c.last + 1, 255}) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.kind << " item " << index);
+            Fresh f;
+            FakeForm form;
+            LearningForms forms{&form, &form, &form, &form};
+            Supervision.LearningForms = 0x0F;
+            Supervision.RequestArgument = static_cast<std::uint8_t>(index);
+            const std::vector<std::uint8_t> before(std::begin(ConfigurationImage), std::end(ConfigurationImage));
+            const bool inTable = index == c.last;
+            EXPECT_EQ(ApplyLearningResult(static_cast<std::uint8_t>(0x70 + c.kind), forms), inTable);
+            std::vector<std::size_t> changed;
+            for (std::size_t at = 0; at < before.size(); ++at)
+                if (ConfigurationImage[at] != before[at])
+                    changed.push_back(at);
+            EXPECT_EQ(changed, inTable ? std::vector<std::size_t>{c.lastByte} : std::vector<std::size_t>{});
+            EXPECT_EQ(form.results.size(), inTable ? 1u : 0u);
+        }
+    }
 }
 
 } // namespace
