@@ -10,7 +10,6 @@ namespace core {
 
 namespace {
 
-constexpr std::size_t kCounterIndexes = 65; // counter n at + 3 (n - 1)
 constexpr std::size_t kPhoneAppMinMaxFlags = 9621;
 
 std::uint32_t Read24(const std::uint8_t* p)
@@ -31,7 +30,7 @@ std::uint8_t* CounterBytes(int n)
 {
     if (n < 1 || n > kCounterInputs)
         throw std::out_of_range("counter " + std::to_string(n));
-    return ImageField(ImageAt{kCounterIndexes + 3 * static_cast<std::size_t>(n - 1)}, 3);
+    return ImageField(ImageAt{CounterIndexOffset(n)}, kCounterIndexSize);
 }
 
 void CheckMinMaxInput(int t)

@@ -2,6 +2,7 @@
 
 #include "core/ConfigurationImage.h"
 #include "core/NamesCopy.h"
+#include "core/UserRecord.h"
 
 #include <cstdio>
 #include <string>
@@ -11,9 +12,6 @@ namespace {
 
 using platform::AnsiString;
 using platform::Utf8ToAnsi;
-
-constexpr std::size_t kUsersLowOffset = 8581; // users 1-48
-constexpr std::size_t kUsersHighOffset = 96;  // users 49-96
 
 AnsiString twoDigits(int v)
 {
@@ -106,11 +104,9 @@ AnsiString probeText(const char* threshold, int zone)
 
 AnsiString ControllerUserName(int u)
 {
-    if (u >= 1 && u <= 48)
-        return NameText(ConfigurationImage + kUsersLowOffset + kNameSize * static_cast<std::size_t>(u - 1));
-    if (u >= 49 && u <= 96)
-        return NameText(ConfigurationImage + kUsersHighOffset + kNameSize * static_cast<std::size_t>(u - 49));
-    return {};
+    if (u < 1 || u > kAccessUsers)
+        return {};
+    return NameText(ConfigurationImage + UserNameOffset(u));
 }
 
 AnsiString StampText(EventStamp s)

@@ -6,13 +6,13 @@
 
 #include "core/LoopRecord.h"
 #include "core/PhysicalIO.h"
+#include "core/TechInputRecord.h"
 #include "core/X10Region.h"
 #include "core/supervision/StatusSource.h"
 
 namespace core {
 
 inline constexpr std::size_t kMinMaxOptions = 6137; // bits 3, 2, 1: inputs 29, 30, 31 carry their value
-inline constexpr std::size_t kCounterIndexes = 65;  // counter n (1-8) at + 3(n - 1), 24 bits
 
 struct LoopWiring {
     int group = 0;            // 1-8; 0 none (a field of 9-15 counts as none)

@@ -2,6 +2,7 @@
 
 #include "core/Bits.h"
 #include "core/ConfigurationImage.h"
+#include "core/TechInputRecord.h"
 #include "core/supervision/SupervisionRecord.h"
 
 #include <cstddef>
@@ -14,7 +15,6 @@ namespace {
 // The running-hour counters: 16 bits each, the night counter of an item
 // 136 bytes after its day counter.
 constexpr std::size_t kNightDistance = 136;
-constexpr std::size_t kPulseCounters = 65; // 24 bits each
 
 struct StatisticsBlock {
     std::size_t dayOffset;
@@ -53,7 +53,7 @@ bool ResetPulseCounter(int t)
     if (t < 0 || t > 7)
         return false;
     SetBit8(&Supervision.CommandBlock.CounterReset, static_cast<unsigned>(t));
-    std::memset(&ConfigurationImage[kPulseCounters + 3 * static_cast<std::size_t>(t)], 0, 3);
+    std::memset(&ConfigurationImage[CounterIndexOffset(t + 1)], 0, kCounterIndexSize);
     Supervision.RequestByte |= RequestGeneral;
     return true;
 }

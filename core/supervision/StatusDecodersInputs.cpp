@@ -11,7 +11,6 @@ namespace {
 
 using platform::Utf8ToAnsi;
 
-constexpr int kCounters = 8;
 constexpr int kPulseCounterKind = 3;
 
 struct Multiplier {
@@ -139,7 +138,7 @@ ControlViews ShowAutoTechCaptions(const StatusSource& s)
     ControlViews v;
     for (int t = 1; t <= kTechInputCount; ++t)
         v[Family("Indice_aut_", t)].text = Dec(t) + " : " + TechInputName(s, t);
-    for (int n = 1; n <= kCounters; ++n) {
+    for (int n = 1; n <= kCounterInputs; ++n) {
         const std::uint8_t* record = s.image + TechInputRecordOffset(n);
         const bool counts = (record[4] & 0x07) == kPulseCounterKind;
         v[Family("CP_aut_", n)].visible = counts;
@@ -157,7 +156,7 @@ AnsiString CounterText(const StatusSource& s, int n)
     const std::uint8_t* record = s.image + TechInputRecordOffset(n);
     const int unit = record[10] & 0x07;
     const int m = record[10] >> 3;
-    const std::uint8_t* index = s.image + kCounterIndexes + 3 * static_cast<std::size_t>(n - 1);
+    const std::uint8_t* index = s.image + CounterIndexOffset(n);
     const long count = index[0] << 16 | index[1] << 8 | index[2];
     const Multiplier mult = m < 22 ? kMultipliers[m] : Multiplier{1, ""};
     AnsiString text = GeneralNumber(static_cast<double>(count) * mult.factor, s.decimalSeparator);

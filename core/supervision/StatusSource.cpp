@@ -64,11 +64,9 @@ AnsiString WaterHeaterName(const StatusSource& s, int k)
 
 AnsiString UserName(const StatusSource& s, int n)
 {
-    if (n < 1 || n > 96)
+    if (n < 1 || n > kAccessUsers)
         return {};
-    const std::size_t offset = n <= 48 ? kUserNames1 + kNameSize * static_cast<std::size_t>(n - 1)
-                                       : kUserNames49 + kNameSize * static_cast<std::size_t>(n - 49);
-    return NameText(s.image + offset);
+    return NameText(s.image + UserNameOffset(n));
 }
 
 std::optional<AnsiString> UserText(const StatusSource& s, int n)

@@ -31,8 +31,6 @@ struct StatusSource {
 inline constexpr std::size_t kOutputKindBase = 3584; // kind of output n at + n
 inline constexpr std::size_t kValveByte = 3659;      // bit 7: zone 8 drives the 3-way valve
 inline constexpr int kValveOffset = 440;             // added to zone 8's temperature code with the valve
-inline constexpr std::size_t kUserNames1 = 8581;     // users 1-48, 13 bytes each
-inline constexpr std::size_t kUserNames49 = 96;      // users 49-96
 
 bool ValveConfigured(const StatusSource& s);
 
