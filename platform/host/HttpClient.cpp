@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <chrono>
+
 namespace platform {
 namespace {
 
@@ -25,18 +27,36 @@ bool AcceptableUrl(const QUrl& url)
 }
 
 // One round of the program's loop, pausing at most kWaitStep for events.
-void WaitRound()
-{
-    if (QCoreApplication::instance()) {
-        QTimer bound;
-        bound.setSingleShot(true);
-        bound.start(static_cast<int>(kWaitStep));
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+// On the virtual clock a round moves time on by the real time it took, not
+// by a whole step: a round that an event ends early must not bring the
+// time-out nearer than the peer's real silence does, or a loaded machine
+// makes a camera that answers look dead.
+class WaitRounds {
+public:
+    void Next()
+    {
+        if (QCoreApplication::instance()) {
+            QTimer bound;
+            bound.setSingleShot(true);
+            bound.start(static_cast<int>(kWaitStep));
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+        ProcessMessages();
+        if (!Clock::IsVirtual())
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        carry_ += now - last_;
+        last_ = now;
+        const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(carry_);
+        carry_ -= whole;
+        if (whole.count() > 0)
+            Clock::Advance(static_cast<Millis>(whole.count()));
     }
-    ProcessMessages();
-    if (Clock::IsVirtual())
-        Clock::Advance(kWaitStep);
-}
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration carry_{};
+};
 
 } // namespace
 
@@ -102,8 +122,9 @@ bool THttpClient::Get(const AnsiString& url)
         connected_ = true;
         const Millis start = Clock::Now();
         bool timedOut = false;
+        WaitRounds rounds;
         while (impl_->reply && !reply->isFinished()) {
-            WaitRound();
+            rounds.Next();
             if (!*alive)
                 return false; // the client went away during the wait: touch nothing
             if (abortAsked_ || Clock::Now() - start >= Timeout) {
