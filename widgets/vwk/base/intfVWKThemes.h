@@ -10,6 +10,14 @@ class TWinControl;
 
 namespace widgets {
 
+// The visual style's edit border: its part and the states it is drawn in.
+inline constexpr int EP_EDITTEXT = 1;
+inline constexpr int ETS_NORMAL = 1;
+inline constexpr int ETS_HOT = 2;
+inline constexpr int ETS_DISABLED = 4;
+inline constexpr int ETS_FOCUSED = 5;
+inline constexpr int ETS_READONLY = 6;
+
 class IVWKThemes : public IVWKInterface {
 public:
     static constexpr const char* IID = "{E795105E-6BB6-4A44-84D3-2E9664BBC1FE}";

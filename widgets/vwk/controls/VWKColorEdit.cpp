@@ -73,6 +73,12 @@ void TVWKColorEdit::SetColor(TColor Value)
     pSetText(ColorToString(Value));
 }
 
+void TVWKColorEdit::GetXPBevelParams(AnsiString& ClassName, int& Part, int& State)
+{
+    TVWKCustomBrowseEdit::GetXPBevelParams(ClassName, Part, State);
+    State = EditBorderState(false);
+}
+
 void TVWKColorEdit::DoBrowse()
 {
     auto dialog = std::make_unique<TColorDialog>(Application);

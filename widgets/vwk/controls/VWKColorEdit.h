@@ -39,6 +39,9 @@ public:
     platform::TColor GetSelColor();
     // The text becomes the colour's name.
     void SetColor(platform::TColor Value);
+    // Read-only to typing is how it works, not a state to show: its border
+    // never takes the read-only look.
+    void GetXPBevelParams(AnsiString& ClassName, int& Part, int& State) override;
 
 protected:
     void DoBrowse() override;

@@ -217,6 +217,24 @@ TVWKBevel* TVWKCustomControl::GetBevel()
 
 // ---------------------------------------------------------------- visual style
 
+void TVWKCustomControl::GetXPBevelParams(AnsiString& ClassName, int& Part, int& State)
+{
+    ClassName = "EDIT";
+    Part = EP_EDITTEXT;
+    State = EditBorderState(GetReadOnly());
+}
+
+int TVWKCustomControl::EditBorderState(bool ReadOnlyLook)
+{
+    if (!Enabled())
+        return ETS_DISABLED;
+    if (ReadOnlyLook)
+        return ETS_READONLY;
+    if (mouseAbove_)
+        return ETS_HOT;
+    return Focused() ? ETS_FOCUSED : ETS_NORMAL;
+}
+
 bool TVWKCustomControl::UseXP()
 {
     return ControlSupportsXP() && VWKApplication && VWKApplication->GetUseXPThemes() &&

@@ -81,6 +81,10 @@ public:
     bool UseXP();
     bool XPSupportsTransparency();
     virtual bool IsXPPartiallyTransparent() { return true; }
+    // The theme class, part and state a themed border would be drawn
+    // with: an edit's border, disabled before read-only, before the mouse
+    // above, before focused.
+    virtual void GetXPBevelParams(AnsiString& ClassName, int& Part, int& State);
 
     // IVWKControlPosSize.
     bool get_AllowMoving() override { return allowMoving_; }
@@ -195,6 +199,8 @@ protected:
     void GetImageItem(platform::TBitmap* Bitmap) const { images_.GetItem(Bitmap); }
 
     bool InLoadingState() const;
+    // The edit border's state; ReadOnlyLook allows the read-only one.
+    int EditBorderState(bool ReadOnlyLook);
     bool IsDesigning() const { return ComponentState().Contains(platform::csDesigning); }
 
 private:

@@ -2,14 +2,15 @@
 // action then OnBrowse; the colour edit's text read as a colour (an empty
 // or unknown one becomes "clRed"), the platform's colour dialog started on
 // it and its choice written back by name, the events of a confirmed and a
-// cancelled dialog, the colour bar beside or instead of the text, and the
-// description read and written back.
+// cancelled dialog, the colour bar beside or instead of the text, the
+// state of a themed border, and the description read and written back.
 #include "testkit/gui/MessageBoxResponder.h"
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/widgets/ButtonTestWindow.h"
 
 #include "platform/stream/FormResources.h"
 #include "widgets/vwk/controls/VWKColorEdit.h"
+#include "widgets/vwk/controls/VWKEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,53 @@ TEST(VWKColorEdit, ColourBarBesideOrInsteadOfTheText)
         EXPECT_EQ(lime(p.Right - 2), row.right);
     }
     EXPECT_TRUE(r.edit->ReadOnly());
+}
+
+TEST(VWKColorEdit, BorderStateNeverShowsReadOnly)
+{
+    Rig r;
+    auto* plain = new TVWKEdit(&r.win);
+    plain->SetParent(&r.win);
+    plain->SetBounds(10, 50, 160, 22);
+    auto* other = new TVWKEdit(&r.win);
+    other->SetParent(&r.win);
+    other->SetBounds(10, 80, 160, 22);
+    r.shown->Render();
+    struct Case {
+        const char* what;
+        bool enabled, readOnly, above, focused;
+        int plain, colour;
+    };
+    const Case cases[] = {
+        {"at rest", true, false, false, false, ETS_NORMAL, ETS_NORMAL},
+        {"focused", true, false, false, true, ETS_FOCUSED, ETS_FOCUSED},
+        {"the mouse above before focus", true, false, true, true, ETS_HOT, ETS_HOT},
+        {"read-only before the mouse; the colour edit never shows it", true, true, true, true, ETS_READONLY, ETS_HOT},
+        {"read-only at rest", true, true, false, false, ETS_READONLY, ETS_NORMAL},
+        {"disabled before everything", false, true, true, false, ETS_DISABLED, ETS_DISABLED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (TVWKCustomEdit* e : {static_cast<TVWKCustomEdit*>(plain), static_cast<TVWKCustomEdit*>(r.edit)}) {
+            e->SetEnabled(c.enabled);
+            e->SetBoolean(1, c.readOnly);
+            if (c.above)
+                e->ForceMouseAbove();
+            else
+                e->ForceMouseNotAbove();
+            if (c.focused)
+                e->SetFocus();
+            else
+                other->SetFocus();
+            ASSERT_EQ(e->Focused(), c.focused);
+            AnsiString theme;
+            int part = 0, state = 0;
+            e->GetXPBevelParams(theme, part, state);
+            EXPECT_EQ(theme, "EDIT");
+            EXPECT_EQ(part, EP_EDITTEXT);
+            EXPECT_EQ(state, e == plain ? c.plain : c.colour) << e->ClassName();
+        }
+    }
 }
 
 TEST(VWKColorEdit, ReadAndWrittenBack)
