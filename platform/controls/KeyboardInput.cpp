@@ -11,6 +11,12 @@ std::function<bool(TWinControl*, WORD, TShiftState)>& shortCutHook()
     return h;
 }
 
+std::function<void(TWinControl*, WORD, TShiftState)>& keyDownHook()
+{
+    static std::function<void(TWinControl*, WORD, TShiftState)> h;
+    return h;
+}
+
 void applyModifiers(TShiftState shift)
 {
     SetKeyState(VK_SHIFT, shift.Contains(ssShift));
@@ -71,6 +77,8 @@ void KeyPressed(TWinControl* Root, WORD Key, TShiftState Shift, const AnsiString
     TWinControl* target = KeyTarget(Root);
     if (!target)
         return;
+    if (keyDownHook())
+        keyDownHook()(target, Key, Shift);
     if (shortCutHook() && shortCutHook()(target, Key, Shift))
         return;
     const bool sys = isSystemKey(Key, Shift);
@@ -100,6 +108,11 @@ void CharTyped(TWinControl* Root, char Char, TShiftState Shift)
     if (!target)
         return;
     typeChars(target->Handle(), AnsiString(1, Char), Shift, false, keyData(Shift, false, false));
+}
+
+void SetKeyDownHook(std::function<void(TWinControl*, WORD, TShiftState)> hook)
+{
+    keyDownHook() = std::move(hook);
 }
 
 void SetShortCutHook(std::function<bool(TWinControl*, WORD, TShiftState)> hook)

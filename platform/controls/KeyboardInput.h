@@ -22,6 +22,10 @@ void CharTyped(TWinControl* Root, char Char, TShiftState Shift = {});
 // The window that receives keys: the focused one in Root, else Root.
 TWinControl* KeyTarget(TWinControl* Root);
 
+// Told of every key pressed, before it reaches any control or shortcut
+// (the application object tells its window's hooks).
+void SetKeyDownHook(std::function<void(TWinControl* Target, WORD Key, TShiftState Shift)> hook);
+
 // Looked at before a key reaches any control (menu shortcuts); true when
 // it took the key.
 void SetShortCutHook(std::function<bool(TWinControl* Target, WORD Key, TShiftState Shift)> hook);

@@ -1,6 +1,7 @@
 #include "platform/forms/Application.h"
 
 #include "platform/controls/Control.h"
+#include "platform/controls/KeyboardInput.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/HintWindow.h"
 #include "platform/forms/MdiClient.h"
@@ -30,6 +31,10 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
             ActivateMDIChildOf(c);
         HintMouseMessage(c, m);
     });
+    SetKeyDownHook([this](TWinControl*, WORD Key, TShiftState) {
+        TMessage m{CM_APPKEYDOWN, Key, 0, 0};
+        WndProc(m);
+    });
 }
 
 TApplication::~TApplication()
@@ -38,6 +43,7 @@ TApplication::~TApplication()
         ReleaseWindow(handle_);
     windowHooks_.clear();
     SetMouseMessageHook(nullptr);
+    SetKeyDownHook(nullptr);
     StopHintTimer();
     hintControl_ = nullptr;
     BeforeDestruction();

@@ -190,6 +190,10 @@ inline constexpr UINT CM_TEXTCHANGED = CM_BASE + 18;
 inline constexpr UINT CM_MOUSEENTER = CM_BASE + 19;
 inline constexpr UINT CM_MOUSELEAVE = CM_BASE + 20;
 inline constexpr UINT CM_MENUCHANGED = CM_BASE + 21;
+// Notices to the application's window: a key pressed in any of its windows
+// (WParam: the key), a system command.
+inline constexpr UINT CM_APPKEYDOWN = CM_BASE + 22;
+inline constexpr UINT CM_APPSYSCOMMAND = CM_BASE + 23;
 inline constexpr UINT CM_BUTTONPRESSED = CM_BASE + 24;
 inline constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 25;
 inline constexpr UINT CM_ENTER = CM_BASE + 26;

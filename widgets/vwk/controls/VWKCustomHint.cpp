@@ -3,6 +3,7 @@
 #include "platform/controls/Control.h"
 #include "platform/forms/Application.h"
 #include "platform/gdi/SysColors.h"
+#include "platform/win/MessageIds.h"
 #include "platform/win/Screens.h"
 #include "widgets/vwk/controls/Vwkshapehintwindow.h"
 #include "widgets/vwk/graphics/VwkutilsWindows.h"
@@ -147,6 +148,8 @@ TVWKMessageHint::TVWKMessageHint(TComponent* AOwner) : TVWKCustomShapeHint(AOwne
 
 TVWKMessageHint::~TVWKMessageHint()
 {
+    if (hooked_ && Application)
+        Application->UnhookMainWindow(TWindowHook(this, &TVWKMessageHint::ApplicationMessage));
     BeforeDestruction();
 }
 
@@ -155,6 +158,18 @@ void TVWKMessageHint::ShowMessage(const AnsiString& Text, int X, int Y)
     HideMessage();
     window_ = new TVWKShapeHintWindow(this);
     window_->ActivateHintExt(Rect(X, Y, -1, -1), Text, this);
+    if (!hooked_ && Application) {
+        Application->HookMainWindow(TWindowHook(this, &TVWKMessageHint::ApplicationMessage));
+        hooked_ = true;
+    }
+}
+
+void TVWKMessageHint::ApplicationMessage(TMessage& Message, bool&)
+{
+    const UINT m = Message.Msg;
+    const bool notice = m == CM_APPKEYDOWN || m == CM_APPSYSCOMMAND || m == CM_ACTIVATE || m == CM_DEACTIVATE;
+    if (notice && GetState())
+        window_->Perform(m, Message.WParam, Message.LParam);
 }
 
 void TVWKMessageHint::ShowControlMessage(const AnsiString& Text, TControl* Control)

@@ -7,6 +7,7 @@
 
 #include "platform/gdi/Font.h"
 #include "platform/rtti/Published.h"
+#include "platform/win/Messages.h"
 #include "widgets/vwk/base/VWKCustomComponent.h"
 #include "widgets/vwk/graphics/VWK3DCaption.h"
 #include "widgets/vwk/graphics/VWKShadow.h"
@@ -135,7 +136,12 @@ public:
     bool GetState() const;
 
 private:
+    // The application's notices (a key pressed anywhere, activation) are
+    // passed to the message shown: keys go to the focused control, not to
+    // the message.
+    void ApplicationMessage(platform::TMessage& Message, bool& Handled);
     bool setCapture_ = true;
+    bool hooked_ = false;
 };
 
 // The enabled shape hint whose settings every application hint window

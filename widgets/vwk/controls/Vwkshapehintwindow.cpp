@@ -54,14 +54,10 @@ TPoint NoseTextShift(TVWKHintPosition p)
     return {};
 }
 
-// The application's key-down and system-command notifications.
-constexpr UINT kAppKeyDown = CM_BASE + 0x16;
-constexpr UINT kAppSysCommand = CM_BASE + 0x17;
-
 bool ClosesMessage(UINT msg)
 {
-    return (msg >= WM_KEYDOWN && msg <= 0x108) || msg == CM_ACTIVATE || msg == CM_DEACTIVATE || msg == kAppKeyDown ||
-           msg == kAppSysCommand || msg == WM_ACTIVATE || msg == WM_COMMAND || msg == WM_ACTIVATEAPP ||
+    return (msg >= WM_KEYDOWN && msg <= 0x108) || msg == CM_ACTIVATE || msg == CM_DEACTIVATE || msg == CM_APPKEYDOWN ||
+           msg == CM_APPSYSCOMMAND || msg == WM_ACTIVATE || msg == WM_COMMAND || msg == WM_ACTIVATEAPP ||
            (msg >= WM_LBUTTONDOWN && msg <= 0x20A) || msg == WM_NCMOUSEMOVE;
 }
 

@@ -2,12 +2,13 @@
 // desktop's edges, the wrap width, the window cut to its shape and shadow
 // (the desktop showing around it), the application's hints made shaped by
 // an enabled shape hint and plain again when it is disabled, the message
-// hint closed by a click but not by a move, and the descriptions read and
-// written back.
+// hint closed by a click but not by a move, and by a key that still
+// reaches the focused control, and the descriptions read and written back.
 #include "testkit/VirtualClock.h"
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/widgets/ButtonTestWindow.h"
 
+#include "platform/controls/Edit.h"
 #include "platform/controls/MouseInput.h"
 #include "platform/forms/Application.h"
 #include "platform/stream/FormResources.h"
@@ -204,6 +205,45 @@ TEST(VWKShapeHint, MessageClosedByAClickNotByAMove)
     shown.Key(VK_ESCAPE);
     m.HideMessage();
     EXPECT_EQ(closed, 3);
+}
+
+TEST(VWKShapeHint, MessageClosedByAKeyThatStillReachesTheFocusedControl)
+{
+    testkit::VirtualClock clock;
+    TButtonWindow win(nullptr);
+    win.SetBounds(0, 0, 300, 200);
+    auto* edit = new TEdit(&win);
+    edit->SetParent(&win);
+    edit->SetBounds(10, 10, 120, 21);
+    testkit::OffscreenWindow shown(&win);
+    edit->SetFocus();
+    TVWKMessageHint m(nullptr);
+    int closed = 0;
+    m.OnCloseHintWindow = [&](TObject*) { ++closed; };
+    struct Case {
+        const char* what;
+        WORD key;
+        TShiftState shift;
+        const char* chars;
+        bool capture, closes;
+    };
+    const Case cases[] = {
+        {"a letter", 'A', {}, "a", true, true},
+        {"Shift alone", VK_SHIFT, {ssShift}, "", true, true},
+        {"a system key", 'F', {ssAlt}, "", true, true},
+        {"without SetCapture a key leaves it", 'B', {}, "b", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.SetSetCapture(c.capture);
+        m.ShowMessage("Code incorrect", 150, 100);
+        ASSERT_TRUE(m.GetState());
+        closed = 0;
+        shown.Key(c.key, c.shift, c.chars);
+        EXPECT_EQ(m.GetState(), !c.closes);
+        EXPECT_EQ(closed, c.closes ? 1 : 0);
+    }
+    EXPECT_EQ(edit->Text(), "ab") << "the keys still reach the focused edit";
 }
 
 TEST(VWKShapeHint, ReadAndWrittenBack)
