@@ -153,11 +153,6 @@ void TVWKColorEdit::DefinePublished(TPublisher<TVWKColorEdit>& p)
 
 // --- TVWKLabeledColorEdit --------------------------------------------------
 
-TVWKLabeledColorEdit::TVWKLabeledColorEdit(TComponent* AOwner) : TVWKColorEdit(AOwner), label_(this)
-{
-    label_.SetHasLabel(true);
-}
-
 TVWKLabeledColorEdit::~TVWKLabeledColorEdit()
 {
     // The browse button is one of the edit's components: its item goes
@@ -165,54 +160,6 @@ TVWKLabeledColorEdit::~TVWKLabeledColorEdit()
     // edit's other components; it is no longer placed.
     CustomButtons()->Clear();
     BeforeDestruction();
-}
-
-void TVWKLabeledColorEdit::DefinePublished(TPublisher<TVWKLabeledColorEdit>& p)
-{
-    VWKDefineEditLabelEnums();
-    using T = TVWKLabeledColorEdit;
-    p.Enum("LabelPosition", &T::LabelPosition, &T::SetLabelPosition, lpAbove)
-        .Int("LabelSpacing", &T::LabelSpacing, &T::SetLabelSpacing, 3)
-        .Bool("LabelSync", &T::LabelSync, &T::SetLabelSync, false)
-        .Object("EditLabel", &T::EditLabel);
-}
-
-void TVWKLabeledColorEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
-{
-    TVWKColorEdit::SetBounds(ALeft, ATop, AWidth, AHeight);
-    label_.Place();
-}
-
-void TVWKLabeledColorEdit::SetParent(TWinControl* AParent)
-{
-    TVWKColorEdit::SetParent(AParent);
-    label_.ParentChanged();
-}
-
-void TVWKLabeledColorEdit::Loaded()
-{
-    TVWKColorEdit::Loaded();
-    label_.Place();
-}
-
-void TVWKLabeledColorEdit::DefineProperties(TFiler* Filer)
-{
-    TVWKColorEdit::DefineProperties(Filer);
-    label_.DefineProperties(Filer);
-}
-
-void TVWKLabeledColorEdit::Dispatch(TMessage& Message)
-{
-    TVWKColorEdit::Dispatch(Message);
-    if (Message.Msg == CM_VWKBOUNDLABELCHANGE)
-        label_.Place();
-}
-
-void TVWKLabeledColorEdit::Notification(TComponent* AComponent, TOperation Operation)
-{
-    TVWKColorEdit::Notification(AComponent, Operation);
-    if (Operation == opRemove)
-        label_.Freed(AComponent);
 }
 
 } // namespace widgets

@@ -7,7 +7,7 @@
 
 #include "platform/dialogs/ColorDialog.h"
 #include "widgets/vwk/controls/VWKCustomBrowseEdit.h"
-#include "widgets/vwk/controls/VWKEditLabel.h"
+#include "widgets/vwk/controls/VWKLabeled.h"
 
 #include <cstdint>
 #include <memory>
@@ -56,32 +56,12 @@ private:
     TVWKColorEditPaint paintStyle_ = ceText;
 };
 
-class TVWKLabeledColorEdit : public TVWKColorEdit {
+class TVWKLabeledColorEdit : public TVWKLabeled<TVWKColorEdit> {
     V_CLASS(TVWKLabeledColorEdit, TVWKColorEdit)
 public:
-    explicit TVWKLabeledColorEdit(TComponent* AOwner);
+    using TVWKLabeled::TVWKLabeled;
     ~TVWKLabeledColorEdit() override;
-    static void DefinePublished(platform::TPublisher<TVWKLabeledColorEdit>& p);
-
-    TVWKBoundLabel* EditLabel() const { return label_.Label(); }
-    TLabelPosition LabelPosition() const { return label_.Position(); }
-    void SetLabelPosition(TLabelPosition Value) { label_.SetPosition(Value); }
-    int LabelSpacing() const { return label_.Spacing(); }
-    void SetLabelSpacing(int Value) { label_.SetSpacing(Value); }
-    bool LabelSync() const { return label_.Sync(); }
-    void SetLabelSync(bool Value) { label_.SetSync(Value); }
-
-    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    void SetParent(platform::TWinControl* AParent) override;
-    void Loaded() override;
-    void DefineProperties(platform::TFiler* Filer) override;
-    void Dispatch(platform::TMessage& Message) override;
-
-protected:
-    void Notification(TComponent* AComponent, platform::TOperation Operation) override;
-
-private:
-    TVWKEditLabel label_;
+    static void DefinePublished(platform::TPublisher<TVWKLabeledColorEdit>& p) { PublishLabel(p); }
 };
 
 } // namespace widgets

@@ -99,63 +99,10 @@ void TVWKExtListBox::DefinePublished(TPublisher<TVWKExtListBox>& p)
 
 // ---------------------------------------------------------------- labelled
 
-TVWKLabeledExtListBox::TVWKLabeledExtListBox(TComponent* AOwner) : TVWKExtListBox(AOwner)
-{
-    label_.SetHasLabel(true);
-}
-
 TVWKLabeledExtListBox::~TVWKLabeledExtListBox()
 {
     // The label goes with the list's other components; it is no longer placed.
     BeforeDestruction();
-}
-
-void TVWKLabeledExtListBox::DefinePublished(TPublisher<TVWKLabeledExtListBox>& p)
-{
-    VWKDefineEditLabelEnums();
-    using T = TVWKLabeledExtListBox;
-    p.Enum("LabelPosition", &T::LabelPosition, &T::SetLabelPosition, lpAbove)
-        .Int("LabelSpacing", &T::LabelSpacing, &T::SetLabelSpacing, 3)
-        .Bool("LabelSync", &T::LabelSync, &T::SetLabelSync, false)
-        .Object("EditLabel", &T::EditLabel);
-}
-
-void TVWKLabeledExtListBox::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
-{
-    TVWKExtListBox::SetBounds(ALeft, ATop, AWidth, AHeight);
-    label_.Place();
-}
-
-void TVWKLabeledExtListBox::SetParent(TWinControl* AParent)
-{
-    TVWKExtListBox::SetParent(AParent);
-    label_.ParentChanged();
-}
-
-void TVWKLabeledExtListBox::Loaded()
-{
-    TVWKExtListBox::Loaded();
-    label_.Place();
-}
-
-void TVWKLabeledExtListBox::DefineProperties(TFiler* Filer)
-{
-    TVWKExtListBox::DefineProperties(Filer);
-    label_.DefineProperties(Filer);
-}
-
-void TVWKLabeledExtListBox::Dispatch(TMessage& Message)
-{
-    TVWKExtListBox::Dispatch(Message);
-    if (Message.Msg == CM_VWKBOUNDLABELCHANGE)
-        label_.Place();
-}
-
-void TVWKLabeledExtListBox::Notification(TComponent* AComponent, TOperation Operation)
-{
-    TVWKExtListBox::Notification(AComponent, Operation);
-    if (Operation == opRemove)
-        label_.Freed(AComponent);
 }
 
 } // namespace widgets
