@@ -77,8 +77,13 @@ void KeyPressed(TWinControl* Root, WORD Key, TShiftState Shift, const AnsiString
     TWinControl* target = KeyTarget(Root);
     if (!target)
         return;
-    if (keyDownHook())
+    if (keyDownHook()) {
         keyDownHook()(target, Key, Shift);
+        // What the hook ran may have moved the focus or freed the control.
+        target = KeyTarget(Root);
+        if (!target)
+            return;
+    }
     if (shortCutHook() && shortCutHook()(target, Key, Shift))
         return;
     const bool sys = isSystemKey(Key, Shift);

@@ -1,5 +1,10 @@
 // Hooks of the application window: the last one hooked sees a message
-// first, and one that marks it handled ends it there.
+// first, and one that marks it handled ends it there; a key pressed
+// anywhere reaches them before the focused control.
+#include "testkit/gui/OffscreenWindow.h"
+#include "testkit/gui/TestControls.h"
+
+#include "platform/controls/Edit.h"
 #include "platform/forms/Application.h"
 #include "platform/win/MessageIds.h"
 
@@ -97,4 +102,36 @@ TEST(Application, AHookMayUnhookItselfWhileItRuns)
     SendMessage(Application->Handle(), kProbe);
     EXPECT_EQ(log, (std::vector<std::string>{"once", "after", "after"}));
     Application->UnhookMainWindow(hAfter);
+}
+
+TEST(Application, KeyPressReachesTheHooksBeforeTheFocusedControl)
+{
+    std::vector<std::string> log;
+    struct Watch {
+        std::vector<std::string>* log;
+        TEdit* victim = nullptr;
+        void Hook(TMessage& m, bool&)
+        {
+            if (m.Msg != CM_APPKEYDOWN)
+                return;
+            log->push_back("app " + std::to_string(m.WParam));
+            delete victim;
+            victim = nullptr;
+        }
+    } watch{&log};
+    const TWindowHook hook(&watch, &Watch::Hook);
+    TWinControl root(nullptr);
+    root.SetBounds(0, 0, 200, 100);
+    auto* edit = testctl::Make<TEdit>(&root, &root, "edit", 10, 10, 100, 21);
+    edit->OnKeyDown = [&](TObject*, WORD& k, TShiftState) { log.push_back("edit " + std::to_string(k)); };
+    testkit::OffscreenWindow win(&root);
+    edit->SetFocus();
+    Application->HookMainWindow(hook);
+    win.Key('A', {}, "a");
+    EXPECT_EQ(log, (std::vector<std::string>{"app 65", "edit 65"}));
+    log.clear();
+    watch.victim = edit;
+    win.Key('B', {}, "b");
+    EXPECT_EQ(log, (std::vector<std::string>{"app 66"})) << "a hook that frees the focused control takes its key along";
+    Application->UnhookMainWindow(hook);
 }
