@@ -73,14 +73,14 @@ std::uint32_t CounterActionIndex(RecordView r);
 void SetCounterActionIndex(RecordView r, std::uint32_t v); // above kCounterMax stores kCounterMax
 // The real pulse count of counter n (1-8), kept by the controller.
 std::uint32_t CounterIndex(int n);
-inline constexpr std::size_t kCounterIndexes = 65; // 24 bits each, big-endian
+void SetCounterIndex(int n, std::uint32_t v);
+inline constexpr std::size_t kCounterIndexes = 65; // the real counts, 24 bits each, big-endian
 inline constexpr std::size_t kCounterIndexSize = 3;
 // The offset of counter n's index (1-8) in any image.
 constexpr std::size_t CounterIndexOffset(int n)
 {
     return kCounterIndexes + kCounterIndexSize * static_cast<std::size_t>(n - 1);
 }
-void SetCounterIndex(int n, std::uint32_t v);
 // The action index typed by the user: a whole decimal number, blanks around
 // it allowed; anything else, and any negative number, reads as 0; above the
 // counters' range as kCounterMax.
