@@ -1,7 +1,7 @@
 #include "core/FunctionLabels.h"
 
-#include "core/Bits.h"
 #include "core/NamesCopy.h"
+#include "core/PhysicalIO.h"
 
 #include <span>
 #include <string>
@@ -14,7 +14,6 @@ std::uint8_t ScenarioNamingMode = 0;
 
 namespace {
 
-constexpr std::size_t kValveZoneByte = 3659; // bit 7: zone 8 drives the three-way valve
 constexpr int kNoNumber = -1;
 
 enum class NameFrom { None, Loop, TechInput, Output, Zone, Group, WaterHeater, Scenario };
@@ -152,7 +151,7 @@ private:
 
 bool ValveZoneFlag()
 {
-    return TestBit8(ImageAt{kValveZoneByte}, 7);
+    return TestImageBit(kValveZoneFlag);
 }
 
 const platform::AnsiString& Unknown(int code)

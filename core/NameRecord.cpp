@@ -2,6 +2,7 @@
 
 #include "core/Bits.h"
 #include "core/NamesCopy.h"
+#include "core/TechInputRecord.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,11 +15,10 @@ namespace {
 
 constexpr ImageBit kModeBit{kPhoneAppModeByte, 0};
 constexpr ImageBit kVersion2Bit{kPhoneAppModeByte, 1};
-constexpr ImageBit kControllerModeCopy{6137, 4};
-// Bits of 6137 that switching the mode off sets (the technical-input page's
-// own; their default is set).
+constexpr ImageBit kControllerModeCopy{kTechInputOptionByte, 4};
+// Bits of the option byte that switching the mode off sets (the
+// technical-input page's min/max options; their default is set).
 constexpr std::uint8_t kTechOptionBits = 0x0E;
-constexpr std::uint16_t kTechOptionByte = 6137;
 constexpr int kFirstExtendedScenario = 33;
 
 struct ListRow {
@@ -125,7 +125,7 @@ void SwitchPhoneAppMode(bool on)
     WriteImageBit(kModeBit, false);
     WriteImageBit(kVersion2Bit, false);
     WriteImageBit(kControllerModeCopy, false);
-    ConfigurationImage[kTechOptionByte] |= kTechOptionBits;
+    ConfigurationImage[kTechInputOptionByte] |= kTechOptionBits;
 }
 
 } // namespace core

@@ -92,8 +92,11 @@ std::optional<std::uint32_t> CounterIndexFromText(std::string_view text);
 bool FastCounterOffered(int n);
 
 // ---- The min/max options.
+// The technical inputs' option byte: the min/max options below, and bit 4,
+// the copy of the controller's phone-application mode (NameRecord).
+inline constexpr std::uint16_t kTechInputOptionByte = 6137;
 // Set: technical input 32 carries no measured extreme.
-inline constexpr ImageBit kInput32NoExtreme{6137, 0};
+inline constexpr ImageBit kInput32NoExtreme{kTechInputOptionByte, 0};
 inline constexpr int kFirstMinMaxInput = 29;
 inline constexpr int kLastMinMaxInput = 31;
 // Set: input t (29-31) carries its own value rather than the extreme (bits 3, 2, 1).

@@ -7,6 +7,7 @@
 // window and against any HTTP peer. Credentials travel only in the request
 // to their own camera: never in a URL, a file name or a message.
 
+#include "core/NetworkSettings.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "platform/sys/Cp1252.h"
 
@@ -25,7 +26,6 @@ inline constexpr int kCameras = 6;
 inline constexpr std::size_t kCameraRecords = 1220;      // 10 bytes per camera
 inline constexpr std::size_t kCameraCredentials = 12168; // 20 bytes per camera: user, then password
 inline constexpr std::size_t kCameraFieldSize = 10;
-inline constexpr std::size_t kControllerAddress = 9860; // the controller's own IPv4 address
 
 // Request channels: the zoom view, the thumbnails of cameras 1-6, and the
 // pan-tilt-zoom commands (a client of their own each time).

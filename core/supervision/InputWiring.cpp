@@ -141,10 +141,10 @@ bool Input32CarriesExtreme(const StatusSource& s)
 
 bool MinMaxInputHidden(const StatusSource& s, int t)
 {
-    if (t < 29 || t > 31)
+    if (t < kFirstMinMaxInput || t > kLastMinMaxInput)
         return false;
-    const int bit = 32 - t; // 29: bit 3, 30: bit 2, 31: bit 1
-    return (s.Image(kMinMaxOptions) & (1 << bit)) == 0;
+    const ImageBit option = MinMaxOption(t);
+    return (s.Image(option.offset) & (1 << option.bit)) == 0;
 }
 
 } // namespace core

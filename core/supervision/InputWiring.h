@@ -12,8 +12,6 @@
 
 namespace core {
 
-inline constexpr std::size_t kMinMaxOptions = 6137; // bits 3, 2, 1: inputs 29, 30, 31 carry their value
-
 struct LoopWiring {
     int group = 0;            // 1-8; 0 none (a field of 9-15 counts as none)
     bool tamperWatch = false; // "Validation A-P"

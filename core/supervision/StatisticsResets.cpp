@@ -3,6 +3,7 @@
 #include "core/Bits.h"
 #include "core/ConfigurationImage.h"
 #include "core/TechInputRecord.h"
+#include "core/supervision/Statistics.h"
 #include "core/supervision/SupervisionRecord.h"
 
 #include <cstddef>
@@ -13,9 +14,7 @@ namespace core {
 namespace {
 
 // The running-hour counters: 16 bits each, the night counter of an item
-// 136 bytes after its day counter.
-constexpr std::size_t kNightDistance = 136;
-
+// kNightHoursOffset bytes after its day counter.
 struct StatisticsBlock {
     std::size_t dayOffset;
     int count;
@@ -43,7 +42,7 @@ bool ResetStatistics(StatisticsKind kind, int k)
     }
     const std::size_t day = block.dayOffset + 2 * static_cast<std::size_t>(k);
     std::memset(&ConfigurationImage[day], 0, 2);
-    std::memset(&ConfigurationImage[day + kNightDistance], 0, 2);
+    std::memset(&ConfigurationImage[day + kNightHoursOffset], 0, 2);
     Supervision.RequestByte |= RequestGeneral;
     return true;
 }

@@ -11,8 +11,6 @@ namespace {
 
 using platform::Utf8ToAnsi;
 
-constexpr int kPulseCounterKind = 3;
-
 struct Multiplier {
     double factor;
     const char* prefix;
@@ -140,7 +138,7 @@ ControlViews ShowAutoTechCaptions(const StatusSource& s)
         v[Family("Indice_aut_", t)].text = Dec(t) + " : " + TechInputName(s, t);
     for (int n = 1; n <= kCounterInputs; ++n) {
         const std::uint8_t* record = s.image + TechInputRecordOffset(n);
-        const bool counts = (record[4] & 0x07) == kPulseCounterKind;
+        const bool counts = ReadField(record, techinput::Kind) == static_cast<unsigned>(TechInputKind::PulseCounter);
         v[Family("CP_aut_", n)].visible = counts;
         v[Family("btn_Raz_", n)].visible = counts;
         if (counts)

@@ -3,6 +3,8 @@
 #include "core/Bits.h"
 #include "core/ConfigurationImage.h"
 #include "core/NamesCopy.h"
+#include "core/PhysicalIO.h"
+#include "core/ProbeThresholdRecord.h"
 
 #include <string>
 
@@ -27,7 +29,7 @@ const std::uint8_t* StatusSource::Page(int page) const
 
 bool ValveConfigured(const StatusSource& s)
 {
-    return (s.Image(kValveByte) & 0x80) != 0;
+    return (s.Image(kValveZoneFlag.offset) & (1 << kValveZoneFlag.bit)) != 0;
 }
 
 AnsiString BlockName(const StatusSource& s, const NameBlock& block, int n)
@@ -92,7 +94,7 @@ TemperatureCode ZoneTemperature(const StatusSource& s, int z)
     const int l = p1[2 * z - 1];
     int code = (h & 3) * 256 + l;
     if (z == 8 && ValveConfigured(s))
-        code += kValveOffset;
+        code += kValveDisplayOffset;
     return TemperatureCode(static_cast<std::uint16_t>(code));
 }
 

@@ -29,9 +29,8 @@ struct StatusSource {
 
 // Image bytes and bits the decoders read.
 inline constexpr std::size_t kOutputKindBase = 3584; // kind of output n at + n
-inline constexpr std::size_t kValveByte = 3659;      // bit 7: zone 8 drives the 3-way valve
-inline constexpr int kValveOffset = 440;             // added to zone 8's temperature code with the valve
 
+// Zone 8 drives the three-way valve (PhysicalIO's kValveZoneFlag).
 bool ValveConfigured(const StatusSource& s);
 
 // Name n (1-based) of a block of the names copy; empty outside the block.

@@ -1,5 +1,6 @@
 #include "DecoderSample.h"
 
+#include "core/PhysicalIO.h"
 #include "core/ValueFormat.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/StatusDecoders.h"
@@ -204,7 +205,7 @@ TEST(EnergyDecoders, ZoneEightAsTheThreeWayValve)
     EXPECT_EQ(Text(ShowEnergyCaptions(s.Source()), "Nom_Zone_8"), " Zone 8 : Garage ");
     EXPECT_EQ(At(ShowValveHints(s.Source()), "Ch_Cl_Z8").height, 120);
 
-    s.Img(kValveByte) = 0x80;
+    s.Img(kValveZoneFlag.offset) = 0x80;
     e = ShowEnergyState(s.Source());
     EXPECT_EQ(Text(e, "Temp_nrj_Z8"), "+18,6 " + A("°"));
     EXPECT_EQ(Picture(e, "etat_ch_8"), "IMG_LED_ON");

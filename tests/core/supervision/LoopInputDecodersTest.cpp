@@ -364,7 +364,7 @@ TEST(TechInputDecoders, EdgeCasesOfTheRows)
     v = ShowAutoTechValues(s.Source(), true);
     EXPECT_EQ(At(v, "Seuil_aut_30").visible, false);
     EXPECT_EQ(At(v, "Val_aut_30").visible, false);
-    s.Img(kMinMaxOptions) = 0x04;
+    s.Img(kTechInputOptionByte) = 0x04;
     v = ShowAutoTechValues(s.Source(), true);
     EXPECT_EQ(At(v, "Seuil_aut_30").visible, std::nullopt);
     EXPECT_EQ(At(v, "Val_aut_30").visible, true);

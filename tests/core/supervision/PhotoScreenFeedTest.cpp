@@ -46,7 +46,7 @@ TEST(PhotoScreenFeed, CellZonesAndWaterHeaters)
     s.pages.Page1[4] = 0xC0;       // zone 3 comfort: picture 0
     s.pages.Page1[6] = 0x40 | 0x4; // zone 4 anti-waste
     s.pages.Page1[15] = 100;
-    s.Img(kValveByte) = 0x80;
+    s.Img(kValveZoneFlag.offset) = 0x80;
     s.pages.Page1[18] = 0x40 | 0x03; // heater 1 on, heater 4 forced on
     const FeedResult r = FeedScreens(ScreenFeed::Zones, s.Source());
     const AnsiString outdoor = FormatTemperature(0x190);
