@@ -32,6 +32,8 @@ TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner)
         HintMouseMessage(c, m);
     });
     SetKeyDownHook([this](TWinControl*, WORD Key, TShiftState) {
+        // A key closes the hint shown or pending, as a press of the mouse does.
+        CancelHint();
         TMessage m{CM_APPKEYDOWN, Key, 0, 0};
         WndProc(m);
     });

@@ -1,7 +1,8 @@
 // The application's hint window: shown after HintPause over a control that
 // shows hints, hidden after HintHidePause, quicker from one hinted control
-// to the next, gone on a press.
+// to the next, gone on a press or a key.
 #include "FormTestKit.h"
+#include "platform/controls/KeyboardInput.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/HintWindow.h"
 #include "testkit/VirtualClock.h"
@@ -84,7 +85,7 @@ TEST(Hint, ShowsAfterTheDelayAndHidesAfterTheDuration)
     EXPECT_FALSE(f.Shown());
 }
 
-TEST(Hint, NextControlQuickerPressCancelsNoHintNoWindow)
+TEST(Hint, NextControlQuickerPressOrKeyCancelsNoHintNoWindow)
 {
     HintFixture f;
     f.Over(f.open);
@@ -103,6 +104,18 @@ TEST(Hint, NextControlQuickerPressCancelsNoHintNoWindow)
     f.Over(f.open);
     MouseButtonDown(f.form.get(), {15, 15}, mbLeft, {});
     MouseButtonUp(f.form.get(), {15, 15}, mbLeft, {});
+    f.clock.Advance(5000);
+    EXPECT_FALSE(f.Shown());
+    // A key closes the hint shown and cancels a pending one.
+    f.Over(f.save);
+    f.clock.Advance(1000);
+    ASSERT_TRUE(f.Shown());
+    KeyPressed(f.form.get(), VK_SHIFT, {ssShift}, "");
+    KeyReleased(f.form.get(), VK_SHIFT, {});
+    EXPECT_FALSE(f.Shown());
+    f.Over(f.open);
+    KeyPressed(f.form.get(), 'A', {}, "a");
+    KeyReleased(f.form.get(), 'A', {});
     f.clock.Advance(5000);
     EXPECT_FALSE(f.Shown());
     // Hints switched off.
