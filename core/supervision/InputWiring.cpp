@@ -143,8 +143,7 @@ bool MinMaxInputHidden(const StatusSource& s, int t)
 {
     if (t < kFirstMinMaxInput || t > kLastMinMaxInput)
         return false;
-    const ImageBit option = MinMaxOption(t);
-    return (s.Image(option.offset) & (1 << option.bit)) == 0;
+    return !s.ImageBitSet(MinMaxOption(t));
 }
 
 } // namespace core

@@ -29,7 +29,7 @@ const std::uint8_t* StatusSource::Page(int page) const
 
 bool ValveConfigured(const StatusSource& s)
 {
-    return (s.Image(kValveZoneFlag.offset) & (1 << kValveZoneFlag.bit)) != 0;
+    return s.ImageBitSet(kValveZoneFlag);
 }
 
 AnsiString BlockName(const StatusSource& s, const NameBlock& block, int n)

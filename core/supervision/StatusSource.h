@@ -3,7 +3,9 @@
 // the names copy, with the decimal separator of the user's settings. The
 // decoders are functions of these alone; Live() takes the program's own.
 
+#include "core/Bits.h"
 #include "core/NamesCopy.h"
+#include "core/RecordView.h"
 #include "core/UserRecord.h"
 #include "core/ValueTypes.h"
 #include "core/supervision/ControlView.h"
@@ -24,6 +26,7 @@ struct StatusSource {
     static StatusSource Live(char decimalSeparator);
 
     std::uint8_t Image(std::size_t offset) const { return image[offset]; }
+    bool ImageBitSet(ImageBit b) const { return TestBit8(image + b.offset, b.bit); }
     const std::uint8_t* Page(int page) const;
 };
 
