@@ -2,10 +2,9 @@
 
 #include "platform/controls/ControlProperties.h"
 #include "platform/gdi/FrameControl.h"
-#include "platform/rtl/DateTime.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 
 namespace platform {
 
@@ -13,6 +12,18 @@ namespace {
 
 constexpr int kArrowsWidth = 15;
 constexpr int kTextLeft = 2;
+
+// A day number the picker can show: 1 January 1 to 31 December 9999.
+bool ShowableDay(TDateTime v)
+{
+    return v >= EncodeDate(1, 1, 1) && v < EncodeDate(9999, 12, 31) + 1;
+}
+
+TDateParts WithDate(TDateParts v, TDateTime day)
+{
+    DecodeDate(day, v.Year, v.Month, v.Day);
+    return v;
+}
 
 } // namespace
 
@@ -42,17 +53,36 @@ void TDateTimePicker::SetKind(TDateTimeKind v)
     if (v == kind_)
         return;
     kind_ = v;
-    part_ = 0;
-    Invalidate();
+    setChosen(0);
+}
+
+void TDateTimePicker::SetDateFormat(TDTDateFormat v)
+{
+    if (v == dateFormat_)
+        return;
+    dateFormat_ = v;
+    setChosen(part_);
+}
+
+void TDateTimePicker::SetFormat(const AnsiString& v)
+{
+    if (v == format_)
+        return;
+    format_ = v;
+    setChosen(part_);
 }
 
 bool TDateTimePicker::SetDate(int year, int month, int day)
 {
     if (!ValidDate(year, month, day))
         return false;
-    year_ = year;
-    month_ = month;
-    day_ = day;
+    TDateParts v = value_;
+    v.Year = year;
+    v.Month = month;
+    v.Day = day;
+    if (!InRange(v))
+        return false;
+    value_ = v;
     Invalidate();
     return true;
 }
@@ -61,69 +91,213 @@ bool TDateTimePicker::SetTime(int hour, int minute, int second)
 {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return false;
-    hour_ = hour;
-    minute_ = minute;
-    second_ = second;
+    value_.Hour = hour;
+    value_.Minute = minute;
+    value_.Second = second;
     Invalidate();
     return true;
 }
 
+TDateTime TDateTimePicker::DateValue() const
+{
+    return EncodeDate(value_.Year, value_.Month, value_.Day);
+}
+
+bool TDateTimePicker::SetDateValue(TDateTime v)
+{
+    if (!ShowableDay(v))
+        return false;
+    const TDateParts d = WithDate(value_, std::floor(v));
+    return SetDate(d.Year, d.Month, d.Day);
+}
+
+TDateTime TDateTimePicker::TimeValue() const
+{
+    return EncodeTime(value_.Hour, value_.Minute, value_.Second, 0);
+}
+
+bool TDateTimePicker::SetTimeValue(TDateTime v)
+{
+    if (!std::isfinite(v))
+        return false;
+    int h = 0, m = 0, s = 0, ms = 0;
+    DecodeTime(std::fabs(v - std::trunc(v)), h, m, s, ms);
+    return SetTime(h, m, s);
+}
+
+void TDateTimePicker::SetMinDate(TDateTime v)
+{
+    if (v != 0 && !ShowableDay(v))
+        return;
+    minDate_ = std::floor(v);
+    if (!IsLoading() && HoldInRange(value_))
+        Invalidate();
+}
+
+void TDateTimePicker::SetMaxDate(TDateTime v)
+{
+    if (v != 0 && !ShowableDay(v))
+        return;
+    maxDate_ = std::floor(v);
+    if (!IsLoading() && HoldInRange(value_))
+        Invalidate();
+}
+
+void TDateTimePicker::Loaded()
+{
+    TCustomControl::Loaded();
+    if (HoldInRange(value_))
+        Invalidate();
+}
+
+bool TDateTimePicker::InRange(const TDateParts& v) const
+{
+    if (IsLoading())
+        return true;
+    const TDateTime day = EncodeDate(v.Year, v.Month, v.Day);
+    return !(minDate_ != 0 && day < minDate_) && !(maxDate_ != 0 && day > maxDate_);
+}
+
+bool TDateTimePicker::HoldInRange(TDateParts& v) const
+{
+    const TDateTime day = EncodeDate(v.Year, v.Month, v.Day);
+    if (minDate_ != 0 && day < minDate_) {
+        v = WithDate(v, minDate_);
+        return true;
+    }
+    if (maxDate_ != 0 && day > maxDate_) {
+        v = WithDate(v, maxDate_);
+        return true;
+    }
+    return false;
+}
+
+std::vector<TDateFieldSpec> TDateTimePicker::Fields() const
+{
+    if (!format_.empty())
+        return ParseDateFields(format_);
+    const TFormatSettings& fs = FormatSettings();
+    if (kind_ == dtkTime)
+        return ParseDateFields(fs.LongTimeFormat);
+    return ParseDateFields(dateFormat_ == dfLong ? fs.LongDateFormat : fs.ShortDateFormat);
+}
+
+std::vector<std::size_t> TDateTimePicker::EditableFields(const std::vector<TDateFieldSpec>& fields) const
+{
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (IsEditableField(fields[i]))
+            out.push_back(i);
+    return out;
+}
+
+TDateFieldSpec TDateTimePicker::ChosenField() const
+{
+    const std::vector<TDateFieldSpec> fields = Fields();
+    const std::vector<std::size_t> editable = EditableFields(fields);
+    if (editable.empty())
+        return {};
+    return fields[editable[static_cast<std::size_t>(std::min<int>(part_, static_cast<int>(editable.size()) - 1))]];
+}
+
+void TDateTimePicker::setChosen(int part)
+{
+    const int count = static_cast<int>(EditableFields(Fields()).size());
+    part_ = std::clamp(part, 0, std::max(count - 1, 0));
+    typed_ = 0;
+    Invalidate();
+}
+
 AnsiString TDateTimePicker::Text() const
 {
-    char text[16];
-    if (kind_ == dtkDate)
-        std::snprintf(text, sizeof text, "%02d/%02d/%04d", day_, month_, year_);
-    else
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", hour_, minute_, second_);
+    AnsiString text;
+    for (const TDateFieldSpec& f : Fields())
+        text += DateFieldText(f, value_, FormatSettings());
     return text;
 }
 
-int& TDateTimePicker::partValue(int part)
+int TDateTimePicker::FieldValue(const TDateFieldSpec& f) const
 {
-    if (kind_ == dtkDate)
-        return part == 0 ? day_ : part == 1 ? month_ : year_;
-    return part == 0 ? hour_ : part == 1 ? minute_ : second_;
+    switch (f.Field) {
+    case TDateField::Day: return value_.Day;
+    case TDateField::Month: return value_.Month;
+    case TDateField::Year: return f.Letters > 2 ? value_.Year : value_.Year % 100;
+    case TDateField::Hour: return value_.Hour;
+    case TDateField::Minute: return value_.Minute;
+    case TDateField::Second: return value_.Second;
+    default: return 0;
+    }
 }
 
-void TDateTimePicker::partRange(int part, int& lo, int& hi) const
+void TDateTimePicker::FieldRange(const TDateFieldSpec& f, int& lo, int& hi) const
 {
-    if (kind_ == dtkTime) {
-        lo = 0;
-        hi = part == 0 ? 23 : 59;
+    lo = 0;
+    switch (f.Field) {
+    case TDateField::Day:
+        lo = 1;
+        hi = DaysInMonth(value_.Year, value_.Month);
+        return;
+    case TDateField::Month:
+        lo = 1;
+        hi = 12;
+        return;
+    case TDateField::Year: {
+        if (f.Letters <= 2) {
+            hi = 99;
+            return;
+        }
+        int unused = 0;
+        lo = 1;
+        hi = 9999;
+        if (minDate_ != 0)
+            DecodeDate(minDate_, lo, unused, unused);
+        if (maxDate_ != 0)
+            DecodeDate(maxDate_, hi, unused, unused);
+        hi = std::max(lo, hi);
         return;
     }
-    lo = 1;
-    hi = part == 1 ? 12 : part == 2 ? 9999 : 31;
-    if (part == 0)
-        while (hi > 28 && !ValidDate(year_, month_, hi))
-            --hi;
+    case TDateField::Hour: hi = 23; return;
+    default: hi = 59; return;
+    }
 }
 
-void TDateTimePicker::userSet(int part, int value)
+void TDateTimePicker::userSet(const TDateFieldSpec& f, int value)
 {
-    int& v = partValue(part);
-    if (v == value)
-        return;
-    v = value;
+    TDateParts v = value_;
+    switch (f.Field) {
+    case TDateField::Day: v.Day = value; break;
+    case TDateField::Month: v.Month = value; break;
+    case TDateField::Year: v.Year = f.Letters > 2 ? value : std::max(v.Year - v.Year % 100 + value, 1); break;
+    case TDateField::Hour: v.Hour = value; break;
+    case TDateField::Minute: v.Minute = value; break;
+    case TDateField::Second: v.Second = value; break;
+    default: return;
+    }
     // A month or year that shortens the month keeps the day within it.
-    if (kind_ == dtkDate)
-        while (day_ > 28 && !ValidDate(year_, month_, day_))
-            --day_;
+    v.Day = std::min(v.Day, DaysInMonth(v.Year, v.Month));
+    HoldInRange(v);
+    if (v.Year == value_.Year && v.Month == value_.Month && v.Day == value_.Day && v.Hour == value_.Hour &&
+        v.Minute == value_.Minute && v.Second == value_.Second)
+        return;
+    value_ = v;
     Invalidate();
     OnChange(this);
 }
 
 void TDateTimePicker::step(int delta)
 {
+    const TDateFieldSpec f = ChosenField();
+    typed_ = 0;
+    if (!IsEditableField(f))
+        return;
     int lo = 0, hi = 0;
-    partRange(part_, lo, hi);
-    int v = partValue(part_) + delta;
+    FieldRange(f, lo, hi);
+    int v = FieldValue(f) + delta;
     if (v > hi)
         v = lo;
     else if (v < lo)
         v = hi;
-    typed_ = 0;
-    userSet(part_, v);
+    userSet(f, v);
 }
 
 int TDateTimePicker::arrowsLeft() const
@@ -133,14 +307,23 @@ int TDateTimePicker::arrowsLeft() const
 
 int TDateTimePicker::partAt(int x) const
 {
-    // "dd/", "mm/" or "hh:", "mm:": the first two parts are three characters each.
     TCanvas* c = const_cast<TDateTimePicker*>(this)->Canvas();
     c->Font()->Assign(Font());
-    const AnsiString text = Text();
-    for (int part = 0; part < 2; ++part)
-        if (x < kTextLeft + c->TextWidth(text.substr(0, 3 * part + 2)) + c->TextWidth(text.substr(2, 1)) / 2)
-            return part;
-    return 2;
+    const std::vector<TDateFieldSpec> fields = Fields();
+    const std::vector<std::size_t> editable = EditableFields(fields);
+    // Where each field starts; a click belongs to the nearest edited field,
+    // the border lying half way between two of them.
+    std::vector<int> start;
+    AnsiString prefix;
+    for (const TDateFieldSpec& f : fields) {
+        start.push_back(kTextLeft + c->TextWidth(prefix));
+        prefix += DateFieldText(f, value_, FormatSettings());
+    }
+    start.push_back(kTextLeft + c->TextWidth(prefix));
+    for (std::size_t k = 0; k + 1 < editable.size(); ++k)
+        if (x < (start[editable[k] + 1] + start[editable[k + 1]]) / 2)
+            return static_cast<int>(k);
+    return std::max(static_cast<int>(editable.size()) - 1, 0);
 }
 
 void TDateTimePicker::Paint()
@@ -151,18 +334,22 @@ void TDateTimePicker::Paint()
     c->Brush()->SetColor(Enabled() ? Color() : clBtnFace);
     c->FillRect(r);
     c->Font()->Assign(Font());
-    const AnsiString text = Text();
     const int top = (r.Height() - c->TextHeight("0")) / 2;
     c->Font()->SetColor(Enabled() ? Font()->Color() : clGrayText);
-    c->TextOut(kTextLeft, top, text);
+    c->TextOut(kTextLeft, top, Text());
     if (Focused() && Enabled()) {
-        const int start = 3 * part_;
-        const int len = part_ == 2 && kind_ == dtkDate ? 4 : 2;
-        const AnsiString chosen = text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(len));
-        const int x = kTextLeft + c->TextWidth(text.substr(0, static_cast<std::size_t>(start)));
-        c->Brush()->SetColor(clHighlight);
-        c->Font()->SetColor(clHighlightText);
-        c->TextOut(x, top, chosen);
+        const std::vector<TDateFieldSpec> fields = Fields();
+        const std::vector<std::size_t> editable = EditableFields(fields);
+        if (!editable.empty()) {
+            const std::size_t chosen =
+                editable[std::min<std::size_t>(static_cast<std::size_t>(part_), editable.size() - 1)];
+            AnsiString prefix;
+            for (std::size_t i = 0; i < chosen; ++i)
+                prefix += DateFieldText(fields[i], value_, FormatSettings());
+            c->Brush()->SetColor(clHighlight);
+            c->Font()->SetColor(clHighlightText);
+            c->TextOut(kTextLeft + c->TextWidth(prefix), top, DateFieldText(fields[chosen], value_, FormatSettings()));
+        }
     }
     const int half = r.Height() / 2;
     const unsigned inactive = Enabled() ? 0u : static_cast<unsigned>(DFCS_INACTIVE);
@@ -177,13 +364,10 @@ void TDateTimePicker::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
     if (Button == mbLeft && Enabled()) {
         if (CanFocus())
             SetFocus();
-        if (X >= arrowsLeft()) {
+        if (X >= arrowsLeft())
             step(Y < ClientHeight() / 2 ? 1 : -1);
-        } else {
-            part_ = partAt(X);
-            typed_ = 0;
-            Invalidate();
-        }
+        else
+            setChosen(partAt(X));
     }
     TCustomControl::MouseDown(Button, Shift, X, Y);
 }
@@ -193,9 +377,7 @@ void TDateTimePicker::KeyDown(WORD& Key, TShiftState Shift)
     switch (Key) {
     case VK_LEFT:
     case VK_RIGHT:
-        part_ = std::clamp(part_ + (Key == VK_LEFT ? -1 : 1), 0, 2);
-        typed_ = 0;
-        Invalidate();
+        setChosen(part_ + (Key == VK_LEFT ? -1 : 1));
         Key = 0;
         break;
     case VK_UP:
@@ -211,20 +393,19 @@ void TDateTimePicker::KeyDown(WORD& Key, TShiftState Shift)
 void TDateTimePicker::KeyPress(char& Key)
 {
     if (Key >= '0' && Key <= '9') {
-        int lo = 0, hi = 0;
-        partRange(part_, lo, hi);
-        const int digits = kind_ == dtkDate && part_ == 2 ? 4 : 2;
-        typed_ = typed_ * 10 + (Key - '0');
-        int typedDigits = 0;
-        for (int t = typed_; t > 0; t /= 10)
-            ++typedDigits;
-        if (typed_ >= lo && typed_ <= hi)
-            userSet(part_, typed_);
-        // The part is full: the next digits go to the next part.
-        if (typedDigits >= digits || typed_ * 10 > hi) {
-            typed_ = 0;
-            part_ = std::min(part_ + 1, 2);
-            Invalidate();
+        const TDateFieldSpec f = ChosenField();
+        if (IsEditableField(f)) {
+            int lo = 0, hi = 0;
+            FieldRange(f, lo, hi);
+            typed_ = typed_ * 10 + (Key - '0');
+            int typedDigits = 0;
+            for (int t = typed_; t > 0; t /= 10)
+                ++typedDigits;
+            if (typed_ >= lo && typed_ <= hi)
+                userSet(f, typed_);
+            // The field is full: the next digits go to the next field.
+            if (typedDigits >= FieldDigits(f) || typed_ * 10 > hi)
+                setChosen(part_ + 1);
         }
         Key = 0;
     }
@@ -248,11 +429,22 @@ void TDateTimePicker::Dispatch(TMessage& Message)
 void TDateTimePicker::DefinePublished(TPublisher<TDateTimePicker>& p)
 {
     DefineEnum<TDateTimeKind>("TDateTimeKind", {"dtkDate", "dtkTime"});
+    DefineEnum<TDTDateFormat>("TDTDateFormat", {"dfShort", "dfLong"});
     PublishInherited(p, {"Left",     "Top",      "Width",     "Height",      "Anchors",    "Color",
                          "Enabled",  "Font",     "Hint",      "ParentColor", "ParentFont", "ParentShowHint",
                          "ShowHint", "TabOrder", "TabStop",   "Tag",         "Visible",    "OnClick",
                          "OnEnter",  "OnExit",   "OnKeyDown", "OnMouseMove"});
     p.Enum("Kind", &TDateTimePicker::Kind, &TDateTimePicker::SetKind, dtkDate);
+    p.Enum("DateFormat", &TDateTimePicker::DateFormat, &TDateTimePicker::SetDateFormat, dfShort);
+    p.Str("Format", &TDateTimePicker::Format, &TDateTimePicker::SetFormat);
+    p.Float("MinDate", &TDateTimePicker::MinDate, &TDateTimePicker::SetMinDate);
+    p.Float("MaxDate", &TDateTimePicker::MaxDate, &TDateTimePicker::SetMaxDate);
+    p.Float(
+        "Date", [](TDateTimePicker* s) { return s->DateValue(); },
+        [](TDateTimePicker* s, double v) { s->SetDateValue(v); }, EncodeDate(2000, 1, 1));
+    p.Float(
+        "Time", [](TDateTimePicker* s) { return s->TimeValue(); },
+        [](TDateTimePicker* s, double v) { s->SetTimeValue(v); });
     p.Event("OnChange", &TDateTimePicker::OnChange);
 }
 

@@ -1,18 +1,28 @@
 #pragma once
-// TDateTimePicker: a date ("dd/mm/yyyy") or a time ("hh:mm:ss") in a sunken
-// field with its up-down arrows. One part (day, month, year; hour, minute,
-// second) is chosen by a click on it or by Left and Right; Up, Down and the
-// arrows step it, digits type it. Every change the user makes raises
+// TDateTimePicker: a date or a time in a sunken field with its up-down
+// arrows. The text follows Format, or without one the settings' short date
+// ("dd/mm/yyyy"), long date ("lundi 14 décembre 2026", DateFormat dfLong)
+// or long time ("hh:mm:ss"); DateTimeFields.h tells the letters. One field
+// (day, month, year; hour, minute, second) is chosen by a click on it or by
+// Left and Right; Up, Down and the arrows step it, digits type it. The
+// day's name is shown, never chosen. Every change the user makes raises
 // OnChange; setting the value in code raises nothing. A date that does not
-// exist is never taken: a step wraps within its part and a day is kept
-// within its month.
+// exist is never taken: a step wraps within its field and a day is kept
+// within its month. MinDate and MaxDate, when set (not 0), hold the date
+// within them: a step or typing that leaves the range stops at its end,
+// and a date set in code outside it is refused.
 
 #include "platform/controls/CustomControl.h"
+#include "platform/controls/DateTimeFields.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtti/Published.h"
+
+#include <vector>
 
 namespace platform {
 
 enum TDateTimeKind { dtkDate, dtkTime };
+enum TDTDateFormat { dfShort, dfLong };
 
 class TDateTimePicker : public TCustomControl {
     V_CLASS(TDateTimePicker, TCustomControl)
@@ -22,19 +32,38 @@ public:
 
     TDateTimeKind Kind() const { return kind_; }
     void SetKind(TDateTimeKind v);
+    TDTDateFormat DateFormat() const { return dateFormat_; }
+    void SetDateFormat(TDTDateFormat v);
+    // Empty: the settings' format for Kind and DateFormat.
+    const AnsiString& Format() const { return format_; }
+    void SetFormat(const AnsiString& v);
 
-    int Year() const { return year_; }
-    int Month() const { return month_; }
-    int Day() const { return day_; }
-    int Hour() const { return hour_; }
-    int Minute() const { return minute_; }
-    int Second() const { return second_; }
-    // False, and the value kept, for a date or time that does not exist.
+    int Year() const { return value_.Year; }
+    int Month() const { return value_.Month; }
+    int Day() const { return value_.Day; }
+    int Hour() const { return value_.Hour; }
+    int Minute() const { return value_.Minute; }
+    int Second() const { return value_.Second; }
+    // False, and the value kept, for a date or time that does not exist or
+    // a date outside MinDate..MaxDate.
     bool SetDate(int year, int month, int day);
     bool SetTime(int hour, int minute, int second);
+    // The date as a day number (no time) and the time as a fraction of the
+    // day (no date), as the form descriptions hold them.
+    TDateTime DateValue() const;
+    bool SetDateValue(TDateTime v);
+    TDateTime TimeValue() const;
+    bool SetTimeValue(TDateTime v);
+
+    // The first and last dates the picker takes; 0 for no limit.
+    TDateTime MinDate() const { return minDate_; }
+    void SetMinDate(TDateTime v);
+    TDateTime MaxDate() const { return maxDate_; }
+    void SetMaxDate(TDateTime v);
+
     // The text the field shows.
     AnsiString Text() const;
-    // The part chosen: 0-2, from the left.
+    // The field chosen: 0 for the first the user edits, from the left.
     int Part() const { return part_; }
 
     static bool ValidDate(int year, int month, int day);
@@ -42,6 +71,7 @@ public:
     TNotifyEvent OnChange;
 
     void Dispatch(TMessage& Message) override;
+    void Loaded() override;
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -51,18 +81,28 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
 private:
-    // The part's value, its range, and a change of it by the user.
-    int& partValue(int part);
-    void partRange(int part, int& lo, int& hi) const;
+    std::vector<TDateFieldSpec> Fields() const;
+    // The fields the user edits, as indexes into Fields().
+    std::vector<std::size_t> EditableFields(const std::vector<TDateFieldSpec>& fields) const;
+    TDateFieldSpec ChosenField() const;
+    int FieldValue(const TDateFieldSpec& f) const;
+    void FieldRange(const TDateFieldSpec& f, int& lo, int& hi) const;
     void step(int delta);
-    void userSet(int part, int value);
+    void userSet(const TDateFieldSpec& f, int value);
+    void setChosen(int part);
     int partAt(int x) const;
     int arrowsLeft() const;
+    bool InRange(const TDateParts& v) const;
+    // The date moved into MinDate..MaxDate; true when it had to move.
+    bool HoldInRange(TDateParts& v) const;
 
     TDateTimeKind kind_ = dtkDate;
-    int year_ = 2000, month_ = 1, day_ = 1, hour_ = 0, minute_ = 0, second_ = 0;
+    TDTDateFormat dateFormat_ = dfShort;
+    AnsiString format_;
+    TDateParts value_;
+    TDateTime minDate_ = 0, maxDate_ = 0;
     int part_ = 0;
-    int typed_ = 0; // digits typed into the part so far
+    int typed_ = 0; // digits typed into the field so far
 };
 
 } // namespace platform

@@ -13,7 +13,43 @@ TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner)
     SetBounds(0, 0, 105, 105);
 }
 
-TImage::~TImage() = default;
+TImage::~TImage()
+{
+    if (shared_)
+        shared_->RemoveViewer(&sharedView_);
+}
+
+void TImage::SetPicture(TPicture* v)
+{
+    if (v != Picture())
+        Picture()->Assign(v);
+}
+
+void TImage::SharePicture(TPicture* Source)
+{
+    if (Source == picture_.get())
+        Source = nullptr;
+    if (Source == shared_)
+        return;
+    if (shared_)
+        shared_->RemoveViewer(&sharedView_);
+    shared_ = Source;
+    if (shared_)
+        shared_->AddViewer(&sharedView_);
+    PictureChanged(nullptr);
+}
+
+void TImage::SharedView::PictureChanged(TPicture*)
+{
+    Image->PictureChanged(nullptr);
+}
+
+void TImage::SharedView::PictureDestroyed(TPicture*)
+{
+    Image->shared_ = nullptr;
+    if (!Image->ComponentState().Contains(csDestroying))
+        Image->PictureChanged(nullptr);
+}
 
 void TImage::SetCenter(bool v)
 {
@@ -35,11 +71,13 @@ void TImage::SetTransparent(bool v)
 
 void TImage::PictureChanged(TObject*)
 {
-    if (TGraphic* g = picture_->Graphic(); g && g->Transparent() != transparent_)
+    // A shared picture keeps the transparency its owner gave it.
+    if (TGraphic* g = picture_->Graphic(); !shared_ && g && g->Transparent() != transparent_)
         g->SetTransparent(transparent_);
     // An opaque picture that covers the control hides what lies under it.
-    TGraphic* g = picture_->Graphic();
-    bool covers = g && !g->Empty() && !transparent_ && (stretch_ || (g->Width() >= Width() && g->Height() >= Height()));
+    TGraphic* g = Picture()->Graphic();
+    bool covers =
+        g && !g->Empty() && !g->Transparent() && (stretch_ || (g->Width() >= Width() && g->Height() >= Height()));
     if (covers)
         controlStyle_ << csOpaque;
     else
@@ -52,13 +90,13 @@ void TImage::AdjustSize()
 {
     if (!AutoSize() || IsLoading())
         return;
-    if (picture_->Width() > 0 && picture_->Height() > 0)
-        SetBounds(Left(), Top(), picture_->Width(), picture_->Height());
+    if (Picture()->Width() > 0 && Picture()->Height() > 0)
+        SetBounds(Left(), Top(), Picture()->Width(), Picture()->Height());
 }
 
 TRect TImage::DestRect() const
 {
-    int w = picture_->Width(), h = picture_->Height();
+    int w = Picture()->Width(), h = Picture()->Height();
     if (stretch_)
         return ClientRect();
     if (center_)
@@ -68,7 +106,7 @@ TRect TImage::DestRect() const
 
 void TImage::Paint()
 {
-    TGraphic* g = picture_->Graphic();
+    TGraphic* g = Picture()->Graphic();
     if (!g || g->Empty())
         return;
     if (stretch_)

@@ -1,7 +1,11 @@
 #pragma once
 // TImage: a window-less picture: drawn at its top-left, centred, or
 // stretched to the control; with Transparent the picture's transparent
-// colour lets the parent show through.
+// colour lets the parent show through. An image may show another's picture
+// object itself instead of its own (SharePicture): one picture loaded once,
+// shown by several images, each repainted when it changes. While it is
+// shared, Picture() is that object, shown as its owner keeps it
+// (transparency included).
 
 #include "platform/controls/GraphicControl.h"
 #include "platform/gdi/Picture.h"
@@ -18,8 +22,15 @@ public:
     ~TImage() override;
     static void DefinePublished(TPublisher<TImage>& p);
 
-    TPicture* Picture() const { return picture_.get(); }
-    void SetPicture(TPicture* v) { picture_->Assign(v); }
+    // The picture shown: the image's own, or the one it shares.
+    TPicture* Picture() const { return shared_ ? shared_ : picture_.get(); }
+    // Copies v into the picture shown.
+    void SetPicture(TPicture* v);
+    // Shows Source (owned by another, not copied) until SharePicture(null),
+    // which gives the image back its own picture, kept meanwhile. The
+    // image leaves Source when either of them ends first.
+    void SharePicture(TPicture* Source);
+    bool SharesPicture() const { return shared_ != nullptr; }
     bool Center() const { return center_; }
     void SetCenter(bool v);
     bool Stretch() const { return stretch_; }
@@ -37,7 +48,17 @@ private:
     void PictureChanged(TObject*);
     TRect DestRect() const;
 
+    // Tells the image of the changes and the end of the picture it shares.
+    struct SharedView : TPictureViewer {
+        explicit SharedView(TImage* image) : Image(image) {}
+        void PictureChanged(TPicture*) override;
+        void PictureDestroyed(TPicture*) override;
+        TImage* Image;
+    };
+
     std::unique_ptr<TPicture> picture_;
+    TPicture* shared_ = nullptr;
+    SharedView sharedView_{this};
     bool center_ = false;
     bool stretch_ = false;
     bool transparent_ = false;

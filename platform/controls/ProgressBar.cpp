@@ -87,7 +87,7 @@ void TProgressBar::Paint()
     bool horz = orientation_ == pbHorizontal;
     int length = horz ? r.Width() : r.Height();
     int filled = static_cast<int>(static_cast<long long>(length) * (position_ - min_) / range);
-    c->Brush()->SetColor(clHighlight);
+    c->Brush()->SetColor(barColor_ == clDefault ? clHighlight : barColor_);
     if (smooth_) {
         c->FillRect(horz ? Rect(r.Left, r.Top, r.Left + filled, r.Bottom)
                          : Rect(r.Left, r.Bottom - filled, r.Right, r.Bottom));
@@ -109,6 +109,7 @@ void TProgressBar::DefinePublished(TPublisher<TProgressBar>& p)
 {
     DefineEnum<TProgressBarOrientation>("TProgressBarOrientation", {"pbHorizontal", "pbVertical"});
     PublishInherited(p, {"Left", "Top", "Width", "Height", "Align", "Anchors"});
+    p.Color("BarColor", &TProgressBar::BarColor, &TProgressBar::SetBarColor, clDefault);
     p.Int("BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth, 0);
     PublishInherited(
         p, {"Constraints", "DragCursor", "DragKind", "DragMode", "Enabled", "Hint", "Cursor", "HelpContext", "Tag"});

@@ -1,6 +1,7 @@
 #pragma once
 // TProgressBar: a bar of blocks (or a smooth bar) filled in proportion to
-// Position between Min and Max. It raises no events of its own.
+// Position between Min and Max, in BarColor (clDefault: the highlight
+// colour). It raises no events of its own.
 
 #include "platform/controls/CustomControl.h"
 #include "platform/rtti/Published.h"
@@ -25,6 +26,8 @@ public:
     void SetStep(int v) { step_ = v; }
     bool Smooth() const { return smooth_; }
     void SetSmooth(bool v);
+    TColor BarColor() const { return barColor_; }
+    void SetBarColor(TColor v) { SetLook(barColor_, v); }
     TProgressBarOrientation Orientation() const { return orientation_; }
     void SetOrientation(TProgressBarOrientation v);
     // Moves by Step (by Delta), wrapping to Min past Max as the bar does.
@@ -38,6 +41,7 @@ protected:
 private:
     int min_ = 0, max_ = 100, position_ = 0, step_ = 10;
     bool smooth_ = false;
+    TColor barColor_ = clDefault;
     TProgressBarOrientation orientation_ = pbHorizontal;
 };
 

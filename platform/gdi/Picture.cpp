@@ -41,6 +41,30 @@ TPicture::~TPicture()
 {
     if (graphic_)
         graphic_->OnChange = nullptr;
+    const std::vector<TPictureViewer*> viewers = std::move(viewers_);
+    for (TPictureViewer* v : viewers)
+        v->PictureDestroyed(this);
+}
+
+void TPicture::AddViewer(TPictureViewer* v)
+{
+    if (v && std::find(viewers_.begin(), viewers_.end(), v) == viewers_.end())
+        viewers_.push_back(v);
+}
+
+void TPicture::RemoveViewer(TPictureViewer* v)
+{
+    viewers_.erase(std::remove(viewers_.begin(), viewers_.end(), v), viewers_.end());
+}
+
+void TPicture::Changed(TObject*)
+{
+    OnChange(this);
+    // A copy: a viewer told may stop viewing, or another start.
+    const std::vector<TPictureViewer*> viewers = viewers_;
+    for (TPictureViewer* v : viewers)
+        if (std::find(viewers_.begin(), viewers_.end(), v) != viewers_.end())
+            v->PictureChanged(this);
 }
 
 void TPicture::Take(std::unique_ptr<TGraphic> g)

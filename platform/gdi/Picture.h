@@ -6,8 +6,23 @@
 #include "platform/gdi/Graphic.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
+
+class TPicture;
+
+// One that shows a picture it does not own (an image sharing another's):
+// told of each change of the picture and of its end, after which it must
+// not touch it.
+class TPictureViewer {
+public:
+    virtual void PictureChanged(TPicture* Picture) = 0;
+    virtual void PictureDestroyed(TPicture* Picture) = 0;
+
+protected:
+    ~TPictureViewer() = default;
+};
 
 class TPicture : public TPersistent {
     V_CLASS(TPicture, TPersistent)
@@ -40,11 +55,16 @@ public:
 
     TNotifyEvent OnChange;
 
+    // Viewers are told after OnChange; one may leave while being told.
+    void AddViewer(TPictureViewer* v);
+    void RemoveViewer(TPictureViewer* v);
+
 private:
-    void Changed(TObject*) { OnChange(this); }
+    void Changed(TObject*);
     void Take(std::unique_ptr<TGraphic> g);
 
     std::unique_ptr<TGraphic> graphic_;
+    std::vector<TPictureViewer*> viewers_;
 };
 
 // A new, empty graphic of a class name ("TBitmap", "TJPEGImage"), null for

@@ -77,6 +77,18 @@ bool DragQueryPoint(HDROP drop, TPoint* point)
     return it->second.inClient;
 }
 
+std::vector<AnsiString> DroppedFileNames(HDROP drop)
+{
+    std::vector<AnsiString> names;
+    const UINT n = DragQueryFile(drop, 0xFFFFFFFFu, nullptr, 0);
+    for (UINT i = 0; i < n; ++i) {
+        AnsiString name(DragQueryFile(drop, i, nullptr, 0), '\0');
+        DragQueryFile(drop, i, name.data(), static_cast<UINT>(name.size() + 1));
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
 void DragFinish(HDROP drop)
 {
     state().drops.erase(drop);

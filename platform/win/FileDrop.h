@@ -26,6 +26,9 @@ UINT DragQueryFile(HDROP drop, UINT index, char* buffer, UINT size);
 // when it lies outside its client area.
 bool DragQueryPoint(HDROP drop, TPoint* point);
 void DragFinish(HDROP drop);
+// Every file of a drop, in order (DragQueryFile for each); empty for an
+// unknown handle.
+std::vector<AnsiString> DroppedFileNames(HDROP drop);
 
 // The desktop side: a drop of files (CP1252 paths) at a client point of the
 // window. Returns the handle for WM_DROPFILES.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -109,4 +110,126 @@ TEST_F(DateTimePicker, ADisabledPickerTakesNothing)
     win->Type("01");
     EXPECT_EQ(date->Text(), "15/06/2024");
     EXPECT_TRUE(changes.empty());
+}
+
+namespace {
+
+struct KeyStep {
+    const char* what;
+    std::vector<WORD> keys;
+    const char* text;
+};
+
+void RunSteps(testkit::OffscreenWindow& win, TDateTimePicker* picker, std::initializer_list<KeyStep> steps)
+{
+    for (const KeyStep& s : steps) {
+        for (WORD k : s.keys)
+            win.Key(k);
+        EXPECT_EQ(picker->Text(), s.text) << s.what;
+    }
+}
+
+} // namespace
+
+TEST_F(DateTimePicker, HoursAndMinutesAreTypedAndStepped)
+{
+    time->SetFormat("HH:mm");
+    time->SetTime(10, 30, 15);
+    EXPECT_EQ(time->Text(), "10:30");
+    win->Click(time, 4, 10);
+    win->Type("0745");
+    EXPECT_EQ(time->Text(), "07:45");
+    EXPECT_EQ(time->Part(), 1) << "the minute is the last field";
+    EXPECT_EQ(time->Second(), 15) << "the seconds not shown are kept";
+    RunSteps(*win, time,
+             {
+                 {"Up steps the minute", {VK_UP}, "07:46"},
+                 {"Right stays on the minute", {VK_RIGHT, VK_UP}, "07:47"},
+                 {"Left: the hour", {VK_LEFT, VK_DOWN}, "06:47"},
+                 {"the hour wraps by itself", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN}, "23:47"},
+             });
+    // A digit that cannot start a two-digit hour fills it.
+    win->Type("959");
+    EXPECT_EQ(time->Text(), "09:59");
+    EXPECT_EQ(changes.back(), "09:59");
+    // The arrows step the field clicked, alone: no carry into the hour.
+    win->Click(time, 26, 10);
+    EXPECT_EQ(time->Part(), 1);
+    win->Click(time, time->ClientWidth() - 4, 3);
+    EXPECT_EQ(time->Text(), "09:00");
+}
+
+TEST_F(DateTimePicker, TheLongDateNamesTheDayAndTheMonth)
+{
+    date->SetBounds(10, 10, 220, 21);
+    date->SetDateFormat(dfLong);
+    date->SetDate(2026, 12, 14);
+    EXPECT_EQ(date->Text(), "lundi 14 d\xE9"
+                            "cembre 2026");
+    win->Click(date, 4, 10);
+    EXPECT_EQ(date->Part(), 0) << "a click on the day's name chooses the day";
+    RunSteps(
+        *win, date,
+        {
+            {"the day, its name following",
+             {VK_UP},
+             "mardi 15 d\xE9"
+             "cembre 2026"},
+            {"the month wraps alone", {VK_RIGHT, VK_UP}, "jeudi 15 janvier 2026"},
+            {"the year", {VK_RIGHT, VK_DOWN}, "mercredi 15 janvier 2025"},
+            {"Left stops at the day, never the name", {VK_LEFT, VK_LEFT, VK_LEFT, VK_DOWN}, "mardi 14 janvier 2025"},
+        });
+    // Digits: the day, then the month by its number, then the year.
+    win->Type("31");
+    EXPECT_EQ(date->Text(), "vendredi 31 janvier 2025");
+    win->Type("2");
+    EXPECT_EQ(date->Text(), "vendredi 28 f\xE9vrier 2025") << "the day kept within the month typed";
+    win->Type("2027");
+    EXPECT_EQ(date->Text(), "dimanche 28 f\xE9vrier 2027");
+    EXPECT_EQ(date->DateValue(), EncodeDate(2027, 2, 28));
+
+    // Clicked past the text, the year is chosen.
+    win->Click(date, date->ClientWidth() - 20, 10);
+    EXPECT_EQ(date->Part(), 2);
+    testkit::SavePng(win->Render(), "datetimepicker-long-date.png");
+}
+
+TEST_F(DateTimePicker, MinAndMaxDateHoldTheValue)
+{
+    date->SetDate(2024, 1, 1);
+    date->SetMinDate(EncodeDate(2024, 3, 15));
+    date->SetMaxDate(EncodeDate(2026, 2, 10));
+    EXPECT_EQ(date->Text(), "15/03/2024") << "a date before the range moves into it";
+    EXPECT_FALSE(date->SetDate(2024, 3, 14));
+    EXPECT_FALSE(date->SetDate(2026, 2, 11));
+    EXPECT_FALSE(date->SetDateValue(EncodeDate(2030, 1, 1)));
+    EXPECT_TRUE(date->SetDate(2024, 3, 20));
+    EXPECT_TRUE(changes.empty()) << "values set in code raise nothing";
+
+    win->Click(date, 4, 10);
+    RunSteps(*win, date,
+             {
+                 {"a month before the first date stops at it", {VK_RIGHT, VK_DOWN}, "15/03/2024"},
+                 {"the year steps within the range", {VK_RIGHT, VK_UP}, "15/03/2025"},
+                 {"a year past the last date stops at it", {VK_UP}, "10/02/2026"},
+                 {"past the last year, the first", {VK_UP}, "15/03/2024"},
+             });
+    win->Type("2030");
+    EXPECT_EQ(date->Text(), "15/03/2024") << "a year outside the range is not taken";
+    win->Key(VK_RIGHT);
+    win->Type("2025");
+    EXPECT_EQ(date->Text(), "15/03/2025");
+    win->Key(VK_LEFT);
+    win->Key(VK_LEFT);
+    win->Type("31");
+    win->Type("12");
+    EXPECT_EQ(date->Text(), "31/12/2025");
+
+    // Limits that make no date are refused; 0 lifts a limit.
+    date->SetMinDate(std::nan(""));
+    date->SetMaxDate(1e300);
+    EXPECT_EQ(date->MinDate(), EncodeDate(2024, 3, 15));
+    EXPECT_EQ(date->MaxDate(), EncodeDate(2026, 2, 10));
+    date->SetMaxDate(0);
+    EXPECT_TRUE(date->SetDate(2040, 1, 1));
 }

@@ -26,24 +26,28 @@ public:
     {
         if (m.Msg == WM_DROPFILES) {
             const auto drop = static_cast<HDROP>(m.WParam);
-            std::vector<AnsiString> files;
-            const UINT n = DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0);
-            for (UINT i = 0; i < n; ++i) {
-                std::string buf(DragQueryFile(drop, i, nullptr, 0) + 1, '\0');
-                DragQueryFile(drop, i, buf.data(), static_cast<UINT>(buf.size()));
-                buf.pop_back();
-                files.push_back(buf);
-            }
             TPoint p;
             DragQueryPoint(drop, &p);
             Points.push_back(p);
+            Drops.push_back(DroppedFileNames(drop));
             DragFinish(drop);
-            Drops.push_back(files);
             return;
         }
         TForm::Dispatch(m);
     }
 };
+
+// A drag of Data from the desktop entering W and dropped at At; true when
+// the window took it. The drop is sent even when the entry was refused, as
+// a careless desktop might.
+bool dropOn(QWidget* w, QPoint at, const QMimeData& data)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &drop);
+    return enter.isAccepted() && drop.isAccepted();
+}
 
 bool dropOn(QWidget* w, QPoint at, const QStringList& paths)
 {
@@ -52,13 +56,7 @@ bool dropOn(QWidget* w, QPoint at, const QStringList& paths)
     for (const QString& p : paths)
         urls << QUrl::fromLocalFile(p);
     data.setUrls(urls);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &drop);
-    return drop.isAccepted();
+    return dropOn(w, at, data);
 }
 
 } // namespace
@@ -99,4 +97,29 @@ TEST(FileDrop, QueryOfAnUnknownDropOrIndexGivesNothing)
     EXPECT_EQ(DragQueryFile(d, 1, nullptr, 0), 0u);
     DragFinish(d);
     EXPECT_EQ(DragQueryFile(d, 0xFFFFFFFF, nullptr, 0), 0u);
+}
+
+TEST(FileDrop, TextAndDistantLinksAreNotFiles)
+{
+    TDropForm f(nullptr);
+    f.SetBounds(0, 0, 300, 200);
+    f.AfterConstruction();
+    f.Show();
+    DragAcceptFiles(f.Handle(), true);
+
+    QMimeData text;
+    text.setText("/tmp/photos/salon.jpg");
+    EXPECT_FALSE(dropOn(f.Host(), QPoint(50, 40), text)) << "a path dragged as text";
+    QMimeData distant;
+    distant.setUrls({QUrl("http://example.com/salon.jpg")});
+    EXPECT_FALSE(dropOn(f.Host(), QPoint(50, 40), distant));
+    QMimeData mixed;
+    mixed.setUrls({QUrl("http://example.com/salon.jpg"), QUrl::fromLocalFile("/tmp/cuisine.bmp")});
+    mixed.setText("cuisine");
+    EXPECT_TRUE(dropOn(f.Host(), QPoint(20, 30), mixed));
+    Application->ProcessMessages();
+    ASSERT_EQ(f.Drops.size(), 1u) << "the refused drops posted nothing";
+    EXPECT_EQ(f.Drops[0], std::vector<AnsiString>{"/tmp/cuisine.bmp"}) << "only the local file";
+    EXPECT_EQ(f.Points[0], (TPoint{20, 30}));
+    EXPECT_EQ(PendingFileDrops(), 0u);
 }
