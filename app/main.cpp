@@ -4,16 +4,21 @@
 // message loop. At the end everything goes in reverse order while Qt still
 // exists.
 //
-// The page forms live above the shell: each one built is bound here to its
-// row of the page table (shell::BindPageForm); a row without a form opens
-// nothing (the README lists them).
+// The supervision form and the page forms live above the shell: each folder
+// registers its forms and binds them to their rows of the page table
+// (shell::BindPageForm) through one function called here; a row without a
+// form opens nothing (the README lists them).
 #include "shell/Main.h"
+#include "eib/EibForms.h"
 #include "install/InstallForms.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/StartUp.h"
 #include "platform/host/SingleInstance.h"
+#include "screens/ScreensForms.h"
 #include "shell/ShellForms.h"
+#include "supervision/SupervisionForms.h"
+#include "util/UtilForms.h"
 #include "widgets/vwk/graphics/VwkStartUp.h"
 
 #include <QApplication>
@@ -48,7 +53,11 @@ int main(int argc, char** argv)
         return 0;
     ProgramObjects objects;
     try {
+        supervision::RegisterSupervisionForms();
         install::RegisterInstallPages();
+        eib::RegisterEibPages();
+        util::RegisterUtilPages();
+        screens::RegisterScreensPages();
         shell::CreateMainWindows();
         Application->Run();
     } catch (...) {

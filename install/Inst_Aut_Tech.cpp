@@ -13,8 +13,8 @@
 #include "platform/host/MessageBox.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ScopeGuards.h"
-#include "shell/Exploitation.h"
 #include "shell/ShellTexts.h"
+#include "supervision/Exploitation.h"
 
 #include <string>
 
@@ -265,8 +265,8 @@ void TForm_Inst_Aut_Tech::FormCreate(TObject*)
                                       core::DisplayName(core::kTechInputNames, std::size_t(n)));
 
     core::Supervision.LearningForms |= core::MarkTechInputs;
-    if (shell::Form_Exploitation && shell::Form_Exploitation->Engine)
-        shell::Form_Exploitation->Engine->Learning.techInputs = this;
+    if (supervision::Form_Exploitation && supervision::Form_Exploitation->Engine)
+        supervision::Form_Exploitation->Engine->Learning.techInputs = this;
 }
 
 void TForm_Inst_Aut_Tech::FormClose(TObject*, TCloseAction&)
@@ -277,9 +277,9 @@ void TForm_Inst_Aut_Tech::FormClose(TObject*, TCloseAction&)
 void TForm_Inst_Aut_Tech::Forget()
 {
     core::Supervision.LearningForms &= static_cast<std::uint8_t>(~core::MarkTechInputs);
-    if (shell::Form_Exploitation && shell::Form_Exploitation->Engine &&
-        shell::Form_Exploitation->Engine->Learning.techInputs == this)
-        shell::Form_Exploitation->Engine->Learning.techInputs = nullptr;
+    if (supervision::Form_Exploitation && supervision::Form_Exploitation->Engine &&
+        supervision::Form_Exploitation->Engine->Learning.techInputs == this)
+        supervision::Form_Exploitation->Engine->Learning.techInputs = nullptr;
 }
 
 core::RecordView TForm_Inst_Aut_Tech::Record() const

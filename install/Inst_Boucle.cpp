@@ -10,8 +10,8 @@
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "platform/host/MessageBox.h"
-#include "shell/Exploitation.h"
 #include "shell/ShellTexts.h"
+#include "supervision/Exploitation.h"
 
 #include <string>
 
@@ -283,8 +283,8 @@ void TForm_Inst_Boucle::FormCreate(TObject*)
     supervisionResponse_.Show();
 
     core::Supervision.LearningForms |= core::MarkLoops;
-    if (shell::Form_Exploitation && shell::Form_Exploitation->Engine)
-        shell::Form_Exploitation->Engine->Learning.loops = this;
+    if (supervision::Form_Exploitation && supervision::Form_Exploitation->Engine)
+        supervision::Form_Exploitation->Engine->Learning.loops = this;
 
     Action_Auto_Tech->Items()->Clear();
     Action_Auto_Tech->Items()->Add("Aucune");
@@ -303,9 +303,9 @@ void TForm_Inst_Boucle::FormClose(TObject*, TCloseAction&)
 void TForm_Inst_Boucle::Forget()
 {
     core::Supervision.LearningForms &= static_cast<std::uint8_t>(~core::MarkLoops);
-    if (shell::Form_Exploitation && shell::Form_Exploitation->Engine &&
-        shell::Form_Exploitation->Engine->Learning.loops == this)
-        shell::Form_Exploitation->Engine->Learning.loops = nullptr;
+    if (supervision::Form_Exploitation && supervision::Form_Exploitation->Engine &&
+        supervision::Form_Exploitation->Engine->Learning.loops == this)
+        supervision::Form_Exploitation->Engine->Learning.loops = nullptr;
 }
 
 void TForm_Inst_Boucle::ShowProlongedCaption(TPanel* panel)

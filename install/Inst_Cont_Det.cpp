@@ -8,8 +8,8 @@
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "platform/host/MessageBox.h"
-#include "shell/Exploitation.h"
 #include "shell/ShellTexts.h"
+#include "supervision/Exploitation.h"
 
 #include <string>
 
@@ -213,8 +213,8 @@ void TForm_Inst_Cont_Det::FormCreate(TObject*)
     ShowRadarDelay();
     core::ShowBits8(core::ImageField(core::ImageAt{core::kDistressStrikes}, 1), det_gache);
     core::Supervision.LearningForms |= core::MarkRemotes;
-    if (shell::Form_Exploitation && shell::Form_Exploitation->Engine)
-        shell::Form_Exploitation->Engine->Learning.remotes = this;
+    if (supervision::Form_Exploitation && supervision::Form_Exploitation->Engine)
+        supervision::Form_Exploitation->Engine->Learning.remotes = this;
 
     ShowScenarioLimit();
     Reglage_Scenario_dtmf->SetPosition(core::ConfigurationImage[core::kIndoorPhoneScenarios]);
@@ -244,9 +244,9 @@ void TForm_Inst_Cont_Det::FormClose(TObject*, TCloseAction&)
 void TForm_Inst_Cont_Det::Forget()
 {
     core::Supervision.LearningForms &= static_cast<std::uint8_t>(~core::MarkRemotes);
-    if (shell::Form_Exploitation && shell::Form_Exploitation->Engine &&
-        shell::Form_Exploitation->Engine->Learning.remotes == this)
-        shell::Form_Exploitation->Engine->Learning.remotes = nullptr;
+    if (supervision::Form_Exploitation && supervision::Form_Exploitation->Engine &&
+        supervision::Form_Exploitation->Engine->Learning.remotes == this)
+        supervision::Form_Exploitation->Engine->Learning.remotes = nullptr;
 }
 
 // ---- Remotes and pendants

@@ -197,10 +197,9 @@ void TForm_Inst_Tel::FormCreate(TObject*)
         Groupe[std::size_t(g - 1)] = Control<TCheckBox>("Groupe" + std::to_string(g));
         Aut_decro_gr[std::size_t(g - 1)] = Control<TCheckBox>("Aut_decro_gr_" + std::to_string(g));
     }
-    std::size_t o = 0;
-    for (const char* stem : {"ip_octet", "masc_octet", "passerelle_octet", "dns_octet"})
-        for (int k = 1; k <= 4; ++k)
-            octets[o++] = Control<TMaskEdit>(stem + std::to_string(k));
+    network_ = std::make_unique<pages::TNetworkFields>(this, pages::NetworkControlNames{"DHCP", "Manuel", "SMTP_clair"},
+                                                       loading_);
+    octets = network_->Octets();
     SetHoverPanels({Cycles, Codes, General, Acquitt});
 
     cycle_ = kNoCycle;

@@ -5,6 +5,7 @@
 // e-mail recipients, the groups that validate the cycle, what the user menu
 // may change), and the controller's own IP network and mail account.
 #include "install/InstallPage.h"
+#include "pages/NetworkFields.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
@@ -15,6 +16,7 @@
 #include "platform/controls/ScrollBar.h"
 
 #include <array>
+#include <memory>
 
 namespace install {
 
@@ -140,12 +142,11 @@ private:
     platform::TPanel* RingPanel(int tag) const;
 
     void LoadNetwork();
-    void ShowAddressing(bool automatic);
-    void StoreAddressOctets();
 
     int cycle_ = kNoCycle;
     bool scrollGuard_ = false;
     platform::TPanel* selectedRing_ = nullptr; // the panel the ring scroll bar edits
+    std::unique_ptr<pages::TNetworkFields> network_;
 };
 
 // Null while the form does not exist.

@@ -37,8 +37,10 @@ FORMS_BASE = set(PLATFORM) | set(WIDGETS) | {"resources/bitmaps", "resources/for
                                              "core/supervision"}
 LAYERS["shell"] = FORMS_BASE
 LAYERS["supervision"] = FORMS_BASE | {"shell"}
-for pages in ("install", "eib", "util", "screens"):
-    LAYERS[pages] = FORMS_BASE | {"shell", "supervision"}
+LAYERS["pages"] = FORMS_BASE | {"shell", "supervision"}
+# The page folders are siblings: none includes another.
+for folder in ("install", "eib", "util", "screens"):
+    LAYERS[folder] = FORMS_BASE | {"shell", "supervision", "pages"}
 
 # Folders whose files may include Qt.
 QT_ALLOWED = set(PLATFORM) - {"platform/sys"}

@@ -14,9 +14,9 @@
 #include "platform/sys/ProgramVersion.h"
 #include "resources/bitmaps/ProgramPictures.h"
 #include "shell/Accueil.h"
-#include "shell/Exploitation.h"
 #include "shell/PageForm.h"
 #include "shell/ShellTexts.h"
+#include "shell/SupervisionForm.h"
 
 #include <cstring>
 
@@ -153,8 +153,8 @@ void TMainForm::SetInfoText(const AnsiString& text)
 
 void TMainForm::EnsureSupervisionForm()
 {
-    if (!Form_Exploitation)
-        NewForm<TForm_Exploitation>(this);
+    if (!SupervisionForm && BoundSupervisionForm())
+        NewFormInstance(BoundSupervisionForm(), this);
 }
 
 void TMainForm::Acqurir1Click(TObject* Sender)

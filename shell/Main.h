@@ -96,8 +96,10 @@ public:
     platform::TOpenDialog* Ouvert_fichier = nullptr;
     platform::TSaveDialog* Sauve_fichier1 = nullptr;
 
-private:
+    // The tab control of a set (PageControl2 or PageControl1).
     platform::TPageControl* TabSetOf(TabSet set) const;
+
+private:
     void ShowPage(TabSet set);
     void SelectTabSet(TabSet set);
     // Both tab sets hidden and their radio buttons unticked.

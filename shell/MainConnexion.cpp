@@ -7,10 +7,10 @@
 #include "platform/host/MessageBox.h"
 #include "resources/bitmaps/ProgramPictures.h"
 #include "shell/Accueil.h"
-#include "shell/Exploitation.h"
 #include "shell/LanceComm.h"
 #include "shell/Main.h"
 #include "shell/ShellTexts.h"
+#include "shell/SupervisionForm.h"
 
 #include <algorithm>
 
@@ -44,7 +44,9 @@ void TMainForm::ConnexionClick(TObject*)
     EnsureSupervisionForm();
     if (Form_Accueil)
         Form_Accueil->SetWindowState(wsMaximized);
-    core::SupervisionEngine& supervision = *Form_Exploitation->Engine;
+    if (!SupervisionForm)
+        return;
+    core::SupervisionEngine& supervision = SupervisionForm->LinkEngine();
     if (supervision.Timer_fin_comm.Running()) {
         SetCommunicationText(Txt(core::texts::kPleaseWait));
         return;

@@ -5,10 +5,10 @@
 #include "core/UserRights.h"
 #include "platform/host/MessageBox.h"
 #include "shell/Accueil.h"
-#include "shell/Exploitation.h"
 #include "shell/Main.h"
 #include "shell/ScreenForms.h"
 #include "shell/ShellTexts.h"
+#include "shell/SupervisionForm.h"
 
 namespace shell {
 
@@ -84,7 +84,7 @@ void TMainForm::FileNewBtnClick(TObject*)
 
 void TMainForm::FileOpenBtnClick(TObject*)
 {
-    if (!Form_Exploitation) {
+    if (!SupervisionForm) {
         EnsureSupervisionForm();
         if (Form_Accueil)
             Form_Accueil->SetWindowState(wsMaximized);
@@ -116,8 +116,8 @@ void TMainForm::FileOpenBtnClick(TObject*)
     ApplyUserRights();
     HideTabSets();
     RefreshOpenPage();
-    if (Form_Exploitation)
-        Form_Exploitation->RefreshActivePage();
+    if (SupervisionForm)
+        SupervisionForm->RefreshActivePage();
 }
 
 void TMainForm::FileSaveBtnClick(TObject*)

@@ -3,11 +3,11 @@
 #include "core/ShellState.h"
 #include "core/UserRights.h"
 #include "shell/Accueil.h"
-#include "shell/Exploitation.h"
 #include "shell/Main.h"
 #include "shell/PageForm.h"
 #include "shell/ScreenForms.h"
 #include "shell/ShellTexts.h"
+#include "shell/SupervisionForm.h"
 
 namespace shell {
 
@@ -48,9 +48,9 @@ void TMainForm::ShowPage(TabSet set)
     TForm* form = nullptr;
     bool existed = false;
     if (utilisation && page == kSupervisionPage) {
-        existed = Form_Exploitation != nullptr;
+        existed = SupervisionForm != nullptr;
         EnsureSupervisionForm();
-        form = Form_Exploitation;
+        form = SupervisionForm ? SupervisionForm->AsForm() : nullptr;
     } else if (const PageBinding* b = FindBinding(set, page); b && b->pointer) {
         existed = *b->pointer != nullptr;
         if (!existed) {
@@ -70,7 +70,8 @@ void TMainForm::ShowPage(TabSet set)
         switch (page) {
         case kMiscPage: core::SetAllCameraHttpOk(0); break;
         case kSupervisionPage:
-            Form_Exploitation->RefreshActivePage();
+            if (SupervisionForm)
+                SupervisionForm->RefreshActivePage();
             core::SetAllCameraHttpOk(1);
             core::DisplayMode = 8;
             break;

@@ -2,10 +2,10 @@
 // the supervision form.
 #include "core/UserRights.h"
 #include "platform/host/MessageBox.h"
-#include "shell/Exploitation.h"
 #include "shell/Main.h"
 #include "shell/ScreenForms.h"
 #include "shell/ShellTexts.h"
+#include "shell/SupervisionForm.h"
 
 namespace shell {
 
@@ -34,8 +34,8 @@ void TMainForm::ApplyUserRights()
         if (auto* overview = dynamic_cast<IPhotoScreenOverview*>(*b->pointer))
             overview->EnableNewScreen(core::CurrentRights.Screens & 0x01);
     // A supervision form made later takes its part when it is made.
-    if (Form_Exploitation)
-        Form_Exploitation->ApplyRights(core::CurrentRights);
+    if (SupervisionForm)
+        SupervisionForm->ApplyRights(core::CurrentRights);
 
     Filtrage->SetEnabled(core::CurrentRights.RightA == 0x80);
     switch (choice.holder) {

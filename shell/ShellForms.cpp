@@ -8,8 +8,6 @@
 #include "shell/APropos.h"
 #include "shell/Accueil.h"
 #include "shell/CoordClient.h"
-#include "shell/Exploitation.h"
-#include "shell/Girouette.h"
 #include "shell/LanceComm.h"
 #include "shell/Main.h"
 #include "shell/ParamAide.h"
@@ -30,7 +28,7 @@ void RegisterShellForms()
     platform::RegisterStdControlClasses();
     platform::RegisterClasses<widgets::TVWKSpeedButton, widgets::TVWKButton, widgets::TvskLabel, widgets::TVWKLabel,
                               widgets::TVWKRadioButton>();
-    platform::RegisterClasses<TMainForm, TForm_Accueil, TForm_Exploitation, TForm_Param_Filtrage, TGirouette>();
+    platform::RegisterClasses<TMainForm, TForm_Accueil, TForm_Param_Filtrage>();
     platform::RegisterClasses<TForm_Param_Comm, TForm_Param_Aide, TForm_Coord_Client, TForm_A_propos, TForm_Saisie_Code,
                               TForm_Lance_Comm>();
     resources::RegisterFormDescriptions();

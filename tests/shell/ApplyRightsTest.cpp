@@ -47,7 +47,7 @@ TEST_F(ShellFixture, RightsOfEachKindOfUserAreApplied)
     EXPECT_FALSE(main->Filtrage->Enabled());
     EXPECT_EQ(main->Nom_util->Caption(), "Utilisateur : Installateur");
     EXPECT_EQ(main->Nom_util->Font()->Color(), TColor(0x808000));
-    shell::TForm_Exploitation* sup = shell::Form_Exploitation;
+    supervision::TForm_Exploitation* sup = supervision::Form_Exploitation;
     for (const char* name : {"TabEnergie", "TabSurvol", "TabAutoTech", "TabAux", "Alarme", "TabStats", "Cameras",
                              "Validite", "Gen_Energie", "Gen_Surv", "Panel_Valid", "Panel_Prog_Aux_Valid"})
         EXPECT_FALSE(Visible(sup, name)) << name;
@@ -100,11 +100,11 @@ TEST_F(ShellFixture, SupervisionFormMadeLaterTakesTheRightsInForce)
     SetUser(1, {3, 3, 3, 3, 3}, {0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x10}, "Lecteur");
     main->EnteredCode = core::AccessCode::FromDigits({3, 3, 3, 3, 3});
     main->ApplyUserRights();
-    ASSERT_EQ(shell::Form_Exploitation, nullptr);
+    ASSERT_EQ(supervision::Form_Exploitation, nullptr);
     main->EnsureSupervisionForm();
-    EXPECT_TRUE(Visible(shell::Form_Exploitation, "Alarme"));
-    EXPECT_FALSE(Visible(shell::Form_Exploitation, "TabStats"));
-    EXPECT_FALSE(shell::Form_Exploitation->Acquitt->Visible());
+    EXPECT_TRUE(Visible(supervision::Form_Exploitation, "Alarme"));
+    EXPECT_FALSE(Visible(supervision::Form_Exploitation, "TabStats"));
+    EXPECT_FALSE(supervision::Form_Exploitation->Acquitt->Visible());
 }
 
 TEST_F(ShellFixture, ARadioClickOpensTheFirstPageTheRightsAllow)

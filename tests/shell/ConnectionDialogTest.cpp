@@ -59,7 +59,7 @@ TEST_P(ConnectionDialog, EngagementHandsTheLinkToTheSupervisionUntilTheManualSto
     EXPECT_EQ(core::LinkRecord.DialogActive, 0);
     EXPECT_EQ(core::LinkRecord.Phase, core::PhaseEngaged);
     EXPECT_NE(core::LinkRecord.LinkKind, core::LinkNone);
-    core::SupervisionEngine& supervision = *shell::Form_Exploitation->Engine;
+    core::SupervisionEngine& supervision = *supervision::Form_Exploitation->Engine;
     EXPECT_TRUE(supervision.Polling());
     const auto before = supervision.FramesSent();
     Run(1000);
@@ -118,7 +118,7 @@ TEST_P(ConnectionDialog, ABadEngagementReplyEndsTheLink)
     peer.InjectAtEngage(testkit::ControllerPeer::Fault::BadSum);
     Connect(&TForm_Lance_Comm::exploit);
     EXPECT_EQ(main->Connexion->Tag(), 0);
-    EXPECT_FALSE(shell::Form_Exploitation->Engine->Polling());
+    EXPECT_FALSE(supervision::Form_Exploitation->Engine->Polling());
     Run(1100);
     EXPECT_EQ(peer.endBytes, 1);
     EXPECT_EQ(core::LinkRecord.LinkKind, core::LinkNone);

@@ -154,7 +154,7 @@ TEST_F(ConnectionModem, AnEngagedCallIsEndedThroughTheKeptDialog)
     EXPECT_EQ(core::LinkRecord.LinkKind, core::LinkModem);
     EXPECT_EQ(core::LinkRecord.ModemCall, 32);
     EXPECT_EQ(core::LinkRecord.DialogActive, 0);
-    EXPECT_TRUE(shell::Form_Exploitation->Engine->Polling());
+    EXPECT_TRUE(supervision::Form_Exploitation->Engine->Polling());
     Run(1000);
 
     boxes.Answer(IDYES);

@@ -37,7 +37,7 @@ TEST_F(ShellFixture, StartsOnTheDefaultImageWithTheWelcomeForm)
     EXPECT_EQ(shell::Form_Accueil->Caption(), "Bienvenue");
     EXPECT_EQ(core::OpenInstallFormCode, core::kWelcomeFormCode);
     EXPECT_EQ(core::CurrentPhotoScreen, -1);
-    EXPECT_EQ(shell::Form_Exploitation, nullptr) << "made by the first Open, change of user or page 8";
+    EXPECT_EQ(supervision::Form_Exploitation, nullptr) << "made by the first Open, change of user or page 8";
 
     // A missing settings file is made with its defaults, and they apply.
     EXPECT_EQ(std::filesystem::file_size(dir.File("soft.log")), 280u);

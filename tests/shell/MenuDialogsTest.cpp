@@ -226,7 +226,7 @@ TEST_F(ShellFixture, ChangeOfUserAsksTheCodeAndAppliesItsRights)
     EXPECT_EQ(shell::Form_Saisie_Code, nullptr) << "freed once answered";
     EXPECT_EQ(main->EnteredCode, core::AccessCode::FromDigits({2, 4, 6, 8, 0}));
     EXPECT_EQ(main->Nom_util->Caption(), "Utilisateur : Gardien");
-    EXPECT_NE(shell::Form_Exploitation, nullptr);
+    EXPECT_NE(supervision::Form_Exploitation, nullptr);
     EXPECT_FALSE(main->PageControl1->Visible());
     EXPECT_FALSE(main->RadioButton_Inst->Checked());
 

@@ -17,7 +17,7 @@ TEST_F(ShellFixture, EveryRowOpensItsFormMaximisedAndClosesThePreviousOne)
         SCOPED_TRACE(row.formClass);
         SelectPage(row.set, row.page);
         TForm* form = row.page == shell::kSupervisionPage && row.set == TabSet::Utilisation
-                          ? shell::Form_Exploitation
+                          ? supervision::Form_Exploitation
                           : PointerOf(row.set, row.page);
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(Shown(), form);
@@ -66,7 +66,7 @@ TEST_F(ShellFixture, SupervisionAndOverviewAreNeverClosedByPageChanges)
 {
     main->RadioButton_Util->SetChecked(true);
     SelectPage(TabSet::Utilisation, 8);
-    shell::TForm_Exploitation* supervision = shell::Form_Exploitation;
+    supervision::TForm_Exploitation* supervision = supervision::Form_Exploitation;
     ASSERT_NE(supervision, nullptr);
     EXPECT_EQ(supervision->BorderIcons(), TBorderIcons{});
     SelectPage(TabSet::Utilisation, 9);
@@ -76,7 +76,7 @@ TEST_F(ShellFixture, SupervisionAndOverviewAreNeverClosedByPageChanges)
     SelectPage(TabSet::Installation, 4);
     main->RadioButton_Inst->SetChecked(true);
     Application->ProcessMessages();
-    EXPECT_EQ(shell::Form_Exploitation, supervision);
+    EXPECT_EQ(supervision::Form_Exploitation, supervision);
     EXPECT_EQ(PointerOf(TabSet::Utilisation, 9), overview);
 
     // Back on the overview: shown again and its thumbnails rebuilt.
@@ -148,7 +148,7 @@ TEST_F(ShellFixture, UtilisationFallbackTakesOnlyPagesWhoseTabTheRightsShow)
     Application->ProcessMessages();
     for (TForm* f : Pointers())
         EXPECT_EQ(f, nullptr) << "no page allowed: nothing opens";
-    EXPECT_EQ(shell::Form_Exploitation, nullptr);
+    EXPECT_EQ(supervision::Form_Exploitation, nullptr);
 
     // Supervision only: no page bit is set, and the first page whose tab the
     // rights show is the supervision.
@@ -159,7 +159,7 @@ TEST_F(ShellFixture, UtilisationFallbackTakesOnlyPagesWhoseTabTheRightsShow)
     main->RadioButton_Util->SetChecked(true);
     Application->ProcessMessages();
     EXPECT_EQ(main->PageControl1->ActivePageIndex(), 8);
-    EXPECT_EQ(Shown(), shell::Form_Exploitation);
+    EXPECT_EQ(Shown(), supervision::Form_Exploitation);
 }
 
 namespace {

@@ -1,19 +1,20 @@
 #pragma once
 // The main window as the program makes it, in a fresh current folder, with
-// one test page form bound to every row of the page table that the shell
-// does not fill itself (the supervision page is the shell's own form).
+// the supervision form bound as the program binds it, and one test page form
+// bound to every other row of the page table.
 #include "core/ConfigurationImage.h"
 #include "core/ShellState.h"
 #include "core/UserRights.h"
 #include "platform/forms/Application.h"
 #include "platform/sys/Directories.h"
 #include "shell/Accueil.h"
-#include "shell/Exploitation.h"
 #include "shell/Main.h"
 #include "shell/PageForm.h"
 #include "shell/PageTable.h"
 #include "shell/ScreenForms.h"
 #include "shell/ShellForms.h"
+#include "supervision/Exploitation.h"
+#include "supervision/SupervisionForms.h"
 #include "testkit/TempDir.h"
 #include "testkit/gui/MessageBoxResponder.h"
 
@@ -118,6 +119,7 @@ protected:
         previousDir_ = GetCurrentDir();
         SetCurrentDir(dir.Path().string());
         shell::RegisterShellForms();
+        supervision::RegisterSupervisionForms();
         shell::UnbindPageForms();
         Pointers().fill(nullptr);
         Calls().clear();

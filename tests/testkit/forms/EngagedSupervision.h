@@ -12,8 +12,8 @@
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRig.h"
 #include "platform/controls/Label.h"
-#include "shell/Exploitation.h"
 #include "shell/Main.h"
+#include "supervision/Exploitation.h"
 #include "testkit/forms/PageRig.h"
 
 #include <algorithm>
@@ -28,9 +28,9 @@ public:
         core::SetImageDefaults(); // the rig starts from a zeroed image
         main->EnsureSupervisionForm();
         rig.Engage();
-        rig.engine.swap(shell::Form_Exploitation->Engine);
+        rig.engine.swap(supervision::Form_Exploitation->Engine);
     }
-    ~EngagedSupervision() { rig.engine.swap(shell::Form_Exploitation->Engine); }
+    ~EngagedSupervision() { rig.engine.swap(supervision::Form_Exploitation->Engine); }
     EngagedSupervision(const EngagedSupervision&) = delete;
     EngagedSupervision& operator=(const EngagedSupervision&) = delete;
 

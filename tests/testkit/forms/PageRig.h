@@ -31,6 +31,7 @@
 #include "shell/Main.h"
 #include "shell/PageTable.h"
 #include "shell/ShellForms.h"
+#include "supervision/SupervisionForms.h"
 #include "testkit/TempDir.h"
 #include "testkit/gui/MessageBoxResponder.h"
 #include "testkit/gui/OffscreenWindow.h"
@@ -115,6 +116,7 @@ protected:
         previousDir_ = platform::GetCurrentDir();
         platform::SetCurrentDir(dir.Path().string());
         shell::RegisterShellForms();
+        supervision::RegisterSupervisionForms();
         shell::UnbindPageForms();
         install::RegisterInstallPages();
         core::RightsApplied = 0;

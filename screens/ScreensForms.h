@@ -1,0 +1,9 @@
+#pragma once
+// Makes the custom-screen page forms known to the form streams and binds each one to
+// its row of the main window's page table; the program calls it once at
+// start-up, before the main window is made.
+namespace screens {
+
+void RegisterScreensPages();
+
+} // namespace screens

@@ -1,0 +1,65 @@
+#include "supervision/CameraChannels.h"
+
+#include "platform/gdi/GraphicsErrors.h"
+#include "platform/gdi/Jpeg.h"
+#include "platform/rtl/Stream.h"
+
+namespace supervision {
+
+TCameraChannels::TCameraChannels() : alive_(std::make_shared<bool>(true))
+{
+    for (auto& client : clients_)
+        client = std::make_unique<platform::THttpClient>();
+}
+
+TCameraChannels::~TCameraChannels()
+{
+    *alive_ = false;
+}
+
+bool TCameraChannels::Busy(int channel) const
+{
+    return channel >= 0 && channel < static_cast<int>(clients_.size()) && clients_[std::size_t(channel)]->Connected();
+}
+
+bool TCameraChannels::Get(int channel, const platform::AnsiString& url, const core::CameraLogin& login,
+                          std::vector<std::uint8_t>& body)
+{
+    body.clear();
+    // A pan-tilt-zoom command gets a client of its own, freed after it.
+    std::unique_ptr<platform::THttpClient> own;
+    platform::THttpClient* client = nullptr;
+    if (channel >= 0 && channel < static_cast<int>(clients_.size()))
+        client = clients_[std::size_t(channel)].get();
+    else
+        client = (own = std::make_unique<platform::THttpClient>()).get();
+    client->UserId = login.user;
+    client->Password = login.password;
+    client->Timeout = Timeout;
+    const std::shared_ptr<bool> alive = alive_;
+    const bool ok = client->Get(url);
+    if (!*alive)
+        return false; // the form went away during the wait
+    if (ok)
+        body = client->Body();
+    return ok;
+}
+
+bool ShowJpeg(platform::TPicture& picture, const std::vector<std::uint8_t>& jpeg)
+{
+    platform::TMemoryStream stream;
+    stream.Write(jpeg.data(), static_cast<std::int64_t>(jpeg.size()));
+    stream.SetPosition(0);
+    platform::TJPEGImage image;
+    try {
+        image.LoadFromStream(&stream);
+    } catch (const platform::EInvalidGraphic&) {
+        return false;
+    }
+    if (image.Empty())
+        return false;
+    picture.SetGraphic(&image);
+    return true;
+}
+
+} // namespace supervision
