@@ -1,5 +1,6 @@
 #include "install/Inst_Aut_Tech.h"
 
+#include "core/supervision/LearningResults.h"
 #include "core/Bits.h"
 #include "core/LoopRecord.h"
 #include "core/NameRecord.h"
@@ -14,7 +15,6 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ScopeGuards.h"
 #include "shell/ShellTexts.h"
-#include "supervision/Exploitation.h"
 
 #include <string>
 
@@ -264,9 +264,7 @@ void TForm_Inst_Aut_Tech::FormCreate(TObject*)
         Select_ent_tech->Items()->Add(Txt("Automatisme/Technique N° ") + std::to_string(n) + " : " +
                                       core::DisplayName(core::kTechInputNames, std::size_t(n)));
 
-    core::Supervision.LearningForms |= core::MarkTechInputs;
-    if (supervision::Form_Exploitation && supervision::Form_Exploitation->Engine)
-        supervision::Form_Exploitation->Engine->Learning.techInputs = this;
+    core::ListenForLearning(&core::LearningForms::techInputs, core::MarkTechInputs, this);
 }
 
 void TForm_Inst_Aut_Tech::FormClose(TObject*, TCloseAction&)
@@ -276,10 +274,7 @@ void TForm_Inst_Aut_Tech::FormClose(TObject*, TCloseAction&)
 
 void TForm_Inst_Aut_Tech::Forget()
 {
-    core::Supervision.LearningForms &= static_cast<std::uint8_t>(~core::MarkTechInputs);
-    if (supervision::Form_Exploitation && supervision::Form_Exploitation->Engine &&
-        supervision::Form_Exploitation->Engine->Learning.techInputs == this)
-        supervision::Form_Exploitation->Engine->Learning.techInputs = nullptr;
+    core::StopListening(&core::LearningForms::techInputs, core::MarkTechInputs, this);
 }
 
 core::RecordView TForm_Inst_Aut_Tech::Record() const

@@ -1,5 +1,6 @@
 #include "install/Inst_Boucle.h"
 
+#include "core/supervision/LearningResults.h"
 #include "core/Bits.h"
 #include "core/LoopRecord.h"
 #include "core/NamesCopy.h"
@@ -11,7 +12,6 @@
 #include "core/supervision/SupervisionRecord.h"
 #include "platform/host/MessageBox.h"
 #include "shell/ShellTexts.h"
-#include "supervision/Exploitation.h"
 
 #include <string>
 
@@ -282,9 +282,7 @@ void TForm_Inst_Boucle::FormCreate(TObject*)
     tamperResponse_.Show();
     supervisionResponse_.Show();
 
-    core::Supervision.LearningForms |= core::MarkLoops;
-    if (supervision::Form_Exploitation && supervision::Form_Exploitation->Engine)
-        supervision::Form_Exploitation->Engine->Learning.loops = this;
+    core::ListenForLearning(&core::LearningForms::loops, core::MarkLoops, this);
 
     Action_Auto_Tech->Items()->Clear();
     Action_Auto_Tech->Items()->Add("Aucune");
@@ -302,10 +300,7 @@ void TForm_Inst_Boucle::FormClose(TObject*, TCloseAction&)
 
 void TForm_Inst_Boucle::Forget()
 {
-    core::Supervision.LearningForms &= static_cast<std::uint8_t>(~core::MarkLoops);
-    if (supervision::Form_Exploitation && supervision::Form_Exploitation->Engine &&
-        supervision::Form_Exploitation->Engine->Learning.loops == this)
-        supervision::Form_Exploitation->Engine->Learning.loops = nullptr;
+    core::StopListening(&core::LearningForms::loops, core::MarkLoops, this);
 }
 
 void TForm_Inst_Boucle::ShowProlongedCaption(TPanel* panel)

@@ -1,5 +1,6 @@
 #include "install/Inst_Cont_Det.h"
 
+#include "core/supervision/LearningResults.h"
 #include "core/Bits.h"
 #include "core/LoopRecord.h"
 #include "core/NamesCopy.h"
@@ -9,7 +10,6 @@
 #include "core/supervision/SupervisionRecord.h"
 #include "platform/host/MessageBox.h"
 #include "shell/ShellTexts.h"
-#include "supervision/Exploitation.h"
 
 #include <string>
 
@@ -212,9 +212,7 @@ void TForm_Inst_Cont_Det::FormCreate(TObject*)
     Reglage_delai_radar_Scroll->SetPosition(core::ConfigurationImage[core::kDistressDelay]);
     ShowRadarDelay();
     core::ShowBits8(core::ImageField(core::ImageAt{core::kDistressStrikes}, 1), det_gache);
-    core::Supervision.LearningForms |= core::MarkRemotes;
-    if (supervision::Form_Exploitation && supervision::Form_Exploitation->Engine)
-        supervision::Form_Exploitation->Engine->Learning.remotes = this;
+    core::ListenForLearning(&core::LearningForms::remotes, core::MarkRemotes, this);
 
     ShowScenarioLimit();
     Reglage_Scenario_dtmf->SetPosition(core::ConfigurationImage[core::kIndoorPhoneScenarios]);
@@ -243,10 +241,7 @@ void TForm_Inst_Cont_Det::FormClose(TObject*, TCloseAction&)
 
 void TForm_Inst_Cont_Det::Forget()
 {
-    core::Supervision.LearningForms &= static_cast<std::uint8_t>(~core::MarkRemotes);
-    if (supervision::Form_Exploitation && supervision::Form_Exploitation->Engine &&
-        supervision::Form_Exploitation->Engine->Learning.remotes == this)
-        supervision::Form_Exploitation->Engine->Learning.remotes = nullptr;
+    core::StopListening(&core::LearningForms::remotes, core::MarkRemotes, this);
 }
 
 // ---- Remotes and pendants

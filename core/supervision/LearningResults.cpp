@@ -62,6 +62,25 @@ std::optional<std::size_t> itemByte(int kind, int i)
 
 } // namespace
 
+LearningForms& AskingForms()
+{
+    static LearningForms forms;
+    return forms;
+}
+
+void ListenForLearning(LearningForm* LearningForms::*place, std::uint8_t mark, LearningForm* form)
+{
+    Supervision.LearningForms |= mark;
+    AskingForms().*place = form;
+}
+
+void StopListening(LearningForm* LearningForms::*place, std::uint8_t mark, const LearningForm* form)
+{
+    Supervision.LearningForms &= static_cast<std::uint8_t>(~mark);
+    if (AskingForms().*place == form)
+        AskingForms().*place = nullptr;
+}
+
 bool ApplyLearningResult(std::uint8_t type, const LearningForms& forms)
 {
     const int kind = type & 0x0F;

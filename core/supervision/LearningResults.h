@@ -38,6 +38,14 @@ struct LearningForms {
     LearningForm* accessControl = nullptr; // mark bit 0
 };
 
+// The asking forms of this run. A form takes its place and sets its mark in
+// the link record when it opens, and gives both back when it closes, whether
+// or not the supervision form exists yet: an engine made later finds it.
+LearningForms& AskingForms();
+void ListenForLearning(LearningForm* LearningForms::*place, std::uint8_t mark, LearningForm* form);
+// The mark is cleared; the place is emptied only when `form` holds it.
+void StopListening(LearningForm* LearningForms::*place, std::uint8_t mark, const LearningForm* form);
+
 // A reply of type 0x60 + kind (not learnt) or 0x70 + kind (learnt); the item
 // is LearningRequest's argument. Answers whether the result was applied.
 bool ApplyLearningResult(std::uint8_t type, const LearningForms& forms);

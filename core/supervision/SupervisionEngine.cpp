@@ -207,7 +207,7 @@ void SupervisionEngine::handleGoodReply(int length)
 {
     const std::uint8_t type = reply_[2];
     if ((type & 0x60) == 0x60 && (type & 0xC0) != 0xC0) {
-        ApplyLearningResult(type, Learning);
+        ApplyLearningResult(type, AskingForms());
     } else if ((type & 0xC0) == 0xC0) {
         if (Memory.StoreMemoryRecord(type, reply_ + 3, length) == RecordTaken::Refused)
             sendRefusal();

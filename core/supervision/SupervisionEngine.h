@@ -45,7 +45,6 @@ public:
     SupervisionEngine& operator=(const SupervisionEngine&) = delete;
 
     StatusSinks Sinks;
-    LearningForms Learning;
     ClockSetting Clock; // the clock box's pickers
     std::uint8_t ScanCounter = 0;
     EventMemory Memory;

@@ -23,14 +23,30 @@ namespace testkit {
 
 class EngagedSupervision {
 public:
-    explicit EngagedSupervision(shell::TMainForm* main) : rig(suptest::Line::Tcp)
+    // The supervision form is made now, or with `MakeForm` later (a page
+    // opened before it must still receive its results).
+    enum class Form { Now, Later };
+    explicit EngagedSupervision(shell::TMainForm* main, Form when = Form::Now)
+        : rig(suptest::Line::Tcp), main_(main)
     {
         core::SetImageDefaults(); // the rig starts from a zeroed image
-        main->EnsureSupervisionForm();
+        if (when == Form::Now)
+            main->EnsureSupervisionForm();
         rig.Engage();
-        rig.engine.swap(supervision::Form_Exploitation->Engine);
+        if (when == Form::Now)
+            TakeOver();
     }
-    ~EngagedSupervision() { rig.engine.swap(supervision::Form_Exploitation->Engine); }
+    ~EngagedSupervision()
+    {
+        if (tookOver_)
+            rig.engine.swap(supervision::Form_Exploitation->Engine);
+    }
+    // The supervision form made, and the engaged engine handed to it.
+    void MakeForm()
+    {
+        main_->EnsureSupervisionForm();
+        TakeOver();
+    }
     EngagedSupervision(const EngagedSupervision&) = delete;
     EngagedSupervision& operator=(const EngagedSupervision&) = delete;
 
@@ -77,6 +93,16 @@ public:
     }
 
     suptest::SupervisionRig rig;
+
+private:
+    void TakeOver()
+    {
+        rig.engine.swap(supervision::Form_Exploitation->Engine);
+        tookOver_ = true;
+    }
+
+    shell::TMainForm* main_;
+    bool tookOver_ = false;
 };
 
 } // namespace testkit
