@@ -1,12 +1,12 @@
 #include "install/Inst_Aut_Tech.h"
 
-#include "core/supervision/LearningResults.h"
 #include "core/Bits.h"
 #include "core/LoopRecord.h"
 #include "core/NameRecord.h"
 #include "core/NamesCopy.h"
 #include "core/ShellState.h"
 #include "core/X10Region.h"
+#include "core/supervision/LearningResults.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "platform/dialogs/InputBox.h"

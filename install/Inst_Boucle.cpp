@@ -1,6 +1,5 @@
 #include "install/Inst_Boucle.h"
 
-#include "core/supervision/LearningResults.h"
 #include "core/Bits.h"
 #include "core/LoopRecord.h"
 #include "core/NamesCopy.h"
@@ -8,6 +7,7 @@
 #include "core/ShellState.h"
 #include "core/ValueFormat.h"
 #include "core/link/LinkRecord.h"
+#include "core/supervision/LearningResults.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "platform/host/MessageBox.h"

@@ -1,11 +1,11 @@
 #include "install/Inst_Cont_Det.h"
 
-#include "core/supervision/LearningResults.h"
 #include "core/Bits.h"
 #include "core/LoopRecord.h"
 #include "core/NamesCopy.h"
 #include "core/RemoteRecords.h"
 #include "core/ValueFormat.h"
+#include "core/supervision/LearningResults.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "platform/host/MessageBox.h"

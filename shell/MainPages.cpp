@@ -59,6 +59,12 @@ void TMainForm::ShowPage(TabSet set)
                 *b->pointer = dynamic_cast<TForm*>(made);
         }
         form = *b->pointer;
+    } else {
+        // A tab whose page has no form yet: the page open now must not stay
+        // under it while the message panel names the new page.
+        CloseOpenForm();
+        if (Form_Accueil)
+            Form_Accueil->Show();
     }
     if (form && existed)
         form->Show();

@@ -193,6 +193,28 @@ TEST_F(ShellFixture, APageFormJumpsToAnotherPage)
     EXPECT_EQ(main->RememberedInstallationPage, 3);
 }
 
+// "Energie" has no form yet: clicked while the probes page is open over the
+// supervision form, it closes the probes page and shows the welcome picture.
+TEST_F(ShellFixture, ATabWithoutItsFormClosesTheOpenPageAndShowsTheWelcomePicture)
+{
+    main->RadioButton_Util->SetChecked(true);
+    SelectPage(TabSet::Utilisation, 8);
+    ASSERT_NE(supervision::Form_Exploitation, nullptr);
+    shell::UnbindPageForms();
+    shell::BindPageForm(TabSet::Installation, 8, TTestPage<8>::StaticClass(), &PointerOf(TabSet::Installation, 8));
+    main->RadioButton_Inst->SetChecked(true);
+    SelectPage(TabSet::Installation, 8);
+    ASSERT_NE(PointerOf(TabSet::Installation, 8), nullptr);
+    ASSERT_EQ(Shown(), PointerOf(TabSet::Installation, 8));
+
+    SelectPage(TabSet::Installation, 9);
+    EXPECT_EQ(PointerOf(TabSet::Installation, 8), nullptr);
+    EXPECT_EQ(core::OpenInstallFormCode, 0);
+    EXPECT_EQ(Shown(), shell::Form_Accueil);
+    EXPECT_EQ(shell::Form_Accueil->WindowState(), wsMaximized);
+    EXPECT_EQ(MessagePanel(), Utf8ToAnsi("Paramètrage du délestage, tarifs EDF, mode hors-gel et divers"));
+}
+
 TEST_F(ShellFixture, ARowWithoutItsFormOpensNothing)
 {
     shell::UnbindPageForms();

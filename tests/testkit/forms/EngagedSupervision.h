@@ -26,8 +26,7 @@ public:
     // The supervision form is made now, or with `MakeForm` later (a page
     // opened before it must still receive its results).
     enum class Form { Now, Later };
-    explicit EngagedSupervision(shell::TMainForm* main, Form when = Form::Now)
-        : rig(suptest::Line::Tcp), main_(main)
+    explicit EngagedSupervision(shell::TMainForm* main, Form when = Form::Now) : rig(suptest::Line::Tcp), main_(main)
     {
         core::SetImageDefaults(); // the rig starts from a zeroed image
         if (when == Form::Now)
