@@ -1,8 +1,12 @@
 #pragma once
-// Opens an installation page the way a user does (the Installation tab set,
-// then the page's tab) on an image the test prepares, acts on it with the
-// mouse and the keyboard, and reports what changed in the configuration
-// image since the page was opened.
+// Opens a page of either tab set the way a user does (the tab set, then the
+// page's tab) on an image the test prepares, with every page folder's forms
+// registered as the program registers them; acts on it with the mouse
+// (Shift-click included) and the keyboard (keys to the focused control, so
+// time pickers too), runs the program's timers on the virtual clock when the
+// test asks for it, and reports what changed in the configuration image
+// since the page was opened: the whole diff, and the bits outside the
+// page's own.
 //
 //   class LoopsPage : public testkit::PageRig {};
 //   TEST_F(LoopsPage, ...) {
@@ -13,35 +17,43 @@
 //       EXPECT_EQ(Diff(), (testkit::ImageDiff{{1960, 0x41, 0xC1}}));
 //       EXPECT_EQ(NotOwned(core::ImageOwner::InstallInputs), testkit::ImageDiff{});
 //   }
+//   auto* page = Open<util::TForm_Util_Calend>(shell::TabSet::Utilisation, 5);
 #include "core/ConfigurationImage.h"
 #include "core/ImageDefaults.h"
 #include "core/ImageRegions.h"
 #include "core/NamesCopy.h"
 #include "core/ShellState.h"
 #include "core/UserRights.h"
+#include "eib/EibForms.h"
 #include "install/InstallForms.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/KeyboardInput.h"
 #include "platform/controls/MouseInput.h"
 #include "platform/controls/ScrollBar.h"
+#include "platform/controls/StdControls.h"
 #include "platform/forms/Application.h"
 #include "platform/sys/Directories.h"
+#include "screens/ScreensForms.h"
 #include "shell/Accueil.h"
 #include "shell/Main.h"
 #include "shell/PageTable.h"
 #include "shell/ShellForms.h"
 #include "supervision/SupervisionForms.h"
 #include "testkit/TempDir.h"
+#include "testkit/VirtualClock.h"
 #include "testkit/gui/MessageBoxResponder.h"
 #include "testkit/gui/OffscreenWindow.h"
+#include "util/UtilForms.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -119,10 +131,14 @@ protected:
         supervision::RegisterSupervisionForms();
         shell::UnbindPageForms();
         install::RegisterInstallPages();
+        eib::RegisterEibPages();
+        util::RegisterUtilPages();
+        screens::RegisterScreensPages();
         core::RightsApplied = 0;
         core::CurrentRights = {};
         core::CurrentRights.Installation[0] = 0xFF;
         core::CurrentRights.Installation[1] = 0xFF;
+        core::CurrentRights.Utilisation = 0xFF;
         main = platform::NewForm<shell::TMainForm>(nullptr);
         platform::NewForm<shell::TForm_Accueil>(main);
         main->SetWindowState(platform::wsNormal);
@@ -138,6 +154,7 @@ protected:
         platform::Application->ProcessMessages();
         platform::ResetMouseInput();
         platform::SetCurrentDir(previousDir_);
+        clock_.reset();
     }
 
     // Every test starts from the factory image; it changes it before Open.
@@ -147,23 +164,49 @@ protected:
         core::SetImageDefaults();
     }
 
-    // The Installation tab set, then the page's tab, as a user clicks them;
-    // the snapshot of the image is taken first.
+    // The tab set, then the page's tab, as a user clicks them; the snapshot
+    // of the image is taken first. Open(page) opens an Installation page.
     template <class F>
-    F* Open(int page)
+    F* Open(shell::TabSet set, int page)
     {
         core::RefreshDisplayNames();
         snapshot.Take();
-        if (!main->RadioButton_Inst->Checked())
-            main->RadioButton_Inst->SetChecked(true);
-        SelectPage(page);
+        platform::TRadioButton* radio =
+            set == shell::TabSet::Installation ? main->RadioButton_Inst : main->RadioButton_Util;
+        if (!radio->Checked())
+            radio->SetChecked(true);
+        SelectPage(set, page);
         return dynamic_cast<F*>(main->ActiveMDIChild());
     }
-    void SelectPage(int page)
+    template <class F>
+    F* Open(int page)
     {
-        main->PageControl2->SetActivePageIndex(page);
-        main->PageControl2Change(main->PageControl2);
+        return Open<F>(shell::TabSet::Installation, page);
+    }
+    void SelectPage(shell::TabSet set, int page)
+    {
+        platform::TPageControl* tabs = main->TabSetOf(set);
+        tabs->SetActivePageIndex(page);
+        if (set == shell::TabSet::Installation)
+            main->PageControl2Change(tabs);
+        else
+            main->PageControl1Change(tabs);
         platform::Application->ProcessMessages();
+    }
+    void SelectPage(int page) { SelectPage(shell::TabSet::Installation, page); }
+
+    // The program's timers on a virtual clock from now on (a test that
+    // engages the supervision has the rig's clock instead).
+    void UseVirtualClock() { clock_.emplace(); }
+    // Virtual time goes on by `ms`, in steps of the smallest timer
+    // resolution, the messages each step posts handled.
+    void RunTimers(platform::Millis ms, platform::Millis step = 10)
+    {
+        ASSERT_TRUE(clock_) << "UseVirtualClock first";
+        for (platform::Millis t = 0; t < ms; t += step) {
+            clock_->Advance(std::min(step, ms - t));
+            platform::Application->ProcessMessages();
+        }
     }
 
     // Each edit on the page opened afresh over the factory image: its whole
@@ -218,7 +261,8 @@ protected:
         platform::MouseMoveTo(main, RootPoint(c, x, y), {});
         platform::Application->ProcessMessages();
     }
-    void Click(const platform::TControl* c, int x = -1, int y = -1)
+    void ShiftClick(const platform::TControl* c, int x = -1, int y = -1) { Click(c, x, y, {platform::ssShift}); }
+    void Click(const platform::TControl* c, int x = -1, int y = -1, platform::TShiftState shift = {})
     {
         if (x < 0)
             x = c->ClientWidth() / 2;
@@ -228,9 +272,9 @@ protected:
         if (const auto* b = dynamic_cast<const platform::TButtonControl*>(c); b && x == c->ClientWidth() / 2)
             x = b->Alignment() == platform::taLeftJustify ? c->ClientWidth() - 6 : 6;
         const platform::TPoint p = RootPoint(c, x, y);
-        platform::MouseMoveTo(main, p, {});
-        platform::MouseButtonDown(main, p, platform::mbLeft, {});
-        platform::MouseButtonUp(main, p, platform::mbLeft, {});
+        platform::MouseMoveTo(main, p, shift);
+        platform::MouseButtonDown(main, p, platform::mbLeft, shift);
+        platform::MouseButtonUp(main, p, platform::mbLeft, shift);
         platform::Application->ProcessMessages();
     }
     void DoubleClick(const platform::TControl* c, int x, int y)
@@ -243,11 +287,19 @@ protected:
         platform::MouseButtonUp(main, p, platform::mbLeft, {});
         platform::Application->ProcessMessages();
     }
-    void Key(platform::WORD vk, const platform::AnsiString& chars = "")
+    // A key to the focused control.
+    void Key(platform::WORD vk, const platform::AnsiString& chars = "", platform::TShiftState shift = {})
     {
-        platform::KeyPressed(main, vk, {}, chars);
-        platform::KeyReleased(main, vk, {});
+        platform::KeyPressed(main, vk, shift, chars);
+        platform::KeyReleased(main, vk, shift);
         platform::Application->ProcessMessages();
+    }
+    // Keys to a control: it takes the focus first, as after a Tab to it.
+    void Keys(platform::TWinControl* c, std::initializer_list<platform::WORD> vks)
+    {
+        c->SetFocus();
+        for (platform::WORD vk : vks)
+            Key(vk);
     }
     void Type(const platform::AnsiString& text)
     {
@@ -294,6 +346,7 @@ protected:
 
 private:
     platform::AnsiString previousDir_;
+    std::optional<VirtualClock> clock_;
 };
 
 } // namespace testkit
