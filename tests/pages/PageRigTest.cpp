@@ -59,6 +59,8 @@ public:
         });
     }
 
+    static bool JumpTo(int page) { return JumpToUtilisationPage(page); }
+
     TDateTimePicker* Time = nullptr;
     TPanel* Foreign = nullptr;
     TTimer* Tick = nullptr;
@@ -66,12 +68,23 @@ public:
 
 TTestCalendarPage* Form_Test_Calendar = nullptr;
 
+// The scenarios page, the target of a jump.
+class TTestScenariosPage : public util::TUtilPage {
+    V_CLASS(TTestScenariosPage, util::TUtilPage)
+public:
+    explicit TTestScenariosPage(TComponent* AOwner) : TUtilPage(AOwner) { SetFormStyle(fsMDIChild); }
+};
+
+TTestScenariosPage* Form_Test_Scenarios = nullptr;
+constexpr int kScenariosRow = 6;
+
 class UtilisationPageRig : public testkit::PageRig {
 protected:
     void SetUp() override
     {
         PageRig::SetUp();
         shell::BindPageForm(TabSet::Utilisation, kFreeRow, &Form_Test_Calendar);
+        shell::BindPageForm(TabSet::Utilisation, kScenariosRow, &Form_Test_Scenarios);
         for (std::size_t at : {kHourByte, kMinuteByte, kTickByte, kForeignByte})
             core::ConfigurationImage[at] = 0;
     }
@@ -104,6 +117,25 @@ TEST_F(UtilisationPageRig, KeysTimerAndShiftClickShowInTheDiffAndTheForeignBitsA
     page->Close();
     Application->ProcessMessages();
     EXPECT_EQ(Form_Test_Calendar, nullptr);
+}
+
+// A jump to another Utilisation page is a click on its tab, made only while
+// the rights show that tab.
+TEST_F(UtilisationPageRig, AJumpToAUtilisationPageIsMadeOnlyWhenItsTabShows)
+{
+    ASSERT_NE(Open<TTestCalendarPage>(TabSet::Utilisation, kFreeRow), nullptr);
+    main->PageControl1->Pages(kScenariosRow)->SetTabVisible(false);
+    EXPECT_FALSE(TTestCalendarPage::JumpTo(kScenariosRow));
+    EXPECT_NE(Form_Test_Calendar, nullptr);
+    EXPECT_EQ(Form_Test_Scenarios, nullptr);
+
+    main->PageControl1->Pages(kScenariosRow)->SetTabVisible(true);
+    EXPECT_TRUE(TTestCalendarPage::JumpTo(kScenariosRow));
+    Application->ProcessMessages();
+    EXPECT_EQ(Form_Test_Calendar, nullptr);
+    ASSERT_NE(Form_Test_Scenarios, nullptr);
+    EXPECT_EQ(main->ActiveMDIChild(), Form_Test_Scenarios);
+    EXPECT_EQ(main->PageControl1->ActivePageIndex(), kScenariosRow);
 }
 
 } // namespace
