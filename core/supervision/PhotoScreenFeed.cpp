@@ -1,5 +1,7 @@
 #include "core/supervision/PhotoScreenFeed.h"
 
+#include "core/UniversalOutputKind.h"
+#include "core/UniversalOutputTimer.h"
 #include "core/ValueFormat.h"
 #include "core/supervision/InputWiring.h"
 #include "core/supervision/StatusDecoders.h"
@@ -98,24 +100,21 @@ void FeedLoops(FeedResult& r, const StatusSource& s)
 
 void FeedOutputs(Notes& notes, const StatusSource& s)
 {
-    for (int n = 48; n >= 1; --n) {
+    for (int n = kUniversalOutputCount; n >= 1; --n) {
         const bool on = (OutputState(s, n) & 1) != 0;
-        const int kind = OutputKind(s, n);
-        if (kind <= 2) {
+        const auto kind = static_cast<unsigned>(OutputKind(s, n));
+        if (!IsShutterHalf(kind)) {
             Send(notes, 1, RelationOutputs + n, on ? 1 : 0);
             continue;
         }
         if (!on)
             continue;
-        if (kind % 2 == 1) {
+        if (IsUpHalf(kind)) {
             Send(notes, 3, RelationOutputs + n, 1);
             continue;
         }
-        for (int m = 1; m <= 48; ++m)
-            if (OutputKind(s, m) == kind - 1) {
-                Send(notes, 3, RelationOutputs + m, 0);
-                break;
-            }
+        if (const int up = ShutterPartner(s.image, n))
+            Send(notes, 3, RelationOutputs + up, 0);
     }
 }
 

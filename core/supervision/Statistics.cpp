@@ -22,7 +22,7 @@ AnsiString PanelText(const std::uint8_t* image, std::size_t counter, bool kwh, s
     const int hours = Hours(image, counter);
     if (!kwh)
         return HoursText(hours);
-    const double kw = DeclaredPower(image, power) * 0.01;
+    const double kw = ReadPowerValue(image + power) * 0.01;
     return FormatFixed(static_cast<float>(hours * kw), 2) + "kWh";
 }
 
@@ -34,11 +34,6 @@ void ShowPanels(ControlViews& v, const StatusSource& s, const std::string& suffi
 }
 
 } // namespace
-
-int DeclaredPower(const std::uint8_t* image, std::size_t offset)
-{
-    return (image[offset] & 0x1F) << 8 | image[offset + 1];
-}
 
 ControlViews ShowOutputStatisticsCaptions(const StatusSource& s, int firstOutput)
 {
@@ -78,12 +73,12 @@ ControlViews ShowStatistics(const StatusSource& s, bool kwh, int firstOutput)
     ControlViews v = ShowOutputStatistics(s, firstOutput);
     for (int k = 0; k < 4; ++k)
         ShowPanels(v, s, Family("ECS", k + 1), kHeaterHoursDay + 2 * std::size_t(k), kwh,
-                   kHeaterPower + 2 * std::size_t(k));
+                   PowerValueOffset(PowerLoad::WaterHeater, k + 1));
     for (int k = 0; k < 8; ++k) {
         ShowPanels(v, s, Family("Ch_Z", k + 1), kHeatingHoursDay + 2 * std::size_t(k), kwh,
-                   kHeatingPower + 2 * std::size_t(k));
+                   PowerValueOffset(PowerLoad::Heating, k + 1));
         ShowPanels(v, s, Family("Cl_Z", k + 1), kCoolingHoursDay + 2 * std::size_t(k), kwh,
-                   kCoolingPower + 2 * std::size_t(k));
+                   PowerValueOffset(PowerLoad::Cooling, k + 1));
     }
     return v;
 }

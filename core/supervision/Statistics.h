@@ -4,6 +4,7 @@
 // tariff, shown in hours or, times each load's declared power, in kWh. The
 // resets are StatisticsResets.h's.
 
+#include "core/PowerValue.h"
 #include "core/supervision/ControlView.h"
 #include "core/supervision/StatusSource.h"
 
@@ -14,9 +15,6 @@ inline constexpr std::size_t kCoolingHoursDay = 14064;
 inline constexpr std::size_t kHeaterHoursDay = 14080;
 inline constexpr std::size_t kOutputHoursDay = 14088;
 inline constexpr std::size_t kNightHoursOffset = 136; // night counter after its day counter
-inline constexpr std::size_t kHeatingPower = 14008;
-inline constexpr std::size_t kCoolingPower = 14024;
-inline constexpr std::size_t kHeaterPower = 14040;
 
 // The first output of the four output rows shown: 1, 13, 25 or 37.
 ControlViews ShowStatisticsCaptions(const StatusSource& s, int firstOutput);
@@ -25,8 +23,5 @@ ControlViews ShowOutputStatisticsCaptions(const StatusSource& s, int firstOutput
 // hours whatever the view.
 ControlViews ShowStatistics(const StatusSource& s, bool kwh, int firstOutput);
 ControlViews ShowOutputStatistics(const StatusSource& s, int firstOutput);
-
-// A load's declared power in units of 10 W (13 bits).
-int DeclaredPower(const std::uint8_t* image, std::size_t offset);
 
 } // namespace core

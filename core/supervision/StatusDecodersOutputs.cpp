@@ -1,5 +1,7 @@
 // Universal outputs and the validity tab.
 #include "core/Bits.h"
+#include "core/UniversalOutputKind.h"
+#include "core/UniversalOutputTimer.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/StatusDecoders.h"
 #include "core/supervision/StatusPages.h"
@@ -9,17 +11,7 @@ namespace {
 
 using platform::Utf8ToAnsi;
 
-constexpr int kOutputs = 48;
-constexpr int kFirstShutterKind = 3; // 3 + 2(p - 1) up half, 4 + 2(p - 1) down half of shutter p
-
-// The first output whose kind is `kind`; 0 when there is none.
-int FirstOutputOfKind(const StatusSource& s, int kind)
-{
-    for (int m = 1; m <= kOutputs; ++m)
-        if (OutputKind(s, m) == kind)
-            return m;
-    return 0;
-}
+constexpr int kOutputs = kUniversalOutputCount;
 
 } // namespace
 
@@ -39,16 +31,16 @@ ControlViews ShowOutputStates(const StatusSource& s)
     for (int n = 1; n <= kOutputs; ++n) {
         const int state = OutputState(s, n);
         const bool on = (state & 1) != 0;
-        const int kind = OutputKind(s, n);
+        const auto kind = static_cast<unsigned>(OutputKind(s, n));
         ControlView& list = v[Family("etat_aux_", n)];
         list.itemIndex = state;
-        if (kind < kFirstShutterKind) {
+        if (!IsShutterHalf(kind)) {
             v[Family("aux_", n)].visible = true;
             v[Family("aux_", n)].picture = kPictures[kind][on ? 1 : 0];
         } else if (on) {
-            if (kind % 2 == 1) {
+            if (IsUpHalf(kind)) {
                 v[Family("aux_", n)].picture = "IMG_PERSIENNE_ON";
-            } else if (const int up = FirstOutputOfKind(s, kind - 1)) {
+            } else if (const int up = ShutterPartner(s.image, n)) {
                 v[Family("aux_", up)].picture = "IMG_PERSIENNE_OFF";
             }
         }

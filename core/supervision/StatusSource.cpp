@@ -117,7 +117,7 @@ bool OutputShed(const StatusSource& s, int n)
 
 int OutputKind(const StatusSource& s, int n)
 {
-    return s.Image(kOutputKindBase + static_cast<std::size_t>(n));
+    return static_cast<int>(OutputKind(s.image, n));
 }
 
 AnsiString Dec(long long v)

@@ -6,6 +6,7 @@
 #include "core/Bits.h"
 #include "core/NamesCopy.h"
 #include "core/RecordView.h"
+#include "core/UniversalOutputKind.h"
 #include "core/UserRecord.h"
 #include "core/ValueTypes.h"
 #include "core/supervision/ControlView.h"
@@ -29,9 +30,6 @@ struct StatusSource {
     bool ImageBitSet(ImageBit b) const { return TestBit8(image + b.offset, b.bit); }
     const std::uint8_t* Page(int page) const;
 };
-
-// Image bytes and bits the decoders read.
-inline constexpr std::size_t kOutputKindBase = 3584; // kind of output n at + n
 
 // Zone 8 drives the three-way valve (PhysicalIO's kValveZoneFlag).
 bool ValveConfigured(const StatusSource& s);

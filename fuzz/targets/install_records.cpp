@@ -3,20 +3,27 @@
 // functions, the names in both readings, the technical inputs' places and
 // thresholds, the probes' wiring and thresholds, the twilight thresholds, the
 // telephone page's cycles, codes and network texts (and its parsers over
-// those texts, as if typed), the X10 addresses and command lines; then
-// assignments and removals chosen by the input's last bytes.
+// those texts, as if typed), the X10 addresses and command lines, the power
+// page's delay, report codes, clock and declared powers, the outputs page's
+// timers, kinds and shutter partners; then assignments and removals chosen
+// by the input's last bytes.
 #include "core/CallCycleRecord.h"
+#include "core/ClockCalibration.h"
 #include "core/ConfigurationImage.h"
 #include "core/InputAssignment.h"
+#include "core/MainsBatteryRecords.h"
 #include "core/NameRecord.h"
 #include "core/NamesCopy.h"
 #include "core/NetworkSettings.h"
 #include "core/PhysicalIO.h"
+#include "core/PowerValue.h"
 #include "core/ProbeThresholdRecord.h"
 #include "core/TechInputLocation.h"
 #include "core/TechInputRecord.h"
 #include "core/TelephoneSettings.h"
 #include "core/TwilightThresholdRecord.h"
+#include "core/UniversalOutputKind.h"
+#include "core/UniversalOutputTimer.h"
 #include "core/ValueFormat.h"
 #include "core/X10Region.h"
 
@@ -61,6 +68,27 @@ void ReadTelephonePage()
     for (std::uint16_t port : {core::kControllerPort, core::kWebServerPort, core::kSmtpPort})
         (void)core::ParsePort(std::to_string(core::ImagePort(port)));
     (void)core::AutomaticAddressing();
+}
+
+// The power and universal-outputs pages' fields as they show them.
+void ReadPowerAndOutputsPages()
+{
+    (void)core::FormatHourMinute(core::MainsDelayMinutes(core::ConfigurationImage[core::kMainsFailureDelay]));
+    for (std::uint16_t code : {core::kMainsReportCode, core::kBatteryReportCode})
+        (void)core::ParseHexByte(core::FormatHexByte(core::ConfigurationImage[code]));
+    (void)core::FormatClockCorrection(core::ConfigurationImage[core::kClockCalibration]);
+    for (const core::PowerLoad load :
+         {core::PowerLoad::Heating, core::PowerLoad::Cooling, core::PowerLoad::WaterHeater})
+        for (int i = 1; i <= core::PowerLoadCount(load); ++i)
+            (void)core::FormatPowerText(
+                core::ReadPowerValue(core::ConfigurationImage + core::PowerValueOffset(load, i)));
+    for (int n = 1; n <= core::kUniversalOutputCount; ++n) {
+        (void)core::FormatOutputTimer(core::OutputTimer(n), core::OutputTimerInMinutes(n));
+        const unsigned kind = core::OutputKind(core::ConfigurationImage, n);
+        (void)core::OutputKindEntry(kind);
+        (void)core::OutputKindPicture(kind);
+        (void)core::ShutterPartner(core::ConfigurationImage, n);
+    }
 }
 
 } // namespace
@@ -110,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)core::ScenarioName(r.Get(core::twilight::ReturnScenario));
     }
     ReadTelephonePage();
+    ReadPowerAndOutputsPages();
     for (int i = 0; i < core::kX10Inputs; ++i)
         (void)core::X10AddressText(core::X10InputAddress(i));
     for (int k = 1; k <= core::kX10Commands; ++k) {

@@ -183,6 +183,22 @@ TEST(PhotoScreenFeed, OutputsFromFortyEightDownAndShutters)
               (std::vector<N>{{3, 202, "0", 0}, {3, 202, "0", 1}}));
 }
 
+TEST(PhotoScreenFeed, ADownHalfNotifiesTheLowestUpHalf)
+{
+    Sample s;
+    s.Img(kOutputKindBase + 4) = 3;  // up half of pair 1
+    s.Img(kOutputKindBase + 9) = 3;  // the same up half again
+    s.Img(kOutputKindBase + 12) = 4; // the down half
+    s.Img(kOutputKindBase + 20) = 6; // down half of pair 2, no output holds 5
+    s.SetOutput(12, 1);
+    s.SetOutput(20, 1);
+    const std::vector<N> notes = FeedScreens(ScreenFeed::Outputs, s.Source()).notes;
+    EXPECT_EQ(Only(notes, 196), (std::vector<N>{{3, 196, "0", 0}}));
+    EXPECT_TRUE(Only(notes, 201).empty());
+    EXPECT_TRUE(Only(notes, 204).empty());
+    EXPECT_TRUE(Only(notes, 212).empty());
+}
+
 TEST(PhotoScreenFeed, RadioFrameBadgesUvAndWind)
 {
     Sample s;

@@ -216,6 +216,19 @@ TEST(OutputDecoders, ShutterHalvesDrawOnTheUpHalfsPicture)
     }
 }
 
+TEST(OutputDecoders, ADownHalfDrawsOnTheLowestUpHalf)
+{
+    Sample s;
+    s.Img(kOutputKindBase + 4) = 3;  // up half of pair 1
+    s.Img(kOutputKindBase + 9) = 3;  // the same up half again
+    s.Img(kOutputKindBase + 12) = 4; // the down half
+    s.SetOutput(12, 1);
+    const ControlViews v = ShowOutputStates(s.Source());
+    EXPECT_EQ(Picture(v, "aux_4"), "IMG_PERSIENNE_OFF");
+    EXPECT_EQ(v.Find("aux_9"), nullptr);
+    EXPECT_EQ(v.Find("aux_12"), nullptr);
+}
+
 TEST(ValidityDecoder, UsersOfTheBankOnViewAndProgramsProcessed)
 {
     ResetSupervisionRecord();

@@ -19,13 +19,13 @@ void Put16(Sample& s, std::size_t offset, int v)
 TEST(Statistics, HoursAndEnergy)
 {
     Sample s;
-    Put16(s, kHeatingHoursDay + 4, 150);                   // heating zone 3, day
-    Put16(s, kHeatingHoursDay + 4 + kNightHoursOffset, 7); // its night
-    Put16(s, kHeatingPower + 4, 0xE0C8);                   // 200 (2000 W); bits 5-7 ignored
-    Put16(s, kCoolingHoursDay, 900);                       // cooling zone 1 without declared power
-    Put16(s, kHeaterHoursDay + 6, 10);                     // water heater 4
-    Put16(s, kHeaterPower + 6, 3);                         // 30 W: 0.03 kW
-    Put16(s, kOutputHoursDay + 2 * 13, 42);                // output 14
+    Put16(s, kHeatingHoursDay + 4, 150);                       // heating zone 3, day
+    Put16(s, kHeatingHoursDay + 4 + kNightHoursOffset, 7);     // its night
+    Put16(s, PowerValueOffset(PowerLoad::Heating, 3), 0xE0C8); // 200 (2000 W); bits 5-7 ignored
+    Put16(s, kCoolingHoursDay, 900);                           // cooling zone 1 without declared power
+    Put16(s, kHeaterHoursDay + 6, 10);                         // water heater 4
+    Put16(s, PowerValueOffset(PowerLoad::WaterHeater, 4), 3);  // 30 W: 0.03 kW
+    Put16(s, kOutputHoursDay + 2 * 13, 42);                    // output 14
     for (bool kwh : {false, true}) {
         const ControlViews v = ShowStatistics(s.Source(), kwh, 13);
         EXPECT_EQ(Text(v, "pnl_Stats_J_Ch_Z3"), kwh ? "300.00kWh" : "150h");
@@ -36,7 +36,7 @@ TEST(Statistics, HoursAndEnergy)
         EXPECT_EQ(Text(v, "pnl_Stats_J_U2"), "42h");
         EXPECT_EQ(Text(v, "pnl_Stats_N_U12"), "0h");
     }
-    EXPECT_EQ(DeclaredPower(s.image.data(), kHeatingPower + 4), 200);
+    EXPECT_EQ(ReadPowerValue(s.image.data() + PowerValueOffset(PowerLoad::Heating, 3)), 200u);
 }
 
 TEST(Statistics, CaptionsFollowTheOutputRowsShown)
