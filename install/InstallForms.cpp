@@ -2,12 +2,14 @@
 
 #include "install/Info_Oregon.h"
 #include "install/Inst_Aut_Tech.h"
+#include "install/Inst_Aux.h"
 #include "install/Inst_Boucle.h"
 #include "install/Inst_Cell.h"
 #include "install/Inst_Cont_Det.h"
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Groupes.h"
 #include "install/Inst_Noms.h"
+#include "install/Inst_Sect_Bat.h"
 #include "install/Inst_Sondes.h"
 #include "install/Inst_Sorties.h"
 #include "install/Inst_Tel.h"
@@ -29,6 +31,7 @@ void RegisterInstallPages()
                               TForm_Inst_Groupes, TForm_info_Oregon>();
     platform::RegisterClasses<TForm_Inst_Aut_Tech, TForm_Inst_Sondes, TForm_Inst_Cell, TForm_Inst_Tel,
                               TForm_Inst_Cont_Det, TForm_Inst_X10>();
+    platform::RegisterClasses<TForm_Inst_Aux, TForm_Inst_Sect_Bat>();
     using shell::TabSet;
     shell::BindPageForm(TabSet::Installation, 0, &Form_Inst_Noms);
     shell::BindPageForm(TabSet::Installation, 1, &Form_Inst_Entrees);
@@ -36,9 +39,11 @@ void RegisterInstallPages()
     shell::BindPageForm(TabSet::Installation, 3, &Form_Inst_Boucle);
     shell::BindPageForm(TabSet::Installation, 4, &Form_Inst_Groupes);
     shell::BindPageForm(TabSet::Installation, 5, &Form_Inst_Aut_Tech);
+    shell::BindPageForm(TabSet::Installation, 6, &Form_Inst_Aux);
     shell::BindPageForm(TabSet::Installation, 7, &Form_Inst_X10);
     shell::BindPageForm(TabSet::Installation, 8, &Form_Inst_Sondes);
     shell::BindPageForm(TabSet::Installation, 10, &Form_Inst_Cell);
+    shell::BindPageForm(TabSet::Installation, 11, &Form_Inst_Sect_Bat);
     shell::BindPageForm(TabSet::Installation, 12, &Form_Inst_Tel);
     shell::BindPageForm(TabSet::Installation, 14, &Form_Inst_Cont_Det);
 }
