@@ -54,11 +54,7 @@ TEST_F(PowerOutputsGallery, UniversalOutputsPage)
     ASSERT_NE(page, nullptr);
     Render("install_outputs_new.png");
     Click(page->Val_temp_aux[2]);
-    const platform::TPanel* fifth = page->Val_temp_aux[4];
-    const platform::TPoint at = RootPoint(fifth, 20, 10);
-    platform::MouseButtonDown(main, at, platform::mbLeft, {platform::ssShift});
-    platform::MouseButtonUp(main, at, platform::mbLeft, {platform::ssShift});
-    platform::Application->ProcessMessages();
+    ShiftClick(page->Val_temp_aux[4]);
     Click(page->Image_S[20]);
     Key(platform::VK_DOWN);
     Key(platform::VK_RETURN);

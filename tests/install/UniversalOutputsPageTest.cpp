@@ -55,15 +55,6 @@ public:
         return shown.Width() == expected.Width() && shown.Height() == expected.Height() &&
                testkit::PixelsOf(shown, all) == testkit::PixelsOf(expected, all);
     }
-    // A click with Shift held down.
-    void ShiftClick(const TControl* c)
-    {
-        const TPoint p = RootPoint(c, c->ClientWidth() / 2, c->ClientHeight() / 2);
-        MouseMoveTo(main, p, {ssShift});
-        MouseButtonDown(main, p, mbLeft, {ssShift});
-        MouseButtonUp(main, p, mbLeft, {ssShift});
-        Application->ProcessMessages();
-    }
     static void SetKind(int n, unsigned k)
     {
         core::ConfigurationImage[core::kOutputKindBase + std::size_t(n)] = std::uint8_t(k);
