@@ -36,7 +36,7 @@ TEST(StatePictures, ALoadAgainGivesTheSameDrawingAndKeepsTheBitmapsSettings)
     for (const char* name : {"IMG_LED_ON", "IMG_FICHIER_OUVRIR"}) {
         TBitmap first;
         ASSERT_TRUE(resources::LoadProgramPicture(&first, name)) << name;
-        const Rect whole = Rect(0, 0, first.Width(), first.Height());
+        const TRect whole = Rect(0, 0, first.Width(), first.Height());
         const std::vector<TColor> drawing = testkit::PixelsOf(first, whole);
         first.Canvas()->SetPixel(1, 1, clFuchsia);
 
