@@ -12,14 +12,18 @@
 //   page_bench --open I|U page rounds
 //                                  one process: prints the first open, then
 //                                  the re-opens, in milliseconds
+#include "eib/EibForms.h"
 #include "install/InstallForms.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/StartUp.h"
 #include "platform/host/HostWindow.h"
+#include "screens/ScreensForms.h"
 #include "shell/Main.h"
 #include "shell/PageForm.h"
 #include "shell/PageTable.h"
 #include "shell/ShellForms.h"
+#include "supervision/SupervisionForms.h"
+#include "util/UtilForms.h"
 #include "widgets/vwk/graphics/VwkStartUp.h"
 
 #include <QApplication>
@@ -43,10 +47,15 @@ namespace {
 constexpr double kPageTargetMs = 16.0;        // one frame
 constexpr double kSupervisionTargetMs = 33.0; // two frames
 
-// The page folders' forms, registered and bound as the program does.
+// The supervision form and the page folders' forms, registered and bound
+// as the program does (app/main.cpp).
 void RegisterPages()
 {
+    supervision::RegisterSupervisionForms();
     install::RegisterInstallPages();
+    eib::RegisterEibPages();
+    util::RegisterUtilPages();
+    screens::RegisterScreensPages();
 }
 
 bool IsSupervision(const shell::PageRow& row)

@@ -6,12 +6,16 @@
 // makes its settings file in the folder it starts in).
 //
 //   startup_bench
+#include "eib/EibForms.h"
 #include "install/InstallForms.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/StartUp.h"
 #include "platform/host/HostWindow.h"
+#include "screens/ScreensForms.h"
 #include "shell/Main.h"
 #include "shell/ShellForms.h"
+#include "supervision/SupervisionForms.h"
+#include "util/UtilForms.h"
 #include "widgets/vwk/graphics/VwkStartUp.h"
 
 #include <QApplication>
@@ -71,7 +75,11 @@ int main(int argc, char** argv)
     const double qtReady = SinceProcessStart();
     StartPlatform();
     widgets::StartWidgetLibrary();
+    supervision::RegisterSupervisionForms();
     install::RegisterInstallPages();
+    eib::RegisterEibPages();
+    util::RegisterUtilPages();
+    screens::RegisterScreensPages();
     const double started = SinceProcessStart();
     shell::CreateMainWindows();
     const double made = SinceProcessStart();
