@@ -179,7 +179,7 @@ bool LoadProgramPicture(TBitmap* Bitmap, const AnsiString& Name)
         return false;
     for (const Picture& p : kPictures)
         if (SameText(Name, p.Name)) {
-            p.Paint(Bitmap);
+            PaintKept(p.Paint, Bitmap);
             return true;
         }
     return LoadStatePicture(Bitmap, Name) || widgets::VWKLoadBitmapResource(Bitmap, Name);
