@@ -1,6 +1,7 @@
 // Renders of the installation pages filled from the factory image, for
 // people to look at (written under the build tree's renders/ folder).
 #include "core/CallCycleRecord.h"
+#include "core/EnergyManagement.h"
 #include "core/NameRecord.h"
 #include "core/NetworkSettings.h"
 #include "core/PhysicalIO.h"
@@ -13,6 +14,7 @@
 #include "install/Inst_Boucle.h"
 #include "install/Inst_Cell.h"
 #include "install/Inst_Cont_Det.h"
+#include "install/Inst_Energie.h"
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Groupes.h"
 #include "install/Inst_Noms.h"
@@ -203,4 +205,29 @@ TEST_F(InstallGallery, X10Page)
     ScrollTo(page->Search_ScrollBar, 16);
     MoveTo(page->X10_aux[19]);
     Render("install_x10_command.png");
+}
+
+TEST_F(InstallGallery, EnergyPage)
+{
+    auto* page = Open<install::TForm_Inst_Energie>(9);
+    ASSERT_NE(page, nullptr);
+    Render("install_energy_new.png");
+    page->Close();
+    core::WriteNormalName(core::ObjectNameRecord(core::NameList::Outputs, 4), platform::Utf8ToAnsi("Chaudière"));
+    core::TariffRecord().Set(core::tariff::Kind, 3);
+    core::ConfigurationImage[3636] = 0x11; // contact 1: outputs 1 and 5 ON
+    core::ConfigurationImage[3639] = 0x02; // output 2 OFF
+    core::ConfigurationImage[3646] = 0x03; // zones 1 and 2 in absence
+    core::ConfigurationImage[3647] = 0x01;
+    core::WriteImageBit(core::kValveZoneFlag, true);
+    core::ValveRecord().Write(core::valve::Unseize, true);
+    core::ValveRecord().Set(core::valve::Curve, 4);
+    core::ConfigurationImage[3661] = 0x05;
+    core::HeatingRelayRecord().Set(core::heatingrelay::Output, 5);
+    core::ConfigurationImage[2756] = 0x0F;
+    core::ConfigurationImage[4261] = 0x30; // outputs 5 and 6 shed
+    page = Open<install::TForm_Inst_Energie>(9);
+    ASSERT_NE(page, nullptr);
+    MoveTo(page->rows[0]->Box(5));
+    Render("install_energy_tempo_valve.png");
 }
