@@ -6,10 +6,13 @@
 #include "core/NetworkSettings.h"
 #include "core/PhysicalIO.h"
 #include "core/RemoteRecords.h"
+#include "core/SnmpSyslogSettings.h"
 #include "core/TechInputRecord.h"
 #include "core/ValueFormat.h"
 #include "core/X10Region.h"
 #include "install/Info_Oregon.h"
+#include "install/Info_Snmp.h"
+#include "install/Info_Syslog.h"
 #include "install/Inst_Aut_Tech.h"
 #include "install/Inst_Boucle.h"
 #include "install/Inst_Cell.h"
@@ -21,6 +24,7 @@
 #include "install/Inst_Sondes.h"
 #include "install/Inst_Sorties.h"
 #include "install/Inst_Tel.h"
+#include "install/Inst_Telec.h"
 #include "install/Inst_X10.h"
 #include "testkit/forms/PageRig.h"
 #include <cstring>
@@ -230,4 +234,40 @@ TEST_F(InstallGallery, EnergyPage)
     ASSERT_NE(page, nullptr);
     MoveTo(page->rows[0]->Box(5));
     Render("install_energy_tempo_valve.png");
+}
+
+TEST_F(InstallGallery, SnmpPage)
+{
+    auto* page = Open<install::TForm_Inst_Telec>(13);
+    ASSERT_NE(page, nullptr);
+    Render("install_snmp_new.png");
+    page->Close();
+    core::WriteImageBit(core::kSnmpValidated, true);
+    core::WriteImageBit(core::kSyslogEnabled, true);
+    core::SetSyslogFacility(3);
+    const std::uint8_t manager1[] = {192, 168, 1, 50};
+    std::memcpy(&core::ConfigurationImage[core::SnmpManagerAddress(1)], manager1, 4);
+    const std::uint8_t syslog1[] = {10, 0, 0, 2};
+    std::memcpy(&core::ConfigurationImage[core::kSyslogServer1], syslog1, 4);
+    core::SnmpInhibitionMinutes(2) = 0;
+    core::SnmpInhibitionMinutes(3) = 90;
+    core::ConfigurationImage[core::kSnmpAuthenticationBits] = 0x01;
+    page = Open<install::TForm_Inst_Telec>(13);
+    ASSERT_NE(page, nullptr);
+    page->Lect_en_clair->SetChecked(true);
+    MoveTo(page->SNMP, 2, 2);
+    Render("install_snmp_on.png");
+}
+
+TEST_F(InstallGallery, SnmpAndSyslogDialogs)
+{
+    const auto show = [](platform::TForm* dialog, const char* png) {
+        dialog->Show();
+        platform::Application->ProcessMessages();
+        dialog->Host()->PaintNow();
+        testkit::SavePng(dialog->Host()->Render(), png);
+        delete dialog;
+    };
+    show(platform::NewForm<install::TForm_info_SNMP>(main), "install_snmp_dialog.png");
+    show(platform::NewForm<install::TForm_info_Syslog>(main), "install_syslog_dialog.png");
 }
