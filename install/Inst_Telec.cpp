@@ -237,7 +237,7 @@ void TForm_Inst_Telec::SNMPPortAuthentificationChange(TObject*)
     if (loading_)
         return;
     TRaised loading(loading_);
-    PortEditChanged(SNMPPortAuthentification, core::kSnmpCodePort);
+    pages::PortEditChanged(SNMPPortAuthentification, core::kSnmpCodePort);
 }
 
 void TForm_Inst_Telec::OctetChange(TObject* Sender)

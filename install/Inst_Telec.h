@@ -5,7 +5,7 @@
 // and events by Syslog to two servers with a facility, and the Talvrine
 // protocol, which SNMP excludes. Two "?" buttons open the help dialogs.
 #include "install/InstallPage.h"
-#include "install/NetworkEdits.h"
+#include "pages/NetworkEdits.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
@@ -74,8 +74,8 @@ public:
     std::array<platform::TCheckBox*, kManagers> authentification{};
     std::array<platform::TCheckBox*, kManagers> Utilisation{};
     // ip1_1 .. ip8_4, then syslog_ip1 .. 4 and syslog2_ip1 .. 4.
-    TOctetEdits managerOctets{loading_};
-    TOctetEdits syslogOctets{loading_};
+    pages::TOctetEdits managerOctets{loading_};
+    pages::TOctetEdits syslogOctets{loading_};
 
 private:
     // What SNMP validated (or not) and Syslog's own switch enable.

@@ -3,13 +3,13 @@
 // of zone 8, the unseizing, the curve picture and the limiter's line,
 // values that the bars cannot show, hover texts, and the valve then seen by
 // the other pages.
+#include "OnePage.h"
 #include "core/EnergyManagement.h"
 #include "core/NameRecord.h"
 #include "core/NamesCopy.h"
 #include "install/Inst_Energie.h"
 #include "install/Inst_Sondes.h"
 #include "install/Inst_Sorties.h"
-#include "testkit/forms/PageRig.h"
 
 #include <string>
 #include <vector>
@@ -21,31 +21,10 @@ using namespace platform;
 namespace {
 
 constexpr int kEnergyPage = 9;
+using install_test::U;
 
-AnsiString U(const char* utf8)
-{
-    return Utf8ToAnsi(utf8);
-}
-
-class EnergyPage : public testkit::PageRig {
-public:
-    using PageRig::Click;
-    using PageRig::MoveTo;
-    using PageRig::ScrollTo;
-
+class EnergyPage : public install_test::OnePage<TForm_Inst_Energie, kEnergyPage> {
 protected:
-    TForm_Inst_Energie* OpenPage()
-    {
-        page = Open<TForm_Inst_Energie>(kEnergyPage);
-        EXPECT_NE(page, nullptr);
-        return page;
-    }
-    void ClosePage()
-    {
-        page->Close();
-        Application->ProcessMessages();
-        page = nullptr;
-    }
     TColor PixelOfCurve(int x, int y) const { return page->Courbe->Picture()->Bitmap()->Canvas()->Pixel(x, y); }
     // The rows of the curve picture that hold the limiter's blue between x 10 and 139.
     std::vector<int> LimiterRows() const
@@ -71,7 +50,6 @@ protected:
 
     static constexpr TColor kBlue = 0xFF0000;
     static constexpr TColor kRed = 0x0000FF;
-    TForm_Inst_Energie* page = nullptr;
 };
 
 using Edit = testkit::PageEdit<TForm_Inst_Energie, EnergyPage>;

@@ -3,13 +3,13 @@
 // timers, the facility, authentication and use, communities and code with
 // their "En clair" boxes, the help dialogs, the panels, and the image kept
 // as it is by everything that only looks.
+#include "OnePage.h"
 #include "core/SnmpSyslogSettings.h"
 #include "install/Info_Snmp.h"
 #include "install/Info_Syslog.h"
 #include "install/Inst_Telec.h"
 #include "shell/ModalSteps.h"
 #include "testkit/VirtualClock.h"
-#include "testkit/forms/PageRig.h"
 
 #include <cstring>
 #include <string>
@@ -21,26 +21,10 @@ using namespace platform;
 namespace {
 
 constexpr int kSnmpPage = 13;
+using install_test::U;
 
-AnsiString U(const char* utf8)
-{
-    return Utf8ToAnsi(utf8);
-}
-
-class SnmpPage : public testkit::PageRig {
+class SnmpPage : public install_test::OnePage<TForm_Inst_Telec, kSnmpPage> {
 protected:
-    TForm_Inst_Telec* OpenPage()
-    {
-        page = Open<TForm_Inst_Telec>(kSnmpPage);
-        EXPECT_NE(page, nullptr);
-        return page;
-    }
-    void ClosePage()
-    {
-        page->Close();
-        Application->ProcessMessages();
-        page = nullptr;
-    }
     // SNMP and Syslog on before the page opens, so that every box is enabled.
     TForm_Inst_Telec* OpenWithSnmpAndSyslog()
     {
@@ -48,15 +32,6 @@ protected:
         core::WriteImageBit(core::kSyslogEnabled, true);
         return OpenPage();
     }
-    // The whole text replaced as a user does: a click, Ctrl+A, the keys.
-    void TypeInto(TWinControl* edit, const AnsiString& text)
-    {
-        Click(edit);
-        Type("\x01");
-        Key(VK_DELETE);
-        Type(text);
-    }
-    void Leave() { Key(VK_TAB); }
     TMaskEdit* Octet(int manager, int j) const
     {
         return page->managerOctets.Edit(std::size_t(4 * (manager - 1) + j - 1));
@@ -65,8 +40,6 @@ protected:
     {
         return page->syslogOctets.Edit(std::size_t(4 * (server - 1) + j - 1));
     }
-
-    TForm_Inst_Telec* page = nullptr;
 };
 
 TEST_F(SnmpPage, ANewConfigurationOpensWithSnmpOff)
@@ -283,7 +256,7 @@ TEST_F(SnmpPage, CommunitiesAndCode)
 }
 
 // A file's community of ten characters without terminator shows whole and
-// is stored (nine and a zero) only when edited; a code of nibbles above 9
+// is stored, within its ten bytes, only when edited; a code of nibbles above 9
 // stays as it is while its "En clair" box is ticked.
 TEST_F(SnmpPage, OddFieldsStayUntilEdited)
 {
@@ -297,11 +270,13 @@ TEST_F(SnmpPage, OddFieldsStayUntilEdited)
     Click(page->Lect_en_clair);
     Click(page->CodeAccess_en_clair);
     EXPECT_EQ(Diff(), ImageDiff{});
-    Click(page->read_community);
-    Key(VK_END);
-    Type("\b");
-    EXPECT_EQ(Diff(), (ImageDiff{{53, '9', 0}}));
-    EXPECT_EQ(page->read_community->Text(), "012345678");
+    TypeInto(page->read_community, "abc");
+    ImageDiff want;
+    for (std::size_t i = 0; i < 10; ++i) {
+        const std::uint8_t after = i < 3 ? std::uint8_t("abc"[i]) : 0;
+        want.push_back({44 + i, std::uint8_t('0' + i), after});
+    }
+    EXPECT_EQ(Diff(), want);
 }
 
 TEST_F(SnmpPage, HelpDialogs)

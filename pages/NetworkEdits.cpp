@@ -1,4 +1,4 @@
-#include "install/NetworkEdits.h"
+#include "pages/NetworkEdits.h"
 
 #include "core/ConfigurationImage.h"
 #include "core/NetworkSettings.h"
@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace install {
+namespace pages {
 
 using namespace platform;
 
@@ -76,4 +76,4 @@ void PortEditChanged(TEdit* edit, std::uint16_t offset)
         edit->SetText(shown);
 }
 
-} // namespace install
+} // namespace pages

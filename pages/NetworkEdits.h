@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace install {
+namespace pages {
 
 class TOctetEdits {
 public:
@@ -44,4 +44,4 @@ private:
 // or the edit emptied. Runs its own change again, which then changes nothing.
 void PortEditChanged(platform::TEdit* edit, std::uint16_t offset);
 
-} // namespace install
+} // namespace pages
