@@ -4,6 +4,7 @@
 // output, the technical-input record bits that say how an input is fed,
 // and the EIB/KNX input variables that feed loops and technical inputs.
 
+#include "core/EnergyManagement.h" // kValveZoneFlag, read by the wiring and the labels
 #include "core/RecordView.h"
 
 namespace core {
@@ -60,8 +61,6 @@ inline constexpr std::uint16_t kFastCounterFlags = 34;
 inline constexpr ImageBit kMrxReleaseOnMainsFailure{6042, 0};
 // Non-zero: the anemometer is on the EIB/KNX bus.
 inline constexpr std::uint16_t kEibAnemometerFlag = 11761;
-// Zone 8 drives a three-way valve.
-inline constexpr ImageBit kValveZoneFlag{3659, 7};
 
 // EibInputFunctionCode of input variable k (1-96).
 int EibInputCode(int k);
