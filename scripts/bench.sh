@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (in build/, RelWithDebInfo unless VELTRIX_BUILD_TYPE
+# Builds the benchmarks (in build/, Release unless VELTRIX_BUILD_TYPE
 # says otherwise) and prints the times of reading, showing, painting and
 # freeing large forms; every page of both tab sets and the supervision form
 # from a click on its tab (made, filled and painted), first opened in a fresh
