@@ -117,6 +117,9 @@ TVWKScrollBar::TVWKScrollBar(TComponent* AOwner)
 
 TVWKScrollBar::~TVWKScrollBar()
 {
+    // The caret draws on the thumb, a child component that freeing the
+    // components destroys: the caret goes first, while its window exists.
+    caret_.reset();
     BeforeDestruction();
     FreeRepeat();
     thumbBevel_->OnChange.Clear();
@@ -225,7 +228,7 @@ void TVWKScrollBar::SetCanBeFocused(bool Value)
 
 void TVWKScrollBar::SetButtons()
 {
-    if (IsUpdating() || !thumb_)
+    if (IsUpdating() || !thumb_ || !caret_)
         return;
     BeginUpdate();
     if (Parent() && Focused())
@@ -505,7 +508,8 @@ void TVWKScrollBar::Dispatch(TMessage& Message)
         SetButtons();
         return;
     case WM_KILLFOCUS:
-        caret_->DestroyCaret();
+        if (caret_)
+            caret_->DestroyCaret();
         TVWKCustomBevelPanel::Dispatch(Message);
         return;
     case CM_ENABLEDCHANGED:
