@@ -2,6 +2,7 @@
 
 #include "core/NamesCopy.h"
 #include "core/PhysicalIO.h"
+#include "core/ScenarioRecord.h"
 
 #include <span>
 #include <string>

@@ -18,6 +18,7 @@
 #include "core/PhysicalIO.h"
 #include "core/PowerValue.h"
 #include "core/ProbeThresholdRecord.h"
+#include "core/ScenarioRecord.h"
 #include "core/TechInputLocation.h"
 #include "core/TechInputRecord.h"
 #include "core/TelephoneSettings.h"
