@@ -1,9 +1,16 @@
 #include "core/SetPointGroup.h"
 
+#include "core/PhysicalIO.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace core {
+
+int HeatingZoneCount()
+{
+    return TestImageBit(kValveZoneFlag) ? kHeatingZones - 1 : kHeatingZones;
+}
 
 RecordView SetPointGroup(int g)
 {

@@ -43,6 +43,10 @@ constexpr int SetPointZone(int n)
     return n % kHeatingZones + 1;
 }
 
+// The zones the heating pages show: 7 while zone 8 is the three-way valve
+// (kValveZoneFlag), else 8.
+int HeatingZoneCount();
+
 // Group g (1-12).
 RecordView SetPointGroup(int g);
 // The group holding set-point n (0-47), and where in it the value lies.
