@@ -58,10 +58,7 @@ struct DayPlan {
     int shown = kDaySlots; // slots 1..shown are shown
 
     // The end slot s (1-8) is stored with.
-    int StoredEnd(int slot) const
-    {
-        return slot <= shown ? end[static_cast<std::size_t>(slot - 1)] : kEndOfDay;
-    }
+    int StoredEnd(int slot) const { return slot <= shown ? end[static_cast<std::size_t>(slot - 1)] : kEndOfDay; }
 };
 DayPlan ApplySlotRules(const std::array<int, kDaySlots - 1>& pickerEnds);
 // The plan of a stored cycle, read as its pickers show it.

@@ -16,8 +16,8 @@ inline constexpr int kMinutesPerDay = 1440;
 
 // The column of day d (0 Monday .. 6 Sunday): [left, left + 135).
 struct ChartGeometry {
-    int left;   // of Monday's column
-    int top;    // of the first strip
+    int left; // of Monday's column
+    int top;  // of the first strip
     int rowStep;
     int barHeight;
     constexpr int DayLeft(int day) const { return left + kChartDayWidth * day; }

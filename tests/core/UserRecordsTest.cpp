@@ -6,7 +6,7 @@
 #include "core/ImageDefaults.h"
 #include "core/ScenarioRecord.h"
 #include "core/SetPointGroup.h"
-#include "core/UniversalOutputTimers.h"
+#include "core/UniversalOutputTimer.h"
 #include "core/WeekChart.h"
 #include "core/ZoneWeekProgram.h"
 #include "platform/sys/Cp1252.h"
@@ -273,10 +273,10 @@ TEST_F(UserRecords, TimerUnitsFromTheOutputsOwnBits)
 {
     ConfigurationImage[3584] = 0x01; // output 1
     ConfigurationImage[3579] = 0x80; // output 48
-    EXPECT_TRUE(TimerInMinutes(1));
-    EXPECT_FALSE(TimerInMinutes(2));
-    EXPECT_TRUE(TimerInMinutes(48));
-    EXPECT_FALSE(TimerInMinutes(0));
+    EXPECT_TRUE(OutputTimerInMinutes(1));
+    EXPECT_FALSE(OutputTimerInMinutes(2));
+    EXPECT_TRUE(OutputTimerInMinutes(48));
+    EXPECT_THROW((void)OutputTimerInMinutes(0), std::out_of_range);
 }
 
 TEST_F(UserRecords, ChartSpansRoundUpPastHalfAMinute)
