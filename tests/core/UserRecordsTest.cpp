@@ -237,7 +237,8 @@ TEST_F(UserRecords, ZoneChoicesOfAScenario)
     const struct {
         unsigned value;
         int item;
-    } cases[] = {{0, 0}, {1, 1}, {4, 4}, {5 + 8, 5}, {5 + 24, 7}, {5 + 64, 12}, {5, -1}, {5 + 72, -1}, {6, -1}, {7, -1}};
+    } cases[] = {{0, 0},       {1, 1},  {4, 4},       {5 + 8, 5}, {5 + 24, 7},
+                 {5 + 64, 12}, {5, -1}, {5 + 72, -1}, {6, -1},    {7, -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(ZoneDerogationItem(c.value), c.item) << c.value;
         if (c.item >= 0) {
