@@ -115,6 +115,7 @@ TEST_F(DayCyclesPage, EndsFollowTheSlotRules)
     SetEnd(3, 8, 0);
     EXPECT_EQ(page->ends[2]->Hour(), 12);
     EXPECT_EQ(page->ends[2]->Minute(), 1);
+    EXPECT_EQ(page->ends[2]->Text(), "12:01"); // hours and minutes, no seconds
     EXPECT_EQ(Start(4), "12:02");
     // Raised to 23:59, an end ends the day.
     SetEnd(3, 23, 58);
