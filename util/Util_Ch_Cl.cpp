@@ -86,8 +86,8 @@ void TForm_Util_Ch_Cl::DefinePublished(TPublisher<TForm_Util_Ch_Cl>& p)
     for (const char* h : {"Abs_Ch_Z1MouseMove", "Pre_Ch_Z1MouseMove", "Conf_Ch_Z1MouseMove", "Abs_Cl_Z1MouseMove",
                           "Pre_Cl_Z1MouseMove", "Conf_Cl_Z1MouseMove"})
         p.Handler(h, &T::ValueMouseMove);
-    for (const char* h : {"ChauffMouseMove", "ClimMouseMove", "InfoMouseMove", "Label15MouseMove",
-                          "Visu_reglage_consMouseMove"})
+    for (const char* h :
+         {"ChauffMouseMove", "ClimMouseMove", "InfoMouseMove", "Label15MouseMove", "Visu_reglage_consMouseMove"})
         p.Handler(h, &T::PanelMouseMove);
 }
 
@@ -97,14 +97,14 @@ void TForm_Util_Ch_Cl::FormCreate(TObject*)
     TRaised loading(loading_);
     for (int n = 0; n < core::kSetPointCount; ++n) {
         const KindRow& k = kKinds[n / core::kHeatingZones];
-        values[std::size_t(n)] = Control<TPanel>(std::string(k.stem) + "_" + k.side + "_Z" +
-                                                 std::to_string(core::SetPointZone(n)));
+        values[std::size_t(n)] =
+            Control<TPanel>(std::string(k.stem) + "_" + k.side + "_Z" + std::to_string(core::SetPointZone(n)));
         values[std::size_t(n)]->SetCaption(core::FormatTemperature(std::uint16_t(core::ReadSetPoint(n))));
     }
     const int zones = core::HeatingZoneCount();
     for (int z = 1; z <= core::kHeatingZones; ++z) {
-        const AnsiString caption = Txt(" Zone ") + std::to_string(z) + " [" +
-                                   core::DisplayName(core::kZoneNames, std::size_t(z)) + "] ";
+        const AnsiString caption =
+            Txt(" Zone ") + std::to_string(z) + " [" + core::DisplayName(core::kZoneNames, std::size_t(z)) + "] ";
         for (auto* boxes : {&heatingBoxes, &coolingBoxes}) {
             TGroupBox* box = Control<TGroupBox>((boxes == &heatingBoxes ? "Ch_Z" : "Cl_Z") + std::to_string(z));
             (*boxes)[std::size_t(z - 1)] = box;

@@ -46,8 +46,8 @@ public:
     platform::TLabel* Label10 = nullptr;
     platform::TLabel* Label15 = nullptr;
     std::array<platform::TPanel*, kSetPointPanels> values{}; // by set-point index n
-    std::array<platform::TGroupBox*, 8> heatingBoxes{};     // Ch_Z1 .. Ch_Z8
-    std::array<platform::TGroupBox*, 8> coolingBoxes{};     // Cl_Z1 .. Cl_Z8
+    std::array<platform::TGroupBox*, 8> heatingBoxes{};      // Ch_Z1 .. Ch_Z8
+    std::array<platform::TGroupBox*, 8> coolingBoxes{};      // Cl_Z1 .. Cl_Z8
 
 private:
     std::array<platform::TPanel*, kSetPointPanels> selection_{};

@@ -52,7 +52,7 @@ public:
     platform::TPanel* Panel1 = nullptr;
     platform::TLabel* Rac_Temp = nullptr;
     TWeekChart* Chart = nullptr;
-    std::array<platform::TGroupBox*, core::kDaySlots> slotBoxes{};          // T_1 .. T_8
+    std::array<platform::TGroupBox*, core::kDaySlots> slotBoxes{};      // T_1 .. T_8
     std::array<platform::TPanel*, core::kDaySlots> starts{};            // T1_debut ..
     std::array<platform::TDateTimePicker*, core::kDaySlots - 1> ends{}; // T1_fin .. T7_fin
     std::array<std::array<platform::TRadioButton*, 3>, core::kDaySlots> modes{};

@@ -37,12 +37,18 @@ struct Flag {
     core::BitField field;
 };
 constexpr Flag kFlags[] = {
-    {"memo_evts", scenario::LogEvent},           {"RAZ_mini_Maxi", scenario::ResetWeatherExtremes},
-    {"Reset", scenario::SoftReset},              {"asserv_dif", scenario::LaunchEvenIfNotMet},
-    {"RAZ_cp", scenario::ResetCounters},         {"RAZ_sce_1", scenario::CancelLaunchOf1},
-    {"RAZ_sce_2", scenario::CancelLaunchOf2},    {"Asserv_gache", scenario::StrikesOnlyIfDisarmed},
-    {"Acquitt", scenario::AcknowledgeAlarms},    {"ECS_1", {25, 0, 1}},
-    {"ECS_2", {25, 1, 1}},                       {"ECS_3", {25, 2, 1}},
+    {"memo_evts", scenario::LogEvent},
+    {"RAZ_mini_Maxi", scenario::ResetWeatherExtremes},
+    {"Reset", scenario::SoftReset},
+    {"asserv_dif", scenario::LaunchEvenIfNotMet},
+    {"RAZ_cp", scenario::ResetCounters},
+    {"RAZ_sce_1", scenario::CancelLaunchOf1},
+    {"RAZ_sce_2", scenario::CancelLaunchOf2},
+    {"Asserv_gache", scenario::StrikesOnlyIfDisarmed},
+    {"Acquitt", scenario::AcknowledgeAlarms},
+    {"ECS_1", {25, 0, 1}},
+    {"ECS_2", {25, 1, 1}},
+    {"ECS_3", {25, 2, 1}},
     {"ECS_4", {25, 3, 1}},
 };
 
@@ -221,8 +227,8 @@ void TForm_Util_Scenarios::DefinePublished(TPublisher<TForm_Util_Scenarios>& p)
     }
     p.Handler("Scenar_aux_Tempo_1_24Click", &T::TimedBankClick);
     p.Handler("Scenar_aux_Tempo_25_48Click", &T::TimedBankClick);
-    for (const char* panel : {"Panel2", "PanelAuto", "PanelSurv", "PanelChauf", "PanelAsserv", "PanelRipostes",
-                              "PanelProg"})
+    for (const char* panel :
+         {"Panel2", "PanelAuto", "PanelSurv", "PanelChauf", "PanelAsserv", "PanelRipostes", "PanelProg"})
         p.Handler((std::string(panel) + "MouseMove").c_str(), &T::PanelMouseMove);
 }
 
@@ -320,9 +326,7 @@ void TForm_Util_Scenarios::indice_scenarioClick(TObject*)
 
     for (std::size_t f = 0; f < kFamilies; ++f)
         core::ShowBits8(r.At(kGroupFamilies[f].field.byte), groupBoxes[f]);
-    AsservCell->SetItemIndex(r.Test(scenario::TwilightThreshold1)   ? 1
-                             : r.Test(scenario::TwilightThreshold2) ? 2
-                                                                    : 0);
+    AsservCell->SetItemIndex(r.Test(scenario::TwilightThreshold1) ? 1 : r.Test(scenario::TwilightThreshold2) ? 2 : 0);
     // Radios: the first whose values the record holds; the processing
     // pairs put "processed" before "not processed" when both bits are set.
     for (const Choice& c : kChoices) {
@@ -366,7 +370,7 @@ void TForm_Util_Scenarios::ShowName()
 AnsiString TForm_Util_Scenarios::DelayText(unsigned delay) const
 {
     return Record().Test(scenario::LaunchDelayInMinutes) ? core::FormatHourMinute(std::uint16_t(delay))
-                                                          : core::FormatMinutesSeconds(std::uint16_t(delay));
+                                                         : core::FormatMinutesSeconds(std::uint16_t(delay));
 }
 
 AnsiString TForm_Util_Scenarios::LaunchText() const
@@ -390,8 +394,8 @@ void TForm_Util_Scenarios::ShowLaunch()
         Label20->SetCaption("Temporisation :");
         Label21->SetCaption(Txt("Num. de scénario :"));
     }
-    for (TControl* c : std::initializer_list<TControl*>{Tempo_scen, Reglage_Scenario, Num_scen, asserv_dif, scen_s,
-                                                        scen_mn})
+    for (TControl* c :
+         std::initializer_list<TControl*>{Tempo_scen, Reglage_Scenario, Num_scen, asserv_dif, scen_s, scen_mn})
         c->SetVisible(!forced);
     for (TCheckBox* c : forcing)
         c->SetVisible(forced);

@@ -81,10 +81,10 @@ public:
     platform::TRadioButton *scen_s = nullptr, *scen_mn = nullptr;
     platform::TLabel *Label20 = nullptr, *Label21 = nullptr, *Label_Z8 = nullptr;
     platform::TComboBox *Force_ch_cl = nullptr, *AsservCell = nullptr, *Select_Ripostes = nullptr;
-    std::array<platform::TCheckBox*, 8> forcing{};  // Forcage_Z1 ..
-    std::array<platform::TComboBox*, 8> zones{};    // Combo_Z1 ..
-    std::array<platform::TLabel*, 8> zoneLabels{};  // Label10 .. Label_Z8
-    std::array<platform::TCheckBox*, 4> heaters{};  // ECS_1 ..
+    std::array<platform::TCheckBox*, 8> forcing{}; // Forcage_Z1 ..
+    std::array<platform::TComboBox*, 8> zones{};   // Combo_Z1 ..
+    std::array<platform::TLabel*, 8> zoneLabels{}; // Label10 .. Label_Z8
+    std::array<platform::TCheckBox*, 4> heaters{}; // ECS_1 ..
     // EN_surv, HORS_surv, Gache, Asserv_EN, Asserv_HORS; box g at g - 1.
     std::array<std::array<platform::TCheckBox*, 8>, 5> groupBoxes{};
     pages::TOutputActionRow *onRow = nullptr, *offRow = nullptr, *timedRow = nullptr, *unlockRow = nullptr;

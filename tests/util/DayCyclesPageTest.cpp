@@ -143,8 +143,9 @@ TEST_F(DayCyclesPage, WeeklyProgramsAndTheChart)
     EXPECT_FALSE(page->Select_Sem->Enabled());
     Choose(page->Select_zone_heb, 1);
     Choose(page->Select_Sem, 10);
-    EXPECT_EQ(Diff(), (ImageDiff{{kZone2, 0x00, 0xAA}, {kZone2 + 1, 0x00, 0xAA}, {kZone2 + 2, 0x00, 0xAA},
-                                 {kZone2 + 3, 0x00, 0x0A}}));
+    EXPECT_EQ(Diff(),
+              (ImageDiff{
+                  {kZone2, 0x00, 0xAA}, {kZone2 + 1, 0x00, 0xAA}, {kZone2 + 2, 0x00, 0xAA}, {kZone2 + 3, 0x00, 0x0A}}));
     for (const core::ChartBar& b : page->Chart->Bars())
         EXPECT_EQ(b.colour, b.zone == 2 ? core::SlotModeColour(core::DaySlotMode::Comfort)
                                         : core::SlotModeColour(core::DaySlotMode::Absence));

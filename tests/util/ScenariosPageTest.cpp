@@ -88,8 +88,9 @@ TEST_F(ScenariosPage, GroupsAndConditionsExcludeTheirPartner)
     EXPECT_FALSE(page->groupBoxes[3][2]->Checked());
     Click(page->groupBoxes[2][7]); // Gache_8
     Click(Radio("En_Surv_ET"));
-    EXPECT_EQ(Diff(), (ImageDiff{{At(1, 15), 0x00, 0x04}, {At(1, 16), 0x00, 0x80}, {At(1, 20), 0x00, 0x80},
-                                 {At(1, 29), 0x00, 0x04}}));
+    EXPECT_EQ(Diff(),
+              (ImageDiff{
+                  {At(1, 15), 0x00, 0x04}, {At(1, 16), 0x00, 0x80}, {At(1, 20), 0x00, 0x80}, {At(1, 29), 0x00, 0x04}}));
 }
 
 TEST_F(ScenariosPage, TheDelayedLaunch)

@@ -40,8 +40,8 @@ TEST_F(SetPointsPage, TheFactoryTextsAndTheValve)
     const struct {
         K kind;
         const char* text;
-    } rows[] = {{K::HeatingAbsence, "+15,0 °"},  {K::HeatingPresence, "+19,0 °"}, {K::HeatingComfort, "+21,0 °"},
-                {K::CoolingAbsence, "+27,0 °"},  {K::CoolingPresence, "+23,0 °"}, {K::CoolingComfort, "+20,0 °"}};
+    } rows[] = {{K::HeatingAbsence, "+15,0 °"}, {K::HeatingPresence, "+19,0 °"}, {K::HeatingComfort, "+21,0 °"},
+                {K::CoolingAbsence, "+27,0 °"}, {K::CoolingPresence, "+23,0 °"}, {K::CoolingComfort, "+20,0 °"}};
     for (const auto& r : rows)
         for (int z = 1; z <= 8; ++z)
             EXPECT_EQ(Text(r.kind, z), r.text) << z;
