@@ -1,15 +1,21 @@
 // Times the program's start: from the process's start to the main window
-// painted with the welcome form, made as the program makes them, and the
-// resident memory then. Prints one line; not a test, nothing is checked.
+// painted with the welcome form, made as the program makes them (page forms
+// registered), and the resident memory then. Prints one line; not a test,
+// nothing is checked.
 // scripts/bench.sh runs it several times in a fresh folder (the program
 // makes its settings file in the folder it starts in).
 //
 //   startup_bench
+#include "eib/EibForms.h"
+#include "install/InstallForms.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/StartUp.h"
 #include "platform/host/HostWindow.h"
+#include "screens/ScreensForms.h"
 #include "shell/Main.h"
 #include "shell/ShellForms.h"
+#include "supervision/SupervisionForms.h"
+#include "util/UtilForms.h"
 #include "widgets/vwk/graphics/VwkStartUp.h"
 
 #include <QApplication>
@@ -69,6 +75,11 @@ int main(int argc, char** argv)
     const double qtReady = SinceProcessStart();
     StartPlatform();
     widgets::StartWidgetLibrary();
+    supervision::RegisterSupervisionForms();
+    install::RegisterInstallPages();
+    eib::RegisterEibPages();
+    util::RegisterUtilPages();
+    screens::RegisterScreensPages();
     const double started = SinceProcessStart();
     shell::CreateMainWindows();
     const double made = SinceProcessStart();
@@ -77,7 +88,7 @@ int main(int argc, char** argv)
     shell::MainForm->Host()->PaintNow();
     const double seconds = SinceProcessStart();
     const long rss = ResidentKiB();
-    std::printf("start to painted main window: %.3f s (target 0.3 s); resident memory: %.1f MB (target 60 MB)"
+    std::printf("start to painted main window: %.3f s (target 0.2 s); resident memory: %.1f MB (target 60 MB)"
                 " [main entered %.3f, Qt %.3f, platform and library %.3f, windows made %.3f]\n",
                 seconds, static_cast<double>(rss) / 1024.0, entered, qtReady, started, made);
     Application->DestroyForms();

@@ -1,6 +1,6 @@
 #include "core/ConfigurationFile.h"
 
-#include "core/Bits.h"
+#include "core/EibRegion.h"
 #include "core/ImageDefaults.h"
 #include "core/ImageSum.h"
 #include "core/NamesCopy.h"
@@ -18,10 +18,6 @@ std::uint8_t ConfigurationLoaded = 0;
 
 namespace {
 
-constexpr std::size_t kEibInputRecords = 11049; // 96 records of 5 bytes
-constexpr std::size_t kEibInputRecordSize = 5;
-constexpr std::size_t kEibInputCount = 96;
-
 platform::AnsiString FileText(const char* utf8Prefix, const std::string& path)
 {
     return platform::Utf8ToAnsi(utf8Prefix) + platform::Utf8ToAnsi(path) + "]";
@@ -32,8 +28,8 @@ platform::AnsiString FileText(const char* utf8Prefix, const std::string& path)
 void NewConfiguration()
 {
     std::memset(ConfigurationImage, 0, kImageSize);
-    for (std::size_t k = 0; k < kEibInputCount; ++k)
-        SetBit8(ImageAt{kEibInputRecords + kEibInputRecordSize * k}, 1);
+    for (int k = 1; k <= kEibDomoticOutputs; ++k)
+        *EibOutputRecord(k).At(eibout::Mode.byte) |= kEibDefaultOutputMode;
     std::memset(CustomerDetails, 0, kCustomerDetailsSize);
     SetImageDefaults();
     ConfigurationLoaded = 1;

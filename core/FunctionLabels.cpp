@@ -1,12 +1,10 @@
 #include "core/FunctionLabels.h"
 
-#include "core/NamesCopy.h"
+#include "core/CodeLabels.h"
 #include "core/PhysicalIO.h"
 #include "core/ScenarioRecord.h"
 
-#include <span>
 #include <string>
-#include <vector>
 
 namespace core {
 
@@ -14,21 +12,6 @@ platform::AnsiString FunctionLabelText;
 std::uint8_t ScenarioNamingMode = 0;
 
 namespace {
-
-constexpr int kNoNumber = -1;
-
-enum class NameFrom { None, Loop, TechInput, Output, Zone, Group, WaterHeater, Scenario };
-
-// One range of codes. The item is n = code - base; a row without number shows
-// only its prefix, and names the fixed item `item` when it has one.
-struct LabelRow {
-    int first;
-    int last;
-    const char* prefix; // UTF-8 source text
-    int base;           // kNoNumber: no number in the label
-    NameFrom name;
-    int item; // named item of a row without number; 0 = n
-};
 
 constexpr LabelRow kInputRows[] = {
     {1, 32, "Boucle surv. ", 0, NameFrom::Loop, 0},
@@ -84,71 +67,8 @@ constexpr LabelRow kOutputScenarioRows[] = {
     {82, 161, "Scénario ", 81, NameFrom::Scenario, 0},
 };
 
-// Each catalogue is covered once, in order, from 1 to its last code.
-template <std::size_t N>
-constexpr bool CoversInOrder(const LabelRow (&rows)[N], int last)
-{
-    int next = 1;
-    for (const LabelRow& row : rows) {
-        if (row.first != next || row.last < row.first)
-            return false;
-        next = row.last + 1;
-    }
-    return next == last + 1;
-}
-static_assert(CoversInOrder(kInputRows, 116));
-static_assert(CoversInOrder(kOutputRows, 161));
-
-// A table with its prefixes converted to CP1252 once.
-class LabelTable {
-public:
-    template <std::size_t N>
-    explicit LabelTable(const LabelRow (&rows)[N]) : rows_(rows)
-    {
-        for (const LabelRow& row : rows_)
-            prefixes_.push_back(platform::Utf8ToAnsi(row.prefix));
-    }
-
-    // Builds the label of `code` into `out`; false when no row holds it.
-    bool Format(int code, platform::AnsiString& out) const
-    {
-        for (std::size_t i = 0; i < rows_.size(); ++i) {
-            const LabelRow& row = rows_[i];
-            if (code < row.first || code > row.last)
-                continue;
-            out = prefixes_[i];
-            const int n = row.base == kNoNumber ? 0 : code - row.base;
-            if (row.base != kNoNumber)
-                out += std::to_string(n);
-            if (row.name != NameFrom::None) {
-                const int item = row.item != 0 ? row.item : n;
-                if (row.name != NameFrom::Scenario || item <= static_cast<int>(kScenarioCount))
-                    out += " [" + NameOf(row.name, static_cast<std::size_t>(item)) + "]";
-            }
-            return true;
-        }
-        return false;
-    }
-
-private:
-    static platform::AnsiString NameOf(NameFrom from, std::size_t n)
-    {
-        switch (from) {
-        case NameFrom::Loop: return DisplayName(kLoopNames, n);
-        case NameFrom::TechInput: return DisplayName(kTechInputNames, n);
-        case NameFrom::Output: return DisplayName(kOutputNames, n);
-        case NameFrom::Zone: return DisplayName(kZoneNames, n);
-        case NameFrom::Group: return DisplayName(kGroupNames, n);
-        case NameFrom::WaterHeater: return DisplayName(kWaterHeaterNames, n);
-        case NameFrom::Scenario: return ScenarioName(n);
-        case NameFrom::None: break;
-        }
-        return {};
-    }
-
-    std::span<const LabelRow> rows_;
-    std::vector<platform::AnsiString> prefixes_;
-};
+static_assert(CoversInOrder(kInputRows, 1, 116));
+static_assert(CoversInOrder(kOutputRows, 1, 161));
 
 bool ValveZoneFlag()
 {

@@ -1,5 +1,7 @@
 #include "core/ImageDefaults.h"
 
+#include "core/EibRegion.h"
+
 #include <initializer_list>
 #include <string_view>
 
@@ -115,7 +117,8 @@ constexpr DefaultRow kRows[] = {
     Every(5798, 16, 13, {13, 1, 1}),                                              // calendar commands
 
     // EIB/KNX.
-    OrEvery(11049, 96, 5, 0x02), Put(11739, {0xFF, 0xFF}),
+    OrEvery(kEibOutputRecords + eibout::Mode.byte, kEibDomoticOutputs, kEibOutputRecordSize, kEibDefaultOutputMode),
+    Put(11739, {0xFF, 0xFF}), // filter range 1 up to 31/7/255
 
     // Shared option bytes.
     Put(6040, {7}), Put(6042, {0xFF}), Put(6137, {14}),

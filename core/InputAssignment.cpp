@@ -1,6 +1,7 @@
 #include "core/InputAssignment.h"
 
 #include "core/Bits.h"
+#include "core/EibCatalogues.h"
 #include "core/LoopRecord.h"
 #include "core/PhysicalIO.h"
 
@@ -197,7 +198,7 @@ void ClearAllInputFunctions()
     ConfigurationImage[kFastCounterFlags] = 0;
 }
 
-std::vector<int> FreeInputFunctions()
+std::vector<bool> WiredInputFunctions()
 {
     std::vector<bool> used(kInputFunctionCodes + 1, false);
     const auto use = [&](int c) {
@@ -208,30 +209,24 @@ std::vector<int> FreeInputFunctions()
         use(AnalogInputCode(i));
     for (int i = 1; i <= kContactInputs; ++i)
         use(ContactInputCode(i));
-    for (int k = 1; k <= kEibInputVariables; ++k) {
-        const int e = EibInputCode(k);
-        if (e >= kFirstProbeCode && e <= kLastProbeCode)
-            use(e);
-        else if (e >= 90 && e <= 121)
-            use(e - 57);
-        else if (e >= 122 && e <= 153)
-            use(e - 121);
-        else if (e >= 154 && e <= 185)
-            use(e - 153);
-        else if (e == 186 || e == 187)
-            use(e - 72);
-        else if (e == 188)
-            use(116);
-    }
     for (int n = 1; n <= kLoopCount; ++n)
         if (LoopRecord(n).Test(loop::Radio))
             use(n);
     for (int ch = 1; ch <= kOregonChannelCount; ++ch)
         if (const int c = OregonChannel(ch))
             use(c + kOregonBase);
-    for (int t = 1; t <= kRadioTechChannels; ++t)
+    for (int t = 1; t <= kTechInputCount; ++t)
         if (TechInputRecord(t).Test(ti::Radio))
             use(t + kOregonBase);
+    return used;
+}
+
+std::vector<int> FreeInputFunctions()
+{
+    std::vector<bool> used = WiredInputFunctions();
+    for (int k = 1; k <= kEibInputVariables; ++k)
+        if (const int c = InputFunctionOfEibCode(EibInputCode(k)))
+            used[std::size_t(c)] = true;
     std::vector<int> free;
     for (int c = 1; c <= kInputFunctionCodes; ++c)
         if (!used[std::size_t(c)])

@@ -28,6 +28,10 @@ void ReleaseInputLine(InputLine kind, int line);
 void ClearAllInputFunctions();
 // The codes 1-116 that no input, radio channel or EIB/KNX variable uses yet.
 std::vector<int> FreeInputFunctions();
+// Indexed by InputFunctionCode (0-116): true when a wired input, a radio
+// loop, a weather-sensor channel or a radio technical input carries it.
+// An object so carried is taken for the EIB/KNX input variables too.
+std::vector<bool> WiredInputFunctions();
 
 inline constexpr int kInputFunctionCodes = 116;
 inline constexpr int kOutputFunctionCodes = 161;

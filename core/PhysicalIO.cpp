@@ -79,11 +79,6 @@ void ClearOutputTable()
     std::memset(ImageField(ImageAt{kOutputTable}, kOutputTableSize), 0, kOutputTableSize);
 }
 
-int EibInputCode(int k)
-{
-    return Slot(kEibFunctions, kEibInputVariables, k, "EIB/KNX input variable");
-}
-
 RecordView TechInputRecord(int t)
 {
     return TableRecord(kTechInputRecords, kTechInputRecordSize, kTechInputCount, t);

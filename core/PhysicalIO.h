@@ -2,8 +2,11 @@
 // Where the controller's physical inputs and outputs are wired to: the
 // function code of each wired input, radio weather-sensor channel and
 // output, the technical-input record bits that say how an input is fed,
-// and the EIB/KNX input variables that feed loops and technical inputs.
+// and the EIB/KNX input variables that feed loops and technical inputs
+// (EibRegion).
 
+#include "core/EibRegion.h"
+#include "core/EnergyManagement.h" // kValveZoneFlag, read by the wiring and the labels
 #include "core/RecordView.h"
 
 namespace core {
@@ -15,7 +18,6 @@ inline constexpr int kOregonProbeChannels = 8; // probes allowed on channels 1-8
 inline constexpr int kDirectOutputs = 8;
 inline constexpr int kRelayBlocks = 8;
 inline constexpr int kRelaysPerBlock = 4;
-inline constexpr int kEibInputVariables = 96;
 inline constexpr int kTechInputCount = 32;
 inline constexpr int kRadioTechChannels = 16;
 
@@ -24,9 +26,6 @@ inline constexpr std::size_t kCentralInputs = 2697;
 inline constexpr int kCentralInputCount = kAnalogInputs + kContactInputs;
 // OregonChannelCodes of channels 1-16.
 inline constexpr std::size_t kOregonChannels = 6849;
-// EibInputFunctionCodes of input variables 1-96, then their data types.
-inline constexpr std::size_t kEibFunctions = 10715;
-inline constexpr std::size_t kEibDataTypes = 10811;
 // The technical inputs' 18-byte records.
 inline constexpr std::size_t kTechInputRecords = 2827;
 inline constexpr std::size_t kTechInputRecordSize = 18;
@@ -58,15 +57,6 @@ inline constexpr std::uint16_t kOutputTableSize = 40;
 inline constexpr std::uint16_t kFastCounterFlags = 34;
 // Relays of MRX blocks 2-8 released when the mains fails.
 inline constexpr ImageBit kMrxReleaseOnMainsFailure{6042, 0};
-// Non-zero: the anemometer is on the EIB/KNX bus.
-inline constexpr std::uint16_t kEibAnemometerFlag = 11761;
-// Zone 8 drives a three-way valve.
-inline constexpr ImageBit kValveZoneFlag{3659, 7};
-
-// EibInputFunctionCode of input variable k (1-96).
-int EibInputCode(int k);
-inline constexpr int kEibLoopStateBase = 121;  // + loop n
-inline constexpr int kEibLoopTamperBase = 153; // + loop n
 
 // Technical input t (1-32): the bits of its 18-byte record that say how it is fed.
 RecordView TechInputRecord(int t);

@@ -74,7 +74,7 @@ ProbeWiring FindProbeWiring(int p)
             break;
         }
     for (int e = 1; e <= kEibInputVariables; ++e)
-        if (EibInputCode(e) == kFirstProbeCode + p) {
+        if (EibInputCode(e) == EibProbeCode(p + 1)) {
             w = {ProbeWiring::Kind::Eib, e};
             break;
         }

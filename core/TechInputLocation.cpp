@@ -167,9 +167,10 @@ TechInputPlace TechInputLocation(int n)
     }
     ApplyScale(p, p.row->scale, recordTechnical);
     for (int j = 1; j <= kEibInputVariables; ++j) {
-        if (EibInputCode(j) != kEibTechInputBase + n)
+        const EibInputSlot slot = ReadEibInput(j);
+        if (slot.function != EibTechInputCode(n))
             continue;
-        p.row = &LocationRow(EibKind(*ImageField(ImageAt{kEibDataTypes + static_cast<std::size_t>(j - 1)}, 1)));
+        p.row = &LocationRow(EibKind(slot.dataType));
         p.number = j;
         ApplyScale(p, p.row->scale, recordTechnical);
         break;

@@ -47,9 +47,8 @@ inline constexpr BitField VoiceNumber{17, 4, 4}; // 0 none, 1-15
 } // namespace techinput
 
 // InputFunctionCode of technical input n on a wired input: 32 + n; its
-// OregonChannelCode: n; its EibInputFunctionCode: 89 + n.
+// OregonChannelCode: n; its EibInputFunctionCode: EibTechInputCode(n).
 inline constexpr int kTechInputCodeBase = 32;
-inline constexpr int kEibTechInputBase = 89;
 
 enum class TechInputKind : std::uint8_t { Switch = 0, TimerPushButton = 1, TwoStatePushButton = 2, PulseCounter = 3 };
 

@@ -373,7 +373,7 @@ void TForm_Inst_Boucle::ShowLocation(int n, bool& tamperOverEib)
         Texte_enr->Font()->SetColor(learnt ? TColor(0x00B000) : clRed);
     }
     for (int k = 1; k <= core::kEibInputVariables; ++k) {
-        if (core::EibInputCode(k) != core::kEibLoopStateBase + n)
+        if (core::EibInputCode(k) != core::EibLoopStateCode(n))
             continue;
         Type->SetCaption(Txt("Entrée EIB"));
         Num->SetCaption(std::to_string(k));
@@ -382,7 +382,7 @@ void TForm_Inst_Boucle::ShowLocation(int n, bool& tamperOverEib)
         Bc_equil->SetVisible(false);
         Double_equil->SetVisible(true);
         for (int t = 1; t <= core::kEibInputVariables && !tamperOverEib; ++t)
-            tamperOverEib = core::EibInputCode(t) == core::kEibLoopTamperBase + n;
+            tamperOverEib = core::EibInputCode(t) == core::EibLoopTamperCode(n);
         break;
     }
 }

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (in build/, RelWithDebInfo unless VELTRIX_BUILD_TYPE
+# Builds the benchmarks (in build/, Release unless VELTRIX_BUILD_TYPE
 # says otherwise) and prints the times of reading, showing, painting and
-# freeing large forms, each installation page from a click on its tab
-# (made, filled and painted), then the program's start (five runs, each in a
-# fresh folder: time to the painted main window and resident memory), then the
-# link's transfers (acquisition and transmission of the image over TCP
-# loopback and over a pty paced to 19200 baud). Extra arguments are form
-# sizes in controls.
+# freeing large forms; every page of both tab sets and the supervision form
+# from a click on its tab (made, filled and painted), first opened in a fresh
+# process and then opened again; the program's start (five runs, each in a
+# fresh folder: time to the painted main window and resident memory, seen
+# from inside); then the link's transfers (acquisition and
+# transmission of the image over TCP loopback and over a pty paced to 19200
+# baud). Extra arguments are form sizes in controls.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -18,9 +19,11 @@ trap 'rm -rf "$work"' EXIT
 # The main window makes its settings file in the folder it starts in.
 mkdir "$work/pages"
 (cd "$work/pages" && QT_QPA_PLATFORM=offscreen "$build/bench/page_bench")
+# The same on an X server, as the program runs on a desktop.
+(cd "$work/pages" && xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb "$build/bench/page_bench")
 for run in 1 2 3 4 5; do
   mkdir "$work/$run"
-  (cd "$work/$run" && QT_QPA_PLATFORM=offscreen "$build/bench/startup_bench")
+  (cd "$work/$run" && QT_QPA_PLATFORM=offscreen "$build/bench/startup_bench" 2>/dev/null)
 done
 (cd "$work" && QT_QPA_PLATFORM=offscreen "$build/tests/shell_tests" --gtest_also_run_disabled_tests \
   --gtest_filter='LinkBenchmark.*' | grep -v '^\[')

@@ -5,7 +5,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build ccache pkg-config python3
       qt6-base-dev libgtest-dev libgmock-dev libjpeg62-turbo-dev libasound2-dev
-      fonts-liberation fonts-dejavu-core xvfb xauth clang-format-16)
+      fonts-liberation fonts-dejavu-core xvfb xauth clang-format-16 mold)
 if [ "${1:-}" = fuzz ]; then
   # The sanitizers' run-time libraries are only recommended by clang, and a
   # machine set to leave recommendations out would lack them; llvm-16 holds

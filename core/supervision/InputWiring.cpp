@@ -5,10 +5,6 @@
 namespace core {
 namespace {
 
-constexpr int kEibLoopState = 122;  // + (l - 1)
-constexpr int kEibLoopTamper = 154; // + (l - 1)
-constexpr int kEibTechInput = 89;   // + t
-
 std::uint8_t LoopByte0(const StatusSource& s, int l)
 {
     return s.Image(LoopRecordOffset(l));
@@ -17,7 +13,7 @@ std::uint8_t LoopByte0(const StatusSource& s, int l)
 bool EibInputHas(const StatusSource& s, int function)
 {
     for (int k = 0; k < kEibInputVariables; ++k)
-        if (s.Image(kEibFunctions + static_cast<std::size_t>(k)) == function)
+        if (s.Image(kEibInputFunctions + static_cast<std::size_t>(k)) == function)
             return true;
     return false;
 }
@@ -68,8 +64,8 @@ LoopWiring WireLoop(const StatusSource& s, int l)
         if (s.Image(kCentralInputs + static_cast<std::size_t>(i)) == l)
             w.onCentralUnit = true;
     const bool inMask = TestBit32(s.image + kLoopEibReceiveMask, static_cast<unsigned>(l - 1));
-    w.eibFed = inMask || EibInputHas(s, kEibLoopState + l - 1);
-    w.eibTamper = inMask || EibInputHas(s, kEibLoopTamper + l - 1);
+    w.eibFed = inMask || EibInputHas(s, EibLoopStateCode(l));
+    w.eibTamper = inMask || EibInputHas(s, EibLoopTamperCode(l));
     w.hasTamperCircuit = (b0 & 0x60) != 0 || w.eibTamper;
     return w;
 }
@@ -93,10 +89,10 @@ TechInputSource FindTechInputSource(const StatusSource& s, int t)
         }
     }
     for (int k = 0; k < kEibInputVariables; ++k) {
-        if (s.Image(kEibFunctions + static_cast<std::size_t>(k)) != kEibTechInput + t)
+        if (s.Image(kEibInputFunctions + static_cast<std::size_t>(k)) != EibTechInputCode(t))
             continue;
         if (!src.hasEibInput)
-            src.eibDataType = s.Image(kEibDataTypes + static_cast<std::size_t>(k));
+            src.eibDataType = s.Image(kEibInputDataTypes + static_cast<std::size_t>(k));
         src.hasEibInput = true;
         src.assigned = true;
         src.text = Utf8ToAnsi("Entrée EIB n°" + Dec(k + 1));

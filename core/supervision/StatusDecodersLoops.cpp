@@ -75,7 +75,7 @@ AnsiString LoopAssignment(const StatusSource& s, int l, const LoopWiring& w)
     AnsiString text;
     bool eibCarries = false;
     for (int k = 0; k < kEibInputVariables; ++k)
-        if (s.Image(kEibFunctions + static_cast<std::size_t>(k)) == 122 + l - 1) {
+        if (s.Image(kEibInputFunctions + static_cast<std::size_t>(k)) == EibLoopStateCode(l)) {
             text = Utf8ToAnsi("UC : Entrée EIB n°" + Dec(k + 1));
             eibCarries = true;
         }

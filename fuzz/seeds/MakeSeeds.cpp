@@ -25,6 +25,8 @@
 #include "resources/forms/FormDescriptions.h"
 #include "widgets/vwk/base/VWKStringList.h"
 #include "widgets/vwk/base/VWKWaveList.h"
+#include "widgets/vwk/controls/VWKCustomComboBox.h"
+#include "widgets/vwk/controls/VWKEdit.h"
 #include "widgets/vwk/graphics/VWKBitmapList.h"
 #include "widgets/vwk/graphics/VWKImageList.h"
 #include "widgets/vwk/graphics/VWKRegionMask.h"
@@ -322,6 +324,23 @@ void forms()
         item->SetCaption("&Fichier");
         menu->Items()->Add(item);
         both("form", form);
+        delete form;
+    }
+    {
+        // The library's labelled edit with its bound label, and a combo box.
+        auto* form = new TForm(nullptr);
+        form->SetName("Form2");
+        auto* edit = new TVWKLabeledEdit(form);
+        edit->SetName("Nom");
+        edit->SetParent(form);
+        edit->SetBounds(80, 8, 120, 21);
+        edit->SetLabelPosition(lpLeft);
+        edit->EditLabel()->SetCaption("Nom :");
+        auto* combo = new TVWKComboBox(form);
+        combo->SetName("Unite");
+        combo->SetParent(form);
+        combo->Items()->Add("Unit\xE9 1");
+        both("labelededit", form);
         delete form;
     }
     {

@@ -5,11 +5,14 @@
 // telephone page's cycles, codes and network texts (and its parsers over
 // those texts, as if typed), the X10 addresses and command lines, the power
 // page's delay, report codes, clock and declared powers, the outputs page's
-// timers, kinds and shutter partners; then assignments and removals chosen
-// by the input's last bytes.
+// timers, kinds and shutter partners, the energy page's fields and texts,
+// the SNMP and Syslog page's texts, code, port and octets (with the parsers
+// over what it shows); then assignments and removals chosen by the input's
+// last bytes.
 #include "core/CallCycleRecord.h"
 #include "core/ClockCalibration.h"
 #include "core/ConfigurationImage.h"
+#include "core/EnergyManagement.h"
 #include "core/InputAssignment.h"
 #include "core/MainsBatteryRecords.h"
 #include "core/NameRecord.h"
@@ -19,6 +22,7 @@
 #include "core/PowerValue.h"
 #include "core/ProbeThresholdRecord.h"
 #include "core/ScenarioRecord.h"
+#include "core/SnmpSyslogSettings.h"
 #include "core/TechInputLocation.h"
 #include "core/TechInputRecord.h"
 #include "core/TelephoneSettings.h"
@@ -92,6 +96,42 @@ void ReadPowerAndOutputsPages()
     }
 }
 
+// The energy page's texts and the picture it asks for, from whatever the
+// fields hold.
+void ReadEnergyPage()
+{
+    const core::RecordView shedding = core::SheddingRecord();
+    (void)core::CalibreText(shedding.Get(core::shedding::Calibre));
+    (void)core::FormatHourMinute(std::uint16_t(shedding.Get(core::shedding::CoolingMinutes)));
+    const unsigned relay = core::HeatingRelayRecord().Get(core::heatingrelay::Output);
+    (void)core::RelayOutputText(relay);
+    (void)core::RelayOutputInfo(relay);
+    (void)core::FrostTemperatureText(std::uint8_t(core::FrostRecord().Get(core::frost::Temperature)));
+    const core::RecordView valve = core::ValveRecord();
+    (void)core::CurvePictureName(valve.Get(core::valve::Curve));
+    (void)core::LimiterLineY(int(valve.Get(core::valve::FlowLimit)));
+    (void)core::TariffRecord().Get(core::tariff::Kind);
+}
+
+// The SNMP and Syslog page's texts, and its parsers fed with what it shows.
+void ReadSnmpPage()
+{
+    for (core::TextField f : {core::kSnmpReadCommunity, core::kSnmpReadWriteCommunity})
+        (void)core::ImageText(f);
+    (void)core::ParseCode5(core::FormatCode5(core::SnmpAccessCode()));
+    (void)core::ParsePort(std::to_string(core::ImagePort(core::kSnmpCodePort)));
+    for (int k = 1; k <= core::kSnmpManagers; ++k) {
+        (void)core::InhibitionText(core::SnmpInhibitionMinutes(k));
+        for (std::uint8_t octet : core::ImageAddress(core::SnmpManagerAddress(k)))
+            (void)core::ParseOctet(core::PadDecimal3(std::to_string(octet)));
+    }
+    for (std::uint16_t server : {core::kSyslogServer1, core::kSyslogServer2})
+        for (std::uint8_t octet : core::ImageAddress(server))
+            (void)core::ParseOctet(core::PadDecimal3(std::to_string(octet)));
+    (void)core::TestImageBit(core::kSyslogEnabled);
+    (void)core::TestImageBit(core::kTalvrineProtocol);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -140,6 +180,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ReadTelephonePage();
     ReadPowerAndOutputsPages();
+    ReadEnergyPage();
+    ReadSnmpPage();
     for (int i = 0; i < core::kX10Inputs; ++i)
         (void)core::X10AddressText(core::X10InputAddress(i));
     for (int k = 1; k <= core::kX10Commands; ++k) {

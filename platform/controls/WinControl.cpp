@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -364,9 +366,14 @@ void TWinControl::SetBorderWidth(int v)
 
 TRect TWinControl::NonClientMargins() const
 {
-    TCreateParams p = params_;
-    if (handle_ == 0)
-        const_cast<TWinControl*>(this)->CreateParams(p);
+    // Asked for every window at each invalidation and paint: the stored
+    // parameters are copied (they hold the caption) only to be made anew.
+    std::optional<TCreateParams> made;
+    if (handle_ == 0) {
+        made = params_;
+        const_cast<TWinControl*>(this)->CreateParams(*made);
+    }
+    const TCreateParams& p = made ? *made : params_;
     int b = borderWidth_;
     if (p.ExStyle & WS_EX_CLIENTEDGE)
         b += GetSystemMetrics(SM_CXEDGE);
@@ -411,37 +418,61 @@ TPoint TWinControl::ClientOrigin() const
 
 TRect TWinControl::WindowRectInRoot() const
 {
+    // One walk up to the root, adding each parent's position and margins.
+    int x = Left(), y = Top();
     if (!Parent())
-        return Rect(0, 0, Width(), Height());
-    TRect pr = Parent()->WindowRectInRoot();
-    TRect pm = Parent()->NonClientMargins();
-    return Bounds(pr.Left + pm.Left + Left(), pr.Top + pm.Top + Top(), Width(), Height());
+        x = y = 0;
+    for (const TWinControl* p = Parent(); p; p = p->Parent()) {
+        const TRect pm = p->NonClientMargins();
+        x += pm.Left;
+        y += pm.Top;
+        if (p->Parent()) {
+            x += p->Left();
+            y += p->Top();
+        }
+    }
+    return Bounds(x, y, Width(), Height());
 }
 
 QRegion TWinControl::VisibleRegionInRoot(bool ClientOnly) const
 {
-    TRect wr = WindowRectInRoot();
-    if (ClientOnly) {
-        TRect m = NonClientMargins();
-        wr = Rect(wr.Left + m.Left, wr.Top + m.Top, wr.Right - m.Right, wr.Bottom - m.Bottom);
-    }
-    QRegion r(toQ(wr));
-    // A child window covers only its region, inside its parents' regions.
-    auto shaped = [&r](const TWinControl* w) {
-        if (!w->Parent())
-            return;
-        if (const TRegion* own = WindowRegion(w->handle_)) {
-            const TRect at = w->WindowRectInRoot();
-            r &= own->Q().translated(at.Left, at.Top);
+    // The windows from the root down to this one, each one's rectangle in
+    // the root found from its parent's on the way down: every invalidation
+    // asks, and a walk up per window made it quadratic in the depth.
+    std::vector<const TWinControl*> chain;
+    for (const TWinControl* w = this; w; w = w->Parent())
+        chain.push_back(w);
+    const int depth = static_cast<int>(chain.size());
+    TRect clip{}; // the intersection of the rectangles
+    bool first = true;
+    std::vector<QRegion> shapes; // the window regions met, in the root
+    TRect at{};
+    for (int i = depth - 1; i >= 0; --i) {
+        const TWinControl* w = chain[i];
+        const TRect m = w->NonClientMargins();
+        if (i == depth - 1)
+            at = Rect(0, 0, w->Width(), w->Height());
+        else
+            at = Bounds(at.Left + w->Left(), at.Top + w->Top(), w->Width(), w->Height());
+        // A child window covers only its region, inside its parents' client areas.
+        if (w->Parent())
+            if (const TRegion* own = WindowRegion(w->handle_))
+                shapes.push_back(own->Q().translated(at.Left, at.Top));
+        const TRect client = Rect(at.Left + m.Left, at.Top + m.Top, at.Right - m.Right, at.Bottom - m.Bottom);
+        const TRect own = i == 0 && !ClientOnly ? at : client;
+        if (first) {
+            clip = own;
+            first = false;
+        } else {
+            clip = Rect(std::max(clip.Left, own.Left), std::max(clip.Top, own.Top), std::min(clip.Right, own.Right),
+                        std::min(clip.Bottom, own.Bottom));
         }
-    };
-    shaped(this);
-    for (const TWinControl* p = Parent(); p; p = p->Parent()) {
-        TRect pw = p->WindowRectInRoot();
-        TRect pm = p->NonClientMargins();
-        r &= QRegion(toQ(Rect(pw.Left + pm.Left, pw.Top + pm.Top, pw.Right - pm.Right, pw.Bottom - pm.Bottom)));
-        shaped(p);
+        // The children's positions count from this window's client area.
+        at = Rect(client.Left, client.Top, client.Left, client.Top);
     }
+    QRegion r(toQ(clip));
+    for (const QRegion& shape : shapes)
+        r &= shape;
     return r;
 }
 

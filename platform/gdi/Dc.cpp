@@ -17,6 +17,13 @@ QRegion TDC::EffectiveClip() const
     return r;
 }
 
+bool TDC::ClipContains(QPoint device) const
+{
+    const QSize size = surface_ ? surface_->SurfaceSize() : QSize();
+    return QRect(QPoint(0, 0), size).contains(device) && (!SystemClip || SystemClip->contains(device)) &&
+           (!S.Clip || S.Clip->contains(device));
+}
+
 HDC CreateScreenDC()
 {
     return new TDC(nullptr);

@@ -131,6 +131,8 @@ public:
     // The pixels that may be drawn: surface ∩ system clip ∩ clip region
     // (device coordinates); empty without a surface.
     QRegion EffectiveClip() const;
+    // Whether a device point lies inside EffectiveClip, without building it.
+    bool ClipContains(QPoint device) const;
     bool Monochrome() const { return surface_ && surface_->SurfaceMonochrome(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 namespace platform::raster {
@@ -10,6 +11,23 @@ namespace {
 
 constexpr int kCopyPen = 13, kNop = 11; // R2_COPYPEN, R2_NOP
 
+// n pixels of one value. A few are stored one by one, the rest copied
+// from what is already filled in doubling blocks: backgrounds fill whole
+// windows row by row, and the block copy is several times faster than a
+// store per pixel.
+inline void FillPixels(QRgb* line, int n, QRgb value)
+{
+    constexpr int kHead = 16;
+    const int head = std::min(n, kHead);
+    for (int i = 0; i < head; ++i)
+        line[i] = value;
+    for (int done = head; done < n;) {
+        const int block = std::min(done, n - done);
+        std::memcpy(line + done, line, static_cast<std::size_t>(block) * sizeof(QRgb));
+        done += block;
+    }
+}
+
 // One colour over a run: a copy fills it whole, other operations read
 // each pixel. On a monochrome surface the colour and the result snap.
 inline void FillRun(QRgb* line, int x0, int x1, QRgb p, int rop2, bool mono)
@@ -17,7 +35,8 @@ inline void FillRun(QRgb* line, int x0, int x1, QRgb p, int rop2, bool mono)
     if (mono)
         p = SnapMono(p);
     if (rop2 == kCopyPen) {
-        std::fill(line + x0, line + x1, mono ? SnapMono(p | 0xFF000000u) : (p | 0xFF000000u));
+        if (x1 > x0)
+            FillPixels(line + x0, x1 - x0, mono ? SnapMono(p | 0xFF000000u) : (p | 0xFF000000u));
         return;
     }
     for (int x = x0; x < x1; ++x) {
@@ -145,14 +164,16 @@ void PaintRectSolid(Target& t, const QRect& rect, QRgb color, int rop2)
 Spans MaskSpans(const QImage& mask, QPoint origin)
 {
     Spans spans;
-    for (int y = 0; y < mask.height(); ++y) {
+    // Every caption's first drawing scans its mask: the size is read once.
+    const int width = mask.width(), height = mask.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         int x = 0;
-        while (x < mask.width()) {
-            while (x < mask.width() && qAlpha(line[x]) == 0)
+        while (x < width) {
+            while (x < width && qAlpha(line[x]) == 0)
                 ++x;
             int start = x;
-            while (x < mask.width() && qAlpha(line[x]) != 0)
+            while (x < width && qAlpha(line[x]) != 0)
                 ++x;
             if (x > start)
                 spans.push_back({origin.y() + y, origin.x() + start, origin.x() + x});

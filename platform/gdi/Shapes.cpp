@@ -686,18 +686,31 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
 {
     if (!dc)
         return CLR_INVALID;
-    TCanvasCall call = Call("SetPixel");
-    call.Points = {{x, y}};
-    call.Flags = color;
-    TDcCall rec(dc, call);
-    Target t;
-    QPoint d = dc->ToDevice(x, y);
-    if (!MakeTarget(dc, t) || !t.Clip.contains(d))
+    // Pictures drawn from code and patterns set thousands of pixels: the
+    // call is recorded only for a recorder, and the point is tested against
+    // each clip instead of building their intersection for every pixel.
+    if (dc->Recorder) {
+        TCanvasCall call = Call("SetPixel");
+        call.Points = {{x, y}};
+        call.Flags = color;
+        TDcCall rec(dc, call);
+    }
+    if (!dc->Surface())
+        return CLR_INVALID;
+    const QPoint d = dc->ToDevice(x, y);
+    if (!dc->ClipContains(d)) {
+        // A surface the clip leaves some of is still taken as written.
+        if (!dc->EffectiveClip().isEmpty())
+            dc->Surface()->SurfacePixels(true);
+        return CLR_INVALID;
+    }
+    QImage* image = dc->Surface()->SurfacePixels(true);
+    if (!image || image->isNull())
         return CLR_INVALID;
     QRgb p = ToPixel(color);
-    if (t.Mono)
+    if (dc->Monochrome())
         p = SnapMono(p);
-    reinterpret_cast<QRgb*>(t.Image->scanLine(d.y()))[d.x()] = p;
+    reinterpret_cast<QRgb*>(image->scanLine(d.y()))[d.x()] = p;
     return FromPixel(p);
 }
 

@@ -59,6 +59,16 @@ AnsiString Utf8ToAnsi(std::string_view s)
     out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
+        // Runs of ASCII, most of any text (every form description is read
+        // through here at start-up), are copied whole.
+        std::size_t ascii = i;
+        while (ascii < s.size() && static_cast<unsigned char>(s[ascii]) < 0x80)
+            ++ascii;
+        if (ascii > i) {
+            out.append(s.data() + i, ascii - i);
+            i = ascii;
+            continue;
+        }
         const auto b0 = static_cast<unsigned char>(s[i]);
         int len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
         char32_t cp = 0;

@@ -1,8 +1,42 @@
 #include "resources/bitmaps/PictureDrawing.h"
 
+#include <map>
+#include <memory>
+
 namespace resources {
 
 using namespace platform;
+
+namespace {
+
+std::map<void (*)(TBitmap*), std::unique_ptr<TBitmap>>& KeptPictures()
+{
+    static std::map<void (*)(TBitmap*), std::unique_ptr<TBitmap>> kept;
+    return kept;
+}
+
+} // namespace
+
+void PaintKept(void (*paint)(TBitmap*), TBitmap* b)
+{
+    std::unique_ptr<TBitmap>& kept = KeptPictures()[paint];
+    if (!kept) {
+        kept = std::make_unique<TBitmap>();
+        paint(kept.get());
+    }
+    const bool transparent = b->Transparent();
+    const bool fixed = b->TransparentMode() == tmFixed;
+    const TColor colour = fixed ? b->TransparentColor() : clDefault;
+    b->Assign(kept.get());
+    b->SetTransparent(transparent);
+    if (fixed)
+        b->SetTransparentColor(colour);
+}
+
+void ForgetKeptPictures()
+{
+    KeptPictures().clear();
+}
 
 TCanvas* StartPicture(TBitmap* b, int w, int h, TColor background)
 {

@@ -3,6 +3,7 @@
 #include "platform/gdi/Canvas.h"
 #include "platform/rtl/SysUtils.h"
 #include "resources/bitmaps/BitmapResources.h"
+#include "resources/bitmaps/EnergyCurvePictures.h"
 #include "resources/bitmaps/PictureDrawing.h"
 #include "resources/bitmaps/StatePictures.h"
 
@@ -179,10 +180,11 @@ bool LoadProgramPicture(TBitmap* Bitmap, const AnsiString& Name)
         return false;
     for (const Picture& p : kPictures)
         if (SameText(Name, p.Name)) {
-            p.Paint(Bitmap);
+            PaintKept(p.Paint, Bitmap);
             return true;
         }
-    return LoadStatePicture(Bitmap, Name) || widgets::VWKLoadBitmapResource(Bitmap, Name);
+    return LoadStatePicture(Bitmap, Name) || LoadEnergyCurvePicture(Bitmap, Name) ||
+           widgets::VWKLoadBitmapResource(Bitmap, Name);
 }
 
 } // namespace resources

@@ -284,7 +284,7 @@ bool LoadStatePicture(TBitmap* Bitmap, const AnsiString& Name)
         return false;
     for (const Picture& p : kPictures)
         if (SameText(Name, p.Name)) {
-            p.Paint(Bitmap);
+            PaintKept(p.Paint, Bitmap);
             return true;
         }
     return false;

@@ -1,24 +1,30 @@
 // Renders of the installation pages filled from the factory image, for
 // people to look at (written under the build tree's renders/ folder).
 #include "core/CallCycleRecord.h"
+#include "core/EnergyManagement.h"
 #include "core/NameRecord.h"
 #include "core/NetworkSettings.h"
 #include "core/PhysicalIO.h"
 #include "core/RemoteRecords.h"
+#include "core/SnmpSyslogSettings.h"
 #include "core/TechInputRecord.h"
 #include "core/ValueFormat.h"
 #include "core/X10Region.h"
 #include "install/Info_Oregon.h"
+#include "install/Info_Snmp.h"
+#include "install/Info_Syslog.h"
 #include "install/Inst_Aut_Tech.h"
 #include "install/Inst_Boucle.h"
 #include "install/Inst_Cell.h"
 #include "install/Inst_Cont_Det.h"
+#include "install/Inst_Energie.h"
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Groupes.h"
 #include "install/Inst_Noms.h"
 #include "install/Inst_Sondes.h"
 #include "install/Inst_Sorties.h"
 #include "install/Inst_Tel.h"
+#include "install/Inst_Telec.h"
 #include "install/Inst_X10.h"
 #include "testkit/forms/PageRig.h"
 #include <cstring>
@@ -203,4 +209,65 @@ TEST_F(InstallGallery, X10Page)
     ScrollTo(page->Search_ScrollBar, 16);
     MoveTo(page->X10_aux[19]);
     Render("install_x10_command.png");
+}
+
+TEST_F(InstallGallery, EnergyPage)
+{
+    auto* page = Open<install::TForm_Inst_Energie>(9);
+    ASSERT_NE(page, nullptr);
+    Render("install_energy_new.png");
+    page->Close();
+    core::WriteNormalName(core::ObjectNameRecord(core::NameList::Outputs, 4), platform::Utf8ToAnsi("Chaudière"));
+    core::TariffRecord().Set(core::tariff::Kind, 3);
+    core::ConfigurationImage[3636] = 0x11; // contact 1: outputs 1 and 5 ON
+    core::ConfigurationImage[3639] = 0x02; // output 2 OFF
+    core::ConfigurationImage[3646] = 0x03; // zones 1 and 2 in absence
+    core::ConfigurationImage[3647] = 0x01;
+    core::WriteImageBit(core::kValveZoneFlag, true);
+    core::ValveRecord().Write(core::valve::Unseize, true);
+    core::ValveRecord().Set(core::valve::Curve, 4);
+    core::ConfigurationImage[3661] = 0x05;
+    core::HeatingRelayRecord().Set(core::heatingrelay::Output, 5);
+    core::ConfigurationImage[2756] = 0x0F;
+    core::ConfigurationImage[4261] = 0x30; // outputs 5 and 6 shed
+    page = Open<install::TForm_Inst_Energie>(9);
+    ASSERT_NE(page, nullptr);
+    MoveTo(page->rows[0]->Box(5));
+    Render("install_energy_tempo_valve.png");
+}
+
+TEST_F(InstallGallery, SnmpPage)
+{
+    auto* page = Open<install::TForm_Inst_Telec>(13);
+    ASSERT_NE(page, nullptr);
+    Render("install_snmp_new.png");
+    page->Close();
+    core::WriteImageBit(core::kSnmpValidated, true);
+    core::WriteImageBit(core::kSyslogEnabled, true);
+    core::SetSyslogFacility(3);
+    const std::uint8_t manager1[] = {192, 168, 1, 50};
+    std::memcpy(&core::ConfigurationImage[core::SnmpManagerAddress(1)], manager1, 4);
+    const std::uint8_t syslog1[] = {10, 0, 0, 2};
+    std::memcpy(&core::ConfigurationImage[core::kSyslogServer1], syslog1, 4);
+    core::SnmpInhibitionMinutes(2) = 0;
+    core::SnmpInhibitionMinutes(3) = 90;
+    core::ConfigurationImage[core::kSnmpAuthenticationBits] = 0x01;
+    page = Open<install::TForm_Inst_Telec>(13);
+    ASSERT_NE(page, nullptr);
+    page->Lect_en_clair->SetChecked(true);
+    MoveTo(page->SNMP, 2, 2);
+    Render("install_snmp_on.png");
+}
+
+TEST_F(InstallGallery, SnmpAndSyslogDialogs)
+{
+    const auto show = [](platform::TForm* dialog, const char* png) {
+        dialog->Show();
+        platform::Application->ProcessMessages();
+        dialog->Host()->PaintNow();
+        testkit::SavePng(dialog->Host()->Render(), png);
+        delete dialog;
+    };
+    show(platform::NewForm<install::TForm_info_SNMP>(main), "install_snmp_dialog.png");
+    show(platform::NewForm<install::TForm_info_Syslog>(main), "install_syslog_dialog.png");
 }

@@ -155,6 +155,12 @@ bool ControllerPeer::TakeWrote()
     return w;
 }
 
+bool ControllerPeer::AwaitHandled(std::size_t bytes, int maxMs)
+{
+    std::unique_lock lock(handledMutex_);
+    return handledChanged_.wait_for(lock, std::chrono::milliseconds(maxMs), [&] { return handled_ >= bytes; });
+}
+
 void ControllerPeer::Service(int waitMs, std::size_t untilReceived)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
@@ -162,6 +168,11 @@ void ControllerPeer::Service(int waitMs, std::size_t untilReceived)
         acceptPending();
         readAvailable();
         parse();
+        {
+            std::lock_guard lock(handledMutex_);
+            handled_ = received_;
+        }
+        handledChanged_.notify_all();
         if (received_ >= untilReceived)
             return;
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -521,7 +532,8 @@ std::vector<std::uint8_t> ControllerPeer::faulty(Fault fault, std::vector<std::u
 void ControllerPeer::write(const std::vector<std::uint8_t>& bytes)
 {
     const int f = fd();
-    if (f < 0)
+    // A silent answer writes nothing: a test does not wait for it.
+    if (f < 0 || bytes.empty())
         return;
     if (bytesPerSecond > 0) {
         occupyLine(lineFree_, bytesPerSecond, bytes.size());
@@ -536,8 +548,10 @@ void ControllerPeer::write(const std::vector<std::uint8_t>& bytes)
         ::poll(&p, 1, 100);
         return true;
     };
-    if (platform::TransferAll(bytes.size(), step, stalled).done == bytes.size())
+    if (platform::TransferAll(bytes.size(), step, stalled).done == bytes.size()) {
         wrote_ = true;
+        ++writes_;
+    }
 }
 
 void ControllerPeer::cut()

@@ -15,11 +15,13 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,6 +111,11 @@ public:
     void Service(int waitMs = 0, std::size_t untilReceived = 0);
     // True when the peer wrote something since the last call.
     bool TakeWrote();
+    // On its own thread: waits up to maxMs (real) until the peer has read
+    // and answered its first `bytes` bytes, and tells whether it has.
+    bool AwaitHandled(std::size_t bytes, int maxMs);
+    // The replies it has written in all (empty answers are none).
+    std::uint64_t Writes() const { return writes_; }
 
     // What it saw.
     std::size_t BytesReceived() const { return received_; }
@@ -159,6 +166,12 @@ private:
     std::chrono::steady_clock::time_point lineFree_{}; // paced line: busy until then
     std::thread thread_;
     std::atomic<bool> running_{false};
+    // Bytes read and answered, and replies written, for a test waiting on
+    // the peer's own thread.
+    std::size_t handled_ = 0;
+    std::mutex handledMutex_;
+    std::condition_variable handledChanged_;
+    std::atomic<std::uint64_t> writes_{0};
 };
 
 } // namespace testkit

@@ -50,11 +50,12 @@ TEST(LoopDecoders, WhereEachLoopIsWired)
              s.Img(kCentralInputs) = 7;
          },
          "UC : Entrée analogique 1"},
-        {"EIB inputs 5 and 9", [](Sample& s) { s.Img(kEibFunctions + 4) = s.Img(kEibFunctions + 8) = 122 + 6; },
+        {"EIB inputs 5 and 9",
+         [](Sample& s) { s.Img(kEibInputFunctions + 4) = s.Img(kEibInputFunctions + 8) = 122 + 6; },
          "UC : Entrée EIB n°9"},
         {"EIB and a contact input",
          [](Sample& s) {
-             s.Img(kEibFunctions + 4) = 122 + 6;
+             s.Img(kEibInputFunctions + 4) = 122 + 6;
              s.Img(kCentralInputs + 8) = 7;
          },
          "UC : Entrée TOR 1"},
@@ -130,7 +131,7 @@ TEST(LoopDecoders, TamperCircuits)
         LoopByte0(s, 17) = c.byte0;
         s.Img(kCentralInputs + 1) = 17;
         if (c.eibTamper)
-            s.Img(kEibFunctions + 30) = 154 + 16;
+            s.Img(kEibInputFunctions + 30) = 154 + 16;
         if (c.tamperOpen)
             SetLoopBit(s, 16, 17);
         if (c.tamperShort)
@@ -231,7 +232,7 @@ TEST(TechInputSources, SearchOrderAndTexts)
         {"central unit and EIB",
          [](Sample& s) {
              s.Img(kCentralInputs) = 32 + t;
-             s.Img(kEibFunctions + 41) = 89 + t;
+             s.Img(kEibInputFunctions + 41) = 89 + t;
          },
          "Entrée EIB n°42", true},
         {"KESTO and X10 both ways",
@@ -299,14 +300,14 @@ TEST(TechInputDecoders, ValuesBySource)
          FormatSpeedKmh(100), std::nullopt},
         {"UV index 7", [](Sample& s) { s.Img(kOregonChannels + 13) = t; }, 0x03, 7, true, std::nullopt, AnsiString("7"),
          std::nullopt},
-        {"EIB 8 bits 0-255", [](Sample& s) { s.Img(kEibFunctions) = 89 + t, s.Img(kEibDataTypes) = 2; }, 0x00, 200,
-         true, std::nullopt, AnsiString("200"), 100},
-        {"EIB 0-100 %", [](Sample& s) { s.Img(kEibFunctions) = 89 + t, s.Img(kEibDataTypes) = 3; }, 0x00, 42, false,
-         true, AnsiString("42"), 100},
-        {"EIB temperature", [](Sample& s) { s.Img(kEibFunctions) = 89 + t, s.Img(kEibDataTypes) = 6; }, 0x01, 0x90,
-         true, std::nullopt, FormatTemperature(0x190), 100},
-        {"EIB wind", [](Sample& s) { s.Img(kEibFunctions) = 89 + t, s.Img(kEibDataTypes) = 8; }, 0x00, 50, true,
-         std::nullopt, FormatSpeedKmh(50), std::nullopt},
+        {"EIB 8 bits 0-255", [](Sample& s) { s.Img(kEibInputFunctions) = 89 + t, s.Img(kEibInputDataTypes) = 2; }, 0x00,
+         200, true, std::nullopt, AnsiString("200"), 100},
+        {"EIB 0-100 %", [](Sample& s) { s.Img(kEibInputFunctions) = 89 + t, s.Img(kEibInputDataTypes) = 3; }, 0x00, 42,
+         false, true, AnsiString("42"), 100},
+        {"EIB temperature", [](Sample& s) { s.Img(kEibInputFunctions) = 89 + t, s.Img(kEibInputDataTypes) = 6; }, 0x01,
+         0x90, true, std::nullopt, FormatTemperature(0x190), 100},
+        {"EIB wind", [](Sample& s) { s.Img(kEibInputFunctions) = 89 + t, s.Img(kEibInputDataTypes) = 8; }, 0x00, 50,
+         true, std::nullopt, FormatSpeedKmh(50), std::nullopt},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.what);

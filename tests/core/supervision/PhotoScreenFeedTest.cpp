@@ -81,10 +81,10 @@ TEST(PhotoScreenFeed, TechnicalInputsBySource)
         {"not assigned", [](Sample&) {}, {}},
         {"UV above 25", [](Sample& s) { s.Img(kOregonChannels + 13) = t; }, {{0, c, "UV : 40", -3}, {0, c, "0", 1}}},
         {"EIB 8 bits",
-         [](Sample& s) { s.Img(kEibFunctions) = 89 + t, s.Img(kEibDataTypes) = 2; },
+         [](Sample& s) { s.Img(kEibInputFunctions) = 89 + t, s.Img(kEibInputDataTypes) = 2; },
          {{0, c, "296", -3}, {0, c, "0", 1}}},
         {"EIB temperature",
-         [](Sample& s) { s.Img(kEibFunctions) = 89 + t, s.Img(kEibDataTypes) = 6; },
+         [](Sample& s) { s.Img(kEibInputFunctions) = 89 + t, s.Img(kEibInputDataTypes) = 6; },
          {{0, c, FormatTemperature(296), -3}, {0, c, "0", 1}}},
         {"anemometer",
          [](Sample& s) { s.Img(kOregonChannels + 15) = t; },
@@ -139,7 +139,7 @@ TEST(PhotoScreenFeed, LoopsStrikesAndGroups)
     bit(8, 3);
     bit(20, 3);
     loop(4) = 0x40 | 0x10 | 0x40 | 0x01; // radio counts as a tamper circuit
-    s.Img(kEibFunctions) = 154 + 3;      // loop 4's tamper comes from the bus: no picture 5
+    s.Img(kEibInputFunctions) = 154 + 3; // loop 4's tamper comes from the bus: no picture 5
     bit(20, 4);
     bit(8, 4);
     bit(12, 4);

@@ -18,6 +18,7 @@
 #include "testkit/TempDir.h"
 #include "testkit/VirtualClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -139,24 +140,33 @@ public:
         engine->StartPolling();
     }
 
+    // Each wait ends when what it waits for happens: the peer has read the
+    // frames the program wrote, and its answer is readable on the program's
+    // side. The limits only end a wait that a broken line would leave open.
     void Settle()
     {
         const std::uint32_t sent = core::SentByteCount;
-        const bool wrote = sent != lastSent_;
+        const std::uint32_t delta = sent >= lastSent_ ? sent - lastSent_ : sent;
         lastSent_ = sent;
+        peerTarget_ += delta;
         const std::size_t before = peer.requests.size();
         bool answered = false;
         if (threaded_) {
-            answered = wrote;
+            answered = delta && peer.AwaitHandled(peerTarget_, kLineLimitMs) && peer.Writes() != lastWrites_;
+            lastWrites_ = peer.Writes();
         } else {
-            peer.Service(1, SIZE_MAX);
+            // Bytes written to a pty or a loopback socket are readable at
+            // once on the other side: a single byte outside a frame (a
+            // refusal) is read here too.
+            peer.Service(delta ? kLineLimitMs : 0, peerTarget_);
+            peerTarget_ = std::max(peerTarget_, peer.BytesReceived());
             answered = peer.TakeWrote();
         }
         if (answered) {
             const int fd = core::LinkDescriptor();
             if (fd >= 0) {
                 pollfd p{fd, POLLIN, 0};
-                ::poll(&p, 1, 1000);
+                ::poll(&p, 1, kLineLimitMs);
             }
         }
         if (!threaded_)
@@ -204,8 +214,11 @@ public:
     std::unique_ptr<core::SupervisionEngine> engine;
 
 private:
+    static constexpr int kLineLimitMs = 1000;
     bool threaded_;
     std::uint32_t lastSent_ = 0;
+    std::size_t peerTarget_ = 0;
+    std::uint64_t lastWrites_ = 0;
 };
 
 using Bytes = std::vector<std::uint8_t>;

@@ -151,15 +151,4 @@ void TVWKColorEdit::DefinePublished(TPublisher<TVWKColorEdit>& p)
     PublishBaseEdit(p, {"Text"});
 }
 
-// --- TVWKLabeledColorEdit --------------------------------------------------
-
-TVWKLabeledColorEdit::~TVWKLabeledColorEdit()
-{
-    // The browse button is one of the edit's components: its item goes
-    // first, while the button still exists. Then the label goes with the
-    // edit's other components; it is no longer placed.
-    CustomButtons()->Clear();
-    BeforeDestruction();
-}
-
 } // namespace widgets

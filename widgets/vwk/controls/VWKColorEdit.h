@@ -60,7 +60,6 @@ class TVWKLabeledColorEdit : public TVWKLabeled<TVWKColorEdit> {
     V_CLASS(TVWKLabeledColorEdit, TVWKColorEdit)
 public:
     using TVWKLabeled::TVWKLabeled;
-    ~TVWKLabeledColorEdit() override;
     static void DefinePublished(platform::TPublisher<TVWKLabeledColorEdit>& p) { PublishLabel(p); }
 };
 

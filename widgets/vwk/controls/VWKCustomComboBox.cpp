@@ -334,6 +334,9 @@ void TVWKComboBox::DefinePublished(TPublisher<TVWKComboBox>& p)
     DefineComboBoxTypes();
     using T = TVWKComboBox;
     PublishInherited(p, {"Left", "Top", "Width", "Height"});
+    p.Str(
+         "About", [](T* c) { return c->About; }, [](T* c, const AnsiString& v) { c->About = v; })
+        .Stored(false);
     p.Color("Color", &T::Color, &T::SetColor, clWindow).Stored([](T* c) { return !c->ParentColor(); });
     PublishInherited(p, {"Ctl3D", "Cursor", "DragCursor", "DragMode"});
     p.Int("DropDownCount", &T::DropDownCount, &T::SetDropDownCount, 8)

@@ -9,6 +9,7 @@
 
 #include "platform/controls/ComboBox.h"
 #include "platform/rtti/Published.h"
+#include "widgets/vwk/base/VWKBase.h"
 #include "widgets/vwk/base/VwkclassTimer.h"
 
 #include <memory>
@@ -24,6 +25,9 @@ class TVWKCustomComboBox : public platform::TCustomComboBox {
 public:
     explicit TVWKCustomComboBox(platform::TComponent* AOwner);
     ~TVWKCustomComboBox() override;
+
+    // Shown by a designer only; never stored.
+    TVWKAboutVar About;
 
     // Index 0 Flat, 1 MRUList.
     bool GetBoolean(int Index) const { return Index == 0 ? flat_ : mruList_; }

@@ -768,6 +768,12 @@ void TVWKCustomMaskEdit::PasteFromClipboard()
         TVWKCustomEdit::PasteFromClipboard();
 }
 
+void TVWKCustomMaskEdit::ClearSelection()
+{
+    if (OutsideSuffix())
+        TVWKCustomEdit::ClearSelection();
+}
+
 // ---------------------------------------------------------------- focus
 
 void TVWKCustomMaskEdit::FocusLostChecks()

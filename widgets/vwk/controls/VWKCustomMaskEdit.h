@@ -136,6 +136,7 @@ public:
     void GetCommandKey(platform::WORD& Key, platform::TShiftState Shift) override;
     void CutToClipboard() override;
     void PasteFromClipboard() override;
+    void ClearSelection() override;
 
 protected:
     virtual void DoValidationError();

@@ -1,7 +1,8 @@
 #pragma once
-// The placeable one-line edit.
+// The placeable one-line edit, and the same with a bound label.
 
 #include "widgets/vwk/controls/VWKCustomEdit.h"
+#include "widgets/vwk/controls/VWKLabeled.h"
 
 namespace widgets {
 
@@ -10,6 +11,13 @@ class TVWKEdit : public TVWKCustomEdit {
 public:
     explicit TVWKEdit(TComponent* AOwner) : TVWKCustomEdit(AOwner) {}
     static void DefinePublished(platform::TPublisher<TVWKEdit>& p);
+};
+
+class TVWKLabeledEdit : public TVWKLabeled<TVWKEdit> {
+    V_CLASS(TVWKLabeledEdit, TVWKEdit)
+public:
+    using TVWKLabeled::TVWKLabeled;
+    static void DefinePublished(platform::TPublisher<TVWKLabeledEdit>& p) { PublishLabel(p); }
 };
 
 } // namespace widgets

@@ -79,7 +79,7 @@ public:
     void Lower(int Start, int Count);
     void SelectAll();
     void Clear();
-    void ClearSelection() { SetSelText(AnsiString()); }
+    virtual void ClearSelection() { SetSelText(AnsiString()); }
 
     // ---- Caret and selection (clamped to the text)
     int CursorPos() const { return cursorPos_; }

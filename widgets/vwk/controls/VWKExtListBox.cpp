@@ -97,12 +97,4 @@ void TVWKExtListBox::DefinePublished(TPublisher<TVWKExtListBox>& p)
         .Event("OnEditHide", &T::OnEditHide);
 }
 
-// ---------------------------------------------------------------- labelled
-
-TVWKLabeledExtListBox::~TVWKLabeledExtListBox()
-{
-    // The label goes with the list's other components; it is no longer placed.
-    BeforeDestruction();
-}
-
 } // namespace widgets

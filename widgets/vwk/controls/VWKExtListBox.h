@@ -18,7 +18,6 @@ class TVWKLabeledExtListBox : public TVWKLabeled<TVWKExtListBox> {
     V_CLASS(TVWKLabeledExtListBox, TVWKExtListBox)
 public:
     using TVWKLabeled::TVWKLabeled;
-    ~TVWKLabeledExtListBox() override;
     static void DefinePublished(platform::TPublisher<TVWKLabeledExtListBox>& p) { PublishLabel(p); }
 };
 

@@ -14,6 +14,15 @@ template <class Base>
 class TVWKLabeled : public Base {
 public:
     explicit TVWKLabeled(platform::TComponent* AOwner) : Base(AOwner) { label_.SetHasLabel(true); }
+    ~TVWKLabeled() override
+    {
+        // Buttons of the control's own are among its components: their
+        // items go first, while the buttons still exist. Then the label
+        // goes with the other components; it is no longer placed.
+        if constexpr (requires(Base& b) { b.CustomButtons()->Clear(); })
+            this->CustomButtons()->Clear();
+        this->BeforeDestruction();
+    }
 
     TVWKBoundLabel* EditLabel() const { return label_.Label(); }
     TLabelPosition LabelPosition() const { return label_.Position(); }

@@ -45,13 +45,4 @@ void TVWKMaskEdit::DefinePublished(TPublisher<TVWKMaskEdit>& p)
                         "OnUserRule"});
 }
 
-TVWKLabeledMaskEdit::~TVWKLabeledMaskEdit()
-{
-    // Buttons of its own are among the edit's components: their items go
-    // first, while the buttons still exist. Then the label goes with the
-    // edit's other components; it is no longer placed.
-    CustomButtons()->Clear();
-    BeforeDestruction();
-}
-
 } // namespace widgets

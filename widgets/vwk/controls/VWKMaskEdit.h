@@ -17,7 +17,6 @@ class TVWKLabeledMaskEdit : public TVWKLabeled<TVWKMaskEdit> {
     V_CLASS(TVWKLabeledMaskEdit, TVWKMaskEdit)
 public:
     using TVWKLabeled::TVWKLabeled;
-    ~TVWKLabeledMaskEdit() override;
     static void DefinePublished(platform::TPublisher<TVWKLabeledMaskEdit>& p) { PublishLabel(p); }
 };
 

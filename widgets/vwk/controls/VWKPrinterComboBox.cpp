@@ -108,6 +108,9 @@ void TVWKPrinterComboBox::DefinePublished(TPublisher<TVWKPrinterComboBox>& p)
     (void)named;
     using T = TVWKPrinterComboBox;
     PublishInherited(p, {"Left", "Top", "Width", "Height"});
+    p.Str(
+         "About", [](T* c) { return c->About; }, [](T* c, const AnsiString& v) { c->About = v; })
+        .Stored(false);
     p.Color("Color", &T::Color, &T::SetColor, clWindow).Stored([](T* c) { return !c->ParentColor(); });
     PublishInherited(p, {"Ctl3D", "DragMode", "DragCursor"});
     p.Int("DropDownCount", &T::DropDownCount, &T::SetDropDownCount, 8)

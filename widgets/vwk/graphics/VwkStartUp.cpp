@@ -1,5 +1,6 @@
 #include "widgets/vwk/graphics/VwkStartUp.h"
 
+#include "resources/bitmaps/PictureDrawing.h"
 #include "widgets/vwk/base/VwkclassApplication.h"
 #include "widgets/vwk/graphics/VWKCont.h"
 
@@ -19,6 +20,7 @@ void StopWidgetLibrary()
     VWKContainer = nullptr;
     delete VWKApplication;
     VWKApplication = nullptr;
+    resources::ForgetKeptPictures();
 }
 
 } // namespace widgets

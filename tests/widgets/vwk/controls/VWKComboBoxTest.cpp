@@ -228,6 +228,15 @@ TEST(VWKComboBox, PagesDescriptionReadAndWrittenBack)
     TButtonWindow again(nullptr);
     ReadComponentText(raw, &again);
     EXPECT_EQ(WriteComponentText(&again), text);
+
+    // A designer's About line reads on both boxes and is never written.
+    RegisterClasses<TVWKPrinterComboBox>();
+    for (const char* cls : {"TVWKComboBox", "TVWKPrinterComboBox"}) {
+        AnsiString about = "object TButtonWindow\n  object Box: " + AnsiString(cls) + "\n    About = 'x'\n  end\nend\n";
+        TButtonWindow third(nullptr);
+        ReadComponentText(about, &third);
+        EXPECT_EQ(WriteComponentText(&third).find("About"), AnsiString::npos) << cls;
+    }
 }
 
 TEST(VWKPrinterComboBox, ListsThePrintersAndMakesTheChoiceCurrent)

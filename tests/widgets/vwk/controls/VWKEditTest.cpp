@@ -302,3 +302,34 @@ TEST_F(EditFixture, RightAlignmentScrollingAndAutoSize)
     edit->SetAutoSize(true);
     EXPECT_EQ(edit->Height(), edit->RowHeight("Qp") * 5 / 4 + 5);
 }
+
+TEST(VWKLabeledEditStreaming, TheLabelTravelsWithItsEditAndFollowsIt)
+{
+    RegisterClasses<TEditWindow, TVWKLabeledEdit>();
+    TEditWindow w(nullptr);
+    auto* e = new TVWKLabeledEdit(&w);
+    e->SetName("Nom");
+    e->SetParent(&w);
+    e->SetBounds(100, 40, 120, 21);
+    TVWKBoundLabel* l = e->EditLabel();
+    ASSERT_NE(l, nullptr);
+    l->SetCaption("Nom :");
+    e->SetLabelPosition(lpLeft);
+    e->SetLabelSpacing(6);
+    e->pSetText("Garage");
+    const TRect placed = l->BoundsRect();
+    EXPECT_EQ(placed.Right, 94); // six pixels left of the edit
+    const AnsiString written = WriteComponentText(&w);
+    EXPECT_NE(written.find("LabelPosition = lpLeft"), AnsiString::npos);
+    EXPECT_NE(written.find("SubLabel = {"), AnsiString::npos);
+    TEditWindow back(nullptr);
+    ReadComponentText(written, &back);
+    auto* read = dynamic_cast<TVWKLabeledEdit*>(back.FindComponent("Nom"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetText(), "Garage");
+    EXPECT_EQ(read->EditLabel()->Caption(), "Nom :");
+    EXPECT_EQ(read->EditLabel()->BoundsRect(), placed);
+    EXPECT_EQ(WriteComponentText(&back), written);
+    read->SetBounds(100, 80, 120, 21);
+    EXPECT_EQ(read->EditLabel()->Top(), placed.Top + 40);
+}

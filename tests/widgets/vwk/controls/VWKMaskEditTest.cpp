@@ -361,6 +361,8 @@ TEST_F(MaskFixture, SuffixStaysBehindTheNumber)
     edit->SetSelLength(3);
     window->Key('X', {ssCtrl});
     EXPECT_EQ(edit->GetText(), "12 kg");
+    edit->ClearSelection(); // the edit menu's Delete
+    EXPECT_EQ(edit->GetText(), "12 kg");
     edit->SetSuffix(" g");
     EXPECT_EQ(edit->GetText(), "12 g");
     // A text set without the suffix keeps all its digits.

@@ -1,0 +1,79 @@
+#include "pages/NetworkEdits.h"
+
+#include "core/ConfigurationImage.h"
+#include "core/NetworkSettings.h"
+#include "core/ValueFormat.h"
+
+#include <string>
+
+namespace pages {
+
+using namespace platform;
+
+namespace {
+
+AnsiString OctetText(std::uint8_t value)
+{
+    return core::PadDecimal3(std::to_string(value));
+}
+
+} // namespace
+
+const TOctetEdits::Bound* TOctetEdits::Find(const TObject* Sender) const
+{
+    for (const Bound& b : edits_)
+        if (b.edit == Sender)
+            return &b;
+    return nullptr;
+}
+
+void TOctetEdits::Load() const
+{
+    for (const Bound& b : edits_)
+        b.edit->SetText(OctetText(core::ConfigurationImage[b.offset]));
+}
+
+void TOctetEdits::SetEnabled(bool enabled) const
+{
+    for (const Bound& b : edits_)
+        b.edit->SetEnabled(enabled);
+}
+
+// The text stays as typed while the caret is in the box, so that typing
+// goes on where it is.
+bool TOctetEdits::Changed(const TObject* Sender) const
+{
+    const Bound* b = Find(Sender);
+    if (!b)
+        return false;
+    if (!loading_)
+        core::ConfigurationImage[b->offset] = core::ParseOctet(b->edit->Text());
+    return true;
+}
+
+bool TOctetEdits::Left(const TObject* Sender) const
+{
+    const Bound* b = Find(Sender);
+    if (!b)
+        return false;
+    const AnsiString shown = OctetText(core::ConfigurationImage[b->offset]);
+    if (b->edit->Text() != shown)
+        b->edit->SetText(shown);
+    return true;
+}
+
+void PortEditChanged(TEdit* edit, std::uint16_t offset)
+{
+    const std::optional<std::uint16_t> port = core::ParsePort(edit->Text());
+    if (!port) {
+        if (!edit->Text().empty())
+            edit->SetText("");
+        return;
+    }
+    core::SetImagePort(offset, *port);
+    const AnsiString shown = std::to_string(*port);
+    if (edit->Text() != shown)
+        edit->SetText(shown);
+}
+
+} // namespace pages

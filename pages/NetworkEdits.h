@@ -1,0 +1,47 @@
+#pragma once
+// The edits of network values bound to image bytes: IPv4 octets in
+// three-digit boxes and ports in plain edits. An octet is the number its
+// typed digits make, at most 255, stored at every change; the box shows the
+// stored byte on three digits once the user leaves it. A port is a decimal
+// number stored bounded to 0-65535 (big-endian); any other text empties the
+// edit and keeps the stored port.
+#include "platform/controls/Edit.h"
+#include "platform/controls/MaskEdit.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace pages {
+
+class TOctetEdits {
+public:
+    // `loading`: the page's guard, under which changes store nothing.
+    explicit TOctetEdits(const bool& loading) : loading_(loading) {}
+
+    void Add(platform::TMaskEdit* edit, std::uint16_t offset) { edits_.push_back({edit, offset}); }
+    // Every box shows its byte.
+    void Load() const;
+    void SetEnabled(bool enabled) const;
+    // Handlers; false when Sender is none of the boxes.
+    bool Changed(const platform::TObject* Sender) const;
+    bool Left(const platform::TObject* Sender) const;
+
+    std::size_t Count() const { return edits_.size(); }
+    platform::TMaskEdit* Edit(std::size_t i) const { return edits_[i].edit; }
+
+private:
+    struct Bound {
+        platform::TMaskEdit* edit;
+        std::uint16_t offset;
+    };
+    const Bound* Find(const platform::TObject* Sender) const;
+
+    std::vector<Bound> edits_;
+    const bool& loading_;
+};
+
+// A change of a port edit: the bounded number stored at `offset` and shown,
+// or the edit emptied. Runs its own change again, which then changes nothing.
+void PortEditChanged(platform::TEdit* edit, std::uint16_t offset);
+
+} // namespace pages
