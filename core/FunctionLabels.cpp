@@ -2,6 +2,7 @@
 
 #include "core/CodeLabels.h"
 #include "core/PhysicalIO.h"
+#include "core/ScenarioRecord.h"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include "core/Bits.h"
 #include "core/NamesCopy.h"
+#include "core/ScenarioRecord.h"
 #include "core/TechInputRecord.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@ constexpr ImageBit kControllerModeCopy{kTechInputOptionByte, 4};
 // Bits of the option byte that switching the mode off sets (the
 // technical-input page's min/max options; their default is set).
 constexpr std::uint8_t kTechOptionBits = 0x0E;
-constexpr int kFirstExtendedScenario = 33;
 
 struct ListRow {
     NameList list;

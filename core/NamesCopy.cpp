@@ -31,11 +31,4 @@ platform::AnsiString DisplayName(const NameBlock& block, std::size_t n)
     return NameText(DisplayNames + block.offset + kNameSize * (n - 1));
 }
 
-platform::AnsiString ScenarioName(std::size_t n)
-{
-    if (n < 1 || n > kScenarioCount)
-        return {};
-    return NameText(ConfigurationImage + kScenarioNamesOffset + kNameSize * (n - 1));
-}
-
 } // namespace core

@@ -3,7 +3,7 @@
 // DisplayNames, a copy of the image's name table refreshed at fixed moments
 // (start-up, New, Open, end of an acquisition, closing the naming tab,
 // supervision form created or activated). Scenario names are not copied:
-// they are read straight from the image.
+// they are read straight from the image (core/ScenarioRecord.h).
 
 #include "core/ConfigurationImage.h"
 #include "platform/sys/Cp1252.h"
@@ -12,9 +12,7 @@
 
 namespace core {
 
-constexpr std::size_t kNameTableOffset = 6865;     // 132 names, up to 8580
-constexpr std::size_t kScenarioNamesOffset = 9205; // scenario n at + 13 (n - 1)
-constexpr std::size_t kScenarioCount = 48;
+constexpr std::size_t kNameTableOffset = 6865; // 132 names, up to 8580
 constexpr std::size_t kPhoneAppModeByte = 43;  // bit 0: phone-app mode
 constexpr std::size_t kPhoneAppNameLength = 9; // name part of a phone-app record
 
@@ -31,7 +29,6 @@ inline constexpr NameBlock kGroupNames{1560, 8};
 inline constexpr NameBlock kWaterHeaterNames{1664, 4};
 
 static_assert(kWaterHeaterNames.offset + kNameSize * kWaterHeaterNames.count == kDisplayNamesSize);
-static_assert(kNameTableOffset + kDisplayNamesSize <= kScenarioNamesOffset);
 
 // Copies the image's name table into DisplayNames; in phone-app mode the
 // characters 9-11 of every copied name are zeroed, so that names stop after
@@ -44,8 +41,5 @@ platform::AnsiString NameText(const std::uint8_t* record);
 
 // Name n (1-based) of a block of the names copy; empty when n is outside it.
 platform::AnsiString DisplayName(const NameBlock& block, std::size_t n);
-
-// Name of scenario n (1-48) read from the image; empty when n is outside 1-48.
-platform::AnsiString ScenarioName(std::size_t n);
 
 } // namespace core

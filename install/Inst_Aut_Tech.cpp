@@ -4,6 +4,7 @@
 #include "core/LoopRecord.h"
 #include "core/NameRecord.h"
 #include "core/NamesCopy.h"
+#include "core/ScenarioRecord.h"
 #include "core/ShellState.h"
 #include "core/X10Region.h"
 #include "core/supervision/LearningResults.h"

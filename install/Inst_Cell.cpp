@@ -3,6 +3,7 @@
 #include "core/Bits.h"
 #include "core/LoopRecord.h"
 #include "core/NamesCopy.h"
+#include "core/ScenarioRecord.h"
 #include "core/TwilightThresholdRecord.h"
 #include "core/ValueFormat.h"
 #include "shell/ShellTexts.h"

@@ -4,6 +4,7 @@
 #include "core/LoopRecord.h"
 #include "core/NamesCopy.h"
 #include "core/RemoteRecords.h"
+#include "core/ScenarioRecord.h"
 #include "core/ValueFormat.h"
 #include "core/supervision/LearningResults.h"
 #include "core/supervision/OperatorCommands.h"

@@ -4,6 +4,7 @@
 #include "core/GroupRecord.h"
 #include "core/LoopRecord.h"
 #include "core/NamesCopy.h"
+#include "core/ScenarioRecord.h"
 #include "core/ShellState.h"
 #include "core/ValueFormat.h"
 #include "shell/ShellTexts.h"

@@ -3,6 +3,7 @@
 #include "core/LoopRecord.h"
 #include "core/NamesCopy.h"
 #include "core/ProbeThresholdRecord.h"
+#include "core/ScenarioRecord.h"
 #include "core/ValueFormat.h"
 #include "shell/ShellTexts.h"
 

@@ -4,6 +4,7 @@
 #include "core/LoopRecord.h"
 #include "core/NameRecord.h"
 #include "core/NamesCopy.h"
+#include "core/ScenarioRecord.h"
 #include "core/ShellState.h"
 #include "core/TelephoneSettings.h"
 #include "core/ValueFormat.h"

@@ -2,6 +2,7 @@
 
 #include "core/Bits.h"
 #include "core/NamesCopy.h"
+#include "core/ScenarioRecord.h"
 #include "core/ShellState.h"
 #include "core/X10Codes.h"
 #include "core/X10Region.h"

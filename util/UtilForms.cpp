@@ -1,8 +1,24 @@
 #include "util/UtilForms.h"
 
+#include "platform/rtti/Published.h"
+#include "shell/PageTable.h"
+#include "util/UtilPages.h"
+#include "util/Util_Ch_Cl.h"
+#include "util/Util_Prog_Ch.h"
+#include "util/Util_Scenarios.h"
+#include "util/WeekChart.h"
+#include "widgets/vsk/vskLabel.h"
+
 namespace util {
 
-// Each form of the folder is registered and bound here as it is built.
-void RegisterUtilPages() {}
+void RegisterUtilPages()
+{
+    platform::RegisterClasses<widgets::TvskLabel, TWeekChart>();
+    platform::RegisterClasses<TForm_Util_Prog_Ch, TForm_Util_Ch_Cl, TForm_Util_Scenarios>();
+    using shell::TabSet;
+    shell::BindPageForm(TabSet::Utilisation, kProgramsPage, &Form_Util_Prog_Ch);
+    shell::BindPageForm(TabSet::Utilisation, kSetPointsPage, &Form_Util_Ch_Cl);
+    shell::BindPageForm(TabSet::Utilisation, kScenariosPage, &Form_Util_Scenarios);
+}
 
 } // namespace util

@@ -2,6 +2,7 @@
 
 #include "core/ConfigurationImage.h"
 #include "core/NamesCopy.h"
+#include "core/ScenarioRecord.h"
 #include "core/UserRecord.h"
 
 #include <cstdio>
@@ -64,7 +65,7 @@ AnsiString named(int n, const NameBlock& block)
     const bool known = n >= 1 && static_cast<std::size_t>(n) <= block.count;
     return numbered(n, known, known ? DisplayName(block, static_cast<std::size_t>(n)) : AnsiString());
 }
-AnsiString scenario(int n)
+AnsiString scenarioNamed(int n)
 {
     const bool known = n >= 1 && static_cast<std::size_t>(n) <= kScenarioCount;
     return numbered(n, known, known ? ScenarioName(static_cast<std::size_t>(n)) : AnsiString());
@@ -164,7 +165,8 @@ AnsiString AlarmSourceText(int index, EventStamp s)
     const int n = a + 1;
     const auto t = [](const char* text) { return Utf8ToAnsi(text); };
     if (code >= 33 && code <= 40)
-        return (s[3] & 0x80) ? t("par le scénario : ") + scenario(n) : t("par le détecteur : ") + named(n, kLoopNames);
+        return (s[3] & 0x80) ? t("par le scénario : ") + scenarioNamed(n)
+                             : t("par le détecteur : ") + named(n, kLoopNames);
     switch (code) {
     case 41:
         switch (s[3] >> 6) {
@@ -220,7 +222,7 @@ AnsiString EventText(EventStamp s)
         return t("Connexion ") + t(how[s[2] >> 5]) + t("au système");
     }
     case 6: return t("Renvoi d'alarme au numéro : ") + callCycle(s);
-    default: return t("Traitement du scénario n°") + scenario(d + 1);
+    default: return t("Traitement du scénario n°") + scenarioNamed(d + 1);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "core/PhysicalIO.h"
 #include "core/PowerValue.h"
 #include "core/ProbeThresholdRecord.h"
+#include "core/ScenarioRecord.h"
 #include "core/SnmpSyslogSettings.h"
 #include "core/TechInputLocation.h"
 #include "core/TechInputRecord.h"

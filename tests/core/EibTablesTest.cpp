@@ -10,6 +10,7 @@
 #include "core/LoopRecord.h"
 #include "core/NamesCopy.h"
 #include "core/PhysicalIO.h"
+#include "core/ScenarioRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "core/Bits.h"
 #include "core/NamesCopy.h"
+#include "core/ScenarioRecord.h"
 
 #include <gtest/gtest.h>
 

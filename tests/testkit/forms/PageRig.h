@@ -316,7 +316,8 @@ protected:
         while (combo->ItemIndex() > index)
             Key(platform::VK_UP);
     }
-    // A scroll bar moved to `position` by its keys: Home, then one step at a time.
+    // A scroll bar moved to `position` by its keys: Home, then one step at a
+    // time (Right on a horizontal bar, Down on a vertical one).
     void ScrollTo(platform::TScrollBar* bar, int position)
     {
         bar->SetFocus();
@@ -326,8 +327,9 @@ protected:
         }
         if (position == bar->Min() || position < bar->Position())
             Key(platform::VK_HOME);
+        const platform::WORD step = bar->Kind() == platform::sbHorizontal ? platform::VK_RIGHT : platform::VK_DOWN;
         while (bar->Position() < position)
-            Key(platform::VK_RIGHT);
+            Key(step);
     }
     platform::AnsiString InfoLine() const { return main->fenetre_info->Caption(); }
 
