@@ -35,8 +35,8 @@ ChartColour SlotModeColour(DaySlotMode mode);
 
 // One bar of the heating chart: right and bottom exclusive.
 struct ChartBar {
-    int zone; // 1-8
-    int day;  // 0-6
+    int row; // 1-based: the zone, output or group of the strip
+    int day; // 0-6
     int left, top, right, bottom;
     ChartColour colour;
 };

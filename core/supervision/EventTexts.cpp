@@ -105,9 +105,7 @@ AnsiString probeText(const char* threshold, int zone)
 
 AnsiString ControllerUserName(int u)
 {
-    if (u < 1 || u > kAccessUsers)
-        return {};
-    return NameText(ConfigurationImage + UserNameOffset(u));
+    return AccessUserName(u);
 }
 
 AnsiString StampText(EventStamp s)

@@ -4,10 +4,15 @@
 // set-points, the scenarios' zone choices and the scenario list texts; then
 // edits as the pages make them, chosen by the input's bytes past the image,
 // and the same reading again.
+#include "core/Bits.h"
+#include "core/CalendarCommand.h"
 #include "core/ConfigurationImage.h"
 #include "core/DayCycle.h"
 #include "core/ScenarioRecord.h"
 #include "core/SetPointGroup.h"
+#include "core/SlotCharts.h"
+#include "core/SlotProgram.h"
+#include "core/UserRecord.h"
 #include "core/ValueFormat.h"
 #include "core/WeekChart.h"
 #include "core/ZoneWeekProgram.h"
@@ -39,15 +44,53 @@ void CheckChart(int zones)
 {
     const core::ChartFrame& f = core::kHeatingChartFrame;
     for (const core::ChartBar& b : core::HeatingChartBars(zones)) {
-        Require(b.zone >= 1 && b.zone <= zones && b.day >= 0 && b.day < core::kWeekDays);
+        Require(b.row >= 1 && b.row <= zones && b.day >= 0 && b.day < core::kWeekDays);
         Require(b.left >= core::kHeatingChart.DayLeft(b.day) && b.right <= core::kHeatingChart.DayRight(b.day));
         Require(b.left < b.right && b.top < b.bottom);
         Require(b.left > f.left && b.right < f.right && b.top > f.top && b.bottom < f.bottom);
     }
 }
 
+// Every bar inside its chart's frame, and the strip of its row.
+void CheckSlotChart(const std::vector<core::ChartBar>& bars, const core::ChartGeometry& g, const core::ChartFrame& f,
+                    int rows)
+{
+    for (const core::ChartBar& b : bars) {
+        Require(b.row >= 1 && b.row <= rows && b.day >= 0 && b.day < core::kWeekDays);
+        Require(b.left >= g.left && b.right <= g.DayLeft(core::kWeekDays) + 1 && b.left <= b.right);
+        Require(b.left >= f.left && b.right <= f.right && b.top > f.top && b.bottom < f.bottom);
+        Require(b.top == g.RowTop(b.row - 1) && b.bottom == b.top + g.barHeight);
+    }
+}
+
+void ReadSlotPrograms()
+{
+    for (int shown = 0; shown <= core::kSlotPrograms; shown += 5) {
+        CheckSlotChart(core::OutputChartBars(false, shown), core::kOutputChart, core::kOutputChartFrame,
+                       core::kOutputChartRows);
+        CheckSlotChart(core::OutputChartBars(true, shown), core::kOutputChart, core::kOutputChartFrame,
+                       core::kOutputChartRows);
+        CheckSlotChart(core::ArmingChartBars(shown), core::kArmingChart, core::kArmingChartFrame,
+                       core::kArmingChartRows);
+    }
+    for (int u = 1; u <= core::kAccessUsers; ++u) {
+        const core::UserValidity v = core::UserValidityOf(u);
+        CheckSlotChart(v.bars, core::kValidityChart, core::kValidityChartFrame, 1);
+        Require(std::is_sorted(v.programs.begin(), v.programs.end()));
+        Require(std::adjacent_find(v.programs.begin(), v.programs.end()) == v.programs.end());
+        (void)core::UserValidityText(u, v);
+        (void)core::UserListText(u);
+        Require(core::BadgeId(u) <= 0xFFFFFFu);
+    }
+    for (int c = 1; c <= core::kCalendarCommandCount; ++c)
+        if (const auto t = core::StoredCalendarDate(core::CalendarCommand(c)))
+            Require(t->year >= core::kCalendarFirstYear && t->year <= core::kCalendarLastYear && t->month >= 1 &&
+                    t->month <= 12 && t->day >= 1 && t->day <= 31 && t->hour <= 23 && t->minute <= 59);
+}
+
 void ReadPages()
 {
+    ReadSlotPrograms();
     for (int c = 1; c <= core::kDayCycleCount; ++c)
         CheckPlan(core::StoredDayPlan(core::DayCycle(c)));
     CheckChart(7);
@@ -76,7 +119,7 @@ void Edit(const std::uint8_t* op)
 {
     const int cycle = op[1] % core::kDayCycleCount + 1;
     const int slot = (op[1] >> 3) % core::kDaySlots + 1;
-    switch (op[0] % 5) {
+    switch (op[0] % 9) {
     case 0: core::WriteSetPoint(op[1] % core::kSetPointCount, unsigned(op[2]) << 2 | op[0] >> 6); break;
     case 1: {
         const core::RecordView r = core::ScenarioRecord(op[1] % int(core::kScenarioCount) + 1);
@@ -98,6 +141,40 @@ void Edit(const std::uint8_t* op)
         break;
     }
     case 3: core::WriteSlotMode(core::DayCycle(cycle), slot, core::DaySlotMode(op[2] % core::kDaySlotModes)); break;
+    case 5: {
+        // A slot program's time, day or in-use box.
+        const core::SlotProgramFamily families[] = {core::kOutputPrograms, core::kArmingPrograms,
+                                                    core::kUserValidityPrograms};
+        const core::RecordView r = core::SlotProgram(families[op[1] % 3], (op[1] >> 2) % core::kSlotPrograms + 1);
+        const int hour = op[2] % 24, minute = op[2] % 60;
+        if (op[1] & 0x40)
+            core::WriteSlotStart(r, hour, minute);
+        else
+            core::WriteSlotEnd(r, hour, minute);
+        core::WriteBit8(r.Bytes(), unsigned(op[2] % 8 + 1), op[1] & 0x80);
+        break;
+    }
+    case 6: {
+        const core::RecordView r = core::OutputProgram(op[1] % core::kSlotPrograms + 1);
+        r.Set(core::outputprogram::TwilightCondition, core::TwilightCondition(op[2] % 3));
+        r.Set(core::outputprogram::TechnicalInputCondition, op[2] >> 5);
+        break;
+    }
+    case 7: {
+        // A date the picker holds, or a badge typed in.
+        const core::RecordView r = core::CalendarCommand(op[1] % core::kCalendarCommandCount + 1);
+        core::WriteCalendarDate(r, core::kCalendarFirstYear + op[2], op[1] % 12 + 1, op[2] % 28 + 1);
+        core::WriteCalendarTime(r, op[2] % 24, op[1] % 60);
+        const char typed[] = {char('0' + op[1] % 10), char(op[2]), char('0' + op[2] % 10), ' ', char(op[1])};
+        core::WriteBadgeId(op[2] % core::kAccessUsers + 1, core::ParseBadgeId({typed, sizeof typed}));
+        break;
+    }
+    case 8: {
+        const core::RecordView r = core::UserValidityProgram(op[1] % core::kSlotPrograms + 1);
+        core::WriteBit48(r.At(core::validityprogram::kUsers), unsigned(op[2] % 48 + 1), op[1] & 0x80);
+        core::UserRecord(op[2] % core::kAccessUsers + 1).Write(core::userrecord::SuperUser, op[1] & 0x40);
+        break;
+    }
     default:
         core::ZoneWeekProgram(op[1] % core::kZoneWeekProgramCount + 1)
             .Set(core::weekprogram::DayCycle((op[1] >> 3) % core::kWeekDays), op[2] % core::kCycleChoices);

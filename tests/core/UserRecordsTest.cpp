@@ -323,7 +323,7 @@ TEST_F(UserRecords, HeatingChartBars)
     bars = HeatingChartBars(8);
     std::vector<ChartBar> zone2Bars;
     for (const ChartBar& b : bars)
-        if (b.zone == 2)
+        if (b.row == 2)
             zone2Bars.push_back(b);
     ASSERT_EQ(zone2Bars.size(), 9u);
     const int tuesday = 56 + 135;

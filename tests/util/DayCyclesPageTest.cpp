@@ -147,8 +147,8 @@ TEST_F(DayCyclesPage, WeeklyProgramsAndTheChart)
               (ImageDiff{
                   {kZone2, 0x00, 0xAA}, {kZone2 + 1, 0x00, 0xAA}, {kZone2 + 2, 0x00, 0xAA}, {kZone2 + 3, 0x00, 0x0A}}));
     for (const core::ChartBar& b : page->Chart->Bars())
-        EXPECT_EQ(b.colour, b.zone == 2 ? core::SlotModeColour(core::DaySlotMode::Comfort)
-                                        : core::SlotModeColour(core::DaySlotMode::Absence));
+        EXPECT_EQ(b.colour, b.row == 2 ? core::SlotModeColour(core::DaySlotMode::Comfort)
+                                       : core::SlotModeColour(core::DaySlotMode::Absence));
 
     // Cycle 1 with a presence evening, Monday of zone 2 on it.
     Choose(page->weekdays[0], 0);
