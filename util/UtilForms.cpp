@@ -4,7 +4,9 @@
 #include "shell/PageTable.h"
 #include "util/UtilPages.h"
 #include "util/Util_Ch_Cl.h"
+#include "util/Util_Prog_Aux.h"
 #include "util/Util_Prog_Ch.h"
+#include "util/Util_Prog_Surv.h"
 #include "util/Util_Scenarios.h"
 #include "util/WeekChart.h"
 #include "widgets/vsk/vskLabel.h"
@@ -19,6 +21,9 @@ void RegisterUtilPages()
     shell::BindPageForm(TabSet::Utilisation, kProgramsPage, &Form_Util_Prog_Ch);
     shell::BindPageForm(TabSet::Utilisation, kSetPointsPage, &Form_Util_Ch_Cl);
     shell::BindPageForm(TabSet::Utilisation, kScenariosPage, &Form_Util_Scenarios);
+    platform::RegisterClasses<TForm_Util_Prog_Aux, TForm_Util_Prog_Surv>();
+    shell::BindPageForm(TabSet::Utilisation, kOutputProgramsPage, &Form_Util_Prog_Aux);
+    shell::BindPageForm(TabSet::Utilisation, kArmingProgramsPage, &Form_Util_Prog_Surv);
 }
 
 } // namespace util

@@ -215,10 +215,16 @@ protected:
     void RunEdits(std::type_identity_t<R>& rig, int page, const std::vector<PageEdit<F, R>>& edits,
                   core::ImageOwner owner)
     {
+        RunEdits<F, R>(rig, shell::TabSet::Installation, page, edits, owner);
+    }
+    template <class F, class R>
+    void RunEdits(std::type_identity_t<R>& rig, shell::TabSet set, int page, const std::vector<PageEdit<F, R>>& edits,
+                  core::ImageOwner owner)
+    {
         for (const PageEdit<F, R>& e : edits) {
             SCOPED_TRACE(e.what);
             ResetImage();
-            F* form = Open<F>(page);
+            F* form = Open<F>(set, page);
             ASSERT_NE(form, nullptr);
             e.act(form, rig);
             EXPECT_EQ(Diff(), e.diff);
