@@ -28,7 +28,7 @@ int AuxTagOf(const TObject* c)
 
 } // namespace
 
-TForm_Util_Prog_Aux::TForm_Util_Prog_Aux(TComponent* AOwner) : TUtilPage(AOwner)
+TForm_Util_Prog_Aux::TForm_Util_Prog_Aux(TComponent* AOwner) : TSlotProgramPage(AOwner)
 {
     Form_Util_Prog_Aux = this;
 }
@@ -58,12 +58,10 @@ void TForm_Util_Prog_Aux::DefinePublished(TPublisher<TForm_Util_Prog_Aux>& p)
         .Field("Panel4", &T::Panel4)
         .Field("Panel2", &T::Panel2)
         .Field("Chart", &T::Chart);
+    PublishSlotHandlers(p);
     p.Handler("FormCreate", &T::FormCreate)
         .Handler("FormClose", &T::FormClose)
         .Handler("Select_PasClick", &T::Select_PasClick)
-        .Handler("LunClick", &T::LunClick)
-        .Handler("from_time_auxChange", &T::from_time_auxChange)
-        .Handler("to_time_auxChange", &T::to_time_auxChange)
         .Handler("Fin_trancheClick", &T::Fin_trancheClick)
         .Handler("Etat_ONClick", &T::Etat_ONClick)
         .Handler("Etat_OFFClick", &T::Etat_ONClick)
@@ -74,14 +72,9 @@ void TForm_Util_Prog_Aux::DefinePublished(TPublisher<TForm_Util_Prog_Aux>& p)
         .Handler("AsservCellChange", &T::AsservCellChange)
         .Handler("AsservCellDropDown", &T::AsservCellDropDown)
         .Handler("AsservTechChange", &T::AsservTechChange)
-        .Handler("OK_pas_1Click", &T::OK_pas_1Click)
-        .Handler("Prog_ToutClick", &T::Prog_ToutClick)
-        .Handler("Aff_Pas_1Click", &T::Aff_Pas_1Click)
         .Handler("Aff_1_24Click", &T::Aff_1_24Click)
         .Handler("Aff_25_48Click", &T::Aff_1_24Click)
         .Handler("Nom_1MouseMove", &T::Nom_1MouseMove)
-        .Handler("Aff_Pas_1MouseMove", &T::Aff_Pas_1MouseMove)
-        .Handler("Aff_Pas_TousMouseMove", &T::Aff_Pas_TousMouseMove)
         .Handler("Aff_1_24MouseMove", &T::Aff_1_24MouseMove)
         .Handler("Aff_25_48MouseMove", &T::Aff_25_48MouseMove)
         .Handler("FormMouseMove", &T::FormMouseMove)
@@ -166,27 +159,9 @@ void TForm_Util_Prog_Aux::ShowTwilightColour()
         AsservCell->Font()->SetColor(kTwilightColours[item]);
 }
 
-void TForm_Util_Prog_Aux::LunClick(TObject* Sender)
-{
-    if (programs->DayClick(Sender))
-        RedrawChart();
-}
-
-void TForm_Util_Prog_Aux::from_time_auxChange(TObject*)
-{
-    if (programs->StartChange())
-        RedrawChart();
-}
-
-void TForm_Util_Prog_Aux::to_time_auxChange(TObject*)
-{
-    if (programs->EndChange())
-        RedrawChart();
-}
-
 void TForm_Util_Prog_Aux::Fin_trancheClick(TObject*)
 {
-    if (loading_ || SelectedProgram() == TSlotProgramControls::kNone)
+    if (!Editing())
         return;
     programs->Program().Write(out::NoEndProcessing, Fin_tranche->Checked());
     ShowEndChoice(Fin_tranche->Checked());
@@ -195,7 +170,7 @@ void TForm_Util_Prog_Aux::Fin_trancheClick(TObject*)
 
 void TForm_Util_Prog_Aux::Etat_ONClick(TObject*)
 {
-    if (loading_ || SelectedProgram() == TSlotProgramControls::kNone)
+    if (!Editing())
         return;
     programs->Program().Write(out::StateOff, Etat_OFF->Checked());
     RedrawChart();
@@ -218,7 +193,7 @@ void TForm_Util_Prog_Aux::Prg_aux_ON_1_24Click(TObject* Sender)
 void TForm_Util_Prog_Aux::AsservCellChange(TObject*)
 {
     ShowTwilightColour();
-    if (!loading_ && SelectedProgram() != TSlotProgramControls::kNone && AsservCell->ItemIndex() >= 0)
+    if (Editing() && AsservCell->ItemIndex() >= 0)
         programs->Program().Set(out::TwilightCondition, core::TwilightCondition(AsservCell->ItemIndex()));
     RedrawChart();
 }
@@ -230,28 +205,10 @@ void TForm_Util_Prog_Aux::AsservCellDropDown(TObject*)
 
 void TForm_Util_Prog_Aux::AsservTechChange(TObject*)
 {
-    if (loading_ || SelectedProgram() == TSlotProgramControls::kNone || AsservTech->ItemIndex() < 0)
+    if (!Editing() || AsservTech->ItemIndex() < 0)
         return;
     programs->Program().Set(out::TechnicalInputCondition, unsigned(AsservTech->ItemIndex()));
     RedrawChart();
-}
-
-void TForm_Util_Prog_Aux::OK_pas_1Click(TObject* Sender)
-{
-    if (programs->InUseClick(Sender))
-        RedrawChart();
-}
-
-void TForm_Util_Prog_Aux::Prog_ToutClick(TObject*)
-{
-    if (programs->AllClick())
-        RedrawChart();
-}
-
-void TForm_Util_Prog_Aux::Aff_Pas_1Click(TObject*)
-{
-    if (!loading_)
-        RedrawChart();
 }
 
 void TForm_Util_Prog_Aux::Aff_1_24Click(TObject*)
@@ -278,16 +235,6 @@ void TForm_Util_Prog_Aux::Nom_1MouseMove(TObject* Sender, TShiftState, int, int)
              core::DisplayName(core::kOutputNames, std::size_t(n)) + "]");
 }
 
-void TForm_Util_Prog_Aux::Aff_Pas_1MouseMove(TObject* Sender, TShiftState, int, int)
-{
-    ShowInfo(Txt("Affichage du programme ") + std::to_string(AuxTagOf(Sender)) + " uniquement");
-}
-
-void TForm_Util_Prog_Aux::Aff_Pas_TousMouseMove(TObject*, TShiftState, int, int)
-{
-    ShowInfoUtf8("Affichage de tous les programmes ");
-}
-
 void TForm_Util_Prog_Aux::Aff_1_24MouseMove(TObject*, TShiftState, int, int)
 {
     ShowInfoUtf8("Affichage des 24 premières sorties universelles");
@@ -296,18 +243,6 @@ void TForm_Util_Prog_Aux::Aff_1_24MouseMove(TObject*, TShiftState, int, int)
 void TForm_Util_Prog_Aux::Aff_25_48MouseMove(TObject*, TShiftState, int, int)
 {
     ShowInfoUtf8("Affichage des 24 dernières sorties universelles ");
-}
-
-void TForm_Util_Prog_Aux::FormMouseMove(TObject*, TShiftState, int, int)
-{
-    ShowInfo("");
-    FlattenPanels();
-}
-
-void TForm_Util_Prog_Aux::PanelMouseMove(TObject* Sender, TShiftState, int, int)
-{
-    ShowInfo("");
-    HighlightPanel(EnclosingHoverPanel(Sender));
 }
 
 } // namespace util

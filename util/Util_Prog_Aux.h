@@ -7,17 +7,15 @@
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
-#include "util/SlotProgramControls.h"
-#include "util/UtilPage.h"
+#include "util/SlotProgramPage.h"
 #include "util/WeekChart.h"
 
 #include <array>
-#include <memory>
 
 namespace util {
 
-class TForm_Util_Prog_Aux : public TUtilPage {
-    V_CLASS(TForm_Util_Prog_Aux, TUtilPage)
+class TForm_Util_Prog_Aux : public TSlotProgramPage {
+    V_CLASS(TForm_Util_Prog_Aux, TSlotProgramPage)
 public:
     explicit TForm_Util_Prog_Aux(platform::TComponent* AOwner);
     ~TForm_Util_Prog_Aux() override;
@@ -27,9 +25,6 @@ public:
     void FormCreate(platform::TObject* Sender);
     void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
     void Select_PasClick(platform::TObject* Sender);
-    void LunClick(platform::TObject* Sender);
-    void from_time_auxChange(platform::TObject* Sender);
-    void to_time_auxChange(platform::TObject* Sender);
     void Fin_trancheClick(platform::TObject* Sender);
     void Etat_ONClick(platform::TObject* Sender);
     void Prg_aux_ON1Click(platform::TObject* Sender);
@@ -37,19 +32,10 @@ public:
     void AsservCellChange(platform::TObject* Sender);
     void AsservCellDropDown(platform::TObject* Sender);
     void AsservTechChange(platform::TObject* Sender);
-    void OK_pas_1Click(platform::TObject* Sender);
-    void Prog_ToutClick(platform::TObject* Sender);
-    void Aff_Pas_1Click(platform::TObject* Sender);
     void Aff_1_24Click(platform::TObject* Sender);
     void Nom_1MouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
-    void Aff_Pas_1MouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
-    void Aff_Pas_TousMouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
     void Aff_1_24MouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
     void Aff_25_48MouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
-    void FormMouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
-    void PanelMouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
-
-    int SelectedProgram() const { return programs ? programs->Selected() : TSlotProgramControls::kNone; }
 
     platform::TComboBox* Select_Pas = nullptr;
     platform::TGroupBox *GroupBox_Reglage = nullptr, *Tranche_horaire = nullptr, *Jours = nullptr,
@@ -61,7 +47,6 @@ public:
     platform::TPanel *Panel4 = nullptr, *Panel2 = nullptr;
     TWeekChart* Chart = nullptr;
     std::array<platform::TLabel*, 24> rowLabels{}; // Nom_1 ..
-    std::unique_ptr<TSlotProgramControls> programs;
     pages::TOutputActionRow* outputs = nullptr;
 
 protected:
@@ -74,7 +59,7 @@ private:
     void Build();
     void ShowTwilightColour();
     void ShowEndChoice(bool noEnd);
-    void RedrawChart();
+    void RedrawChart() override;
 };
 
 // Null while the form does not exist.

@@ -27,7 +27,7 @@ int SurvTagOf(const TObject* c)
 
 } // namespace
 
-TForm_Util_Prog_Surv::TForm_Util_Prog_Surv(TComponent* AOwner) : TUtilPage(AOwner)
+TForm_Util_Prog_Surv::TForm_Util_Prog_Surv(TComponent* AOwner) : TSlotProgramPage(AOwner)
 {
     Form_Util_Prog_Surv = this;
 }
@@ -50,25 +50,18 @@ void TForm_Util_Prog_Surv::DefinePublished(TPublisher<TForm_Util_Prog_Surv>& p)
         .Field("Panel1", &T::Panel1)
         .Field("Panel2", &T::Panel2)
         .Field("Chart", &T::Chart);
+    PublishSlotHandlers(p);
     p.Handler("FormCreate", &T::FormCreate)
         .Handler("FormClose", &T::FormClose)
         .Handler("ComboBox1Click", &T::ComboBox1Click)
-        .Handler("LunClick", &T::LunClick)
-        .Handler("from_time_auxChange", &T::from_time_auxChange)
-        .Handler("to_time_auxChange", &T::to_time_auxChange)
         .Handler("Fin_trancheClick", &T::Fin_trancheClick)
         .Handler("Hors_G1Click", &T::Hors_G1Click)
         .Handler("En_G1Click", &T::En_G1Click)
         .Handler("inch_G1Click", &T::inch_G1Click)
-        .Handler("OK_pas_1Click", &T::OK_pas_1Click)
-        .Handler("Prog_ToutClick", &T::Prog_ToutClick)
-        .Handler("Aff_Pas_1Click", &T::Aff_Pas_1Click)
         .Handler("Inch_1MouseMove", &T::Inch_1MouseMove)
         .Handler("Hors_1MouseMove", &T::Hors_1MouseMove)
         .Handler("En_1MouseMove", &T::En_1MouseMove)
         .Handler("Label4MouseMove", &T::Label4MouseMove)
-        .Handler("Aff_Pas_1MouseMove", &T::Aff_Pas_1MouseMove)
-        .Handler("Aff_Pas_TousMouseMove", &T::Aff_Pas_TousMouseMove)
         .Handler("FormMouseMove", &T::FormMouseMove)
         .Handler("Panel1MouseMove", &T::PanelMouseMove)
         .Handler("Panel2MouseMove", &T::PanelMouseMove);
@@ -127,7 +120,7 @@ void TForm_Util_Prog_Surv::ShowGroupAction(int g, GroupAction a)
 
 void TForm_Util_Prog_Surv::GroupClick(const TObject* Sender, GroupAction action)
 {
-    if (loading_ || SelectedProgram() == TSlotProgramControls::kNone)
+    if (!Editing())
         return;
     const int g = SurvTagOf(Sender);
     const auto* box = dynamic_cast<const TCheckBox*>(Sender);
@@ -164,49 +157,13 @@ void TForm_Util_Prog_Surv::inch_G1Click(TObject* Sender)
     GroupClick(Sender, GroupAction::Unchanged);
 }
 
-void TForm_Util_Prog_Surv::LunClick(TObject* Sender)
-{
-    if (programs->DayClick(Sender))
-        RedrawChart();
-}
-
-void TForm_Util_Prog_Surv::from_time_auxChange(TObject*)
-{
-    if (programs->StartChange())
-        RedrawChart();
-}
-
-void TForm_Util_Prog_Surv::to_time_auxChange(TObject*)
-{
-    if (programs->EndChange())
-        RedrawChart();
-}
-
 void TForm_Util_Prog_Surv::Fin_trancheClick(TObject*)
 {
-    if (loading_ || SelectedProgram() == TSlotProgramControls::kNone)
+    if (!Editing())
         return;
     programs->Program().Write(arm::NoEndProcessing, Fin_tranche->Checked());
     programs->to->SetEnabled(!Fin_tranche->Checked());
     RedrawChart();
-}
-
-void TForm_Util_Prog_Surv::OK_pas_1Click(TObject* Sender)
-{
-    if (programs->InUseClick(Sender))
-        RedrawChart();
-}
-
-void TForm_Util_Prog_Surv::Prog_ToutClick(TObject*)
-{
-    if (programs->AllClick())
-        RedrawChart();
-}
-
-void TForm_Util_Prog_Surv::Aff_Pas_1Click(TObject*)
-{
-    if (!loading_)
-        RedrawChart();
 }
 
 void TForm_Util_Prog_Surv::RedrawChart()
@@ -240,28 +197,6 @@ void TForm_Util_Prog_Surv::En_1MouseMove(TObject* Sender, TShiftState, int, int)
 void TForm_Util_Prog_Surv::Label4MouseMove(TObject* Sender, TShiftState, int, int)
 {
     ShowInfo(GroupText("Groupe ", Sender));
-}
-
-void TForm_Util_Prog_Surv::Aff_Pas_1MouseMove(TObject* Sender, TShiftState, int, int)
-{
-    ShowInfo(Txt("Affichage du programme ") + std::to_string(SurvTagOf(Sender)) + " uniquement");
-}
-
-void TForm_Util_Prog_Surv::Aff_Pas_TousMouseMove(TObject*, TShiftState, int, int)
-{
-    ShowInfoUtf8("Affichage de tous les programmes ");
-}
-
-void TForm_Util_Prog_Surv::FormMouseMove(TObject*, TShiftState, int, int)
-{
-    ShowInfo("");
-    FlattenPanels();
-}
-
-void TForm_Util_Prog_Surv::PanelMouseMove(TObject* Sender, TShiftState, int, int)
-{
-    ShowInfo("");
-    HighlightPanel(EnclosingHoverPanel(Sender));
 }
 
 } // namespace util

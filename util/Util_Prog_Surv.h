@@ -7,17 +7,15 @@
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
-#include "util/SlotProgramControls.h"
-#include "util/UtilPage.h"
+#include "util/SlotProgramPage.h"
 #include "util/WeekChart.h"
 
 #include <array>
-#include <memory>
 
 namespace util {
 
-class TForm_Util_Prog_Surv : public TUtilPage {
-    V_CLASS(TForm_Util_Prog_Surv, TUtilPage)
+class TForm_Util_Prog_Surv : public TSlotProgramPage {
+    V_CLASS(TForm_Util_Prog_Surv, TSlotProgramPage)
 public:
     explicit TForm_Util_Prog_Surv(platform::TComponent* AOwner);
     ~TForm_Util_Prog_Surv() override;
@@ -30,26 +28,14 @@ public:
     void FormCreate(platform::TObject* Sender);
     void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
     void ComboBox1Click(platform::TObject* Sender);
-    void LunClick(platform::TObject* Sender);
-    void from_time_auxChange(platform::TObject* Sender);
-    void to_time_auxChange(platform::TObject* Sender);
     void Fin_trancheClick(platform::TObject* Sender);
     void Hors_G1Click(platform::TObject* Sender);
     void En_G1Click(platform::TObject* Sender);
     void inch_G1Click(platform::TObject* Sender);
-    void OK_pas_1Click(platform::TObject* Sender);
-    void Prog_ToutClick(platform::TObject* Sender);
-    void Aff_Pas_1Click(platform::TObject* Sender);
     void Inch_1MouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
     void Hors_1MouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
     void En_1MouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
     void Label4MouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
-    void Aff_Pas_1MouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
-    void Aff_Pas_TousMouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
-    void FormMouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
-    void PanelMouseMove(platform::TObject* Sender, platform::TShiftState Shift, int X, int Y);
-
-    int SelectedProgram() const { return programs ? programs->Selected() : TSlotProgramControls::kNone; }
 
     platform::TComboBox* ComboBox1 = nullptr;
     platform::TGroupBox *Tranche_horaire = nullptr, *Jours = nullptr, *Etat_Groupes = nullptr;
@@ -58,13 +44,12 @@ public:
     TWeekChart* Chart = nullptr;
     // Inch_g, Hors_g, En_g of group g at [action][g - 1].
     std::array<std::array<platform::TCheckBox*, kGroups>, 3> groupBoxes{};
-    std::unique_ptr<TSlotProgramControls> programs;
 
 private:
     void ShowGroupAction(int g, GroupAction a);
     void GroupClick(const platform::TObject* Sender, GroupAction action);
     platform::AnsiString GroupText(const char* what, const platform::TObject* Sender) const;
-    void RedrawChart();
+    void RedrawChart() override;
 };
 
 // Null while the form does not exist.

@@ -1,5 +1,6 @@
 // The arming programs page acted on as a user does, against the whole
 // image, and its week chart.
+#include "SlotPickers.h"
 #include "core/NameRecord.h"
 #include "core/SlotCharts.h"
 #include "core/SlotProgram.h"
@@ -29,15 +30,6 @@ protected:
         page = Open<TForm_Util_Prog_Surv>(shell::TabSet::Utilisation, kPage);
         EXPECT_NE(page, nullptr);
         return page;
-    }
-    static void SetTime(TForm_Util_Prog_Surv* f, TDateTimePicker* p, int hour, int minute)
-    {
-        p->SetTime(hour, minute, 0);
-        if (p == f->programs->from)
-            f->from_time_auxChange(p);
-        else
-            f->to_time_auxChange(p);
-        Application->ProcessMessages();
     }
     TCheckBox* Box(TForm_Util_Prog_Surv::GroupAction a, int g) const
     {
@@ -74,13 +66,13 @@ TEST_F(ArmingProgramsPage, EachEditWritesItsBitsOnly)
         {"start 08:00",
          [&](auto* f, auto& r) {
              program2(f, r);
-             SetTime(f, f->programs->from, 8, 0);
+             PickSlotTime(f, f->programs->from, 8, 0);
          },
          {{p + 1, 0x00, 8}}},
         {"end 20:30",
          [&](auto* f, auto& r) {
              program2(f, r);
-             SetTime(f, f->programs->to, 20, 30);
+             PickSlotTime(f, f->programs->to, 20, 30);
          },
          {{p + 3, 0x00, 20}, {p + 4, 0x00, 30}}},
         {"no end",
@@ -116,8 +108,8 @@ TEST_F(ArmingProgramsPage, ProgramTwoOnTheWeekendAndItsChart)
         EXPECT_EQ(Shown(g), "I") << g;
     Click(page->programs->days[5]);
     Click(page->programs->days[6]);
-    SetTime(page, page->programs->from, 8, 0);
-    SetTime(page, page->programs->to, 20, 0);
+    PickSlotTime(page, page->programs->from, 8, 0);
+    PickSlotTime(page, page->programs->to, 20, 0);
     Click(Box(A::Disarm, 1));
     Click(Box(A::Arm, 3));
     Click(page->programs->inUse[1]);

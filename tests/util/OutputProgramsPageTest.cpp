@@ -1,5 +1,6 @@
 // The universal-output programs page acted on as a user does, against the
 // whole image, and its week chart.
+#include "SlotPickers.h"
 #include "core/NameRecord.h"
 #include "core/SlotCharts.h"
 #include "core/SlotProgram.h"
@@ -29,15 +30,6 @@ protected:
         page = Open<TForm_Util_Prog_Aux>(shell::TabSet::Utilisation, kPage);
         EXPECT_NE(page, nullptr);
         return page;
-    }
-    static void SetTime(TForm_Util_Prog_Aux* f, TDateTimePicker* p, int hour, int minute)
-    {
-        p->SetTime(hour, minute, 0);
-        if (p == f->programs->from)
-            f->from_time_auxChange(p);
-        else
-            f->to_time_auxChange(p);
-        Application->ProcessMessages();
     }
 
     TForm_Util_Prog_Aux* page = nullptr;
@@ -88,13 +80,13 @@ TEST_F(OutputProgramsPage, EachEditWritesItsBitsOnly)
         {"start 22:00",
          [&](auto* f, auto& r) {
              program3(f, r);
-             SetTime(f, f->programs->from, 22, 0);
+             PickSlotTime(f, f->programs->from, 22, 0);
          },
          {{p + 1, 0x00, 22}}},
         {"end 06:59",
          [&](auto* f, auto& r) {
              program3(f, r);
-             SetTime(f, f->programs->to, 6, 59);
+             PickSlotTime(f, f->programs->to, 6, 59);
          },
          {{p + 3, 0x00, 6}, {p + 4, 0x00, 59}}},
         {"output 5",
@@ -145,8 +137,8 @@ TEST_F(OutputProgramsPage, ProgramThreeFromMondayNightIntoTuesday)
     OpenPage();
     Choose(page->Select_Pas, 2);
     Click(page->programs->days[0]);
-    SetTime(page, page->programs->from, 22, 0);
-    SetTime(page, page->programs->to, 6, 0);
+    PickSlotTime(page, page->programs->from, 22, 0);
+    PickSlotTime(page, page->programs->to, 6, 0);
     Click(page->outputs->Box(5));
     EXPECT_TRUE(page->Chart->Bars().empty()); // not in use yet
     Click(page->programs->inUse[2]);
