@@ -59,8 +59,8 @@ TEST_F(CameraAndUserOptions, LoginsKeepNineCharactersInTheirFields)
         const char* typed;
         const char* stored;
     };
-    for (const Case& c : {Case{"", ""}, Case{"admin", "admin"}, Case{"123456789", "123456789"},
-                          Case{"1234567890abc", "123456789"}}) {
+    for (const Case& c :
+         {Case{"", ""}, Case{"admin", "admin"}, Case{"123456789", "123456789"}, Case{"1234567890abc", "123456789"}}) {
         for (int index : {0, 5}) {
             std::memset(ConfigurationImage + kCameraCredentials, 0xAA, 120);
             ConfigurationImage[12288] = 0x5C; // the drawing stream begins right after camera 6
@@ -91,10 +91,10 @@ TEST_F(CameraAndUserOptions, LocalCodeAndOptionBits)
         std::uint16_t offset;
         std::uint8_t mask;
     };
-    for (const Row& r : {Row{kVoiceAlarmsAtDisarm, 6042, 0x04}, Row{kVoiceFaultyAtArming, 6042, 0x08},
-                         Row{kVoiceCodeInvitation, 6042, 0x20}, Row{kBuzzerRadioRemote, 6042, 0x40},
-                         Row{kBuzzerBadge, 6042, 0x80}, Row{kBuzzerX10Radio, 6042, 0x02},
-                         Row{kBuzzerKeyPress, 6040, 0x02}}) {
+    for (const Row& r :
+         {Row{kVoiceAlarmsAtDisarm, 6042, 0x04}, Row{kVoiceFaultyAtArming, 6042, 0x08},
+          Row{kVoiceCodeInvitation, 6042, 0x20}, Row{kBuzzerRadioRemote, 6042, 0x40}, Row{kBuzzerBadge, 6042, 0x80},
+          Row{kBuzzerX10Radio, 6042, 0x02}, Row{kBuzzerKeyPress, 6040, 0x02}}) {
         for (std::uint8_t start : {std::uint8_t(0x00), std::uint8_t(0xFF)}) {
             ConfigurationImage[6040] = ConfigurationImage[6042] = start;
             WriteImageBit(r.bit, start == 0);
