@@ -6,10 +6,10 @@
 
 namespace supervision {
 
-TCameraChannels::TCameraChannels() : alive_(std::make_shared<bool>(true))
+TCameraChannels::TCameraChannels(std::size_t channels) : alive_(std::make_shared<bool>(true))
 {
-    for (auto& client : clients_)
-        client = std::make_unique<platform::THttpClient>();
+    for (std::size_t c = 0; c < channels; ++c)
+        clients_.push_back(std::make_unique<platform::THttpClient>());
 }
 
 TCameraChannels::~TCameraChannels()
@@ -40,6 +40,8 @@ bool TCameraChannels::Get(int channel, const platform::AnsiString& url, const co
     const bool ok = client->Get(url);
     if (!*alive)
         return false; // the form went away during the wait
+    client->UserId.clear();
+    client->Password.clear();
     if (ok)
         body = client->Body();
     return ok;

@@ -2,8 +2,10 @@
 
 #include "platform/rtti/Published.h"
 #include "shell/PageTable.h"
+#include "util/Info_Camera.h"
 #include "util/UtilPages.h"
 #include "util/Util_Ch_Cl.h"
+#include "util/Util_Divers.h"
 #include "util/Util_Prog_Ch.h"
 #include "util/Util_Scenarios.h"
 #include "util/WeekChart.h"
@@ -19,6 +21,8 @@ void RegisterUtilPages()
     shell::BindPageForm(TabSet::Utilisation, kProgramsPage, &Form_Util_Prog_Ch);
     shell::BindPageForm(TabSet::Utilisation, kSetPointsPage, &Form_Util_Ch_Cl);
     shell::BindPageForm(TabSet::Utilisation, kScenariosPage, &Form_Util_Scenarios);
+    platform::RegisterClasses<TForm_Util_Divers, TForm_info_Camera>();
+    shell::BindPageForm(TabSet::Utilisation, shell::kMiscPage, &Form_Util_Divers);
 }
 
 } // namespace util

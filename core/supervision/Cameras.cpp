@@ -11,7 +11,6 @@ namespace {
 
 using platform::Utf8ToAnsi;
 
-const char* const kAuthenticationMessage = "Veuillez renseigner les paramètres d'authentification de la caméra";
 const char* const kPtzFailure = "Commande de la caméra impossible : la caméra ne répond pas";
 
 AnsiString Dotted(const Ipv4Octets& a)
@@ -33,6 +32,8 @@ bool OutputOn(const StatusPagesType& pages, int o)
 }
 
 } // namespace
+
+const char* const kCameraAuthenticationMessage = "Veuillez renseigner les paramètres d'authentification de la caméra";
 
 bool CameraConfigured(const std::uint8_t* image, int index)
 {
@@ -132,7 +133,7 @@ bool CameraTab::fetchPicture(int channel, int camera, const CameraAddress& addre
     if (!ok) {
         // The channel stays silent until the supervision page is chosen again.
         httpOk_[static_cast<std::size_t>(channel)] = 0;
-        AnsiString text = Utf8ToAnsi(kAuthenticationMessage);
+        AnsiString text = Utf8ToAnsi(kCameraAuthenticationMessage);
         if (channel != kZoomChannel)
             text += " " + std::to_string(channel);
         screen_.ClearPicture(channel);

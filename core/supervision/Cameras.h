@@ -41,6 +41,9 @@ bool CameraIsPtz(const std::uint8_t* image, int index);
 // port; nothing for a camera that is not configured.
 std::optional<CameraAddress> ResolveCameraAddress(const std::uint8_t* image, const std::uint8_t* peer, int index);
 
+// The message of a camera request that failed; the thumbnails add their number.
+extern const char* const kCameraAuthenticationMessage;
+
 AnsiString CameraUrl(const CameraAddress& address, std::string_view pathAndQuery);
 // host "-" port ".jpg", in the current folder.
 AnsiString SnapshotFileName(const CameraAddress& address);
