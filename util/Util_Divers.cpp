@@ -159,8 +159,8 @@ void TForm_Util_Divers::DefinePublished(TPublisher<TForm_Util_Divers>& p)
         p.Handler(h, &T::Port_XportChange);
     for (const char* h : {"email_sourceChange", "serveur_smtpChange", "SMTPUserChange", "SMTPPasswordChange"})
         p.Handler(h, &T::NetworkTextChange);
-    for (const char* h :
-         {"TelMouseMove", "CodeAccesMouseMove", "SynthMouseMove", "BuzzerMouseMove", "GeneralMouseMove", "CameraMouseMove"})
+    for (const char* h : {"TelMouseMove", "CodeAccesMouseMove", "SynthMouseMove", "BuzzerMouseMove", "GeneralMouseMove",
+                          "CameraMouseMove"})
         p.Handler(h, &T::PanelMouseMove);
 }
 

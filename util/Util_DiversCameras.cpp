@@ -60,9 +60,9 @@ void TForm_Util_Divers::ShowCamera()
     combo_cameras_modele->SetItemIndex(int(r.Get(camera::Model)));
     cameraOctets_.Clear();
     for (std::size_t j = 0; j < txt_cameras_ip.size(); ++j)
-        cameraOctets_.Add(txt_cameras_ip[j],
-                          static_cast<std::uint16_t>(core::kCameraRecords + core::kCameraRecordSize * std::size_t(camera_) +
-                                                     camera::kAddress + j));
+        cameraOctets_.Add(txt_cameras_ip[j], static_cast<std::uint16_t>(core::kCameraRecords +
+                                                                        core::kCameraRecordSize * std::size_t(camera_) +
+                                                                        camera::kAddress + j));
     cameraOctets_.Load();
     txt_cameras_portint->SetText(std::to_string(core::CameraPort(r.Bytes(), camera::kLanPort)));
     txt_cameras_portNAT->SetText(std::to_string(core::CameraPort(r.Bytes(), camera::kRemotePort)));

@@ -7,8 +7,7 @@ namespace core {
 
 CameraPreview::CameraPreview(CameraHttp& http, PreviewScreen& screen, const std::uint8_t* image,
                              const LinkRecordType& link, std::array<std::int32_t, 7>& httpOk)
-    : http_(http), screen_(screen), image_(image), link_(link), httpOk_(httpOk),
-      alive_(std::make_shared<bool>(true))
+    : http_(http), screen_(screen), image_(image), link_(link), httpOk_(httpOk), alive_(std::make_shared<bool>(true))
 {
 }
 

@@ -11,8 +11,8 @@ using namespace platform;
 namespace {
 
 constexpr int kCamWidth = 112, kCamHeight = 96;
-constexpr TColor kCamWhite = 0xFFFFFF, kCamBlack = 0x000000, kCamBody = 0xE8E8E8, kCamShade = 0xA0A0A0, kCamDark = 0x404040,
-                 kCamGlass = 0x603010, kCamGlint = 0xF0D0A0, kCamLed = 0x00C000;
+constexpr TColor kCamWhite = 0xFFFFFF, kCamBlack = 0x000000, kCamBody = 0xE8E8E8, kCamShade = 0xA0A0A0,
+                 kCamDark = 0x404040, kCamGlass = 0x603010, kCamGlint = 0xF0D0A0, kCamLed = 0x00C000;
 
 // A lens seen from the front: its ring, the glass and a glint.
 void PaintLens(TCanvas* c, int cx, int cy, int r)

@@ -3,9 +3,9 @@
 // the brand, the output list read from the image, and the delete button
 // that only unconfigures.
 #include "MiscPage.h"
+#include "core/NameRecord.h"
 #include "shell/ModalSteps.h"
 #include "testkit/VirtualClock.h"
-#include "core/NameRecord.h"
 #include "util/Info_Camera.h"
 
 #include <string>

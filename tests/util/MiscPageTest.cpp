@@ -123,9 +123,9 @@ TEST_F(MiscPage, EachOptionMovesItsOwnBit)
         std::uint8_t mask;
     };
     const Row rows[] = {
-        {&TForm_Util_Divers::Synth_al, 6042, 0x04},     {&TForm_Util_Divers::Synth_bc, 6042, 0x08},
-        {&TForm_Util_Divers::Synth_ent, 6042, 0x20},    {&TForm_Util_Divers::Buzzer_Radio, 6042, 0x40},
-        {&TForm_Util_Divers::Buzzer_Badge, 6042, 0x80}, {&TForm_Util_Divers::Buzzer_X10, 6042, 0x02},
+        {&TForm_Util_Divers::Synth_al, 6042, 0x04},      {&TForm_Util_Divers::Synth_bc, 6042, 0x08},
+        {&TForm_Util_Divers::Synth_ent, 6042, 0x20},     {&TForm_Util_Divers::Buzzer_Radio, 6042, 0x40},
+        {&TForm_Util_Divers::Buzzer_Badge, 6042, 0x80},  {&TForm_Util_Divers::Buzzer_X10, 6042, 0x02},
         {&TForm_Util_Divers::Buzzer_touche, 6040, 0x02},
     };
     for (std::uint8_t start : {std::uint8_t(0x00), std::uint8_t(0xFF)}) {
@@ -231,9 +231,9 @@ TEST_F(MiscPage, OctetsKeyByKeyPortsTextsAndAuthentication)
         TEdit* edit;
         core::TextField field;
     };
-    for (const TextCase& t : {TextCase{page->email_source, core::kSenderAddress},
-                              TextCase{page->serveur_smtp, core::kSmtpServer}, TextCase{page->SMTPUser, core::kSmtpLogin},
-                              TextCase{page->SMTPPassword, core::kSmtpPassword}}) {
+    for (const TextCase& t :
+         {TextCase{page->email_source, core::kSenderAddress}, TextCase{page->serveur_smtp, core::kSmtpServer},
+          TextCase{page->SMTPUser, core::kSmtpLogin}, TextCase{page->SMTPPassword, core::kSmtpPassword}}) {
         const std::string longest(t.field.MaxLength() + 4, 'w');
         TypeInto(t.edit, longest);
         EXPECT_EQ(core::ImageText(t.field), longest.substr(0, t.field.MaxLength()));
@@ -317,10 +317,10 @@ TEST_F(MiscPage, Highlights)
         TPanel* lit;
     };
     // The panels and their groups; the controls inside them leave the highlight as it is.
-    for (const Row& r : {Row{page->Numeros, page->Tel}, Row{page->CodeAcces, page->CodeAcces},
-                         Row{page->Synth, page->Synth}, Row{page->Buzzer, page->Buzzer},
-                         Row{page->General, page->General}, Row{page->GroupBox1, page->Camera},
-                         Row{page->octets[5], page->Camera}}) {
+    for (const Row& r :
+         {Row{page->Numeros, page->Tel}, Row{page->CodeAcces, page->CodeAcces}, Row{page->Synth, page->Synth},
+          Row{page->Buzzer, page->Buzzer}, Row{page->General, page->General}, Row{page->GroupBox1, page->Camera},
+          Row{page->octets[5], page->Camera}}) {
         MoveTo(r.over, 2, 2);
         for (TPanel* p : {page->Tel, page->CodeAcces, page->Synth, page->Buzzer, page->General, page->Camera})
             EXPECT_EQ(p->BevelInner(), p == r.lit ? bvLowered : bvNone) << r.lit->Name() << " " << p->Name();
