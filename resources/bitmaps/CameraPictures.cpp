@@ -78,8 +78,8 @@ void PaintDome(TBitmap* b)
     c->Rectangle(24, 14, 88, 26);
     c->Rectangle(28, 26, 84, 40);
     PenAndBrush(c, kCamBlack, kCamDark);
-    c->Chord(28, 14, 85, 72, 85, 40, 28, 40);
-    PaintLens(c, 50, 52, 8);
+    c->Chord(28, 12, 85, 70, 28, 40, 85, 40);
+    PaintLens(c, 56, 54, 8);
     PenAndBrush(c, kCamShade, kCamShade);
     c->MoveTo(24, 14);
     c->LineTo(88, 14);

@@ -6,11 +6,17 @@
 #include "core/NetworkSettings.h"
 #include "core/ScenarioRecord.h"
 #include "core/ZoneWeekProgram.h"
+#include "core/link/LinkRecord.h"
+#include "platform/gdi/Jpeg.h"
+#include "supervision/CameraScene.h"
+#include "testkit/CameraServer.h"
 #include "testkit/forms/PageRig.h"
+#include "util/Info_Camera.h"
 #include "util/Util_Ch_Cl.h"
 #include "util/Util_Divers.h"
 #include "util/Util_Prog_Ch.h"
 #include "util/Util_Scenarios.h"
+#include <memory>
 
 #include <cstring>
 
@@ -76,4 +82,37 @@ TEST_F(UtilGallery, MiscPageNetworkAndCamera)
     Click(page->radio_DHCP);
     MoveTo(page->General, 4, 4);
     Render("util_misc_dhcp.png");
+}
+
+TEST_F(UtilGallery, MiscPageCameraPreviewed)
+{
+    UseVirtualClock();
+    testkit::CameraServer server(1);
+    server.SetJpeg(0, shelltest::CameraScene(1));
+    const std::uint8_t loopback[] = {127, 0, 0, 1};
+    core::LinkRecord.ExploitationChosen = 1;
+    core::LinkRecord.LinkKind = core::LinkTcp;
+    std::memcpy(core::LinkRecord.PeerAddress, loopback, 4);
+    std::memcpy(core::ConfigurationImage + core::kControllerAddress, loopback, 4);
+    std::memcpy(core::ConfigurationImage + core::kCameraRecords + 1, loopback, 4);
+    core::SetCameraPort(0, core::camera::kLanPort, server.Port(0));
+    auto* page = Open<util::TForm_Util_Divers>(shell::TabSet::Utilisation, 7);
+    ASSERT_NE(page, nullptr);
+    Choose(page->combo_cameras_choix, 0);
+    Click(page->btn_connexion_camera);
+    RunTimers(500);
+    Render("util_misc_camera_previewed.png");
+    Click(page->btn_connexion_camera);
+    std::destroy_at(&core::LinkRecord);
+    std::construct_at(&core::LinkRecord);
+}
+
+TEST_F(UtilGallery, CameraInformationDialog)
+{
+    auto* dialog = platform::NewForm<util::TForm_info_Camera>(main);
+    dialog->Show();
+    platform::Application->ProcessMessages();
+    dialog->Host()->PaintNow();
+    testkit::SavePng(dialog->Host()->Render(), "util_camera_information.png");
+    delete dialog;
 }
