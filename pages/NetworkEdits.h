@@ -19,6 +19,8 @@ public:
     explicit TOctetEdits(const bool& loading) : loading_(loading) {}
 
     void Add(platform::TMaskEdit* edit, std::uint16_t offset) { edits_.push_back({edit, offset}); }
+    // No box bound: a page binds its boxes again to another record.
+    void Clear() { edits_.clear(); }
     // Every box shows its byte.
     void Load() const;
     void SetEnabled(bool enabled) const;

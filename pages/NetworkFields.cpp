@@ -9,7 +9,7 @@
 #include "pages/NamedControl.h"
 #include "pages/PageBase.h"
 
-#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace pages {
@@ -32,11 +32,6 @@ std::uint8_t& OctetByte(std::size_t k)
     return core::ConfigurationImage[kOctetRows[k / 4] + k % 4];
 }
 
-AnsiString OctetText(std::uint8_t value)
-{
-    return core::PadDecimal3(std::to_string(value));
-}
-
 struct PortEdit {
     const char* name;
     std::uint16_t offset;
@@ -53,27 +48,32 @@ constexpr TextEdit kTexts[] = {{"email_source", core::kSenderAddress},
                                {"SMTPUser", core::kSmtpLogin},
                                {"SMTPPassword", core::kSmtpPassword}};
 
+// The row of the edit that is Sender, by the edits found in the rows' order.
 template <class Row, std::size_t N>
-const Row* RowOf(const Row (&rows)[N], const TObject* sender)
+const Row* RowOf(const Row (&rows)[N], const std::array<TEdit*, N>& edits, const TObject* sender)
 {
-    const auto* c = dynamic_cast<const TComponent*>(sender);
-    if (!c)
-        return nullptr;
-    for (const Row& r : rows)
-        if (c->Name() == r.name)
-            return &r;
+    for (std::size_t k = 0; k < N; ++k)
+        if (edits[k] == sender)
+            return &rows[k];
     return nullptr;
 }
 
 } // namespace
 
 TNetworkFields::TNetworkFields(TComponent* form, const NetworkControlNames& names, bool& loading)
-    : form_(form), loading_(loading)
+    : octetEdits_(loading), loading_(loading)
 {
     std::size_t o = 0;
     for (const char* stem : kOctetStems)
-        for (int k = 1; k <= 4; ++k)
-            octets_[o++] = NamedControl<TMaskEdit>(form, stem + std::to_string(k));
+        for (int k = 1; k <= 4; ++k) {
+            octets_[o] = NamedControl<TMaskEdit>(form, stem + std::to_string(k));
+            octetEdits_.Add(octets_[o], static_cast<std::uint16_t>(kOctetRows[o / 4] + o % 4));
+            ++o;
+        }
+    for (std::size_t k = 0; k < ports_.size(); ++k)
+        ports_[k] = NamedControl<TEdit>(form, kPorts[k].name);
+    for (std::size_t k = 0; k < texts_.size(); ++k)
+        texts_[k] = NamedControl<TEdit>(form, kTexts[k].name);
     automatic_ = NamedControl<TRadioButton>(form, names.automatic);
     manual_ = NamedControl<TRadioButton>(form, names.manual);
     inClear_ = NamedControl<TCheckBox>(form, names.passwordInClear);
@@ -83,12 +83,11 @@ TNetworkFields::TNetworkFields(TComponent* form, const NetworkControlNames& name
 
 void TNetworkFields::Load()
 {
-    for (std::size_t k = 0; k < octets_.size(); ++k)
-        octets_[k]->SetText(OctetText(OctetByte(k)));
-    for (const PortEdit& p : kPorts)
-        NamedControl<TEdit>(form_, p.name)->SetText(std::to_string(core::ImagePort(p.offset)));
-    for (const TextEdit& t : kTexts)
-        NamedControl<TEdit>(form_, t.name)->SetText(core::ImageText(t.field));
+    octetEdits_.Load();
+    for (std::size_t k = 0; k < ports_.size(); ++k)
+        ports_[k]->SetText(std::to_string(core::ImagePort(kPorts[k].offset)));
+    for (std::size_t k = 0; k < texts_.size(); ++k)
+        texts_[k]->SetText(core::ImageText(kTexts[k].field));
     const bool automatic = core::AutomaticAddressing();
     (automatic ? automatic_ : manual_)->SetChecked(true);
     ShowAddressing(automatic);
@@ -104,6 +103,20 @@ void TNetworkFields::ShowAddressing(bool automatic)
         else
             octets_[k]->SetParentColor(true);
     }
+}
+
+void TNetworkFields::SetEnabled(bool enabled)
+{
+    for (TControl* c : std::initializer_list<TControl*>{automatic_, manual_, authentication_})
+        c->SetEnabled(enabled);
+    for (TEdit* e : ports_)
+        e->SetEnabled(enabled);
+    for (TEdit* e : texts_)
+        e->SetEnabled(enabled);
+    if (enabled)
+        ShowAddressing(core::AutomaticAddressing());
+    else
+        octetEdits_.SetEnabled(false);
 }
 
 // Only the address becomes 0.0.0.0; its edits keep what they show, so that
@@ -134,55 +147,29 @@ void TNetworkFields::StoreAddressOctets()
         OctetByte(k) = core::ParseOctet(octets_[k]->Text());
 }
 
-// An octet is the number its typed digits make, at most 255. The text stays
-// as typed while the caret is in the edit, so that typing goes on where it
-// is; the stored value is shown back when the user leaves.
 bool TNetworkFields::OctetChanged(const TObject* Sender)
 {
-    const auto it = std::find(octets_.begin(), octets_.end(), Sender);
-    if (it == octets_.end())
-        return false;
-    if (!loading_)
-        OctetByte(std::size_t(it - octets_.begin())) = core::ParseOctet((*it)->Text());
-    return true;
+    return octetEdits_.Changed(Sender);
 }
 
 bool TNetworkFields::OctetLeft(const TObject* Sender)
 {
-    const auto it = std::find(octets_.begin(), octets_.end(), Sender);
-    if (it == octets_.end())
-        return false;
-    TRaised loading(loading_);
-    (*it)->SetText(OctetText(OctetByte(std::size_t(it - octets_.begin()))));
-    return true;
+    return octetEdits_.Left(Sender);
 }
 
-// A decimal number is stored bounded to 0-65535 and shown bounded; any
-// other text empties the edit and keeps the stored port.
 bool TNetworkFields::PortChanged(TObject* Sender)
 {
-    const PortEdit* p = RowOf(kPorts, Sender);
+    const PortEdit* p = RowOf(kPorts, ports_, Sender);
     if (!p)
         return false;
-    if (loading_)
-        return true;
-    auto* edit = static_cast<TEdit*>(Sender);
-    const std::optional<std::uint16_t> port = core::ParsePort(edit->Text());
-    TRaised loading(loading_);
-    if (!port) {
-        edit->SetText("");
-        return true;
-    }
-    core::SetImagePort(p->offset, *port);
-    const AnsiString shown = std::to_string(*port);
-    if (edit->Text() != shown)
-        edit->SetText(shown);
+    if (!loading_)
+        PortEditChanged(static_cast<TEdit*>(Sender), p->offset);
     return true;
 }
 
 bool TNetworkFields::TextChanged(const TObject* Sender)
 {
-    const TextEdit* t = RowOf(kTexts, Sender);
+    const TextEdit* t = RowOf(kTexts, texts_, Sender);
     if (!t)
         return false;
     if (!loading_)

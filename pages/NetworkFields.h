@@ -6,6 +6,7 @@
 // or masked, and the authentication combo. The installation's telephone
 // page and the user's network page edit the same image fields; each binds
 // its controls by name and forwards its handlers here.
+#include "pages/NetworkEdits.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Edit.h"
@@ -37,6 +38,10 @@ public:
     // The octet edits that automatic addressing fixes are disabled and take
     // the parent's colour; the others are enabled on the window colour.
     void ShowAddressing(bool automatic);
+    // Every control of the piece usable or not (a page where the installer
+    // has not let the user change them); usable, the addressing decides the
+    // octets.
+    void SetEnabled(bool enabled);
 
     // Handlers, quiet under the loading guard; each answers false when
     // Sender is none of its controls.
@@ -58,12 +63,14 @@ private:
     void StoreAddressOctets();
 
     std::array<platform::TMaskEdit*, kOctetEdits> octets_{};
+    TOctetEdits octetEdits_;
+    std::array<platform::TEdit*, 3> ports_{};
+    std::array<platform::TEdit*, 4> texts_{};
     platform::TRadioButton* automatic_ = nullptr;
     platform::TRadioButton* manual_ = nullptr;
     platform::TCheckBox* inClear_ = nullptr;
     platform::TEdit* password_ = nullptr;
     platform::TComboBox* authentication_ = nullptr;
-    platform::TComponent* form_;
     bool& loading_;
 };
 

@@ -6,11 +6,9 @@
 
 namespace supervision {
 
-TCameraChannels::TCameraChannels() : alive_(std::make_shared<bool>(true))
-{
-    for (auto& client : clients_)
-        client = std::make_unique<platform::THttpClient>();
-}
+// A channel's client is made by its first request: a form that never asks
+// opens without them.
+TCameraChannels::TCameraChannels(std::size_t channels) : clients_(channels), alive_(std::make_shared<bool>(true)) {}
 
 TCameraChannels::~TCameraChannels()
 {
@@ -19,7 +17,8 @@ TCameraChannels::~TCameraChannels()
 
 bool TCameraChannels::Busy(int channel) const
 {
-    return channel >= 0 && channel < static_cast<int>(clients_.size()) && clients_[std::size_t(channel)]->Connected();
+    return channel >= 0 && channel < static_cast<int>(clients_.size()) && clients_[std::size_t(channel)] &&
+           clients_[std::size_t(channel)]->Connected();
 }
 
 bool TCameraChannels::Get(int channel, const platform::AnsiString& url, const core::CameraLogin& login,
@@ -29,9 +28,12 @@ bool TCameraChannels::Get(int channel, const platform::AnsiString& url, const co
     // A pan-tilt-zoom command gets a client of its own, freed after it.
     std::unique_ptr<platform::THttpClient> own;
     platform::THttpClient* client = nullptr;
-    if (channel >= 0 && channel < static_cast<int>(clients_.size()))
-        client = clients_[std::size_t(channel)].get();
-    else
+    if (channel >= 0 && channel < static_cast<int>(clients_.size())) {
+        std::unique_ptr<platform::THttpClient>& kept = clients_[std::size_t(channel)];
+        if (!kept)
+            kept = std::make_unique<platform::THttpClient>();
+        client = kept.get();
+    } else
         client = (own = std::make_unique<platform::THttpClient>()).get();
     client->UserId = login.user;
     client->Password = login.password;
@@ -40,6 +42,8 @@ bool TCameraChannels::Get(int channel, const platform::AnsiString& url, const co
     const bool ok = client->Get(url);
     if (!*alive)
         return false; // the form went away during the wait
+    client->UserId.clear();
+    client->Password.clear();
     if (ok)
         body = client->Body();
     return ok;

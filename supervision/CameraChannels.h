@@ -1,21 +1,22 @@
 #pragma once
-// The camera requests of the supervision form: one HTTP client per channel
-// (the zoom view and the six thumbnails) and a client of its own for each
-// pan-tilt-zoom command. Each request sets the camera's credentials on its
-// client just before it is sent. ShowJpeg puts a snapshot's bytes into a
-// picture control's picture.
+// The camera requests of a form: one HTTP client per channel (for the
+// supervision the zoom view and the six thumbnails, for the user's preview
+// channel 0 alone) and a client of its own for each request of another
+// channel (the pan-tilt-zoom commands). Each request sets the camera's
+// credentials on its client just before it is sent and clears them once it
+// is over. ShowJpeg puts a snapshot's bytes into a picture control's picture.
 #include "core/supervision/Cameras.h"
 #include "platform/gdi/Picture.h"
 #include "platform/host/HttpClient.h"
 
-#include <array>
 #include <memory>
+#include <vector>
 
 namespace supervision {
 
 class TCameraChannels : public core::CameraHttp {
 public:
-    TCameraChannels();
+    explicit TCameraChannels(std::size_t channels = core::kCameras + 1);
     ~TCameraChannels() override;
 
     // How long a camera may take to answer before its request fails.
@@ -26,7 +27,7 @@ public:
              std::vector<std::uint8_t>& body) override;
 
 private:
-    std::array<std::unique_ptr<platform::THttpClient>, 7> clients_;
+    std::vector<std::unique_ptr<platform::THttpClient>> clients_;
     std::shared_ptr<bool> alive_;
 };
 

@@ -2,8 +2,10 @@
 
 #include "platform/rtti/Published.h"
 #include "shell/PageTable.h"
+#include "util/Info_Camera.h"
 #include "util/UtilPages.h"
 #include "util/Util_Ch_Cl.h"
+#include "util/Util_Divers.h"
 #include "util/Util_Prog_Aux.h"
 #include "util/Util_Prog_Ch.h"
 #include "util/Util_Prog_Surv.h"
@@ -24,6 +26,8 @@ void RegisterUtilPages()
     platform::RegisterClasses<TForm_Util_Prog_Aux, TForm_Util_Prog_Surv>();
     shell::BindPageForm(TabSet::Utilisation, kOutputProgramsPage, &Form_Util_Prog_Aux);
     shell::BindPageForm(TabSet::Utilisation, kArmingProgramsPage, &Form_Util_Prog_Surv);
+    platform::RegisterClasses<TForm_Util_Divers, TForm_info_Camera>();
+    shell::BindPageForm(TabSet::Utilisation, shell::kMiscPage, &Form_Util_Divers);
 }
 
 } // namespace util

@@ -11,25 +11,11 @@ namespace {
 
 using platform::Utf8ToAnsi;
 
-const char* const kAuthenticationMessage = "Veuillez renseigner les paramètres d'authentification de la caméra";
 const char* const kPtzFailure = "Commande de la caméra impossible : la caméra ne répond pas";
 
-const std::uint8_t* Record(const std::uint8_t* image, int index)
-{
-    return image + kCameraRecords + 10 * static_cast<std::size_t>(index);
-}
-
-AnsiString Dotted(const std::uint8_t* a)
+AnsiString Dotted(const Ipv4Octets& a)
 {
     return std::to_string(a[0]) + "." + std::to_string(a[1]) + "." + std::to_string(a[2]) + "." + std::to_string(a[3]);
-}
-
-// A zero-terminated text read within its field, never past it.
-AnsiString FieldText(const std::uint8_t* field, std::size_t size)
-{
-    const void* end = std::memchr(field, 0, size);
-    const std::size_t n = end ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - field) : size;
-    return AnsiString(reinterpret_cast<const char*>(field), n);
 }
 
 AnsiString Shortest(double v)
@@ -47,31 +33,26 @@ bool OutputOn(const StatusPagesType& pages, int o)
 
 } // namespace
 
+const char* const kCameraAuthenticationMessage = "Veuillez renseigner les paramètres d'authentification de la caméra";
+
 bool CameraConfigured(const std::uint8_t* image, int index)
 {
-    const std::uint8_t* r = Record(image, index);
-    return (r[1] | r[2] | r[3] | r[4]) != 0;
+    return CameraConfigured(CameraRecordIn(image, index));
 }
 
 bool CameraIsPtz(const std::uint8_t* image, int index)
 {
-    return Record(image, index)[0] == 1;
+    return CameraIsPtz(CameraRecordIn(image, index));
 }
 
 std::optional<CameraAddress> ResolveCameraAddress(const std::uint8_t* image, const std::uint8_t* peer, int index)
 {
     if (index < 0 || index >= kCameras || !CameraConfigured(image, index))
         return std::nullopt;
-    const std::uint8_t* r = Record(image, index);
-    if (std::memcmp(peer, image + kControllerAddress, 4) == 0)
-        return CameraAddress{Dotted(r + 1), r[5] << 8 | r[6]};
-    return CameraAddress{Dotted(peer), r[7] << 8 | r[8]};
-}
-
-CameraLogin ReadCameraLogin(const std::uint8_t* image, int index)
-{
-    const std::uint8_t* field = image + kCameraCredentials + 20 * static_cast<std::size_t>(index);
-    return CameraLogin{FieldText(field, kCameraFieldSize), FieldText(field + kCameraFieldSize, kCameraFieldSize)};
+    const std::uint8_t* r = CameraRecordIn(image, index);
+    if (std::memcmp(peer, image + kControllerAddress, kAddressSize) == 0)
+        return CameraAddress{Dotted(CameraLanAddress(r)), CameraPort(r, camera::kLanPort)};
+    return CameraAddress{Dotted({peer[0], peer[1], peer[2], peer[3]}), CameraPort(r, camera::kRemotePort)};
 }
 
 AnsiString CameraUrl(const CameraAddress& address, std::string_view pathAndQuery)
@@ -152,7 +133,7 @@ bool CameraTab::fetchPicture(int channel, int camera, const CameraAddress& addre
     if (!ok) {
         // The channel stays silent until the supervision page is chosen again.
         httpOk_[static_cast<std::size_t>(channel)] = 0;
-        AnsiString text = Utf8ToAnsi(kAuthenticationMessage);
+        AnsiString text = Utf8ToAnsi(kCameraAuthenticationMessage);
         if (channel != kZoomChannel)
             text += " " + std::to_string(channel);
         screen_.ClearPicture(channel);
@@ -258,7 +239,7 @@ void CameraTab::AutoZoomOnTrigger(const StatusPagesType& pages)
     if (zoomOpen_)
         return;
     for (int c = 0; c < kCameras; ++c) {
-        const int o = Record(image_, c)[9];
+        const int o = CameraRecordIn(image_, c)[camera::kOutput];
         if (!CameraConfigured(image_, c) || o < 1 || o > 48)
             continue;
         bool& latch = latches_[static_cast<std::size_t>(c)];

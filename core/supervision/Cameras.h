@@ -7,7 +7,7 @@
 // window and against any HTTP peer. Credentials travel only in the request
 // to their own camera: never in a URL, a file name or a message.
 
-#include "core/NetworkSettings.h"
+#include "core/CameraRecord.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "platform/sys/Cp1252.h"
 
@@ -22,11 +22,6 @@ namespace core {
 
 using platform::AnsiString;
 
-inline constexpr int kCameras = 6;
-inline constexpr std::size_t kCameraRecords = 1220;      // 10 bytes per camera
-inline constexpr std::size_t kCameraCredentials = 12168; // 20 bytes per camera: user, then password
-inline constexpr std::size_t kCameraFieldSize = 10;
-
 // Request channels: the zoom view, the thumbnails of cameras 1-6, and the
 // pan-tilt-zoom commands (a client of their own each time).
 inline constexpr int kZoomChannel = 0;
@@ -38,20 +33,16 @@ struct CameraAddress {
     friend bool operator==(const CameraAddress&, const CameraAddress&) = default;
 };
 
-struct CameraLogin {
-    AnsiString user;
-    AnsiString password;
-};
-
-// Camera index 0-5. Not configured while its LAN address is 0.0.0.0.
+// Camera index 0-5 of an image, read through its CameraRecord.
 bool CameraConfigured(const std::uint8_t* image, int index);
 bool CameraIsPtz(const std::uint8_t* image, int index);
 // Reached at its LAN address and port when the link goes to the
 // controller's own address, else at the link's peer and the camera's remote
 // port; nothing for a camera that is not configured.
 std::optional<CameraAddress> ResolveCameraAddress(const std::uint8_t* image, const std::uint8_t* peer, int index);
-// User name and password, each read within its 10-byte field.
-CameraLogin ReadCameraLogin(const std::uint8_t* image, int index);
+
+// The message of a camera request that failed; the thumbnails add their number.
+extern const char* const kCameraAuthenticationMessage;
 
 AnsiString CameraUrl(const CameraAddress& address, std::string_view pathAndQuery);
 // host "-" port ".jpg", in the current folder.

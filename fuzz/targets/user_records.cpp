@@ -6,16 +6,22 @@
 // and the same reading again.
 #include "core/Bits.h"
 #include "core/CalendarCommand.h"
+#include "core/CallCycleRecord.h"
+#include "core/CameraRecord.h"
 #include "core/ConfigurationImage.h"
 #include "core/DayCycle.h"
+#include "core/NetworkSettings.h"
 #include "core/ScenarioRecord.h"
 #include "core/SetPointGroup.h"
 #include "core/SlotCharts.h"
 #include "core/SlotProgram.h"
+#include "core/TelephoneSettings.h"
+#include "core/UserOptions.h"
 #include "core/UserRecord.h"
 #include "core/ValueFormat.h"
 #include "core/WeekChart.h"
 #include "core/ZoneWeekProgram.h"
+#include "core/supervision/Cameras.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -182,6 +188,58 @@ void Edit(const std::uint8_t* op)
     }
 }
 
+// The user's telephone, network and camera page: the numbers, recipients,
+// codes and network texts it shows, and the cameras as the preview and the
+// supervision resolve them; every login within its nine characters.
+void ReadUserSettings()
+{
+    for (int c = 1; c <= core::kCallCycleCount; ++c) {
+        for (int i = 1; i <= core::kCallNumberCount; ++i)
+            Require(core::FormatPhoneNumber(core::CallNumber(c, i)).size() == core::PhoneNumber::kDigits);
+        for (int r = 1; r <= core::kRecipientCount; ++r)
+            Require(core::EmailRecipient(c, r).size() <= core::kRecipientLength);
+    }
+    Require(core::FormatCode5(core::LocalAccessCode()).size() == 5);
+    Require(core::FormatCode5(core::RemoteAccessCode()).size() == 5);
+    for (core::TextField f : {core::kSenderAddress, core::kSmtpServer, core::kSmtpLogin, core::kSmtpPassword})
+        Require(core::ImageText(f).size() < f.size);
+    const std::uint8_t* peer = core::ConfigurationImage + core::kControllerAddress;
+    const std::uint8_t elsewhere[] = {10, 0, 0, 1};
+    for (int k = 0; k < core::kCameras; ++k) {
+        const core::CameraLogin login = core::ReadCameraLogin(core::ConfigurationImage, k);
+        Require(login.user.size() <= core::kCameraFieldSize && login.password.size() <= core::kCameraFieldSize);
+        for (const std::uint8_t* p : {peer, elsewhere}) {
+            const auto address = core::ResolveCameraAddress(core::ConfigurationImage, p, k);
+            Require(address.has_value() == core::CameraConfigured(core::ConfigurationImage, k));
+            if (address)
+                Require(core::SnapshotFileName(*address).find('/') == std::string::npos);
+        }
+    }
+}
+
+// One camera edit of three bytes: field, camera, value.
+void EditCamera(const std::uint8_t* op)
+{
+    const int k = op[1] % core::kCameras;
+    const platform::AnsiString text(reinterpret_cast<const char*>(op), std::size_t(op[2] % 16));
+    switch (op[0] % 5) {
+    case 0:
+        core::SetCameraUser(k, text);
+        Require(core::ReadCameraLogin(core::ConfigurationImage, k).user.size() <= core::kCameraTextLength);
+        break;
+    case 1:
+        core::SetCameraPassword(k, text);
+        Require(core::ReadCameraLogin(core::ConfigurationImage, k).password.size() <= core::kCameraTextLength);
+        break;
+    case 2: core::SetCameraPort(k, op[2] & 1 ? core::camera::kLanPort : core::camera::kRemotePort, op[2]); break;
+    case 3:
+        core::ClearCameraAddress(k);
+        Require(!core::CameraConfigured(core::ConfigurationImage, k));
+        break;
+    default: core::CameraRecord(k).Set(core::camera::Model, op[2]); break;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -190,12 +248,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 0)
         std::memcpy(core::ConfigurationImage, data, std::min(size, core::kImageSize));
     ReadPages();
+    ReadUserSettings();
     bool edited = false;
     for (std::size_t p = core::kImageSize; p + 3 <= size; p += 3) {
         Edit(data + p);
+        EditCamera(data + p);
         edited = true;
     }
-    if (edited)
+    if (edited) {
         ReadPages();
+        ReadUserSettings();
+    }
     return 0;
 }

@@ -1,13 +1,22 @@
 // Renders of the user-programming pages, for people to look at (written
 // under the build tree's renders/ folder).
+#include "core/CameraRecord.h"
 #include "core/DayCycle.h"
 #include "core/NameRecord.h"
+#include "core/NetworkSettings.h"
 #include "core/ScenarioRecord.h"
 #include "core/ZoneWeekProgram.h"
+#include "core/link/LinkRecord.h"
+#include "platform/gdi/Jpeg.h"
+#include "supervision/CameraScene.h"
+#include "testkit/CameraServer.h"
 #include "testkit/forms/PageRig.h"
+#include "util/Info_Camera.h"
 #include "util/Util_Ch_Cl.h"
+#include "util/Util_Divers.h"
 #include "util/Util_Prog_Ch.h"
 #include "util/Util_Scenarios.h"
+#include <memory>
 
 #include <cstring>
 
@@ -56,4 +65,54 @@ TEST_F(UtilGallery, DayCyclePage)
     Choose(page->Select_cycle_jour, 1);
     Choose(page->Select_zone_heb, 1);
     Render("util_day_cycle_chart.png");
+}
+
+TEST_F(UtilGallery, MiscPageNetworkAndCamera)
+{
+    core::WriteImageBit(core::kNetworkModifiable, true);
+    core::ConfigurationImage[1280 + 56] = 0x15; // cycle 2: numbers 1 and 3, recipient 1
+    std::memcpy(core::ConfigurationImage + core::kCameraRecords + 10, "\x01\xC0\xA8\x01\x32\x00\x50\x1F\x90\x05", 10);
+    std::memcpy(core::ConfigurationImage + core::kCameraCredentials + 20, "admin\0\0\0\0\0secret", 16);
+    auto* page = Open<util::TForm_Util_Divers>(shell::TabSet::Utilisation, 7);
+    ASSERT_NE(page, nullptr);
+    Choose(page->Combo_Cycle_Tel, 1);
+    Choose(page->combo_cameras_choix, 1);
+    MoveTo(page->Camera, 4, 4);
+    Render("util_misc_manual.png");
+    Click(page->radio_DHCP);
+    MoveTo(page->General, 4, 4);
+    Render("util_misc_dhcp.png");
+}
+
+TEST_F(UtilGallery, MiscPageCameraPreviewed)
+{
+    UseVirtualClock();
+    testkit::CameraServer server(1);
+    server.SetJpeg(0, shelltest::CameraScene(1));
+    const std::uint8_t loopback[] = {127, 0, 0, 1};
+    core::LinkRecord.ExploitationChosen = 1;
+    core::LinkRecord.LinkKind = core::LinkTcp;
+    std::memcpy(core::LinkRecord.PeerAddress, loopback, 4);
+    std::memcpy(core::ConfigurationImage + core::kControllerAddress, loopback, 4);
+    std::memcpy(core::ConfigurationImage + core::kCameraRecords + 1, loopback, 4);
+    core::SetCameraPort(0, core::camera::kLanPort, server.Port(0));
+    auto* page = Open<util::TForm_Util_Divers>(shell::TabSet::Utilisation, 7);
+    ASSERT_NE(page, nullptr);
+    Choose(page->combo_cameras_choix, 0);
+    Click(page->btn_connexion_camera);
+    RunTimers(500);
+    Render("util_misc_camera_previewed.png");
+    Click(page->btn_connexion_camera);
+    std::destroy_at(&core::LinkRecord);
+    std::construct_at(&core::LinkRecord);
+}
+
+TEST_F(UtilGallery, CameraInformationDialog)
+{
+    auto* dialog = platform::NewForm<util::TForm_info_Camera>(main);
+    dialog->Show();
+    platform::Application->ProcessMessages();
+    dialog->Host()->PaintNow();
+    testkit::SavePng(dialog->Host()->Render(), "util_camera_information.png");
+    delete dialog;
 }
