@@ -44,6 +44,7 @@ void DrawingStore::Clear()
     headers_.fill(FreshHeader());
     for (auto& row : counts_)
         row.fill(0);
+    slotObjects_.fill(0);
     used_ = 0;
     size_ = 0;
     modified_ = false;
@@ -92,13 +93,20 @@ int DrawingStore::Count(int slot, int type) const
 std::size_t DrawingStore::Start(int slot, int type) const
 {
     std::size_t start = 0;
-    for (int s = 1; s <= kDrawingScreenSlots; ++s)
-        for (int t = 0; t < kDrawingTypeCount; ++t) {
-            if (s == slot && t == type)
-                return start;
-            start += counts_[std::size_t(s)][std::size_t(t)];
-        }
+    for (int s = 1; s < slot; ++s)
+        start += slotObjects_[std::size_t(s)];
+    for (int t = 0; t < type; ++t)
+        start += counts_[std::size_t(slot)][std::size_t(t)];
     return start;
+}
+
+void DrawingStore::SetCount(int slot, int type, int count)
+{
+    std::uint16_t& c = counts_[std::size_t(slot)][std::size_t(type)];
+    slotObjects_[std::size_t(slot)] += std::size_t(count) - c;
+    if (InUse(slot))
+        size_ = size_ - GroupSize(c, type) + GroupSize(count, type);
+    c = static_cast<std::uint16_t>(count);
 }
 
 std::span<const TObjet> DrawingStore::Objects(int slot, int type) const
@@ -186,8 +194,7 @@ void DrawingStore::Erase(int slot, int type, int index)
     std::move(objects_.begin() + std::ptrdiff_t(at + 1), objects_.begin() + std::ptrdiff_t(used_),
               objects_.begin() + std::ptrdiff_t(at));
     --used_;
-    --counts_[std::size_t(slot)][std::size_t(type)];
-    Recount();
+    SetCount(slot, type, n - 1);
     modified_ = true;
 }
 
@@ -214,8 +221,7 @@ void DrawingStore::ClearType(int slot, int type)
     std::move(objects_.begin() + std::ptrdiff_t(at + std::size_t(n)), objects_.begin() + std::ptrdiff_t(used_),
               objects_.begin() + std::ptrdiff_t(at));
     used_ -= std::size_t(n);
-    counts_[std::size_t(slot)][std::size_t(type)] = 0;
-    Recount();
+    SetCount(slot, type, 0);
 }
 
 bool DrawingStore::Append(int slot, const TObjet& object)
@@ -229,8 +235,7 @@ bool DrawingStore::Append(int slot, const TObjet& object)
                        objects_.begin() + std::ptrdiff_t(used_ + 1));
     objects_[at] = object;
     ++used_;
-    ++counts_[std::size_t(slot)][std::size_t(type)];
-    Recount();
+    SetCount(slot, type, Count(slot, type) + 1);
     return true;
 }
 

@@ -86,10 +86,13 @@ public:
 private:
     std::size_t Start(int slot, int type) const;
     std::size_t GroupSize(int count, int type) const;
+    // Keeps the slot's object total and the packed size with the count.
+    void SetCount(int slot, int type, int count);
     void Recount();
 
     std::array<TObjet, kDrawingScreenSlots + 1> headers_{};
     std::array<std::array<std::uint16_t, kDrawingTypeCount>, kDrawingScreenSlots + 1> counts_{};
+    std::array<std::size_t, kDrawingScreenSlots + 1> slotObjects_{};
     std::array<TObjet, kDrawingStoreCapacity> objects_{};
     std::size_t used_ = 0;
     std::size_t size_ = 0;

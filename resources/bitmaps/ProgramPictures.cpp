@@ -3,6 +3,7 @@
 #include "platform/gdi/Canvas.h"
 #include "platform/rtl/SysUtils.h"
 #include "resources/bitmaps/BitmapResources.h"
+#include "resources/bitmaps/DrawingPictures.h"
 #include "resources/bitmaps/EnergyCurvePictures.h"
 #include "resources/bitmaps/PictureDrawing.h"
 #include "resources/bitmaps/StatePictures.h"
@@ -183,7 +184,7 @@ bool LoadProgramPicture(TBitmap* Bitmap, const AnsiString& Name)
             PaintKept(p.Paint, Bitmap);
             return true;
         }
-    return LoadStatePicture(Bitmap, Name) || LoadEnergyCurvePicture(Bitmap, Name) ||
+    return LoadStatePicture(Bitmap, Name) || LoadEnergyCurvePicture(Bitmap, Name) || LoadDrawingPicture(Bitmap, Name) ||
            widgets::VWKLoadBitmapResource(Bitmap, Name);
 }
 
