@@ -111,36 +111,70 @@ AnsiString FormatTemperature(TemperatureCode v)
     return text;
 }
 
+namespace {
+
+// The whole part of x truncated toward zero and its first `decimals`
+// decimals, cut, not rounded, from the single-precision value exactly as it
+// is stored (0.29f is 0.2899999...), in double so that nothing rounds it up.
+// Values that do not fit a 64-bit whole part (or are not numbers) would make
+// the truncation undefined; they are pinned to the nearest end, with no
+// decimals.
+struct Truncated {
+    long long whole;
+    long long fraction; // 0 to 10^decimals - 1, of |x|
+};
+Truncated Truncate(float x, int decimals)
+{
+    Truncated t{0, 0};
+    if (std::isnan(x))
+        return t;
+    if (x >= 9.2e18f) {
+        t.whole = std::numeric_limits<long long>::max();
+        return t;
+    }
+    if (x <= -9.2e18f) {
+        t.whole = std::numeric_limits<long long>::min();
+        return t;
+    }
+    t.whole = static_cast<long long>(x); // truncates toward zero
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const double fraction = std::fabs(static_cast<double>(x) - static_cast<double>(t.whole)) * double(scale);
+    t.fraction = static_cast<long long>(fraction);
+    if (t.fraction < 0 || t.fraction >= scale)
+        t.fraction = 0;
+    return t;
+}
+
+AnsiString ZeroPadded(long long v, int digits)
+{
+    AnsiString text = std::to_string(v);
+    if (text.size() < std::size_t(digits))
+        text.insert(0, std::size_t(digits) - text.size(), '0');
+    return text;
+}
+
+} // namespace
+
 AnsiString FormatFixed(float x, int decimals)
 {
-    // Values that do not fit a 64-bit whole part (or are not numbers) would
-    // make the truncation undefined; they are pinned to the nearest end.
-    long long whole = 0;
-    if (std::isnan(x))
-        whole = 0;
-    else if (x >= 9.2e18f)
-        whole = std::numeric_limits<long long>::max();
-    else if (x <= -9.2e18f)
-        whole = std::numeric_limits<long long>::min();
-    else
-        whole = static_cast<long long>(x); // truncates toward zero
-
-    AnsiString text = std::to_string(whole);
+    const Truncated t = Truncate(x, decimals == 2 ? 2 : 0);
+    AnsiString text = std::to_string(t.whole);
     if (decimals != 2)
         return text;
-    // The fraction is taken from the single-precision value exactly as it is
-    // stored (0.29f is 0.2899999...), in double so that nothing rounds it up.
-    double fractionPart = 0.0;
-    if (std::isfinite(x) && std::fabs(x) < 9.2e18f)
-        fractionPart = std::fabs(static_cast<double>(x) - static_cast<double>(whole)) * 100.0;
-    int f = static_cast<int>(fractionPart);
-    if (f < 0 || f > 99)
-        f = 0;
-    text += '.';
-    if (f < 10)
-        text += '0';
-    text += std::to_string(f);
-    return text;
+    return text + '.' + ZeroPadded(t.fraction, 2);
+}
+
+AnsiString FormatDecimalComma(float x, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 9);
+    const Truncated t = Truncate(x, decimals);
+    const bool negative = x < 0;
+    // The whole part of |x|: the most negative whole part has no positive twin.
+    const unsigned long long whole =
+        t.whole < 0 ? 0ull - static_cast<unsigned long long>(t.whole) : static_cast<unsigned long long>(t.whole);
+    return AnsiString(negative ? "-" : " ") + std::to_string(whole) + ',' + ZeroPadded(t.fraction, decimals);
 }
 
 std::uint8_t ParseHexByte(std::string_view text)

@@ -38,6 +38,9 @@ AnsiString FormatTemperature(TemperatureCode v);
 // x truncated toward zero, with 0 or 2 decimals and a point: "2.50".
 // The fraction is truncated from the single-precision value, not rounded.
 AnsiString FormatFixed(float x, int decimals);
+// A blank or "-", then |x| truncated toward zero with `decimals` decimals
+// after a comma, cut, not rounded: 2.0625 gives " 2,06", -0.25 "-0,25".
+AnsiString FormatDecimalComma(float x, int decimals);
 
 // Two hexadecimal characters ("0"-"9", "A"-"F") to a byte.
 std::uint8_t ParseHexByte(std::string_view text);

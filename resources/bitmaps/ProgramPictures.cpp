@@ -4,6 +4,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "resources/bitmaps/BitmapResources.h"
 #include "resources/bitmaps/CameraPictures.h"
+#include "resources/bitmaps/DrawingPictures.h"
 #include "resources/bitmaps/EnergyCurvePictures.h"
 #include "resources/bitmaps/PictureDrawing.h"
 #include "resources/bitmaps/StatePictures.h"
@@ -185,6 +186,7 @@ bool LoadProgramPicture(TBitmap* Bitmap, const AnsiString& Name)
             return true;
         }
     return LoadStatePicture(Bitmap, Name) || LoadEnergyCurvePicture(Bitmap, Name) || LoadCameraPicture(Bitmap, Name) ||
+           LoadDrawingPicture(Bitmap, Name) ||
            widgets::VWKLoadBitmapResource(Bitmap, Name);
 }
 

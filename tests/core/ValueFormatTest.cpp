@@ -69,6 +69,15 @@ TEST(ValueFormat, NumberFormattersWriteTheirExactTexts)
         {FormatFixed(3.99f, 0), "3"},
         {FormatFixed(-3.99f, 0), "-3"},
         {FormatFixed(1e30f, 0), "9223372036854775807"},
+        // A blank or a minus, the decimals cut, not rounded, after a comma.
+        {FormatDecimalComma(2.0625f, 2), " 2,06"},
+        {FormatDecimalComma(-3.5f, 2), "-3,50"},
+        {FormatDecimalComma(0.5f, 2), " 0,50"},
+        {FormatDecimalComma(-0.25f, 2), "-0,25"},
+        {FormatDecimalComma(0.0f, 2), " 0,00"},
+        {FormatDecimalComma(0.29f, 2), " 0,28"}, // 0.2899999 in single precision
+        {FormatDecimalComma(-1e30f, 2), "-9223372036854775808,00"},
+        {FormatDecimalComma(std::nanf(""), 2), " 0,00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.want);
