@@ -4,6 +4,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "resources/bitmaps/BitmapResources.h"
 #include "resources/bitmaps/EnergyCurvePictures.h"
+#include "resources/bitmaps/PhotoScreenPictures.h"
 #include "resources/bitmaps/PictureDrawing.h"
 #include "resources/bitmaps/StatePictures.h"
 
@@ -183,8 +184,8 @@ bool LoadProgramPicture(TBitmap* Bitmap, const AnsiString& Name)
             PaintKept(p.Paint, Bitmap);
             return true;
         }
-    return LoadStatePicture(Bitmap, Name) || LoadEnergyCurvePicture(Bitmap, Name) ||
-           widgets::VWKLoadBitmapResource(Bitmap, Name);
+    return LoadStatePicture(Bitmap, Name) || LoadPhotoScreenPicture(Bitmap, Name) ||
+           LoadEnergyCurvePicture(Bitmap, Name) || widgets::VWKLoadBitmapResource(Bitmap, Name);
 }
 
 } // namespace resources
