@@ -33,8 +33,9 @@ LAYERS.update({f: set(PLATFORM) | {"resources/bitmaps"} | below for f, below in 
 LAYERS["core"] = {"platform/sys"}
 LAYERS["core/link"] = {"platform/sys", "core"}
 LAYERS["core/supervision"] = {"platform/sys", "core", "core/link"}
+LAYERS["core/screens"] = {"platform/sys", "core", "core/link", "core/supervision"}
 FORMS_BASE = set(PLATFORM) | set(WIDGETS) | {"resources/bitmaps", "resources/forms", "core", "core/link",
-                                             "core/supervision"}
+                                             "core/supervision", "core/screens"}
 LAYERS["shell"] = FORMS_BASE
 LAYERS["supervision"] = FORMS_BASE | {"shell"}
 LAYERS["pages"] = FORMS_BASE | {"shell", "supervision"}

@@ -156,6 +156,8 @@ FeedResult FeedScreens(ScreenFeed feed, const StatusSource& s)
     return r;
 }
 
+PhotoScreenOverview* PhotoScreensOverview = nullptr;
+
 void NotifyCustomScreens(PhotoScreenOverview* overview, const LiveStateNotification& note)
 {
     if (overview)

@@ -53,6 +53,10 @@ public:
     virtual void refreshfunction(int kind, int relation, const AnsiString& text, int value) = 0;
 };
 
+// The overview while it exists (it sets this at its creation and clears it
+// when it goes); the supervision form sends its notifications there.
+extern PhotoScreenOverview* PhotoScreensOverview;
+
 struct FeedResult {
     std::vector<LiveStateNotification> notes; // in the order they are sent
     ControlViews views;                       // the supervision form's controls the feed writes too

@@ -6,6 +6,7 @@
 #include "resources/bitmaps/CameraPictures.h"
 #include "resources/bitmaps/DrawingPictures.h"
 #include "resources/bitmaps/EnergyCurvePictures.h"
+#include "resources/bitmaps/PhotoScreenPictures.h"
 #include "resources/bitmaps/PictureDrawing.h"
 #include "resources/bitmaps/StatePictures.h"
 
@@ -186,7 +187,7 @@ bool LoadProgramPicture(TBitmap* Bitmap, const AnsiString& Name)
             return true;
         }
     return LoadStatePicture(Bitmap, Name) || LoadEnergyCurvePicture(Bitmap, Name) || LoadCameraPicture(Bitmap, Name) ||
-           LoadDrawingPicture(Bitmap, Name) ||
+           LoadDrawingPicture(Bitmap, Name) || LoadPhotoScreenPicture(Bitmap, Name) ||
            widgets::VWKLoadBitmapResource(Bitmap, Name);
 }
 
