@@ -80,7 +80,12 @@ FileOutcome SaveConfiguration(const std::string& path)
 
 bool ConfigurationChanged()
 {
-    return ConfigurationLoaded != 0 && (ComputeImageSum() != ImageSum || CustomerDetailsEdited != 0);
+    return ConfigurationLoaded != 0 && ConfigurationUnsaved();
+}
+
+bool ConfigurationUnsaved()
+{
+    return ComputeImageSum() != ImageSum || CustomerDetailsEdited != 0;
 }
 
 } // namespace core

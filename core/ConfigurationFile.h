@@ -59,4 +59,10 @@ FileOutcome SaveConfiguration(const std::string& path);
 // byte sum moved or the customer block was edited.
 bool ConfigurationChanged();
 
+// Since the last reference sum (the start-up defaults' until a New, an Open
+// or a save) the image's byte sum moved or the customer block was edited:
+// what Open offers to save before it reads a file over it, so that edits or
+// an acquired configuration are never dropped without a question.
+bool ConfigurationUnsaved();
+
 } // namespace core

@@ -4,6 +4,7 @@
 #include "core/CustomerDetails.h"
 #include "core/FunctionLabels.h"
 #include "core/ImageDefaults.h"
+#include "core/ImageSum.h"
 #include "core/ImageTexts.h"
 #include "core/NamesCopy.h"
 #include "core/SettingsFile.h"
@@ -111,6 +112,9 @@ void TMainForm::FormCreate(TObject*)
     std::memset(core::ConfigurationImage, 0, core::kImageSize);
     std::memset(core::CustomerDetails, 0, core::kCustomerDetailsSize);
     core::SetImageDefaults();
+    // The defaults are what Open compares with until a New, an Open or a save.
+    core::StoreImageSum();
+    core::CustomerDetailsEdited = 0;
     UpdateMainCaption();
 
     const core::SettingsStartup settings = core::OpenSettingsFile();

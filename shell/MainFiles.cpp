@@ -91,7 +91,7 @@ void TMainForm::FileOpenBtnClick(TObject*)
     }
     if (!Ouvert_fichier->Execute())
         return;
-    if (core::ConfigurationChanged()) {
+    if (core::ConfigurationUnsaved()) {
         const int answer = MessageBox(Txt("Voulez-vous sauvegarder la configuration actuelle?"), kBoxCaption,
                                       MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL) {

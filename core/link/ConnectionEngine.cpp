@@ -6,6 +6,7 @@
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTexts.h"
 #include "core/link/LinkTransport.h"
+#include "core/link/ReplySearch.h"
 #include "core/link/ReservedBits.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/SerialPort.h"
@@ -335,6 +336,7 @@ void ConnectionEngine::PrepareAction()
         r.ExploitationChosen = 0;
         controls_.TransEnabled = false;
         EnrolmentDone = 0;
+        nextAcquired_ = 0;
         break;
     case LinkAction::Exploitation:
         r.Phase = PhaseAcquisition;
@@ -343,6 +345,7 @@ void ConnectionEngine::PrepareAction()
         r.ExploitationChosen = 1;
         controls_.TransEnabled = false;
         EnrolmentDone = 0;
+        nextAcquired_ = 0;
         break;
     }
     if (r.ExploitationChosen != 1 && callouts_.CloseOpenForm)
@@ -367,7 +370,9 @@ void ConnectionEngine::VWKButton1Click()
     r.BlockCounter = 0;
     r.ModemCall = 0;
     r.AcquisitionEnd = 0;
+    r.LineAnswersAtOnce = 0;
     controls_.Progress = 0;
+    transferDone_ = false;
 
     bool opened = false;
     if (parameters_.LinkChoice == 0)
@@ -506,13 +511,20 @@ void ConnectionEngine::Timer_lectTimer()
 {
     const std::size_t arrived = ReceiveIntoArea();
     if (arrived == 0) {
-        if (LinkHungUp())
+        if (LinkHungUp()) {
             LinkLost();
-        return;
+            return;
+        }
+        // Bytes that came too soon may have waited long enough.
+        if (!EarlyBytesHeld())
+            return;
+    } else {
+        ReceivedByteCount += static_cast<std::int32_t>(arrived);
+        controls_.OctRec = ReceivedByteCount;
+        Changed();
     }
-    ReceivedByteCount += static_cast<std::int32_t>(arrived);
-    controls_.OctRec = ReceivedByteCount;
-    Changed();
+    if (!SettleEarlyBytes() || LinkRecord.RxCount == 0)
+        return;
     switch (LinkRecord.Phase) {
     case PhaseTransmission: OnTransmitReply(); break;
     case PhaseAcquisition: OnAcquireReply(); break;
@@ -587,6 +599,19 @@ void ConnectionEngine::OnLinkError()
     Changed();
 }
 
+void ConnectionEngine::OnRefused()
+{
+    auto& r = LinkRecord;
+    if (r.ErrorCount >= kErrorsRetried) {
+        OnLinkError(); // the sixth error ends the link
+        return;
+    }
+    ++r.ErrorCount;
+    controls_.CpErreurRed = true;
+    ResendLastFrame(ReceiveFlush::BeforeSend);
+    Changed();
+}
+
 void ConnectionEngine::OnWrongCode()
 {
     SetInfoCommUtf8(texts::kWrongCode);
@@ -641,6 +666,9 @@ void ConnectionEngine::Disconnect()
         r.LinkKind = LinkNone;
     }
     r.Phase = PhaseIdle;
+    // A transfer that did not go whole shows no progress.
+    if (!transferDone_)
+        controls_.Progress = 0;
     Changed();
 }
 

@@ -174,8 +174,8 @@ public:
     void OnAcquireReply();
     void OnEngagePhaseReply();
     void OnEngageReply();
-    void OnBlockLow() { OnBlockReply(false); }
-    void OnBlockHigh() { OnBlockReply(true); }
+    // A block reply of either half, found behind stray bytes.
+    void OnBlockReply();
     void OnAcquisitionDone();
 
     // Senders.
@@ -184,6 +184,9 @@ public:
 
     // Failure paths.
     void OnLinkError();
+    // The controller refused the last block or engagement request: it goes
+    // again at once, counted as an error, without a new login.
+    void OnRefused();
     void OnWrongCode();
     void OnBlocked();
 
@@ -219,8 +222,8 @@ public:
 
 private:
     void PrepareAction();
-    void OnBlockReply(bool high);
     void ResumeTransmission();
+    void ResumeAcquisition();
     void CommitAcquiredImage();
     void StatusPanel2(const AnsiString& text);
     void CloseModal(int result);
@@ -243,9 +246,10 @@ private:
     // Division of the image into blocks, computed when the dialog is created.
     int lastBlockQuotient_ = 0, lastBlockRemainder_ = 0, lastBlockOffset_ = 0;
 
-    int acknowledged_ = 0; // transmission: blocks acknowledged in order
-    int outstanding_ = -1; // transmission: the block awaiting its status byte
-    int nextAcquired_ = 0; // acquisition: the next block expected
+    int acknowledged_ = 0;      // transmission: blocks acknowledged in order
+    int outstanding_ = -1;      // transmission: the block awaiting its status byte
+    int nextAcquired_ = 0;      // acquisition: the next block expected
+    bool transferDone_ = false; // the image went whole, either way
     std::uint8_t scratch_[kImageSize] = {};
 };
 

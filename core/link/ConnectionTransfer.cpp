@@ -7,6 +7,7 @@
 #include "core/NamesCopy.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTexts.h"
+#include "core/link/ReplySearch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,7 +29,12 @@ constexpr int kZeroedAfterAcquisition = 64;
 void ConnectionEngine::OnTransmitReply()
 {
     auto& r = LinkRecord;
-    const std::uint8_t status = r.RxBuffer[0];
+    if (r.RxOverflow) { // a flood is no answer
+        OnLinkError();
+        return;
+    }
+    // A status is one byte: what came before it was stray.
+    const int status = TakeLastByte();
     if (r.LoginPending) {
         switch (status) {
         case LoginOk:
@@ -44,21 +50,30 @@ void ConnectionEngine::OnTransmitReply()
         }
         return;
     }
-    // A block is acknowledged by one status byte, alone: anything more, or a
-    // status with no block waiting for it, is not an acknowledgement.
-    if (status != 0 || r.RxCount != 1 || r.RxOverflow || outstanding_ != acknowledged_) {
+    // A status with no block waiting for it is not an acknowledgement.
+    if (outstanding_ != acknowledged_) {
+        OnLinkError();
+        return;
+    }
+    if (status == ByteNak) {
+        OnRefused();
+        return;
+    }
+    if (status != 0) {
         OnLinkError();
         return;
     }
     acknowledged_ = outstanding_ + 1;
     outstanding_ = -1;
+    r.ErrorCount = 0;
+    controls_.Progress = std::min(acknowledged_, kProgressMax);
     if (r.TransferEnd && acknowledged_ == kBlockCount) {
         SetInfoCommUtf8(texts::kTransmitDone);
         controls_.Progress = kProgressMax;
+        transferDone_ = true;
         Disconnect();
         return;
     }
-    controls_.Progress = std::min(controls_.Progress + 1, kProgressMax);
     SendNextBlock();
 }
 
@@ -111,12 +126,10 @@ void ConnectionEngine::OnAcquireReply()
 {
     auto& r = LinkRecord;
     if (r.LoginPending) {
-        switch (r.RxBuffer[0]) {
+        switch (TakeLastByte()) {
         case LoginOk:
             r.LoginAccepted = 1;
-            r.BlockCounter = 0;
-            nextAcquired_ = 0;
-            RequestNextBlock(CmdImageLow);
+            ResumeAcquisition();
             r.LoginPending = 0;
             break;
         case LoginWrongCode: OnWrongCode(); break;
@@ -125,10 +138,21 @@ void ConnectionEngine::OnAcquireReply()
         }
         return;
     }
-    if (r.RxBuffer[0] == ReplyImageLow)
-        OnBlockLow();
-    else if (r.RxBuffer[0] == ReplyImageHigh)
-        OnBlockHigh();
+    OnBlockReply();
+}
+
+// After a login accepted again, the acquisition goes on at the first block
+// not yet received; the blocks received before it are kept.
+void ConnectionEngine::ResumeAcquisition()
+{
+    auto& r = LinkRecord;
+    if (nextAcquired_ < kLowBlocks) {
+        r.BlockCounter = nextAcquired_;
+        RequestNextBlock(CmdImageLow);
+    } else {
+        r.BlockCounter = nextAcquired_ - kLowBlocks;
+        RequestNextBlock(CmdImageHigh);
+    }
 }
 
 void ConnectionEngine::RequestNextBlock(std::uint8_t command)
@@ -144,29 +168,40 @@ void ConnectionEngine::RequestNextBlock(std::uint8_t command)
 }
 
 // The blocks fill a scratch copy; the image is replaced only once the last
-// one has arrived, so a broken acquisition leaves it as it was.
-void ConnectionEngine::OnBlockReply(bool high)
+// one has arrived, so a broken acquisition leaves it as it was. A block
+// reply is found by its frame behind any stray bytes; a refusal alone is
+// answered by the same request again.
+void ConnectionEngine::OnBlockReply()
 {
     auto& r = LinkRecord;
     if (ReplyOverflowed()) {
         OnLinkError();
         return;
     }
-    if (!ReplyComplete())
+    const bool refused = r.RxCount > 0 && r.RxBuffer[r.RxCount - 1] == ByteNak;
+    switch (FindFrame({ReplyImageLow, ReplyImageHigh}, kBlockReplyLength, (r.BlockCounter - 1) & 0xFF)) {
+    case FrameSearch::None:
+        if (refused)
+            OnRefused();
         return;
+    case FrameSearch::Partial: return;
+    case FrameSearch::Bad: OnLinkError(); return;
+    case FrameSearch::Good: break;
+    }
+    const bool high = r.RxBuffer[0] == ReplyImageHigh;
     const int block = r.RxBuffer[2];
     const int index = high ? kLowBlocks + block : block;
     const std::uint8_t expected = static_cast<std::uint8_t>(r.LastCommand | 0x80);
-    if (r.RxBuffer[0] != expected || r.RxBuffer[1] != kBlockReplyLength || block != r.BlockCounter - 1 ||
-        index != nextAcquired_ || index >= kBlockCount || !ReplyGood()) {
+    if (r.RxBuffer[0] != expected || block != r.BlockCounter - 1 || index != nextAcquired_ || index >= kBlockCount) {
         OnLinkError();
         return;
     }
-    controls_.Progress = std::min(controls_.Progress + 1, kProgressMax);
+    r.ErrorCount = 0;
     const int offset = index * kBlockSize;
     const int count = std::min(kBlockSize, kImageBytes - offset); // the last block's extra byte is dropped
     std::memcpy(scratch_ + offset, r.RxBuffer + 3, static_cast<std::size_t>(count));
     ++nextAcquired_;
+    controls_.Progress = std::min(nextAcquired_, kProgressMax);
     if (offset + count >= kImageBytes) {
         r.AcquisitionEnd = 1;
         scratch_[kZeroedAfterAcquisition] = 0;
@@ -200,6 +235,7 @@ void ConnectionEngine::CommitAcquiredImage()
 {
     std::memcpy(ConfigurationImage, scratch_, kImageSize);
     Untitled = 1;
+    transferDone_ = true;
 }
 
 void ConnectionEngine::OnAcquisitionDone()
@@ -222,31 +258,40 @@ void ConnectionEngine::OnAcquisitionDone()
 
 // ---- engagement -----------------------------------------------------------
 
+// The engagement reply is found by its frame behind any stray bytes; the
+// end byte ends the link, a refused request goes again.
 void ConnectionEngine::OnEngagePhaseReply()
 {
-    switch (LinkRecord.RxBuffer[0]) {
-    case ByteEnd: Disconnect(); break;
-    case ReplyEngage: OnEngageReply(); break;
-    default: // the refusal byte and anything else
+    auto& r = LinkRecord;
+    if (ReplyOverflowed()) {
         OnLinkError();
-        break;
+        CloseModal(3);
+        return;
+    }
+    const int last = r.RxCount > 0 ? r.RxBuffer[r.RxCount - 1] : -1;
+    switch (FindFrame({ReplyEngage}, 0)) {
+    case FrameSearch::None:
+        if (last == ByteEnd)
+            Disconnect();
+        else if (last == ByteNak)
+            OnRefused();
+        return;
+    case FrameSearch::Partial: return;
+    case FrameSearch::Good: OnEngageReply(); return;
+    case FrameSearch::Bad:
+        OnLinkError();
+        CloseModal(3);
+        return;
     }
 }
 
+// The reply stays in the receive area: the supervision decodes it first.
 void ConnectionEngine::OnEngageReply()
 {
-    if (!ReplyOverflowed() && !ReplyComplete())
-        return;
-    if (ReplyGood()) {
-        // The reply stays in the receive area: the supervision decodes it first.
-        StopReading();
-        Timer_erreur.Stop();
-        Timer_erreur_bis.Stop();
-        CloseModal(1);
-        return;
-    }
-    OnLinkError();
-    CloseModal(3);
+    StopReading();
+    Timer_erreur.Stop();
+    Timer_erreur_bis.Stop();
+    CloseModal(1);
 }
 
 } // namespace core

@@ -3,6 +3,7 @@
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTexts.h"
 #include "core/link/LinkTransport.h"
+#include "core/link/ReplySearch.h"
 #include "platform/sys/Clock.h"
 
 #include <algorithm>
@@ -86,6 +87,7 @@ void EndFrameAndSend(std::uint8_t command)
         return;
     }
     SentByteCount += r.TxLength;
+    NoteFrameSent(r.TxLength);
     if (LinkDialogHooks* d = shownDialog())
         d->FrameSent();
 }
@@ -221,6 +223,7 @@ void ResetReceiveArea()
     r.RxCount = 0;
     r.RxSum = 0;
     r.RxOverflow = 0;
+    r.RxEarly = 0;
 }
 
 void FlushReceive()
@@ -239,6 +242,8 @@ std::size_t ReceiveIntoArea()
     r.RxWritePtr = r.RxBuffer + r.RxCount;
     if (dropped > 0)
         r.RxOverflow = 1;
+    if (stored > 0)
+        NoteBytesReceived();
     return stored + dropped;
 }
 

@@ -62,6 +62,15 @@ struct LinkRecordType {
     // More bytes came than the receive area holds since it was last emptied;
     // the excess was dropped, so the reply in the area is not to be trusted.
     std::uint8_t RxOverflow = 0;
+    // A serial line cannot bring the answer to a frame before the frame has
+    // crossed it: bytes read sooner are the tail of an earlier reply. The
+    // program-clock time from which an answer can be there (0: any time),
+    // how many bytes at the front of the receive area came before it, and
+    // whether this line has answered sooner than any wire could (an
+    // emulated line, on which the rule is dropped).
+    std::int64_t ReplyNotBefore = 0;
+    std::uint8_t RxEarly = 0;
+    std::uint8_t LineAnswersAtOnce = 0;
 
     LinkRecordType() = default;
     LinkRecordType(const LinkRecordType&) = delete; // the pointers point into the record itself

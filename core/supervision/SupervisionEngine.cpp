@@ -285,7 +285,7 @@ void SupervisionEngine::handleNak()
         Timer_erreur_bis.Restart(1);
         return;
     }
-    StopCommunicationUtf8(texts::kStopLinkError);
+    stopOnFault(texts::kStopLinkError);
 }
 
 void SupervisionEngine::Timer_erreur_bisTimer()
@@ -303,7 +303,13 @@ void SupervisionEngine::Timer_erreur_bisTimer()
 
 void SupervisionEngine::Timer_erreurTimer()
 {
-    StopCommunicationUtf8(texts::kStopTimeout);
+    stopOnFault(texts::kStopTimeout);
+}
+
+void SupervisionEngine::stopOnFault(const char* reason)
+{
+    StopCommunicationUtf8(reason);
+    faultReason_ = Utf8ToAnsi(reason);
 }
 
 void SupervisionEngine::ManualStop()
@@ -316,6 +322,7 @@ void SupervisionEngine::ManualStop()
 
 void SupervisionEngine::StopCommunication(const AnsiString& reason)
 {
+    faultReason_.clear();
     Timer_lect.Stop();
     Timer_erreur.Stop();
     Timer_erreur_bis.Stop();
@@ -356,7 +363,7 @@ void SupervisionEngine::Timer_fin_commTimer()
     r.BlockCounter = 0;
     r.ExploitationChosen = 0;
     if (callouts_.SetStatusPanel2)
-        callouts_.SetStatusPanel2(Utf8ToAnsi(texts::kLinkEnded));
+        callouts_.SetStatusPanel2(faultReason_.empty() ? Utf8ToAnsi(texts::kLinkEnded) : faultReason_);
     if (callouts_.SetConnexionTag)
         callouts_.SetConnexionTag(0);
     if (callouts_.SetConnexionGlyph)

@@ -79,6 +79,10 @@ private:
     bool dispatchStatusReply(int length, bool mayRefuse);
     void acknowledgementStep();
     void handleNak();
+    // Stops on a fault of the link: its reason stays in the communication
+    // panel once the link is closed, where a stop the operator or the
+    // controller asked for says the disconnection is over.
+    void stopOnFault(const char* reason);
     void showControllerClock();
     void spinner();
     bool modemCall() const;
@@ -90,6 +94,7 @@ private:
     int count_ = 0;
     std::uint32_t framesSent_ = 0;
     bool connected_ = false; // from StartPolling until the link is closed
+    AnsiString faultReason_; // why the link was lost; empty for a stop asked for
 };
 
 } // namespace core

@@ -421,6 +421,19 @@ void link()
     seed("link_replies", "bad-block", {1, Answer, 0, 5, 0x81, 36, 0, 1, 2, Wait, Wait, Wait});
     seed("link_replies", "timeouts", {0, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE});
     seed("link_replies", "engage-end", session(0, 1 + blocks, {0, 1, 0x0A}));
+    // A serial line with stray bytes ahead of the answers, a refusal, and a
+    // block reply behind bytes that look like the start of one.
+    Bytes noisy{1 | 4 | 16, Answer};
+    for (int block = 0; block < 40; ++block) {
+        noisy.insert(noisy.end(), {0, 2, 0xFF, 0x81, Answer});
+        if (block % 10 == 9)
+            noisy.insert(noisy.end(), {0, 1, 0x04, Answer});
+    }
+    seed("link_replies", "serial-noise", noisy);
+    Bytes writes{2 | 4 | 16, Answer};
+    for (int block = 0; block < 40; ++block)
+        writes.insert(writes.end(), {0, 2, 0x00, 0x04, Wait, Answer});
+    seed("link_replies", "serial-writes", writes);
 }
 
 } // namespace

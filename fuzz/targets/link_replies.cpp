@@ -1,10 +1,14 @@
 // Link replies: what the controller sends, fed to the frame layer and to the
 // connection engine's login, acquisition, transmission and engagement
-// handlers, over TCP (a loopback connection) or over a descriptor line (a
-// modem's data stream). The engine runs on virtual time, so its reading,
-// retry, time-out and end timers fire as the input moves time on.
+// handlers (with the search for answers behind stray bytes), over TCP (a
+// loopback connection) or over a descriptor line (a modem's data stream, or
+// a serial line, where bytes that come before a frame could have crossed it
+// are told apart). The engine runs on virtual time, so its reading, retry,
+// time-out and end timers fire as the input moves time on.
 //
-// Input: a first byte choosing the line and the action, then operations:
+// Input: a first byte choosing the action (bits 0-1), the descriptor line
+// (bit 2; else TCP), the double call (bit 3) and, for the descriptor line, a
+// serial line (bit 4; else a modem's stream); then operations:
 //   xxxxxx00 len bytes...  the bytes arrive, then 10 ms pass
 //   xxxxxx01               the controller answers the last frame as it should
 //   nnnnnn10               (n + 1) * 100 ms pass
@@ -58,13 +62,14 @@ int listenerPort()
 class PairModem : public core::ModemLink {
 public:
     int peer = -1;
+    bool serial = false; // the pair stands for a serial line instead
     bool OpenModemLine(core::ConnectionEngine&) override
     {
         int fds[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
             return false;
         LinkRecord.PortHandle = fds[0];
-        LinkRecord.LinkKind = core::LinkModem;
+        LinkRecord.LinkKind = serial ? core::LinkSerial : core::LinkModem;
         closePeer();
         peer = fds[1];
         return true;
@@ -182,6 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         p.Discovery.address = "-"; // no discovery on the network
         if (p.LinkChoice == 1)
             controller.modem = &modem;
+        modem.serial = setup & 16;
         core::ConnectionEngine engine(p, {}, nullptr, &modem);
         engine.FormCreate();
         engine.FormActivate();

@@ -82,6 +82,22 @@ TEST_P(ConnectionDialog, EngagementHandsTheLinkToTheSupervisionUntilTheManualSto
     EXPECT_FALSE(supervision.Polling());
 }
 
+// The controller is lost under the supervision: the time-out stops it, and
+// once the link is closed the communication panel still says why, where a
+// stop that was asked for says the disconnection is over.
+TEST_P(ConnectionDialog, ALostControllerLeavesItsReasonInTheStatusBar)
+{
+    UseLine(GetParam());
+    Connect(&TForm_Lance_Comm::exploit);
+    ASSERT_EQ(main->Connexion->Tag(), 1);
+    peer.InjectSupervision(testkit::ControllerPeer::Fault::Disconnect);
+    Run(7000);
+    EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Arrêt de la communication (Timeout)");
+    EXPECT_EQ(main->Connexion->Tag(), 0);
+    EXPECT_EQ(core::LinkRecord.LinkKind, core::LinkNone);
+    EXPECT_FALSE(supervision::Form_Exploitation->Engine->Polling());
+}
+
 TEST_P(ConnectionDialog, RefusalsEndTheDialogWithTheirTexts)
 {
     UseLine(GetParam());

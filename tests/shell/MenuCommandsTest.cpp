@@ -168,6 +168,35 @@ TEST_F(MenuCommands, OpenOffersToSaveAndSaysWhatItCouldNotRead)
     EXPECT_EQ(boxes.Last().Flags & MB_ICONMASK, MB_ICONWARNING);
 }
 
+// Edits made before any New or Open (on the start-up defaults, or on an
+// acquired image) are offered for saving once a file is chosen: Open reads
+// the file over them, so they would be lost without a word.
+TEST_F(MenuCommands, OpenOffersToSaveEditsMadeBeforeAnyNewOrOpen)
+{
+    const std::string file = dir.File("other.zrk");
+    ASSERT_TRUE(core::WriteConfigurationFile(file).ok);
+    core::ConfigurationImage[200] ^= 0x5A;
+    const std::string kept = dir.File("kept.zrk");
+    boxes.ChooseFile(Utf8ToAnsi(file)).Answer(IDYES).ChooseFile(Utf8ToAnsi(kept));
+    main->FileOpenBtnClick(nullptr);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    ExpectPrompt(boxes.Asked()[0], kOpenSave);
+    ASSERT_EQ(boxes.Dialogs().size(), 2u); // the file chosen first, then where to save
+    EXPECT_EQ(std::filesystem::file_size(kept), 14926u);
+    EXPECT_EQ(core::CurrentFileName, file);
+    EXPECT_FALSE(core::ConfigurationChanged());
+}
+
+TEST_F(MenuCommands, OpenOverTheUntouchedStartUpConfigurationAsksNothing)
+{
+    const std::string file = dir.File("other.zrk");
+    ASSERT_TRUE(core::WriteConfigurationFile(file).ok);
+    boxes.ChooseFile(Utf8ToAnsi(file));
+    main->FileOpenBtnClick(nullptr);
+    EXPECT_TRUE(boxes.Asked().empty());
+    EXPECT_EQ(core::CurrentFileName, file);
+}
+
 TEST_F(MenuCommands, AFailedSaveIsSaidAndKeepsWhatItWasToKeep)
 {
     NewThenEdit();

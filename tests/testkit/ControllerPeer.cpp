@@ -195,6 +195,12 @@ void ControllerPeer::readAvailable()
     for (;;) {
         const ssize_t r = platform::RetryInterrupted([&] { return ::read(f, buf, sizeof buf); });
         if (r > 0) {
+            // The stray bytes behind the last reply were on their way back
+            // while these came in.
+            if (straysPending_) {
+                straysPending_ = false;
+                writeNow(strayAfterReply);
+            }
             occupyLine(lineFree_, bytesPerSecond, static_cast<std::size_t>(r));
             in_.insert(in_.end(), buf, buf + r);
             received_ += static_cast<std::size_t>(r);
@@ -326,11 +332,20 @@ bool ControllerPeer::takeFault(std::map<int, std::deque<Fault>>& faults, int key
     return true;
 }
 
+bool ControllerPeer::refuseThisBlock()
+{
+    if (refuseEvery <= 0 || ++blockFrames_ % refuseEvery != 0)
+        return false;
+    ++refusalsSent;
+    write({0x04});
+    return true;
+}
+
 void ControllerPeer::replyBlockRequest(std::uint8_t command, int block)
 {
     const int index = command == 0x21 ? 256 + block : block;
     blocksRequested.push_back(index);
-    if (silent)
+    if (silent || refuseThisBlock())
         return;
     std::vector<std::uint8_t> data(32, 0);
     for (int i = 0; i < 32; ++i) {
@@ -388,14 +403,21 @@ void ControllerPeer::replyBlockWrite(std::uint8_t command, int block, const std:
 {
     const int index = command == 0x21 ? 256 + block : block;
     writeAttempts.push_back(index);
-    if (silent)
+    if (silent || refuseThisBlock())
         return;
     Fault fault{};
+    bool trailing = false;
     if (takeFault(blockFaults_, index, fault)) {
         switch (fault) {
-        case Fault::Refuse: write({0x04}); return;
+        case Fault::Refuse: // the block goes again, without a login
+            expectLogin_ = false;
+            write({0x04});
+            return;
         case Fault::BadStatus: write({0x07}); return;
-        case Fault::Trailing: write({0x00, 0x00}); return;
+        case Fault::Trailing: // the block is taken; its status comes with one more byte
+            trailing = true;
+            expectLogin_ = false;
+            break;
         case Fault::Disconnect: cut(); return;
         default: // the others have no meaning for a one-byte answer: silence
             return;
@@ -409,7 +431,7 @@ void ControllerPeer::replyBlockWrite(std::uint8_t command, int block, const std:
             byteAfterImageWritten = data[i];
     }
     blocksWritten.push_back(index);
-    write({0x00});
+    write(trailing ? std::vector<std::uint8_t>{0x00, 0x00} : std::vector<std::uint8_t>{0x00});
 }
 
 void ControllerPeer::replyEngage()
@@ -531,14 +553,25 @@ std::vector<std::uint8_t> ControllerPeer::faulty(Fault fault, std::vector<std::u
 
 void ControllerPeer::write(const std::vector<std::uint8_t>& bytes)
 {
-    const int f = fd();
     // A silent answer writes nothing: a test does not wait for it.
-    if (f < 0 || bytes.empty())
+    if (fd() < 0 || bytes.empty())
         return;
     if (bytesPerSecond > 0) {
         occupyLine(lineFree_, bytesPerSecond, bytes.size());
         std::this_thread::sleep_until(lineFree_);
     }
+    if (writeNow(bytes)) {
+        wrote_ = true;
+        ++writes_;
+        straysPending_ = !strayAfterReply.empty();
+    }
+}
+
+bool ControllerPeer::writeNow(const std::vector<std::uint8_t>& bytes)
+{
+    const int f = fd();
+    if (f < 0 || bytes.empty())
+        return false;
     const auto step = [&](std::size_t done) {
         return pty_ ? ::write(f, bytes.data() + done, bytes.size() - done)
                     : ::send(f, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
@@ -548,10 +581,7 @@ void ControllerPeer::write(const std::vector<std::uint8_t>& bytes)
         ::poll(&p, 1, 100);
         return true;
     };
-    if (platform::TransferAll(bytes.size(), step, stalled).done == bytes.size()) {
-        wrote_ = true;
-        ++writes_;
-    }
+    return platform::TransferAll(bytes.size(), step, stalled).done == bytes.size();
 }
 
 void ControllerPeer::cut()

@@ -40,7 +40,7 @@ public:
         WrongKind,   // a block reply of the other half (0xA1 for 0x81 and back)
         WrongLength, // a short frame, complete and well summed, announcing 10 bytes
         ShortReply,  // only the first 20 bytes of the reply
-        Trailing,    // the reply followed by three more bytes
+        Trailing,    // the reply followed by three more bytes (a block write: its status by one)
         Flood,       // 200 bytes announcing a 200-byte reply
         Silence,     // no answer at all
         BadStatus,   // a block write answered by 0x07
@@ -79,6 +79,14 @@ public:
     bool expectWrites = false;
     // Paces both directions to a line of this many bytes per second (0: none).
     int bytesPerSecond = 0;
+    // A noisy controller: these bytes follow every reply on the line. They
+    // leave right behind it and so come in while the program's next frame
+    // is going out, ahead of the answer to that frame.
+    std::vector<std::uint8_t> strayAfterReply;
+    // Refuses (0x04) every n-th image block request or write it receives
+    // (0: none); refusalsSent counts them.
+    int refuseEvery = 0;
+    int refusalsSent = 0;
 
     // Misbehaves at the request or write of an image block (0-447), times times.
     void InjectAtBlock(int block, Fault fault, int times = 1);
@@ -148,6 +156,9 @@ private:
     std::vector<std::uint8_t> faulty(Fault fault, std::vector<std::uint8_t> reply);
     bool takeFault(std::map<int, std::deque<Fault>>& faults, int key, Fault& fault);
     void write(const std::vector<std::uint8_t>& bytes);
+    bool writeNow(const std::vector<std::uint8_t>& bytes);
+    // The refusal of every refuseEvery-th block frame; true when refused.
+    bool refuseThisBlock();
     void cut();
 
     std::array<std::uint8_t, 3> code_;
@@ -163,6 +174,8 @@ private:
     std::deque<Fault> supervisionFaults_;
     bool engaged_ = false;
     std::vector<std::uint8_t> lastReply_;
+    bool straysPending_ = false; // a reply went; its stray bytes follow
+    int blockFrames_ = 0;
     std::chrono::steady_clock::time_point lineFree_{}; // paced line: busy until then
     std::thread thread_;
     std::atomic<bool> running_{false};

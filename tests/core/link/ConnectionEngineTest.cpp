@@ -3,6 +3,7 @@
 #include "core/ConfigurationImage.h"
 #include "core/NamesCopy.h"
 #include "core/link/FrameLayer.h"
+#include "core/link/ReplySearch.h"
 #include "core/link/ReservedBits.h"
 #include "platform/sys/TcpSocket.h"
 #include "testkit/PtyPair.h"
@@ -176,7 +177,12 @@ TEST_P(LinkEngine, LoginStatuses)
             EXPECT_EQ(rig.peer.logins, 1);
         } else {
             ASSERT_TRUE(rig.RunUntil([&] { return rig.peer.logins == 2; }, 3000));
-            EXPECT_NEAR(static_cast<double>(rig.clock->Now() - start), static_cast<double>(c.retryAfter), 20.0);
+            // An error's retry counts from when the status is taken: on a
+            // pty, which answers sooner than a wire at 19200 baud could, once
+            // the grace for bytes that came too soon is over.
+            const platform::Millis taken =
+                c.action == LinkAction::Transmission && GetParam() == Line::Pty ? 19 + kEarlyAnswerGrace + 1 : 0;
+            EXPECT_NEAR(static_cast<double>(rig.clock->Now() - start), static_cast<double>(c.retryAfter + taken), 20.0);
             ASSERT_TRUE(rig.RunUntilClosed());
             EXPECT_EQ(rig.ModalResult(), 2);
             EXPECT_EQ(rig.peer.loginsAccepted, 1);
@@ -208,16 +214,19 @@ TEST_P(LinkEngine, ASilentControllerIsRetriedThirtyTimesThenTimesOut)
 }
 
 // Each fault once in the second half of an acquisition: the image stays as it
-// was meanwhile, the acquisition starts over after a new login and ends with
-// the controller's image.
-TEST_P(LinkEngine, AcquisitionFaultsAreRetriedAndNeverCorruptTheImage)
+// was meanwhile; a refused request goes again at once, other faults are
+// followed by a new login; either way the acquisition goes on at the block
+// that failed and ends with the controller's image.
+TEST_P(LinkEngine, AcquisitionFaultsAreRetriedAtTheirBlockAndNeverCorruptTheImage)
 {
     struct Case {
         Fault fault;
-        bool countedAsError; // else ignored until the retry timer logs in again
+        bool countedAsError;
+        bool newLogin; // else the request goes again at once
     } cases[] = {
-        {Fault::BadSum, true}, {Fault::WrongBlock, true}, {Fault::WrongKind, true},   {Fault::WrongLength, true},
-        {Fault::Flood, true},  {Fault::Refuse, false},    {Fault::ShortReply, false}, {Fault::Silence, false},
+        {Fault::BadSum, true, true},      {Fault::WrongBlock, true, true}, {Fault::WrongKind, true, true},
+        {Fault::Flood, true, true},       {Fault::Refuse, true, false},    {Fault::WrongLength, false, true},
+        {Fault::ShortReply, false, true}, {Fault::Silence, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "fault " << int(c.fault));
@@ -225,19 +234,37 @@ TEST_P(LinkEngine, AcquisitionFaultsAreRetriedAndNeverCorruptTheImage)
         const Image before = FillOwnImage();
         rig.peer.InjectAtBlock(300, c.fault);
         rig.Click(LinkAction::Acquisition);
-        const platform::Millis start = rig.clock->Now();
-        ASSERT_TRUE(rig.RunUntil([&] { return rig.peer.logins == 2; }, 20'000));
+        ASSERT_TRUE(rig.RunUntil([&] { return rig.peer.logins == 2 || LinkRecord.ErrorCount == 1; }, 20'000));
         EXPECT_EQ(CurrentImage(), before);
         EXPECT_EQ(LinkRecord.ErrorCount, c.countedAsError ? 1 : 0);
-        (void)start;
         ASSERT_TRUE(rig.RunUntilClosed());
         EXPECT_TRUE(StartsWith(rig.Info(), "Acquisition terminée")) << rig.Info();
         EXPECT_EQ(CurrentImage(), Acquired(rig.peer));
+        EXPECT_EQ(rig.peer.logins, c.newLogin ? 2 : 1);
         std::vector<int> requested = Range(0, 301);
-        for (int b : Range(0, 448))
+        for (int b : Range(300, 448))
             requested.push_back(b);
         EXPECT_EQ(rig.peer.blocksRequested, requested);
+        EXPECT_EQ(rig.engine->Controls().Progress, kProgressMax);
     }
+}
+
+// A fault that comes back at every new login: each login moves the
+// acquisition on by the blocks received since the last one, so it ends
+// however often the line fails, as long as it fails less than six times in
+// a row.
+TEST_P(LinkEngine, AnAcquisitionOnALineThatKeepsFailingStillEnds)
+{
+    LinkRig rig(GetParam());
+    FillOwnImage();
+    for (int block = 40; block < 448; block += 40)
+        rig.peer.InjectAtBlock(block, Fault::BadSum);
+    rig.Click(LinkAction::Acquisition);
+    ASSERT_TRUE(rig.RunUntilClosed());
+    EXPECT_TRUE(StartsWith(rig.Info(), "Acquisition terminée")) << rig.Info();
+    EXPECT_EQ(CurrentImage(), Acquired(rig.peer));
+    EXPECT_EQ(rig.peer.logins, 12);
+    EXPECT_EQ(rig.peer.blocksRequested.size(), 448u + 11u);
 }
 
 // A reply followed by more bytes is judged on its announced length: the
@@ -266,6 +293,56 @@ TEST_P(LinkEngine, ExtraBytesAfterAReplyAreDropped)
     }
 }
 
+// A controller that sends stray bytes behind every reply: they come in ahead
+// of the next answer, which is found behind them; they cost no login and no
+// error.
+TEST_P(LinkEngine, StrayBytesBehindEveryReplyCostNothing)
+{
+    const std::vector<std::uint8_t> strays[] = {{0xFF, 0x00}, {0x81, 0x24}, {0x04, 0x0A}};
+    for (LinkAction action : {LinkAction::Acquisition, LinkAction::Transmission, LinkAction::Exploitation}) {
+        for (const auto& stray : strays) {
+            SCOPED_TRACE(::testing::Message() << "action " << int(action) << " stray " << int(stray[0]));
+            LinkRig rig(GetParam());
+            const Image ours = FillOwnImage();
+            rig.peer.strayAfterReply = stray;
+            rig.Click(action);
+            ASSERT_TRUE(rig.RunUntilClosed());
+            EXPECT_EQ(rig.ModalResult(), action == LinkAction::Exploitation ? 1 : 2);
+            if (action == LinkAction::Transmission) {
+                EXPECT_TRUE(StartsWith(rig.Info(), "Téléchargement terminé")) << rig.Info();
+                EXPECT_EQ(Image(rig.peer.image.begin(), rig.peer.image.end()), CurrentImage());
+                EXPECT_EQ(rig.peer.writeAttempts, Range(0, 448));
+            } else {
+                EXPECT_EQ(CurrentImage(), Acquired(rig.peer));
+                EXPECT_EQ(rig.peer.blocksRequested, Range(0, 448));
+            }
+            EXPECT_EQ(rig.peer.logins, 1);
+            EXPECT_EQ(LinkRecord.ErrorCount, 0);
+            if (action == LinkAction::Exploitation) {
+                EXPECT_EQ(LinkRecord.RxCount, 36); // the engagement reply alone, for the supervision
+                EXPECT_TRUE(ReplyGood());
+            }
+        }
+    }
+}
+
+// A transfer that ends in failure leaves an empty progress bar; one that
+// went whole, a full one.
+TEST_P(LinkEngine, AFailedTransferEmptiesTheProgressBar)
+{
+    for (LinkAction action : {LinkAction::Acquisition, LinkAction::Transmission}) {
+        SCOPED_TRACE(::testing::Message() << "action " << int(action));
+        LinkRig rig(GetParam());
+        FillOwnImage();
+        rig.peer.InjectAtBlock(300, action == LinkAction::Transmission ? Fault::BadStatus : Fault::BadSum, 6);
+        rig.Click(action);
+        ASSERT_TRUE(rig.RunUntil([&] { return rig.engine->Controls().Progress == 300; }, 60'000));
+        ASSERT_TRUE(rig.RunUntilClosed());
+        EXPECT_TRUE(StartsWith(rig.Info(), "Erreur de communication avec le système Sorbel")) << rig.Info();
+        EXPECT_EQ(rig.engine->Controls().Progress, 0);
+    }
+}
+
 TEST_P(LinkEngine, TheSixthBadReplyEndsTheAcquisitionAndKeepsTheImage)
 {
     LinkRig rig(GetParam());
@@ -281,23 +358,30 @@ TEST_P(LinkEngine, TheSixthBadReplyEndsTheAcquisitionAndKeepsTheImage)
     EXPECT_EQ(Untitled, 0);
 }
 
-// A block refused, answered wrongly or not at all: after a new login the
-// transmission goes on at that very block, and succeeds only once every
-// block was acknowledged in order.
+// A block refused, answered wrongly or not at all: the transmission goes on
+// at that very block (after a new login, except for a refusal, which sends
+// the block again at once), and succeeds only once every block was
+// acknowledged in order. A status that comes with one more byte is a status.
 TEST_P(LinkEngine, TransmissionResumesAtTheUnacknowledgedBlock)
 {
-    for (Fault fault : {Fault::Refuse, Fault::BadStatus, Fault::Trailing, Fault::Silence}) {
+    struct Case {
+        Fault fault;
+        int logins;
+        bool again; // the block is written twice
+    } cases[] = {
+        {Fault::Refuse, 1, true}, {Fault::BadStatus, 2, true}, {Fault::Silence, 2, true}, {Fault::Trailing, 1, false}};
+    for (const Case& c : cases) {
         for (int block : {0, 255, 256, 447}) {
-            SCOPED_TRACE(::testing::Message() << "fault " << int(fault) << " at block " << block);
+            SCOPED_TRACE(::testing::Message() << "fault " << int(c.fault) << " at block " << block);
             LinkRig rig(GetParam());
             FillOwnImage();
-            rig.peer.InjectAtBlock(block, fault);
+            rig.peer.InjectAtBlock(block, c.fault);
             rig.Click(LinkAction::Transmission);
             ASSERT_TRUE(rig.RunUntilClosed());
             EXPECT_TRUE(StartsWith(rig.Info(), "Téléchargement terminé")) << rig.Info();
-            EXPECT_EQ(rig.peer.logins, 2);
+            EXPECT_EQ(rig.peer.logins, c.logins);
             EXPECT_EQ(rig.peer.blocksWritten, Range(0, 448));
-            std::vector<int> attempts = Range(0, block + 1);
+            std::vector<int> attempts = Range(0, block + (c.again ? 1 : 0));
             for (int b : Range(block, 448))
                 attempts.push_back(b);
             EXPECT_EQ(rig.peer.writeAttempts, attempts);
@@ -318,7 +402,7 @@ TEST_P(LinkEngine, ATransmissionThatKeepsFailingIsNotReportedDone)
     EXPECT_EQ(rig.engine->AcknowledgedBlocks(), 447);
 }
 
-TEST_P(LinkEngine, ABadEngagementReplyClosesWithResultThree)
+TEST_P(LinkEngine, ABadEngagementReplyClosesWithResultThreeAndARefusalIsSentAgain)
 {
     for (Fault fault : {Fault::BadSum, Fault::Flood, Fault::Refuse}) {
         SCOPED_TRACE(::testing::Message() << "fault " << int(fault));
@@ -328,16 +412,11 @@ TEST_P(LinkEngine, ABadEngagementReplyClosesWithResultThree)
         rig.Click(LinkAction::Exploitation);
         ASSERT_TRUE(rig.RunUntilClosed());
         EXPECT_EQ(CurrentImage(), Acquired(rig.peer)); // the acquisition itself went through
-        // A refused engagement request is counted as an error but closes
-        // nothing: the logins that follow are no engagement replies either,
-        // until the sixth error ends the link.
-        if (fault == Fault::Refuse) {
-            EXPECT_EQ(LinkRecord.ErrorCount, 5);
-            EXPECT_TRUE(StartsWith(rig.Info(), "Erreur de communication avec le système Sorbel")) << rig.Info();
-        } else {
-            EXPECT_EQ(LinkRecord.ErrorCount, 1);
-        }
-        EXPECT_EQ(rig.ModalResult(), fault == Fault::Refuse ? 2 : 3);
+        // A refused engagement request is counted as an error and sent
+        // again, which engages.
+        EXPECT_EQ(LinkRecord.ErrorCount, 1);
+        EXPECT_EQ(rig.peer.engageRequests, fault == Fault::Refuse ? 2 : 1);
+        EXPECT_EQ(rig.ModalResult(), fault == Fault::Refuse ? 1 : 3);
     }
 }
 

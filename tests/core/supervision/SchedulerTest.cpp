@@ -154,8 +154,7 @@ TEST_P(Scheduler, FiveRefusalsAreResentAndTheSixthStops)
         }
         EXPECT_TRUE(rig.LinkClosed());
         EXPECT_EQ(rig.peer.requests.size(), 6u);
-        EXPECT_NE(std::find(rig.panel2.begin(), rig.panel2.end(), "Erreur de communication avec le système Sorbel"),
-                  rig.panel2.end());
+        EXPECT_EQ(rig.panel2.back(), "Erreur de communication avec le système Sorbel");
     }
 }
 
@@ -184,7 +183,8 @@ TEST_P(Scheduler, SilenceStopsAfterTheTimeOutAndTheLinkClosesLater)
     EXPECT_FALSE(rig.LinkClosed());
     ASSERT_TRUE(rig.RunUntil([&] { return rig.LinkClosed(); }, 5'000));
     EXPECT_EQ(rig.clock.Now() - sent, timeout() + closeDelay());
-    EXPECT_EQ(rig.panel2.back(), "Déconnexion du système terminée");
+    // A lost controller is no normal end: its reason stays.
+    EXPECT_EQ(rig.panel2.back(), stop);
     EXPECT_EQ(rig.glyph, "IMG_COMM_REPOS");
     EXPECT_EQ(LinkRecord.Phase, PhaseIdle);
     EXPECT_EQ(rig.peer.requests.size(), 3u);
@@ -205,8 +205,8 @@ TEST_P(Scheduler, ALineCutUnderTheConnectionEndsItAfterTheTimeOut)
     rig.peer.InjectSupervision(Fault::Disconnect);
     const std::string stop = "Arrêt de la communication (Timeout)";
     ASSERT_TRUE(rig.RunUntil([&] { return !rig.panel2.empty() && rig.panel2.back() == stop; }, 20'000));
-    ASSERT_TRUE(rig.RunUntil([&] { return rig.panel2.back() == "Déconnexion du système terminée"; }, 5'000));
-    EXPECT_TRUE(rig.LinkClosed());
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.LinkClosed(); }, 5'000));
+    EXPECT_EQ(rig.panel2.back(), stop);
     EXPECT_EQ(LinkRecord.Phase, PhaseIdle);
     EXPECT_EQ(rig.glyph, "IMG_COMM_REPOS");
     EXPECT_FALSE(rig.engine->Memory.Controls.ReadEnabled);
@@ -238,9 +238,8 @@ TEST(SchedulerStops, ALinkClosedUnderTheEngineStillEndsTheConnection)
     CloseLinkSocket();
     LinkRecord.LinkKind = LinkNone;
     LinkRecord.Phase = PhaseIdle;
-    ASSERT_TRUE(rig.RunUntil(
-        [&] { return !rig.panel2.empty() && rig.panel2.back() == "Déconnexion du système terminée"; }, 20'000));
-    EXPECT_NE(std::find(rig.panel2.begin(), rig.panel2.end(), "Arrêt de la communication (Timeout)"), rig.panel2.end());
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.glyph == "IMG_COMM_REPOS"; }, 20'000));
+    EXPECT_EQ(rig.panel2.back(), "Arrêt de la communication (Timeout)");
     EXPECT_EQ(rig.glyph, "IMG_COMM_REPOS");
     EXPECT_FALSE(rig.engine->Memory.Controls.ReadEnabled);
 }
