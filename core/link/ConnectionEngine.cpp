@@ -8,6 +8,7 @@
 #include "core/link/LinkTransport.h"
 #include "core/link/ReservedBits.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/MessageWait.h"
 #include "platform/sys/SerialPort.h"
 #include "platform/sys/TcpSocket.h"
 
@@ -148,8 +149,11 @@ void ConnectionEngine::FormCreate()
     lastBlockOffset_ = lastBlockQuotient_ * kBlockSize;
     controls_.ChoixText = parameters_.Host;
     controls_.PortRouteurText = PadDecimal5(std::to_string(parameters_.TcpPort < 0 ? 0 : parameters_.TcpPort));
-    if (parameters_.LinkChoice != 0 && parameters_.LinkChoice != 1)
-        FillControllerList();
+    if (parameters_.LinkChoice != 0 && parameters_.LinkChoice != 1) {
+        // The list is there at once; the search waits for the dialog to show.
+        FillChoixItems();
+        searchPending_ = true;
+    }
     LinkRecord.LoginAccepted = 0;
     controls_.TransEnabled = callouts_.MayTransmit && callouts_.MayTransmit();
     loading_ = false;
@@ -160,6 +164,10 @@ void ConnectionEngine::FormActivate()
 {
     LinkRecord.DoubleCallStage = 0;
     LinkRecord.DialogActive = 1;
+    if (searchPending_) {
+        searchPending_ = false;
+        searchOnShow_.Restart(1);
+    }
 }
 
 void ConnectionEngine::FormClose()
@@ -170,6 +178,9 @@ void ConnectionEngine::FormClose()
 void ConnectionEngine::CloseBox()
 {
     auto& r = LinkRecord;
+    cancelWait_ = waiting_;
+    searchPending_ = false;
+    searchOnShow_.Stop();
     if (r.LinkKind != LinkNone && !Timer_fin_comm.Running())
         Disconnect(); // the end byte, as the Annuler button sends it
     // No end timer will run for a window that is going: the link is closed now.
@@ -299,9 +310,48 @@ void ConnectionEngine::transClick()
     Changed();
 }
 
+void ConnectionEngine::BeginWait()
+{
+    waiting_ = true;
+    cancelWait_ = false;
+    connexionBeforeWait_ = controls_.ConnexionEnabled;
+    controls_.ConnexionEnabled = false;
+    Changed();
+}
+
+void ConnectionEngine::EndWait()
+{
+    waiting_ = false;
+    cancelWait_ = false;
+    // Annuler or a link opened may have said otherwise meanwhile.
+    if (!controls_.ConnexionEnabled && LinkRecord.LinkKind == LinkNone && !Timer_fin_comm.Running())
+        controls_.ConnexionEnabled = connexionBeforeWait_;
+    Changed();
+}
+
+void ConnectionEngine::Button1Click()
+{
+    cancelWait_ = waiting_;
+    Disconnect();
+}
+
 void ConnectionEngine::FillControllerList()
 {
-    ControllerHosts = platform::DiscoverControllers(parameters_.Discovery, kMaxControllerHosts);
+    if (waiting_)
+        return;
+    BeginWait();
+    const AnsiString before = controls_.InfoComm;
+    SetInfoCommUtf8(texts::kSearching);
+    ControllerHosts =
+        platform::DiscoverControllers(parameters_.Discovery, kMaxControllerHosts, 10000, 1000, WaitCancelled());
+    if (controls_.InfoComm == Utf8ToAnsi(texts::kSearching))
+        controls_.InfoComm = before;
+    FillChoixItems();
+    EndWait();
+}
+
+void ConnectionEngine::FillChoixItems()
+{
     controls_.ChoixItems.clear();
     controls_.ChoixItems.push_back(parameters_.Host);
     controls_.ChoixItems.push_back(" ");
@@ -353,6 +403,8 @@ void ConnectionEngine::PrepareAction()
 void ConnectionEngine::VWKButton1Click()
 {
     auto& r = LinkRecord;
+    if (waiting_)
+        return;
     PrepareAction();
     EndSendFailures = 0;
     r.ErrorCount = 0;
@@ -369,6 +421,9 @@ void ConnectionEngine::VWKButton1Click()
     r.AcquisitionEnd = 0;
     controls_.Progress = 0;
 
+    // The opening and the pause after it run the program's loop; Annuler
+    // or the close box end them, and have then ended the link themselves.
+    BeginWait();
     bool opened = false;
     if (parameters_.LinkChoice == 0)
         opened = OpenSerialPort();
@@ -376,8 +431,13 @@ void ConnectionEngine::VWKButton1Click()
         opened = OpenModemLine();
     else
         opened = OpenTcpLink();
-
-    platform::Clock::Sleep(kOpenPause);
+    bool cancelled = cancelWait_;
+    if (!cancelled)
+        cancelled = platform::PumpUntilReady(-1, platform::WaitFor::Readable, kOpenPause, WaitCancelled()) ==
+                    platform::WaitEnd::Cancelled;
+    EndWait();
+    if (cancelled)
+        return;
 
     if (!opened) {
         SetInfoCommUtf8(texts::kCannotOpen);
@@ -451,9 +511,14 @@ bool ConnectionEngine::OpenTcpLink()
     }
     std::memcpy(LinkRecord.PeerAddress, &address, 4); // network order: first octet first
     const int port = parameters_.TcpPort;
-    const int fd = port < 0 || port > 65535 ? -1 : platform::TcpConnect(address, static_cast<std::uint16_t>(port));
+    SetInfoCommUtf8(texts::kEthernetConnecting);
+    const int fd = port < 0 || port > 65535
+                       ? -1
+                       : platform::TcpConnectPumping(address, static_cast<std::uint16_t>(port),
+                                                     platform::kTcpConnectTimeout, WaitCancelled());
     if (fd < 0) {
-        SetInfoCommUtf8(texts::kConnectFailed);
+        if (!cancelWait_) // Annuler has said what happens
+            SetInfoCommUtf8(texts::kConnectFailed);
         return false;
     }
     LinkSocket = fd;
