@@ -3,6 +3,7 @@
 #include "core/SettingsFile.h"
 #include "core/SoftwareSettings.h"
 #include "core/ValueFormat.h"
+#include "core/link/ComPortTexts.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTexts.h"
 #include "core/link/LinkTransport.h"
@@ -490,9 +491,13 @@ void ConnectionEngine::VWKButton1Click()
 bool ConnectionEngine::OpenSerialPort()
 {
     const AnsiString name = portName(parameters_.SerialPort);
-    const int fd = name.empty() ? -1 : platform::OpenSerialDevice(platform::ComDevicePath(parameters_.SerialPort));
+    platform::ComPort device;
+    if (!name.empty())
+        device = platform::ScanComPorts()[static_cast<std::size_t>(parameters_.SerialPort - 1)];
+    const int fd = platform::OpenSerialDevice(device.path);
     if (fd < 0) {
-        SetInfoComm(Utf8ToAnsi(texts::kPortOpenFailed) + name);
+        const AnsiString refusal = ComPortRefusal(device);
+        SetInfoComm(Utf8ToAnsi(texts::kPortOpenFailed) + name + (refusal.empty() ? "" : " (" + refusal + ")"));
         return false;
     }
     LinkRecord.PortHandle = fd;

@@ -3,8 +3,8 @@
 // taken the link over, and the supervision polls the controller while the
 // box waits for its OK.
 #include "ConnectionDialogRig.h"
-#include "core/supervision/SupervisionEngine.h"
 #include "core/UserRights.h"
+#include "core/supervision/SupervisionEngine.h"
 
 using namespace shelltest;
 using shell::TForm_Lance_Comm;
