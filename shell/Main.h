@@ -115,7 +115,13 @@ private:
     bool ReportSave(bool ok, const platform::AnsiString& statusText);
     void ReloadScreensFromImage();
     void SaveCurrentPhotoScreen();
+    // The factory code's box; while the connection dialog is engaging the
+    // link it waits until the supervision has taken the link over, so that
+    // its OK does not hold the handover.
+    void ShowFactoryCodeBox();
+    void ShowOwedFactoryCodeBox();
     bool endConfirmed_ = false;
+    bool factoryBoxOwed_ = false;
 };
 
 extern TMainForm* MainForm;

@@ -79,6 +79,7 @@ void TMainForm::ConnexionClick(TObject*)
             supervision.StopCommunicationUtf8("Pas connecté au système");
         }
         ReloadScreensFromImage();
+        ShowOwedFactoryCodeBox();
         return;
     }
     if (MessageBox(Txt("Etes-vous sûr de vouloir vous déconnecter ?"), Txt(kBoxCaption), MB_YESNO | MB_ICONQUESTION) !=

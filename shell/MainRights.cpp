@@ -1,6 +1,7 @@
 // Applying the rights of the user of the entered code to the main window and
 // the supervision form.
 #include "core/UserRights.h"
+#include "core/link/LinkRecord.h"
 #include "platform/host/MessageBox.h"
 #include "shell/Main.h"
 #include "shell/ScreenForms.h"
@@ -40,7 +41,7 @@ void TMainForm::ApplyUserRights()
     Filtrage->SetEnabled(core::CurrentRights.RightA == 0x80);
     switch (choice.holder) {
     case core::RightsHolder::Factory:
-        MessageBox(Txt("Code usine utilisé : accès complet au paramètrage"), kBoxCaption, MB_OK | MB_ICONWARNING);
+        ShowFactoryCodeBox();
         Nom_util->SetCaption("Utilisateur : Usine");
         Nom_util->Font()->SetColor(kFactoryUserColor);
         break;
@@ -54,6 +55,23 @@ void TMainForm::ApplyUserRights()
         break;
     }
     Changer_util->SetEnabled(true);
+}
+
+void TMainForm::ShowFactoryCodeBox()
+{
+    if (core::LinkRecord.DialogActive && core::LinkRecord.ExploitationChosen) {
+        factoryBoxOwed_ = true;
+        return;
+    }
+    MessageBox(Txt("Code usine utilisé : accès complet au paramètrage"), kBoxCaption, MB_OK | MB_ICONWARNING);
+}
+
+void TMainForm::ShowOwedFactoryCodeBox()
+{
+    if (!factoryBoxOwed_)
+        return;
+    factoryBoxOwed_ = false;
+    ShowFactoryCodeBox();
 }
 
 } // namespace shell

@@ -2,6 +2,7 @@
 
 #include "core/SettingsFile.h"
 #include "core/SoftwareSettings.h"
+#include "core/link/ComPortTexts.h"
 #include "core/link/LinkRecord.h"
 #include "shell/Main.h"
 #include "shell/PanelHover.h"
@@ -36,6 +37,7 @@ void TForm_Param_Comm::DefinePublished(TPublisher<TForm_Param_Comm>& p)
     p.Field("Port_local", &T::Port_local)
         .Field("Port_modem", &T::Port_modem)
         .Field("Label1", &T::Label1)
+        .Field("Acces_port", &T::Acces_port)
         .Field("Label2", &T::Label2)
         .Field("Label3", &T::Label3)
         .Field("Label4", &T::Label4)
@@ -57,6 +59,10 @@ void TForm_Param_Comm::FormCreate(TObject*)
     for (int port = 1; port <= kPorts; ++port)
         ports_[static_cast<std::size_t>(port - 1)] =
             dynamic_cast<TRadioButton*>(FindComponent("Local_Com_" + std::to_string(port)));
+    const platform::ComPortTable devices = platform::ScanComPorts();
+    for (int n = 1; n <= kPorts; ++n)
+        PortRadio(n)->SetCaption(core::ComPortCaption(n, devices[static_cast<std::size_t>(n - 1)]));
+    Acces_port->SetCaption(core::ComPortsRefusedNote(devices));
     const int port = core::SoftwareSettings.SerialPort;
     if (port >= 1 && port <= kPorts)
         PortRadio(port)->SetChecked(true);

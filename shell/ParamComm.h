@@ -1,7 +1,9 @@
 #pragma once
 // The communication settings dialog: the local serial port and the
 // telephone modem used to reach the controller. Choices are in force as they
-// are clicked; "Ok" also writes them to the settings file.
+// are clicked; "Ok" also writes them to the settings file. Each port's radio
+// names the device it opens, and a note names the devices refused to the
+// user with the group that grants them.
 #include "core/link/ModemList.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
@@ -40,6 +42,7 @@ public:
     platform::TPanel* Port_local = nullptr;
     platform::TPanel* Port_modem = nullptr;
     platform::TLabel* Label1 = nullptr;
+    platform::TLabel* Acces_port = nullptr; // the devices this user may not open
     platform::TLabel* Label2 = nullptr;
     platform::TLabel* Label3 = nullptr;
     platform::TLabel* Label4 = nullptr;

@@ -3,12 +3,14 @@
 #include "core/SettingsFile.h"
 #include "core/SoftwareSettings.h"
 #include "core/ValueFormat.h"
+#include "core/link/ComPortTexts.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTexts.h"
 #include "core/link/LinkTransport.h"
 #include "core/link/ReplySearch.h"
 #include "core/link/ReservedBits.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/MessageWait.h"
 #include "platform/sys/SerialPort.h"
 #include "platform/sys/TcpSocket.h"
 
@@ -149,8 +151,11 @@ void ConnectionEngine::FormCreate()
     lastBlockOffset_ = lastBlockQuotient_ * kBlockSize;
     controls_.ChoixText = parameters_.Host;
     controls_.PortRouteurText = PadDecimal5(std::to_string(parameters_.TcpPort < 0 ? 0 : parameters_.TcpPort));
-    if (parameters_.LinkChoice != 0 && parameters_.LinkChoice != 1)
-        FillControllerList();
+    if (parameters_.LinkChoice != 0 && parameters_.LinkChoice != 1) {
+        // The list is there at once; the search waits for the dialog to show.
+        FillChoixItems();
+        searchPending_ = true;
+    }
     LinkRecord.LoginAccepted = 0;
     controls_.TransEnabled = callouts_.MayTransmit && callouts_.MayTransmit();
     loading_ = false;
@@ -161,6 +166,10 @@ void ConnectionEngine::FormActivate()
 {
     LinkRecord.DoubleCallStage = 0;
     LinkRecord.DialogActive = 1;
+    if (searchPending_) {
+        searchPending_ = false;
+        searchOnShow_.Restart(1);
+    }
 }
 
 void ConnectionEngine::FormClose()
@@ -171,6 +180,9 @@ void ConnectionEngine::FormClose()
 void ConnectionEngine::CloseBox()
 {
     auto& r = LinkRecord;
+    cancelWait_ = waiting_;
+    searchPending_ = false;
+    searchOnShow_.Stop();
     if (r.LinkKind != LinkNone && !Timer_fin_comm.Running())
         Disconnect(); // the end byte, as the Annuler button sends it
     // No end timer will run for a window that is going: the link is closed now.
@@ -300,9 +312,48 @@ void ConnectionEngine::transClick()
     Changed();
 }
 
+void ConnectionEngine::BeginWait()
+{
+    waiting_ = true;
+    cancelWait_ = false;
+    connexionBeforeWait_ = controls_.ConnexionEnabled;
+    controls_.ConnexionEnabled = false;
+    Changed();
+}
+
+void ConnectionEngine::EndWait()
+{
+    waiting_ = false;
+    cancelWait_ = false;
+    // Annuler or a link opened may have said otherwise meanwhile.
+    if (!controls_.ConnexionEnabled && LinkRecord.LinkKind == LinkNone && !Timer_fin_comm.Running())
+        controls_.ConnexionEnabled = connexionBeforeWait_;
+    Changed();
+}
+
+void ConnectionEngine::Button1Click()
+{
+    cancelWait_ = waiting_;
+    Disconnect();
+}
+
 void ConnectionEngine::FillControllerList()
 {
-    ControllerHosts = platform::DiscoverControllers(parameters_.Discovery, kMaxControllerHosts);
+    if (waiting_)
+        return;
+    BeginWait();
+    const AnsiString before = controls_.InfoComm;
+    SetInfoCommUtf8(texts::kSearching);
+    ControllerHosts =
+        platform::DiscoverControllers(parameters_.Discovery, kMaxControllerHosts, 10000, 1000, WaitCancelled());
+    if (controls_.InfoComm == Utf8ToAnsi(texts::kSearching))
+        controls_.InfoComm = before;
+    FillChoixItems();
+    EndWait();
+}
+
+void ConnectionEngine::FillChoixItems()
+{
     controls_.ChoixItems.clear();
     controls_.ChoixItems.push_back(parameters_.Host);
     controls_.ChoixItems.push_back(" ");
@@ -356,6 +407,8 @@ void ConnectionEngine::PrepareAction()
 void ConnectionEngine::VWKButton1Click()
 {
     auto& r = LinkRecord;
+    if (waiting_)
+        return;
     PrepareAction();
     EndSendFailures = 0;
     r.ErrorCount = 0;
@@ -374,6 +427,9 @@ void ConnectionEngine::VWKButton1Click()
     controls_.Progress = 0;
     transferDone_ = false;
 
+    // The opening and the pause after it run the program's loop; Annuler
+    // or the close box end them, and have then ended the link themselves.
+    BeginWait();
     bool opened = false;
     if (parameters_.LinkChoice == 0)
         opened = OpenSerialPort();
@@ -381,8 +437,13 @@ void ConnectionEngine::VWKButton1Click()
         opened = OpenModemLine();
     else
         opened = OpenTcpLink();
-
-    platform::Clock::Sleep(kOpenPause);
+    bool cancelled = cancelWait_;
+    if (!cancelled)
+        cancelled = platform::PumpUntilReady(-1, platform::WaitFor::Readable, kOpenPause, WaitCancelled()) ==
+                    platform::WaitEnd::Cancelled;
+    EndWait();
+    if (cancelled)
+        return;
 
     if (!opened) {
         SetInfoCommUtf8(texts::kCannotOpen);
@@ -435,9 +496,13 @@ void ConnectionEngine::VWKButton1Click()
 bool ConnectionEngine::OpenSerialPort()
 {
     const AnsiString name = portName(parameters_.SerialPort);
-    const int fd = name.empty() ? -1 : platform::OpenSerialDevice(platform::ComDevicePath(parameters_.SerialPort));
+    platform::ComPort device;
+    if (!name.empty())
+        device = platform::ScanComPorts()[static_cast<std::size_t>(parameters_.SerialPort - 1)];
+    const int fd = platform::OpenSerialDevice(device.path);
     if (fd < 0) {
-        SetInfoComm(Utf8ToAnsi(texts::kPortOpenFailed) + name);
+        const AnsiString refusal = ComPortRefusal(device);
+        SetInfoComm(Utf8ToAnsi(texts::kPortOpenFailed) + name + (refusal.empty() ? "" : " (" + refusal + ")"));
         return false;
     }
     LinkRecord.PortHandle = fd;
@@ -456,9 +521,14 @@ bool ConnectionEngine::OpenTcpLink()
     }
     std::memcpy(LinkRecord.PeerAddress, &address, 4); // network order: first octet first
     const int port = parameters_.TcpPort;
-    const int fd = port < 0 || port > 65535 ? -1 : platform::TcpConnect(address, static_cast<std::uint16_t>(port));
+    SetInfoCommUtf8(texts::kEthernetConnecting);
+    const int fd = port < 0 || port > 65535
+                       ? -1
+                       : platform::TcpConnectPumping(address, static_cast<std::uint16_t>(port),
+                                                     platform::kTcpConnectTimeout, WaitCancelled());
     if (fd < 0) {
-        SetInfoCommUtf8(texts::kConnectFailed);
+        if (!cancelWait_) // Annuler has said what happens
+            SetInfoCommUtf8(texts::kConnectFailed);
         return false;
     }
     LinkSocket = fd;

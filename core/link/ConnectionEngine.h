@@ -124,6 +124,8 @@ public:
     // Creation, activation and closing of the dialog. The main window clears
     // LinkRecord.DialogActive once the dialog's modal run is over.
     void FormCreate();
+    // With TCP/IP chosen, the first activation searches the network: the
+    // dialog is on screen while the search runs.
     void FormActivate();
     // Rewrites the settings file whatever the dialog's result.
     void FormClose();
@@ -147,11 +149,17 @@ public:
     void acquClick();
     void transClick();
     void rafraichirClick() { FillControllerList(); }
+    // The network search. Its waits run the program's loop: the dialog
+    // paints and takes clicks meanwhile, and Annuler ends it. A search or a
+    // connect under way makes it do nothing.
     void FillControllerList();
 
-    // Connexion and Annuler buttons.
+    // Connexion and Annuler buttons. Annuler also ends at once a search or
+    // the opening of a link under way.
     void VWKButton1Click();
-    void Button1Click() { Disconnect(); }
+    void Button1Click();
+    // A search or the opening of a link is under way (the loop runs inside it).
+    bool Waiting() const { return waiting_; }
 
     // Openers.
     bool OpenSerialPort();
@@ -222,11 +230,21 @@ public:
 
 private:
     void PrepareAction();
+    // The host list: the stored host, a blank line, the heading, the controllers found.
+    void FillChoixItems();
     void ResumeTransmission();
     void ResumeAcquisition();
     void CommitAcquiredImage();
     void StatusPanel2(const AnsiString& text);
     void CloseModal(int result);
+    // Marks the start and end of a wait that runs the loop; Connexion is
+    // disabled meanwhile, so that it never runs inside itself.
+    void BeginWait();
+    void EndWait();
+    std::function<bool()> WaitCancelled()
+    {
+        return [this] { return cancelWait_; };
+    }
     void Changed();
     // Timer_lect and the watch of the link's descriptor go together.
     void StopReading();
@@ -240,6 +258,16 @@ private:
     ConnectionDialogControls controls_;
     bool loading_ = false;
     bool linkCut_ = false;
+    bool waiting_ = false;
+    bool cancelWait_ = false;
+    bool connexionBeforeWait_ = true;
+    bool searchPending_ = false;
+    // Starts the search of the first activation from the loop, once the
+    // dialog is on screen.
+    LinkTimer searchOnShow_{[this] {
+        searchOnShow_.Stop();
+        FillControllerList();
+    }};
     platform::WatchHandle readWatch_ = 0;
     int watchedFd_ = -1;
 

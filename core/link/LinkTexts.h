@@ -37,6 +37,7 @@ inline constexpr const char* kAcquireFrame = "Acquisition du paramètrage, trame
 inline constexpr const char* kAcquireDone = "Acquisition terminée";
 inline constexpr const char* kEngaging = "Engagement en exploitation";
 inline constexpr const char* kHostsDetected = "Auto-detectées :";
+inline constexpr const char* kSearching = "Recherche des centrales Tolmar3 sur le réseau local en cours...";
 inline constexpr const char* kTransmitRefusedCaption = "Veltrix";
 inline constexpr const char* kTransmitRefused =
     "Il est interdit de 'transmettre' après l'enregistrement d'un périphérique radio ou d'un badge afin de "

@@ -32,6 +32,11 @@ public:
     }
     void Run()
     {
+        // Armed before the handlers run: one that runs a loop of its own (a
+        // message box, a modal form) keeps the program's timers, posted
+        // messages and line reads going inside it, as a desktop's modal
+        // loop dispatches them.
+        Rearm();
         PumpTimersAndMessages();
         Rearm();
     }

@@ -113,9 +113,6 @@ void Clock::Sleep(Millis ms)
 
 namespace {
 
-// Real milliseconds a virtual-time wait gives a local peer to answer.
-constexpr Millis kVirtualAnswerGrace = 200;
-
 // An error or a hang-up ends a wait as well: the caller finds out which.
 bool pollFor(int fd, short events, Millis timeout)
 {
@@ -138,7 +135,7 @@ bool waitFor(int fd, short events, Millis timeout)
     timeout = std::max<Millis>(0, timeout);
     if (!state().virtualMode)
         return pollFor(fd, events, timeout);
-    if (pollFor(fd, events, std::min(timeout, kVirtualAnswerGrace)))
+    if (pollFor(fd, events, std::min(timeout, Clock::kVirtualAnswerGrace)))
         return true;
     Clock::Sleep(timeout);
     return false;
@@ -154,6 +151,11 @@ bool Clock::WaitReadable(int fd, Millis timeout)
 bool Clock::WaitWritable(int fd, Millis timeout)
 {
     return waitFor(fd, POLLOUT, timeout);
+}
+
+bool Clock::PollRealTime(int fd, bool writable, Millis ms)
+{
+    return fd >= 0 && pollFor(fd, writable ? POLLOUT : POLLIN, std::max<Millis>(0, ms));
 }
 
 TimerHandle Timers::Start(Millis interval, std::function<void()> onTick)

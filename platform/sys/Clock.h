@@ -39,6 +39,11 @@ public:
     static bool WaitReadable(int fd, Millis timeout);
     // The same wait until the descriptor is writable (a connect has ended).
     static bool WaitWritable(int fd, Millis timeout);
+    // A wait of up to ms in real time whichever clock runs, for a peer
+    // outside the program (answers as WaitReadable and WaitWritable do).
+    static bool PollRealTime(int fd, bool writable, Millis ms);
+    // Real milliseconds a virtual-time wait gives a local peer to answer.
+    static constexpr Millis kVirtualAnswerGrace = 200;
 };
 
 // Periodic timers on the clock. A timer with interval 0 does not tick. A due

@@ -24,7 +24,7 @@ std::array<std::string, kComPortCount>& comOverrides()
 
 } // namespace
 
-std::string ComDevicePath(int n)
+std::string ComDeviceOverride(int n)
 {
     if (n < 1 || n > kComPortCount)
         return {};
@@ -34,7 +34,14 @@ std::string ComDevicePath(int n)
     std::string var = "VELTRIX_COM" + std::to_string(n);
     if (const char* env = std::getenv(var.c_str()); env && *env)
         return env;
-    return "/dev/ttyS" + std::to_string(n - 1);
+    return {};
+}
+
+std::string ComDevicePath(int n)
+{
+    if (n < 1 || n > kComPortCount)
+        return {};
+    return ScanComPorts()[static_cast<std::size_t>(n - 1)].path;
 }
 
 void SetComDevice(int n, const std::string& path)

@@ -3,17 +3,20 @@
 // non-blocking, at 19200 baud 8N1 with DTR on and no flow control. A modem
 // call's data stream is such a descriptor too, so the same calls serve it.
 
+#include "platform/sys/ComPorts.h"
+
 #include <cstddef>
 #include <string>
 
 namespace platform {
 
-// The device behind "COM1:" .. "COM18:" (n = 1..18). Defaults are /dev/ttyS0
-// .. /dev/ttyS17; the environment variable VELTRIX_COMn or SetComDevice
-// changes one. Any other n has no device (empty path).
-inline constexpr int kComPortCount = 18;
+// The device behind "COM1:" .. "COM18:" (n = 1..18), as ScanComPorts finds
+// it; empty when there is none, and for any other n.
 std::string ComDevicePath(int n);
-// An empty path gives the default back.
+// The device that SetComDevice, else the environment variable VELTRIX_COMn,
+// names for n; empty when neither does.
+std::string ComDeviceOverride(int n);
+// An empty path gives the scan back.
 void SetComDevice(int n, const std::string& path);
 
 // Opens an existing device for reading and writing, unshared (a second open

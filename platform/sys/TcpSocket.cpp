@@ -2,6 +2,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/IoRetry.h"
+#include "platform/sys/MessageWait.h"
 
 #include <cerrno>
 #include <cstring>
@@ -32,7 +33,11 @@ bool ResolveIPv4(const std::string& host, std::uint32_t& address)
     return true;
 }
 
-int TcpConnect(std::uint32_t address, std::uint16_t port, std::int64_t timeout)
+namespace {
+
+// A connect that waits for its end through waitConnected (true once the
+// socket is writable).
+int connectWith(std::uint32_t address, std::uint16_t port, const std::function<bool(int)>& waitConnected)
 {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
@@ -46,7 +51,7 @@ int TcpConnect(std::uint32_t address, std::uint16_t port, std::int64_t timeout)
         int error = errno;
         if (error == EINPROGRESS || error == EINTR) {
             socklen_t length = sizeof error;
-            if (!Clock::WaitWritable(fd, timeout) || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+            if (!waitConnected(fd) || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
                 error = ETIMEDOUT;
         }
         if (error != 0) {
@@ -57,6 +62,21 @@ int TcpConnect(std::uint32_t address, std::uint16_t port, std::int64_t timeout)
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     return fd;
+}
+
+} // namespace
+
+int TcpConnect(std::uint32_t address, std::uint16_t port, std::int64_t timeout)
+{
+    return connectWith(address, port, [timeout](int fd) { return Clock::WaitWritable(fd, timeout); });
+}
+
+int TcpConnectPumping(std::uint32_t address, std::uint16_t port, std::int64_t timeout,
+                      const std::function<bool()>& cancelled)
+{
+    return connectWith(address, port, [&](int fd) {
+        return PumpUntilReady(fd, WaitFor::Writable, timeout, cancelled) == WaitEnd::Ready;
+    });
 }
 
 ssize_t TcpSend(int fd, const void* data, std::size_t count)

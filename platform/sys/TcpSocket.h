@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <sys/types.h>
@@ -22,6 +23,10 @@ inline constexpr std::int64_t kTcpConnectTimeout = 20000;
 // program's clock, at most timeout ms; the socket stays non-blocking. -1 on
 // failure or when the time is up.
 int TcpConnect(std::uint32_t address, std::uint16_t port, std::int64_t timeout = kTcpConnectTimeout);
+// The same connect, running the message loop while it waits
+// (PumpUntilReady); -1 as well when cancelled says so.
+int TcpConnectPumping(std::uint32_t address, std::uint16_t port, std::int64_t timeout,
+                      const std::function<bool()>& cancelled);
 
 // One send; the result of send(2) (negative on failure).
 ssize_t TcpSend(int fd, const void* data, std::size_t count);

@@ -2,6 +2,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/IoRetry.h"
+#include "platform/sys/MessageWait.h"
 
 #include <cstdlib>
 
@@ -38,7 +39,8 @@ DiscoveryTarget DefaultDiscoveryTarget()
 }
 
 std::vector<std::uint32_t> DiscoverControllers(const DiscoveryTarget& target, std::size_t maxHosts,
-                                               std::int64_t firstWait, std::int64_t nextWait)
+                                               std::int64_t firstWait, std::int64_t nextWait,
+                                               const std::function<bool()>& cancelled)
 {
     std::vector<std::uint32_t> hosts;
     in_addr to{};
@@ -65,7 +67,7 @@ std::vector<std::uint32_t> DiscoverControllers(const DiscoveryTarget& target, st
              sizeof dest);
 
     Millis wait = firstWait;
-    while (hosts.size() < maxHosts && Clock::WaitReadable(fd, wait)) {
+    while (hosts.size() < maxHosts && PumpUntilReady(fd, WaitFor::Readable, wait, cancelled) == WaitEnd::Ready) {
         unsigned char datagram[255];
         sockaddr_in from{};
         socklen_t fromLength = sizeof from;

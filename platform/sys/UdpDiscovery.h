@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,11 @@ inline constexpr unsigned char kDiscoveryQuery[4] = {0x00, 0x00, 0x00, 0xF6};
 // Sends the query and gathers the source addresses (network order) of the
 // answers: the first wait lasts up to firstWait ms, each further one up to
 // nextWait ms. At most maxHosts are kept; an empty list when the socket
-// cannot be made.
+// cannot be made. The waits run the message loop (PumpUntilReady): the
+// windows stay alive, and cancelled, when it says so, ends the search with
+// the answers found so far.
 std::vector<std::uint32_t> DiscoverControllers(const DiscoveryTarget& target, std::size_t maxHosts,
-                                               std::int64_t firstWait = 10000, std::int64_t nextWait = 1000);
+                                               std::int64_t firstWait = 10000, std::int64_t nextWait = 1000,
+                                               const std::function<bool()>& cancelled = {});
 
 } // namespace platform

@@ -8,10 +8,14 @@
 #include "platform/sys/LineApi.h"
 #include "platform/sys/TcpSocket.h"
 #include "testkit/DiscoveryResponders.h"
+#include "testkit/FakeComPorts.h"
 #include "testkit/SilentHost.h"
 
 #include <fstream>
 #include <iterator>
+
+#include <grp.h>
+#include <sys/stat.h>
 
 using namespace shelltest;
 using shell::TForm_Lance_Comm;
@@ -232,6 +236,20 @@ TEST_F(ConnectionChoices, LinksThatCannotBeOpened)
     Connect(&TForm_Lance_Comm::acqu);
     platform::SetComDevice(7, "");
     EXPECT_TRUE(ShowedStart("Impossibilité d'ouvrir une connexion")) << ::testing::PrintToString(infoTexts);
+
+    // An adapter the user may not open: the group that grants it is named.
+    {
+        testkit::FakeComPorts ports(dir.File("com"), {{"ttyUSB0", 0660}});
+        struct stat usb {};
+        ASSERT_EQ(::stat(ports.Dev("ttyUSB0").c_str(), &usb), 0);
+        const group* owner = ::getgrgid(usb.st_gid);
+        const std::string group = owner ? owner->gr_name : std::to_string(usb.st_gid);
+        infoTexts.clear();
+        core::SoftwareSettings.SerialPort = 1;
+        Connect(&TForm_Lance_Comm::acqu);
+        EXPECT_TRUE(Showed(("Défaut d'ouverture du port : COM1: (ttyUSB0 réservé au groupe " + group + ")").c_str()))
+            << ::testing::PrintToString(infoTexts);
+    }
 
     // A host that never answers the connect: the dialog is held for the
     // connect's bound only.

@@ -109,12 +109,12 @@ protected:
         main->ConnexionClick(nullptr);
     }
 
-    // Runs a step once the dialog is up (the discovery of its creation lets
-    // time run before it shows).
+    // Runs a step once the dialog is up and the network search that its
+    // showing starts (TCP/IP chosen) is over.
     void ClickWhenShown(std::function<void()> step)
     {
         steps.Add([this, step] {
-            if (core::LinkRecord.DialogActive)
+            if (core::LinkRecord.DialogActive && !shell::Form_Lance_Comm->Engine().Waiting())
                 step();
             else
                 ClickWhenShown(step);

@@ -17,9 +17,13 @@
 #include "shell/ParamAide.h"
 #include "shell/ParamComm.h"
 #include "shell/SaisieCode.h"
+#include "testkit/FakeComPorts.h"
 
 #include <fstream>
 #include <iterator>
+
+#include <grp.h>
+#include <sys/stat.h>
 
 using namespace shelltest;
 
@@ -100,12 +104,23 @@ TEST_F(ShellFixture, CommunicationSettingsChoosePortAndModem)
     std::ofstream(modems) << "Modem USB;/dev/null;56000\nModem interne;/dev/null;33600\n";
     platform::SetModemListPath(modems);
     core::SoftwareSettings.ModemIndex = 1;
+    // A built-in port, a USB adapter, and an ACM adapter this user may not open.
+    testkit::FakeComPorts ports(dir.File("com"), {{"ttyS0", 0666}, {"ttyUSB0", 0666}, {"ttyACM0", 0600}});
+    struct stat acm {};
+    ASSERT_EQ(::stat(ports.Dev("ttyACM0").c_str(), &acm), 0);
+    const group* owner = ::getgrgid(acm.st_gid);
+    const std::string group = owner ? owner->gr_name : std::to_string(acm.st_gid);
     ModalSteps steps;
     steps.Add([&] {
         shell::TForm_Param_Comm* d = shell::Form_Param_Comm;
         EXPECT_EQ(d->Caption(), Utf8ToAnsi("Paramètrage ports de communication et MODEM"));
         EXPECT_TRUE(d->PortRadio(1)->Checked());
+        EXPECT_EQ(d->PortRadio(1)->Caption(), "Com 1 : ttyS0");
+        EXPECT_EQ(d->PortRadio(2)->Caption(), "Com 2 : ttyUSB0");
+        EXPECT_EQ(d->PortRadio(3)->Caption(), "Com 3 : ttyACM0");
         EXPECT_EQ(d->PortRadio(18)->Caption(), "Com 18");
+        EXPECT_EQ(AnsiToUtf8(d->Acces_port->Caption()),
+                  "Accès refusé à ttyACM0 : ajoutez votre compte au groupe " + group + " (voir le README)");
         ASSERT_EQ(d->MyListBox->Items()->Count(), 2);
         EXPECT_EQ(d->MyListBox->Items()->Strings(0), "Modem USB");
         EXPECT_EQ(d->Label3->Caption(), Utf8ToAnsi("Le Modem sélectionné en dernier est : \nModem interne"));

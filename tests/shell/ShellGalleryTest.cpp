@@ -14,6 +14,7 @@
 #include "shell/ParamComm.h"
 #include "shell/ParamFiltrage.h"
 #include "shell/SaisieCode.h"
+#include "testkit/FakeComPorts.h"
 #include "testkit/VirtualClock.h"
 #include "testkit/gui/OffscreenWindow.h"
 
@@ -93,6 +94,8 @@ TEST_F(ShellFixture, DialogGallery)
     std::ofstream(modems) << "Modem USB;/dev/null;56000\nModem interne;/dev/null;33600\n";
     platform::SetModemListPath(modems);
     core::SoftwareSettings.ModemIndex = 1;
+    testkit::FakeComPorts ports(dir.File("com"),
+                                {{"ttyS0", 0666}, {"ttyUSB0", 0666}, {"ttyUSB1", 0666}, {"ttyACM0", 0600}});
     RenderDialog<shell::TForm_Param_Comm>(main, "shell_comm_settings.png", [](shell::TForm_Param_Comm* d) {
         d->Port_localMouseMove(d, {}, 0, 0);
         d->MyListBox->SetItemIndex(1);

@@ -22,7 +22,10 @@ TEST(Discovery, ListsEveryControllerThatAnswers)
         p.Host = "centrale.local";
         p.Discovery = {"127.0.0.1", responders.Port(), 0};
         ConnectionEngine engine(p);
-        engine.FormCreate(); // the TCP/IP choice runs the discovery at once
+        engine.FormCreate();
+        EXPECT_EQ(engine.Controls().ChoixItems.size(), 3u) << "the list is there before the search";
+        engine.FormActivate(); // the TCP/IP choice searches once the dialog shows
+        clock.Advance(1);
 
         std::vector<AnsiString> expected{"centrale.local", " ", platform::Utf8ToAnsi("Auto-detectées :")};
         for (const auto& a : responders.Addresses())
@@ -30,13 +33,14 @@ TEST(Discovery, ListsEveryControllerThatAnswers)
         EXPECT_EQ(engine.Controls().ChoixItems, expected);
         EXPECT_EQ(engine.ControllerHosts.size(), static_cast<std::size_t>(count));
         EXPECT_EQ(responders.WaitForQueries(1), 1);
-        EXPECT_EQ(clock.Now(), count == 0 ? 10'000 : 1'000);
+        EXPECT_EQ(clock.Now(), count == 0 ? 10'001 : 1'001);
 
         const platform::Millis before = clock.Now();
         engine.rafraichirClick();
         EXPECT_EQ(engine.Controls().ChoixItems, expected);
         EXPECT_EQ(responders.WaitForQueries(2), 2);
         EXPECT_EQ(clock.Now() - before, count == 0 ? 10'000 : 1'000);
+        LinkRecord.DialogActive = 0;
     }
 }
 

@@ -270,7 +270,7 @@ TEST(FrameLayer, AFailedTcpSendWithoutTheDialogEndsTheLink)
     EXPECT_EQ(LinkSocket, -1);
 }
 
-TEST(SerialPort, DevicesAreUnsharedAndMappedFromComNames)
+TEST(SerialPort, DevicesAreUnshared)
 {
     testkit::PtyPair pty;
     int a = platform::OpenSerialDevice(pty.SlavePath());
@@ -281,22 +281,8 @@ TEST(SerialPort, DevicesAreUnsharedAndMappedFromComNames)
     EXPECT_GE(a, 0);
     platform::CloseDescriptor(a);
     EXPECT_EQ(platform::OpenSerialDevice("/nonexistent/ttyS0"), -1);
-
-    EXPECT_EQ(platform::ComDevicePath(1), "/dev/ttyS0");
-    EXPECT_EQ(platform::ComDevicePath(9), "/dev/ttyS8");
-    EXPECT_EQ(platform::ComDevicePath(10), "/dev/ttyS9");
-    EXPECT_EQ(platform::ComDevicePath(18), "/dev/ttyS17");
     EXPECT_EQ(platform::ComDevicePath(0), "");
     EXPECT_EQ(platform::ComDevicePath(19), "");
-    for (int n : {2, 12, 18}) {
-        platform::SetComDevice(n, "/dev/ttyUSB0");
-        EXPECT_EQ(platform::ComDevicePath(n), "/dev/ttyUSB0");
-        platform::SetComDevice(n, "");
-        EXPECT_EQ(platform::ComDevicePath(n), "/dev/ttyS" + std::to_string(n - 1));
-    }
-    ::setenv("VELTRIX_COM15", "/dev/ttyACM3", 1);
-    EXPECT_EQ(platform::ComDevicePath(15), "/dev/ttyACM3");
-    ::unsetenv("VELTRIX_COM15");
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 // goes to the exception handler and the rest are still delivered.
 #include "platform/host/MessagePump.h"
 #include "platform/rtl/ExceptionHandoff.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/ReadWatch.h"
 #include "platform/win/MessageIds.h"
 #include "platform/win/Window.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -93,4 +96,29 @@ TEST(MessagePumpRealTime, ReadableDescriptorsRunTheirWatchFromQtsLoop)
     SetExceptionHandler(old);
     ::close(fds[0]);
     ::close(fds[1]);
+}
+
+// A timer handler that runs a loop of its own (a message box waiting for its
+// OK) leaves the program's other timers ticking inside that loop.
+TEST(MessagePumpRealTime, TimersTickInsideALoopThatATimerHandlerRuns)
+{
+    InstallMessagePump();
+    int ticks = 0;
+    int ticksInsideBox = -1;
+    const TimerHandle other = Timers::Start(20, [&] { ++ticks; });
+    TimerHandle box = 0;
+    box = Timers::Start(10, [&] {
+        Timers::Stop(box);
+        const int before = ticks;
+        QEventLoop loop; // what QMessageBox::exec runs
+        QTimer::singleShot(400, &loop, &QEventLoop::quit);
+        loop.exec();
+        ticksInsideBox = ticks - before;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (ticksInsideBox < 0 && clock.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    Timers::Stop(other);
+    EXPECT_GE(ticksInsideBox, 10) << "a 20 ms timer during a 400 ms box";
 }

@@ -1,0 +1,193 @@
+// The connection dialog keeps the program alive while it searches the
+// network and while it connects: on the real clock, with input coming
+// through Qt's queue as the desktop sends it, a timer ticks and a click is
+// handled during the wait, and Annuler ends the wait at once.
+#include "ConnectionDialogRig.h"
+#include "platform/host/HostWindow.h"
+#include "testkit/DiscoveryResponders.h"
+#include "testkit/SilentHost.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace shelltest;
+using platform::Clock;
+using platform::Millis;
+using shell::TForm_Lance_Comm;
+
+// A click in the middle of a control, posted to the dialog's Qt window: it
+// is handled only when somebody runs the loop.
+void PostClick(platform::TControl* control)
+{
+    platform::TWinControl* root = control->RootParent();
+    const platform::TPoint screen = control->ClientToScreen({control->Width() / 2, control->Height() / 2});
+    const QPointF local(screen.X - root->Left(), screen.Y - root->Top());
+    const QPointF global(screen.X, screen.Y);
+    QWindow* window = platform::THostWindow::HostOf(root)->windowHandle();
+    for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QCoreApplication::postEvent(window, new QMouseEvent(type, local, local, global, button, held, Qt::NoModifier));
+    }
+}
+
+class ConnectionWaitRealTime : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ResetLink();
+        ShellFixture::SetUp();
+        ticker_ = platform::Timers::Start(20, [this] { ++ticks; });
+        script_.setInterval(5);
+        QObject::connect(&script_, &QTimer::timeout, [this] { Step(); });
+    }
+    void TearDown() override
+    {
+        script_.stop();
+        platform::Timers::Stop(ticker_);
+        delete shell::Form_Lance_Comm;
+        ShellFixture::TearDown();
+        ResetLink();
+        platform::SetDiscoveryTarget({"", 0, 0});
+    }
+
+    // Opens the dialog and runs the stages in turn, each on a 5 ms Qt timer
+    // until it answers true. A dialog still up after 15 s is closed.
+    void Run(std::vector<std::function<bool(TForm_Lance_Comm*)>> stages)
+    {
+        stages_ = std::move(stages);
+        started_ = Clock::Now();
+        script_.start();
+        main->ConnexionClick(nullptr);
+        script_.stop();
+        EXPECT_EQ(next_, stages_.size()) << "stages run";
+    }
+
+    // Stage helpers: the wait is under way; a click was handled inside it
+    // with timers ticking; Annuler ends it.
+    bool WaitStarted(TForm_Lance_Comm* d)
+    {
+        if (!d->Engine().Waiting())
+            return false;
+        waitStart = Clock::Now();
+        ticksAtStart = ticks;
+        return true;
+    }
+    bool ClickAfterAWhile(TForm_Lance_Comm* d, platform::TRadioButton* target)
+    {
+        if (Clock::Now() - waitStart < 300)
+            return false;
+        EXPECT_TRUE(d->Engine().Waiting());
+        EXPECT_GE(ticks - ticksAtStart, 5) << "a 20 ms timer ticking during the wait";
+        PostClick(target);
+        return true;
+    }
+    bool CancelOnceHandled(TForm_Lance_Comm* d, platform::TRadioButton* clicked)
+    {
+        if (!clicked->Checked())
+            return false;
+        EXPECT_TRUE(d->Engine().Waiting()) << "the click was handled inside the wait";
+        PostClick(d->Annuler);
+        cancelAt = Clock::Now();
+        return true;
+    }
+    bool WaitEnded(TForm_Lance_Comm* d)
+    {
+        if (d->Engine().Waiting())
+            return false;
+        cancelTook = Clock::Now() - cancelAt;
+        waitLasted = Clock::Now() - waitStart;
+        return true;
+    }
+
+    int ticks = 0;
+    int ticksAtStart = 0;
+    Millis waitStart = 0, cancelAt = 0, cancelTook = -1, waitLasted = -1;
+
+private:
+    void Step()
+    {
+        TForm_Lance_Comm* d = shell::Form_Lance_Comm;
+        if (!d || !d->Visible())
+            return;
+        if (Clock::Now() - started_ > 15000) {
+            d->Close();
+            return;
+        }
+        if (next_ < stages_.size() && stages_[next_](d))
+            ++next_;
+    }
+
+    platform::TimerHandle ticker_ = 0;
+    QTimer script_;
+    std::vector<std::function<bool(TForm_Lance_Comm*)>> stages_;
+    std::size_t next_ = 0;
+    Millis started_ = 0;
+};
+
+TEST_F(ConnectionWaitRealTime, ASearchThatNobodyAnswersKeepsTheDialogAliveAndAnnulerEndsIt)
+{
+    platform::SetDiscoveryTarget({"127.0.0.1", 9, 0}); // nobody answers there
+    core::SoftwareSettings.LinkChoice = 2;
+    std::string searching;
+    Run({
+        [&](TForm_Lance_Comm* d) {
+            if (!WaitStarted(d))
+                return false;
+            searching = AnsiToUtf8(d->Info_comm->Caption());
+            EXPECT_FALSE(d->Connexion->Enabled()) << "no connection inside the search";
+            return true;
+        },
+        [&](TForm_Lance_Comm* d) { return ClickAfterAWhile(d, d->Connex_locale); },
+        [&](TForm_Lance_Comm* d) { return CancelOnceHandled(d, d->Connex_locale); },
+        [&](TForm_Lance_Comm* d) { return WaitEnded(d); },
+    });
+    EXPECT_EQ(searching, "Recherche des centrales Tolmar3 sur le réseau local en cours...");
+    EXPECT_GE(cancelTook, 0);
+    EXPECT_LT(cancelTook, 100);
+    EXPECT_LT(waitLasted, 5000) << "ended by Annuler, not by its 10 s";
+    EXPECT_EQ(core::SoftwareSettings.LinkChoice, 0) << "the click on the serial link was taken";
+}
+
+TEST_F(ConnectionWaitRealTime, AConnectToASilentHostKeepsTheDialogAliveAndAnnulerEndsIt)
+{
+    testkit::DiscoveryResponders responders(1); // the search of the showing ends after 1 s
+    testkit::SilentHost silent;
+    platform::SetDiscoveryTarget({"127.0.0.1", responders.Port(), 0});
+    auto& s = core::SoftwareSettings;
+    s.LinkChoice = 2;
+    s.SetHostText("127.0.0.1");
+    s.TcpPort = silent.Port();
+    std::string connecting;
+    Run({
+        [&](TForm_Lance_Comm* d) {
+            if (d->Engine().Waiting() || d->choix->Items()->GetCount() < 4)
+                return false;
+            PostClick(d->Connexion);
+            return true;
+        },
+        [&](TForm_Lance_Comm* d) {
+            if (!WaitStarted(d))
+                return false;
+            connecting = AnsiToUtf8(d->Info_comm->Caption());
+            return true;
+        },
+        [&](TForm_Lance_Comm* d) { return ClickAfterAWhile(d, d->acqu); },
+        [&](TForm_Lance_Comm* d) { return CancelOnceHandled(d, d->acqu); },
+        [&](TForm_Lance_Comm* d) { return WaitEnded(d); },
+    });
+    EXPECT_EQ(connecting, "Connexion distante via ethernet en cours");
+    EXPECT_GE(cancelTook, 0);
+    EXPECT_LT(cancelTook, 100);
+    EXPECT_LT(waitLasted, 5000) << "ended by Annuler, not by the connect's own limit";
+    EXPECT_EQ(core::LinkRecord.LinkKind, core::LinkNone);
+}
+
+} // namespace
