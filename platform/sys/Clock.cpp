@@ -18,8 +18,12 @@ struct TimerEntry {
     std::function<void()> onTick;
 };
 
+// Real milliseconds a virtual-time wait gives a local peer to answer.
+constexpr Millis kVirtualAnswerGrace = 200;
+
 struct ClockState {
     bool virtualMode = false;
+    Millis answerGrace = kVirtualAnswerGrace;
     Millis virtualNow = 0;
     Millis virtualWallOrigin = 0;
     TimerHandle nextHandle = 1;
@@ -62,6 +66,7 @@ void Clock::UseVirtual(Millis wallStart)
     auto& s = state();
     Millis before = Now();
     s.virtualMode = true;
+    s.answerGrace = kVirtualAnswerGrace;
     s.virtualNow = 0;
     s.virtualWallOrigin = wallStart;
     for (auto& [h, t] : s.timers)
@@ -113,9 +118,6 @@ void Clock::Sleep(Millis ms)
 
 namespace {
 
-// Real milliseconds a virtual-time wait gives a local peer to answer.
-constexpr Millis kVirtualAnswerGrace = 200;
-
 // An error or a hang-up ends a wait as well: the caller finds out which.
 bool pollFor(int fd, short events, Millis timeout)
 {
@@ -138,7 +140,7 @@ bool waitFor(int fd, short events, Millis timeout)
     timeout = std::max<Millis>(0, timeout);
     if (!state().virtualMode)
         return pollFor(fd, events, timeout);
-    if (pollFor(fd, events, std::min(timeout, kVirtualAnswerGrace)))
+    if (pollFor(fd, events, std::min(timeout, state().answerGrace)))
         return true;
     Clock::Sleep(timeout);
     return false;
@@ -154,6 +156,11 @@ bool Clock::WaitReadable(int fd, Millis timeout)
 bool Clock::WaitWritable(int fd, Millis timeout)
 {
     return waitFor(fd, POLLOUT, timeout);
+}
+
+void Clock::SetAnswerGrace(Millis ms)
+{
+    state().answerGrace = std::max<Millis>(0, ms);
 }
 
 TimerHandle Timers::Start(Millis interval, std::function<void()> onTick)

@@ -39,6 +39,11 @@ public:
     static bool WaitReadable(int fd, Millis timeout);
     // The same wait until the descriptor is writable (a connect has ended).
     static bool WaitWritable(int fd, Millis timeout);
+    // Virtual mode: the real moment those waits give a peer on another
+    // thread (200 ms, set again by UseVirtual). A test whose peers answer
+    // only between its steps, in its own thread, sets 0: nothing can come
+    // during the wait.
+    static void SetAnswerGrace(Millis ms);
 };
 
 // Periodic timers on the clock. A timer with interval 0 does not tick. A due
