@@ -20,6 +20,7 @@ struct TimerEntry {
 
 struct ClockState {
     bool virtualMode = false;
+    Millis answerGrace = Clock::kVirtualAnswerGrace;
     Millis virtualNow = 0;
     Millis virtualWallOrigin = 0;
     TimerHandle nextHandle = 1;
@@ -62,6 +63,7 @@ void Clock::UseVirtual(Millis wallStart)
     auto& s = state();
     Millis before = Now();
     s.virtualMode = true;
+    s.answerGrace = Clock::kVirtualAnswerGrace;
     s.virtualNow = 0;
     s.virtualWallOrigin = wallStart;
     for (auto& [h, t] : s.timers)
@@ -135,7 +137,7 @@ bool waitFor(int fd, short events, Millis timeout)
     timeout = std::max<Millis>(0, timeout);
     if (!state().virtualMode)
         return pollFor(fd, events, timeout);
-    if (pollFor(fd, events, std::min(timeout, Clock::kVirtualAnswerGrace)))
+    if (pollFor(fd, events, std::min(timeout, state().answerGrace)))
         return true;
     Clock::Sleep(timeout);
     return false;
@@ -156,6 +158,16 @@ bool Clock::WaitWritable(int fd, Millis timeout)
 bool Clock::PollRealTime(int fd, bool writable, Millis ms)
 {
     return fd >= 0 && pollFor(fd, writable ? POLLOUT : POLLIN, std::max<Millis>(0, ms));
+}
+
+void Clock::SetAnswerGrace(Millis ms)
+{
+    state().answerGrace = std::max<Millis>(0, ms);
+}
+
+Millis Clock::AnswerGrace()
+{
+    return state().answerGrace;
 }
 
 TimerHandle Timers::Start(Millis interval, std::function<void()> onTick)

@@ -44,6 +44,12 @@ public:
     static bool PollRealTime(int fd, bool writable, Millis ms);
     // Real milliseconds a virtual-time wait gives a local peer to answer.
     static constexpr Millis kVirtualAnswerGrace = 200;
+    // Virtual mode: the real moment those waits give a peer on another
+    // thread (200 ms, set again by UseVirtual). A test whose peers answer
+    // only between its steps, in its own thread, sets 0: nothing can come
+    // during the wait.
+    static void SetAnswerGrace(Millis ms);
+    static Millis AnswerGrace();
 };
 
 // Periodic timers on the clock. A timer with interval 0 does not tick. A due

@@ -41,7 +41,7 @@ WaitEnd PumpUntilReady(int fd, WaitFor what, Millis timeout, const std::function
 {
     const bool writable = what == WaitFor::Writable;
     const Millis end = Clock::Now() + std::max<Millis>(0, timeout);
-    Millis grace = Clock::IsVirtual() && fd >= 0 ? Clock::kVirtualAnswerGrace : 0;
+    Millis grace = Clock::IsVirtual() && fd >= 0 ? Clock::AnswerGrace() : 0;
     for (;;) {
         pumpRound();
         if (cancelled && cancelled())

@@ -84,8 +84,12 @@ class LinkRig {
 public:
     explicit LinkRig(Line line, std::function<void(core::ConnectionParameters&)> adjust = {}, bool virtualTime = true)
     {
-        if (virtualTime)
+        if (virtualTime) {
             clock.emplace();
+            // The peer answers in Settle, in this thread, and nobody answers
+            // the discovery: a wait of the program can see only what came before.
+            platform::Clock::SetAnswerGrace(0);
+        }
         ResetLinkRecord();
         for (std::size_t i = 0; i < peer.image.size(); ++i)
             peer.image[i] = static_cast<std::uint8_t>(i * 7 + i / 256 + 3);

@@ -135,6 +135,10 @@ public:
             peer.Service(2);
             core::ReceiveIntoArea();
         }
+        // The program has read that reply: the first step must not wait
+        // for it on the program's side.
+        peer.TakeWrote();
+        lastWrites_ = peer.Writes();
         if (threaded_)
             peer.RunOnThread();
         engine->StartPolling();
@@ -158,7 +162,8 @@ public:
             // Bytes written to a pty or a loopback socket are readable at
             // once on the other side: a single byte outside a frame (a
             // refusal) is read here too.
-            peer.Service(delta ? kLineLimitMs : 0, peerTarget_);
+            // Nothing sent reaches the peer once the program closed its side.
+            peer.Service(delta && core::LinkDescriptor() >= 0 ? kLineLimitMs : 0, peerTarget_);
             peerTarget_ = std::max(peerTarget_, peer.BytesReceived());
             answered = peer.TakeWrote();
         }

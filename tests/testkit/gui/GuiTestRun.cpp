@@ -3,6 +3,7 @@
 #include "platform/forms/StartUp.h"
 #include "testkit/gui/MessageBoxResponder.h"
 #include "testkit/gui/PopupMenuResponder.h"
+#include "testkit/main/SkipCode.h"
 
 #include <QApplication>
 
@@ -15,8 +16,12 @@ namespace testkit {
 int RunGuiTests(int argc, char** argv, const std::function<void()>& Start, const std::function<void()>& Stop)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (ctest does before each run of a rebuilt program)
+    // needs none of the layers.
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+    QApplication app(argc, argv);
     platform::StartPlatform();
     if (Start)
         Start();
@@ -26,7 +31,7 @@ int RunGuiTests(int argc, char** argv, const std::function<void()>& Start, const
     if (Stop)
         Stop();
     platform::StopPlatform();
-    return result;
+    return RunExitCode(result);
 }
 
 } // namespace testkit
