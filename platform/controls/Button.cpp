@@ -174,7 +174,7 @@ void TButton::Paint()
 
 void TButton::DefinePublished(TPublisher<TButton>& p)
 {
-    PublishInherited(p, {"Left", "Top", "Width", "Height", "Anchors", "BiDiMode"});
+    PublishInherited(p, {"Left", "Top", "Width", "Height", "Action", "Anchors", "BiDiMode"});
     p.Bool("Cancel", &TButton::Cancel, &TButton::SetCancel, false);
     PublishInherited(p, {"Caption", "Constraints"});
     p.Bool("Default", &TButton::Default, &TButton::SetDefault, false);

@@ -1,5 +1,7 @@
 #include "platform/controls/Control.h"
 
+#include "platform/controls/ControlActionLink.h"
+
 #include "platform/controls/ControlTexts.h"
 #include "platform/controls/DragDrop.h"
 #include "platform/controls/MouseInput.h"
@@ -108,6 +110,7 @@ TControl::~TControl()
     SetParent(nullptr);
     font_->OnChange = nullptr;
     constraints_->OnChange = nullptr;
+    actionLink_.reset();
 }
 
 // ---------------------------------------------------------------- dragging
@@ -649,6 +652,79 @@ void TControl::Notification(TComponent* AComponent, TOperation Operation)
     TComponent::Notification(AComponent, Operation);
     if (Operation == opRemove && AComponent == popupMenu_)
         popupMenu_ = nullptr;
+    if (Operation == opRemove && actionLink_ && AComponent == actionLink_->Action())
+        SetAction(nullptr);
+}
+
+// ---------------------------------------------------------------- action
+
+TBasicAction* TControl::Action() const
+{
+    return actionLink_ ? actionLink_->Action() : nullptr;
+}
+
+void TControl::SetAction(TBasicAction* Value)
+{
+    TBasicAction* old = Action();
+    if (old == Value)
+        return;
+    if (old)
+        old->RemoveFreeNotification(this);
+    if (!Value) {
+        actionLink_.reset();
+        controlStyle_ >> csActionClient;
+        return;
+    }
+    controlStyle_ << csActionClient;
+    if (!actionLink_)
+        actionLink_ = CreateActionLink();
+    actionLink_->SetAction(Value);
+    actionLink_->OnChange = [this](TObject*) {
+        if (actionLink_ && actionLink_->Action())
+            ActionChange(actionLink_->Action(), false);
+    };
+    ActionChange(Value, Value->IsLoading());
+    Value->FreeNotification(this);
+}
+
+std::unique_ptr<TControlActionLink> TControl::CreateActionLink()
+{
+    return std::make_unique<TControlActionLink>(this);
+}
+
+void TControl::ActionChange(TObject* Sender, bool CheckDefaults)
+{
+    auto* a = dynamic_cast<TCustomAction*>(Sender);
+    if (!a)
+        return;
+    if (!CheckDefaults || Caption().empty() || Caption() == Name())
+        SetCaption(a->Caption());
+    if (!CheckDefaults || Enabled())
+        SetEnabled(a->Enabled());
+    if (!CheckDefaults || hint_.empty())
+        SetHint(a->Hint());
+    if (!CheckDefaults || !OnClick)
+        OnClick = a->OnExecute();
+}
+
+bool TControl::IsCaptionStored() const
+{
+    return !actionLink_ || !actionLink_->IsCaptionLinked();
+}
+
+bool TControl::IsEnabledStored() const
+{
+    return !actionLink_ || !actionLink_->IsEnabledLinked();
+}
+
+bool TControl::IsHintStored() const
+{
+    return !actionLink_ || !actionLink_->IsHintLinked();
+}
+
+bool TControl::IsOnClickStored() const
+{
+    return !actionLink_ || !actionLink_->IsOnExecuteLinked();
 }
 
 void TControl::Loaded()
@@ -722,7 +798,13 @@ void TControl::SetMouseCapture(bool v)
 
 void TControl::Click()
 {
-    OnClick(this);
+    // The action's own handler runs through the action, with the action
+    // as sender; a handler of the control's own goes first.
+    auto* a = actionLink_ ? actionLink_->CustomAction() : nullptr;
+    if (a && (!OnClick || OnClick == a->OnExecute()))
+        actionLink_->Execute();
+    else
+        OnClick(this);
 }
 
 void TControl::DblClick()

@@ -29,6 +29,8 @@ namespace platform {
 
 class TWinControl;
 class TControl;
+class TBasicAction;
+class TControlActionLink;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
@@ -208,6 +210,19 @@ public:
     TComponent* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TComponent* v);
 
+    // ---- Action
+    // The action the control follows (caption, enabled, hint, click); null
+    // when none. Linked with free notification: an action that goes
+    // leaves the control without one.
+    TBasicAction* Action() const;
+    void SetAction(TBasicAction* Value);
+    TControlActionLink* ActionLink() const { return actionLink_.get(); }
+    // Whether a property is written: not while it shows the action's value.
+    bool IsCaptionStored() const;
+    bool IsEnabledStored() const;
+    bool IsHintStored() const;
+    bool IsOnClickStored() const;
+
     // ---- Kept for the descendants that publish them
     bool AutoSize() const { return autoSize_; }
     virtual void SetAutoSize(bool v);
@@ -282,13 +297,20 @@ public:
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
-    // Raises the control's click (OnClick); public for the input helpers of
+    // Raises the control's click: OnClick, or the action's when OnClick is
+    // the action's own handler (or none); public for the input helpers of
     // the library and tests.
     virtual void Click();
     virtual void DblClick();
 
 protected:
     virtual AnsiString GetText() const;
+    // Takes the action's values (Sender the action). With CheckDefaults
+    // (the action is being read) only where the control still has its own
+    // defaults.
+    virtual void ActionChange(TObject* Sender, bool CheckDefaults);
+    // The link the control's kind uses.
+    virtual std::unique_ptr<TControlActionLink> CreateActionLink();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
@@ -390,6 +412,7 @@ private:
     TDragKind dragKind_ = dkDrag;
     TBiDiMode biDiMode_ = bdLeftToRight;
     bool parentBiDiMode_ = true;
+    std::unique_ptr<TControlActionLink> actionLink_;
 };
 
 // The control that holds the mouse (graphic controls capture through their

@@ -16,6 +16,7 @@
 // EPropertyError.
 
 #include "platform/controls/WinControl.h"
+#include "platform/rtl/BasicAction.h"
 #include "platform/rtti/Published.h"
 
 #include <initializer_list>
@@ -59,9 +60,12 @@ void PublishInheritedOne(TPublisher<T>& p, const char* n)
         p.Enum(n, &TControl::BiDiMode, &TControl::SetBiDiMode, bdLeftToRight).Stored([](TControl* c) {
             return !c->ParentBiDiMode();
         });
+    else if (Named(n, "Action"))
+        p.Component(n, &TControl::Action, &TControl::SetAction);
     else if (Named(n, "Caption") || Named(n, "Text"))
         p.Str(
-            n, [](TControl* c) { return c->Caption(); }, [](TControl* c, const AnsiString& v) { c->SetCaption(v); });
+             n, [](TControl* c) { return c->Caption(); }, [](TControl* c, const AnsiString& v) { c->SetCaption(v); })
+            .Stored(&TControl::IsCaptionStored);
     else if (Named(n, "Color"))
         p.Color(n, &TControl::Color, &TControl::SetColor, clWindow).Stored([](TControl* c) {
             return !c->ParentColor();
@@ -77,11 +81,11 @@ void PublishInheritedOne(TPublisher<T>& p, const char* n)
     else if (Named(n, "DragMode"))
         p.Enum(n, &TControl::DragMode, &TControl::SetDragMode, dmManual);
     else if (Named(n, "Enabled"))
-        p.Bool(n, &TControl::Enabled, &TControl::SetEnabled, true);
+        p.Bool(n, &TControl::Enabled, &TControl::SetEnabled, true).Stored(&TControl::IsEnabledStored);
     else if (Named(n, "Font"))
         p.Object(n, &TControl::Font, &TControl::SetFont).Stored([](TControl* c) { return !c->ParentFont(); });
     else if (Named(n, "Hint"))
-        p.Str(n, &TControl::Hint, &TControl::SetHint);
+        p.Str(n, &TControl::Hint, &TControl::SetHint).Stored(&TControl::IsHintStored);
     else if (Named(n, "Tag"))
         p.Int(n, &TComponent::Tag, &TComponent::SetTag, 0);
     else if (Named(n, "ParentBiDiMode"))
@@ -101,7 +105,7 @@ void PublishInheritedOne(TPublisher<T>& p, const char* n)
     else if (Named(n, "Visible"))
         p.Bool(n, &TControl::Visible, &TControl::SetVisible, true);
     else if (Named(n, "OnClick"))
-        p.Event(n, &TControl::OnClick);
+        p.Event(n, &TControl::OnClick).Stored(&TControl::IsOnClickStored);
     else if (Named(n, "OnDblClick"))
         p.Event(n, &TControl::OnDblClick);
     else if (Named(n, "OnResize"))
@@ -153,6 +157,18 @@ void PublishInheritedOne(TPublisher<T>& p, const char* n)
             p.Enum(n, &TWinControl::ImeMode, &TWinControl::SetImeMode, imDontCare);
         else if (Named(n, "ImeName"))
             p.Str(n, &TWinControl::ImeName, &TWinControl::SetImeName);
+        else if (Named(n, "DockSite"))
+            p.Bool(n, &TWinControl::DockSite, &TWinControl::SetDockSite, false);
+        else if (Named(n, "UseDockManager"))
+            p.Bool(n, &TWinControl::UseDockManager, &TWinControl::SetUseDockManager, false);
+        else if (Named(n, "OnDockDrop"))
+            p.Event(n, &TWinControl::OnDockDrop);
+        else if (Named(n, "OnDockOver"))
+            p.Event(n, &TWinControl::OnDockOver);
+        else if (Named(n, "OnGetSiteInfo"))
+            p.Event(n, &TWinControl::OnGetSiteInfo);
+        else if (Named(n, "OnUnDock"))
+            p.Event(n, &TWinControl::OnUnDock);
         else if (Named(n, "OnEnter"))
             p.Event(n, &TWinControl::OnEnter);
         else if (Named(n, "OnExit"))

@@ -3,6 +3,7 @@
 // properties: dragging and docking modes, reading order, input method mode,
 // and the size constraints.
 
+#include "platform/gdi/Geometry.h"
 #include "platform/rtl/Events.h"
 #include "platform/rtl/Persistent.h"
 
@@ -29,12 +30,18 @@ enum TImeMode {
 
 class TDragObject;
 class TDragDockObject;
+class TControl;
+class TWinControl;
 
 using TDragDropEvent = TEvent<TObject*, TObject*, int, int>;
 using TDragOverEvent = TEvent<TObject*, TObject*, int, int, TDragState, bool&>;
 using TEndDragEvent = TEvent<TObject*, TObject*, int, int>;
 using TStartDragEvent = TEvent<TObject*, TDragObject*&>;
 using TStartDockEvent = TEvent<TObject*, TDragDockObject*&>;
+using TDockDropEvent = TEvent<TObject*, TDragDockObject*, int, int>;
+using TDockOverEvent = TEvent<TObject*, TDragDockObject*, int, int, TDragState, bool&>;
+using TGetSiteInfoEvent = TEvent<TObject*, TControl*, TRect&, TPoint, bool&>;
+using TUnDockEvent = TEvent<TObject*, TControl*, TWinControl*, bool&>;
 using TCanResizeEvent = TEvent<TObject*, int&, int&, bool&>;
 using TConstrainedResizeEvent = TEvent<TObject*, int&, int&, int&, int&>;
 

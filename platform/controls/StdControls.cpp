@@ -1,5 +1,6 @@
 #include "platform/controls/StdControls.h"
 
+#include "platform/controls/ActionList.h"
 #include "platform/controls/BitBtn.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/CheckBox.h"
@@ -44,6 +45,7 @@ void RegisterStdControlClasses()
     DefineMemoTypes();
     RegisterClasses<TMaskEdit, TMemo>();
     RegisterClasses<TDateTimePicker>();
+    RegisterActionClasses();
 }
 
 } // namespace platform

@@ -206,6 +206,13 @@ public:
     void SetImeName(const AnsiString& v) { imeName_ = v; }
     int HelpContext() const { return helpContext_; }
     void SetHelpContext(int v) { helpContext_ = v; }
+    // Docking: whether other controls may dock here, and whether a dock
+    // manager places them. Kept with the dock events for the descriptions
+    // that set them; nothing docks (dragging between sites is not done).
+    bool DockSite() const { return dockSite_; }
+    void SetDockSite(bool v) { dockSite_ = v; }
+    bool UseDockManager() const { return useDockManager_; }
+    void SetUseDockManager(bool v) { useDockManager_ = v; }
 
     // ---- Layout
     virtual void AlignControls(TControl* AControl, TRect& Rect);
@@ -222,6 +229,10 @@ public:
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
     TKeyEvent OnKeyUp;
+    TDockDropEvent OnDockDrop;
+    TDockOverEvent OnDockOver;
+    TGetSiteInfoEvent OnGetSiteInfo;
+    TUnDockEvent OnUnDock;
 
     void WndProc(TMessage& Message) override;
     void Dispatch(TMessage& Message) override;
@@ -347,6 +358,8 @@ private:
     TImeMode imeMode_ = imDontCare;
     AnsiString imeName_;
     int helpContext_ = 0;
+    bool dockSite_ = false;
+    bool useDockManager_ = false;
     TWindowDrag drag_;
 };
 

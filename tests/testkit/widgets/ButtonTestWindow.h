@@ -26,7 +26,7 @@ public:
     void GetChildren(const platform::TGetChildProc& Proc, platform::TComponent* Root) override
     {
         for (int i = 0; i < ComponentCount(); ++i)
-            if (!dynamic_cast<platform::TControl*>(Components(i)))
+            if (!Components(i)->HasParent())
                 Proc(Components(i));
         platform::TWinControl::GetChildren(Proc, Root);
     }

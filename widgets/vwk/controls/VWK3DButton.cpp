@@ -240,7 +240,8 @@ void TVWK3DEffectButton::DefinePublished(TPublisher<TVWK3DEffectButton>& p)
 {
     VWKDefinePictureEnums();
     using T = TVWK3DEffectButton;
-    PublishInherited(p, {"Left", "Top", "Width", "Height", "Caption", "Enabled", "Font", "ParentFont", "Visible"});
+    PublishInherited(
+        p, {"Left", "Top", "Width", "Height", "Action", "Caption", "Enabled", "Font", "ParentFont", "Visible"});
     p.Bool("AllowAllUp", &T::AllowAllUp, &T::SetAllowAllUp, false)
         .Object("ButtonLayout", &T::ButtonLayout, &T::SetButtonLayout)
         .Bool("Compressed", &T::Compressed, &T::SetCompressed, false)

@@ -1,4 +1,6 @@
 #include "widgets/vwk/controls/VWKBaseGraphicButton.h"
+
+#include "widgets/vwk/controls/VWKActionGlyph.h"
 #include "widgets/vwk/support/SetNotifying.h"
 
 #include "platform/controls/StdControlTypes.h"
@@ -472,6 +474,19 @@ void TVWKBaseGraphicButton::DropDown()
 }
 
 // ---------------------------------------------------------------- glyph and text
+
+void TVWKBaseGraphicButton::ActionChange(TObject* Sender, bool CheckDefaults)
+{
+    TVWKBaseControl::ActionChange(Sender, CheckDefaults);
+    if (!ActionChangeable())
+        return;
+    TBitmap image;
+    const TVWKActionGlyph got = VWKActionGlyph(Sender, &image);
+    if (got == TVWKActionGlyph::Keep)
+        return;
+    glyph_->SetGlyph(&image);
+    Invalidate();
+}
 
 void TVWKBaseGraphicButton::GetIMLChange(TObject*)
 {

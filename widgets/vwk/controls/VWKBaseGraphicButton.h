@@ -133,6 +133,9 @@ public:
     virtual bool IsCustom() { return true; }
 
 protected:
+    // Whether an action's picture becomes the glyph.
+    virtual bool ActionChangeable() { return true; }
+    void ActionChange(TObject* Sender, bool CheckDefaults) override;
     virtual bool IsHotOptionsetMode() { return false; }
     virtual bool IsHotState() { return glyph_->Style() == gsExplorer; }
     virtual bool RepaintOnMouse() { return false; }

@@ -1,7 +1,10 @@
 #include "widgets/vwk/controls/VWKButton.h"
+
 #include "widgets/vwk/base/VWKBackCopy.h"
+#include "widgets/vwk/controls/VWKActionGlyph.h"
 #include "widgets/vwk/support/SetNotifying.h"
 
+#include "platform/controls/ActionList.h"
 #include "platform/controls/ControlProperties.h"
 #include "platform/forms/Application.h"
 #include "platform/gdi/DcGuards.h"
@@ -256,6 +259,22 @@ void TVWKCustomButton::Click()
     // With a menu the click opens it; the form's ModalResult stays.
     OnClick(this);
     DropDown();
+}
+
+void TVWKCustomButton::ActionChange(TObject* Sender, bool CheckDefaults)
+{
+    TButton::ActionChange(Sender, CheckDefaults);
+    auto* action = dynamic_cast<platform::TCustomAction*>(Sender);
+    if (!action || glyphKind_ != gkCustom)
+        return;
+    // An empty glyph takes the action's picture; any other change of the
+    // action clears the glyph, which the next change fills again.
+    TBitmap image, none;
+    const bool hasImage = VWKActionGlyph(Sender, &image) == TVWKActionGlyph::Image;
+    if (hasImage && glyph_->Glyph()->Empty())
+        glyph_->SetGlyph(&image);
+    else if (!action->IsLoading())
+        glyph_->SetGlyph(&none);
 }
 
 void TVWKCustomButton::DoRepeatedClick()

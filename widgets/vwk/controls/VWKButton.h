@@ -126,6 +126,7 @@ protected:
     virtual void DrawCaptionAndGlyph(platform::TCanvas* Canvas, const TRect& Rect, unsigned Flags);
     virtual void DrawItem(const platform::TDrawItemStruct& DrawItemStruct);
     virtual void DoRepeatedClick();
+    void ActionChange(TObject* Sender, bool CheckDefaults) override;
 
     void CreateParams(platform::TCreateParams& Params) override;
     void CreateWnd() override;

@@ -1,5 +1,7 @@
 #include "widgets/vwk/controls/VWKButtonControl.h"
 
+#include "widgets/vwk/controls/VWKButtonActionLink.h"
+
 #include "platform/gdi/FrameControl.h"
 #include "widgets/vwk/graphics/VwkutilsBitmaps.h"
 #include "widgets/vwk/graphics/VwkutilsText.h"
@@ -400,6 +402,24 @@ void TVWKButtonControl::Dispatch(TMessage& Message)
     default: break;
     }
     TVWKCustomPanel::Dispatch(Message);
+}
+
+void TVWKButtonControl::ActionChange(TObject* Sender, bool CheckDefaults)
+{
+    TVWKCustomPanel::ActionChange(Sender, CheckDefaults);
+    if (auto* action = dynamic_cast<platform::TCustomAction*>(Sender))
+        if (!CheckDefaults || !Checked())
+            SetChecked(action->Checked());
+}
+
+std::unique_ptr<platform::TControlActionLink> TVWKButtonControl::CreateActionLink()
+{
+    return std::make_unique<TVWKButtonActionLink>(this);
+}
+
+bool TVWKButtonControl::IsCheckedStored() const
+{
+    return !ActionLink() || !ActionLink()->IsCheckedLinked();
 }
 
 } // namespace widgets

@@ -55,6 +55,8 @@ public:
     bool Checked() const { return GetChecked(); }
     virtual bool GetChecked() const { return false; }
     virtual void SetChecked(bool Value) {}
+    // Checked is not written while it shows the action's value.
+    bool IsCheckedStored() const;
     bool MousePressed() const { return mousePressed_; }
     // While suspended, changes resize the control but do not paint.
     void UpDateNow() { paintSuspended_ = true; }
@@ -120,10 +122,13 @@ protected:
     void MouseDown(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y) override;
     void MouseUp(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y) override;
     void CreateParams(platform::TCreateParams& Params) override;
+    void ActionChange(TObject* Sender, bool CheckDefaults) override;
+    std::unique_ptr<platform::TControlActionLink> CreateActionLink() override;
 
     bool suppressClick_ = false;
 
 private:
+    friend class TVWKButtonActionLink;
     std::unique_ptr<TVWKGlyphTextLayout> alignment_;
     std::unique_ptr<TVWK3DCaption> font3D_;
     std::unique_ptr<platform::TBitmap> strip_;

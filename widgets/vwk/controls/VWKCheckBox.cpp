@@ -128,7 +128,7 @@ void TVWKCheckBox::DefinePublished(TPublisher<TVWKCheckBox>& p)
 {
     using T = TVWKCheckBox;
     DefineStdControlTypes();
-    PublishButtonControl(p, {"Left", "Top", "Width", "Height", "About", "Alignment"});
+    PublishButtonControl(p, {"Left", "Top", "Width", "Height", "About", "Action", "Alignment"});
     p.Bool("AllowGrayed", &T::AllowGrayed, &T::SetAllowGrayed, false);
     PublishButtonControl(p, {"Anchors", "AutoSize", "BiDiMode", "Caption"});
     p.Bool("Checked", &T::GetChecked, &T::SetChecked, false).Stored(false);

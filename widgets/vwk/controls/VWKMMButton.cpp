@@ -359,8 +359,8 @@ void TVWKMMButton::DefinePublished(TPublisher<TVWKMMButton>& p)
     using T = TVWKMMButton;
     PublishInherited(p, {"Left", "Top", "Width", "Height", "Cursor", "Hint", "Tag"});
     PublishControlRoot(p, {"About"});
-    PublishInherited(p, {"Align", "Anchors", "BiDiMode", "Caption", "Color", "Constraints", "DragKind", "Enabled",
-                         "ParentBiDiMode", "ParentFont", "ParentShowHint", "ShowHint", "Visible"});
+    PublishInherited(p, {"Action", "Align", "Anchors", "BiDiMode", "Caption", "Color", "Constraints", "DragKind",
+                         "Enabled", "ParentBiDiMode", "ParentFont", "ParentShowHint", "ShowHint", "Visible"});
     p.Bool("AllowAllUp", &T::AllowAllUp, &T::SetAllowAllUp, false)
         .Bool("AllowMouseOver", &T::AllowMouseOver, &T::SetAllowMouseOver)
         .Bool("AllowTransparency", &T::AllowTransparency, &T::SetAllowTransparency, true)

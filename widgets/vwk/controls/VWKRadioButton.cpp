@@ -100,10 +100,10 @@ void TVWKRadioButton::Dispatch(TMessage& Message)
 void TVWKRadioButton::DefinePublished(TPublisher<TVWKRadioButton>& p)
 {
     using T = TVWKRadioButton;
-    PublishButtonControl(
-        p, {"Left", "Top", "Width", "Height", "About", "Alignment", "Anchors", "AutoSize", "BiDiMode", "Caption"});
-    // Written whatever its value.
-    p.Bool("Checked", &T::GetChecked, &T::SetChecked);
+    PublishButtonControl(p, {"Left", "Top", "Width", "Height", "About", "Action", "Alignment", "Anchors", "AutoSize",
+                             "BiDiMode", "Caption"});
+    // Written whatever its value, unless it shows the action's.
+    p.Bool("Checked", &T::GetChecked, &T::SetChecked).Stored(&T::IsCheckedStored);
     PublishButtonControl(p,
                          {"Color", "Constraints", "CtlXP", "Cursor", "DownGlyph", "DragCursor", "DragKind", "DragMode",
                           "Enabled", "Flat", "FocusColor", "FocusStyle", "Font", "Font3D", "GlyphFlat", "GlyphSize"});

@@ -60,6 +60,31 @@ void TVWKScrollBarThumb::MouseUp(TMouseButton Button, TShiftState Shift, int X, 
     bar_->ExecuteEvent(scPosition);
 }
 
+void TVWKScrollBarThumb::CreateGripBmp(bool Vertical)
+{
+    TBitmap grip;
+    grip.SetSize(Width(), Height());
+    TCanvas* c = grip.Canvas();
+    c->Brush()->SetStyle(bsSolid);
+    c->Brush()->SetColor(Color());
+    c->FillRect(Rect(0, 0, Width(), Height()));
+    // Five grey grooves across a 12-pixel band, tiled along the thumb.
+    c->FillRect(Vertical ? Rect(0, 0, Width() - 2, 12) : Rect(0, 0, 12, Height() - 2));
+    c->Pen()->SetColor(TColor(0x808080));
+    for (int at = 1; at <= 9; at += 2) {
+        if (Vertical) {
+            c->MoveTo(1, at);
+            c->LineTo(Width() - 1, at);
+        } else {
+            c->MoveTo(at, 1);
+            c->LineTo(at, Height() - 1);
+        }
+    }
+    FillObject()->SetBitmap(&grip);
+    FillObject()->SetTileMode(tmTile);
+    FillObject()->SetFillStyle(sfBitmap);
+}
+
 void TVWKScrollBarThumb::Dispatch(TMessage& Message)
 {
     // The thumb never keeps the focus: the bar has it.
@@ -524,7 +549,7 @@ void TVWKScrollBar::Dispatch(TMessage& Message)
 
 // ---------------------------------------------------------------- publishing
 
-void TVWKScrollBar::DefinePublished(TPublisher<TVWKScrollBar>& p)
+void VWKDefineScrollBarEnums()
 {
     static const bool named = [] {
         DefineEnum<TVWKScrollBarKind>("TVWKScrollBarKind", {"skVertical", "skHorizontal"});
@@ -533,6 +558,11 @@ void TVWKScrollBar::DefinePublished(TPublisher<TVWKScrollBar>& p)
         return true;
     }();
     (void)named;
+}
+
+void TVWKScrollBar::DefinePublished(TPublisher<TVWKScrollBar>& p)
+{
+    VWKDefineScrollBarEnums();
     using T = TVWKScrollBar;
     PublishInherited(p, {"Left", "Top", "Width", "Height"});
     p.Bool("HideFocus", &T::HideFocus, &T::SetHideFocus, false)

@@ -26,11 +26,17 @@ enum class TVWKBackStyle : std::uint8_t { bsDefault, bsUser };
 
 class TVWKScrollBar;
 
+// Names the scroll bar's enumerations for the form descriptions.
+void VWKDefineScrollBarEnums();
+
 class TVWKScrollBarThumb : public TVWKCustomPanelFill {
     V_CLASS(TVWKScrollBarThumb, TVWKCustomPanelFill)
 public:
     TVWKScrollBarThumb(TComponent* AOwner, TVWKScrollBar* Bar);
     bool Pressed() const { return pressed_; }
+    // Gives the thumb a tiled grip of grooves across it (the bar does not
+    // use it).
+    void CreateGripBmp(bool Vertical);
     bool ControlSupportsXP() override { return true; }
     void Dispatch(platform::TMessage& Message) override;
 

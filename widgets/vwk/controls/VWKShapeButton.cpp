@@ -337,8 +337,8 @@ void TVWKShapeButton::DefinePublished(TPublisher<TVWKShapeButton>& p)
     using T = TVWKShapeButton;
     PublishInherited(p, {"Left", "Top", "Width", "Height", "Cursor", "Hint", "Tag"});
     PublishControlRoot(p, {"About"});
-    PublishInherited(p, {"Align", "Anchors", "BiDiMode", "Caption", "Color", "Constraints", "DragKind", "Enabled",
-                         "ParentBiDiMode", "ParentFont", "ParentShowHint", "ShowHint", "Visible"});
+    PublishInherited(p, {"Action", "Align", "Anchors", "BiDiMode", "Caption", "Color", "Constraints", "DragKind",
+                         "Enabled", "ParentBiDiMode", "ParentFont", "ParentShowHint", "ShowHint", "Visible"});
     p.Object("ButtonLayout", &T::ButtonLayout, &T::SetButtonLayout)
         .Object("Colors", &T::Colors, &T::SetColors)
         .Color("EnterColor", &T::EnterColor, &T::SetEnterColor, clCaptionText)

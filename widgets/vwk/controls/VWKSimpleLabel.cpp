@@ -170,13 +170,19 @@ void TVWKCustomSimpleLabel::DrawLabel(const AnsiString& text)
     DrawCaption(font3D_.get(), text, r, CaptionFlags(flags), {Enabled() ? dtEnabled : dtDisabled}, nullptr);
 }
 
+void TVWKCustomSimpleLabel::ActionChange(TObject* Sender, bool CheckDefaults)
+{
+    if (jumpMode_ == jmCustom)
+        inherited::ActionChange(Sender, CheckDefaults);
+}
+
 void TVWKSimpleLabel::DefinePublished(TPublisher<TVWKSimpleLabel>& p)
 {
     using T = TVWKSimpleLabel;
     DefineEnum<TVWKJumpModes>("TVWKJumpModes", {"jmInternet", "jmApplication", "jmNone", "jmCustom"});
     PublishInherited(p, {"Left", "Top", "Width", "Height", "Cursor", "Hint", "Tag"});
     PublishControlRoot(p, {"About"});
-    PublishInherited(p, {"Align"});
+    PublishInherited(p, {"Action", "Align"});
     PublishBaseLabel(p, {"FontSmoothing"});
     PublishInherited(p, {"Caption", "Font"});
     p.Object("Font3D", &T::Font3D, &T::SetFont3D)

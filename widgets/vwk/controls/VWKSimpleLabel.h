@@ -50,6 +50,8 @@ public:
     void Loaded() override;
 
 protected:
+    // A label takes an action's values only in jmCustom.
+    void ActionChange(TObject* Sender, bool CheckDefaults) override;
     void DrawLabel(const AnsiString& Text) override;
     void MouseDown(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y) override;
     void MouseUp(platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y) override;

@@ -247,8 +247,8 @@ void TVWKSpeedButton::DefinePublished(TPublisher<TVWKSpeedButton>& p)
     using T = TVWKSpeedButton;
     PublishInherited(p, {"Left", "Top", "Width", "Height", "Cursor", "Hint", "Tag"});
     PublishControlRoot(p, {"About"});
-    PublishInherited(p, {"Align", "Anchors", "BiDiMode", "Caption", "Color", "Constraints", "DragKind", "Enabled",
-                         "ParentBiDiMode", "ParentFont", "ParentShowHint", "ShowHint", "Visible"});
+    PublishInherited(p, {"Action", "Align", "Anchors", "BiDiMode", "Caption", "Color", "Constraints", "DragKind",
+                         "Enabled", "ParentBiDiMode", "ParentFont", "ParentShowHint", "ShowHint", "Visible"});
     p.Bool("HideHint", &T::HideHint, &T::SetHideHint, true)
         .Bool("UseGlobalTimer", &T::UseGlobalTimer, &T::SetUseGlobalTimer, false)
         .Object("ButtonLayout", &T::ButtonLayout, &T::SetButtonLayout)

@@ -49,6 +49,7 @@ public:
     void DefineProperties(platform::TFiler* Filer) override;
 
 protected:
+    bool ActionChangeable() override { return glyphKind_ == gkCustom; }
     void DoThemeChanged() override;
     bool IsHotOptionsetMode() override;
     bool IsHotState() override { return GlyphEngine()->Style() == gsExplorer || UseXP(); }

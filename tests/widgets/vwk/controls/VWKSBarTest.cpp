@@ -9,6 +9,7 @@
 
 #include "platform/gdi/SystemMetrics.h"
 #include "platform/stream/FormResources.h"
+#include "platform/win/Caret.h"
 #include "platform/win/VirtualKeys.h"
 #include "widgets/vwk/controls/VWKSBar.h"
 
@@ -287,4 +288,20 @@ TEST(VWKScrollBar, WheelReachesOnMouseWheelAndMovesNothing)
     handle = true;
     r.shown->Wheel(r.bar, 40, 8, 120);
     EXPECT_EQ(parentWheels, 2) << "a handled turn stops at the bar";
+}
+
+TEST(VWKScrollBar, AFocusedBarGoesWithItsCaretFirst)
+{
+    // The caret blinks on the thumb, a child the bar's components free: the
+    // caret must go while the thumb's window still exists, leaving no caret
+    // and the blink rate as it was.
+    const UINT blink = GetCaretBlinkTime();
+    Rig r;
+    r.bar->SetFocus();
+    ASSERT_TRUE(r.bar->Focused());
+    ASSERT_EQ(GetCaretOwner(), r.bar->Thumb()->Handle());
+    delete r.bar;
+    EXPECT_EQ(GetCaretOwner(), HWND(0));
+    EXPECT_EQ(GetCaretBlinkTime(), blink);
+    r.shown->Render();
 }
