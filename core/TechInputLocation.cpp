@@ -22,7 +22,7 @@ using D = ThresholdDisplay;
 constexpr const char* kTemperatureHint = "Seuil température de -35° à +66,9°C";
 constexpr const char* kTechniqueHint = "Seuil technique de 0 à 100%";
 
-constexpr TechInputLocationRow kRows[] = {
+constexpr TechInputLocationRow kLocationRows[] = {
     {K::Radio, "Entrée Radio KESTO", S::Technique, E::None, false, 1023, F::None, "", I::Hidden, D::Technique},
     {K::OregonThr, "Oregon THR", S::Temperature, E::Scrolled, false, 1023, F::Temperature, kTemperatureHint,
      I::WeatherChannel, D::Temperature},
@@ -136,12 +136,12 @@ unsigned EightBitMax(const TechInputPlace& p)
 
 std::span<const TechInputLocationRow> TechInputLocationRows()
 {
-    return kRows;
+    return kLocationRows;
 }
 
 const TechInputLocationRow& LocationRow(TechInputLocationKind kind)
 {
-    for (const TechInputLocationRow& r : kRows)
+    for (const TechInputLocationRow& r : kLocationRows)
         if (r.kind == kind)
             return r;
     throw std::out_of_range("technical-input location " + std::to_string(static_cast<int>(kind)));

@@ -5,6 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 python3 "$root/scripts/check-layers.py"
+python3 "$root/scripts/check-unity.py"
 "$root/scripts/check-format.sh"
 "$root/scripts/build.sh"
 build=${VELTRIX_BUILD_DIR:-$root/build}

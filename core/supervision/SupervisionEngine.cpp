@@ -20,7 +20,7 @@ constexpr std::uint8_t ReplyClock = 0x40;
 constexpr std::uint8_t ReplyLiveEvents = 0x80;
 constexpr int kStatusReplyLength = 3 + kStatusPageSize + 1;
 constexpr int kClockReplyLength = 3 + kClockSize + 1;
-constexpr int kEntrySize = 5;
+constexpr int kEventEntrySize = 5;
 
 bool validDate(int year, int month, int day)
 {
@@ -234,7 +234,7 @@ bool SupervisionEngine::dispatchStatusReply(int length, bool mayRefuse)
         return true;
     }
     if (type == ReplyLiveEvents) {
-        Memory.AppendLiveEvents(reply_ + 3, (length - 4) / kEntrySize);
+        Memory.AppendLiveEvents(reply_ + 3, (length - 4) / kEventEntrySize);
         return true;
     }
     // Another type, or a page that is not whole.

@@ -24,7 +24,7 @@ struct DCState {
     std::vector<TControlCanvas*> canvases;
 };
 
-DCState& state()
+DCState& contextState()
 {
     static DCState s;
     return s;
@@ -54,7 +54,7 @@ HDC acquire(HWND wnd, bool whole)
         surface->SurfaceChanged(Rect(b.left(), b.top(), b.right() + 1, b.bottom() + 1));
     }
     HDC dc = &holder->dc;
-    state().dcs.emplace(dc, std::move(holder));
+    contextState().dcs.emplace(dc, std::move(holder));
     return dc;
 }
 
@@ -72,35 +72,35 @@ HDC GetWindowDC(HWND Wnd)
 
 int ReleaseDC(HWND, HDC DC)
 {
-    return state().dcs.erase(DC) ? 1 : 0;
+    return contextState().dcs.erase(DC) ? 1 : 0;
 }
 
 void RegisterCanvasDC(TControlCanvas* Canvas)
 {
-    auto& c = state().canvases;
+    auto& c = contextState().canvases;
     if (std::find(c.begin(), c.end(), Canvas) == c.end())
         c.push_back(Canvas);
 }
 
 void UnregisterCanvasDC(TControlCanvas* Canvas)
 {
-    auto& c = state().canvases;
+    auto& c = contextState().canvases;
     c.erase(std::remove(c.begin(), c.end(), Canvas), c.end());
 }
 
 void FreeDeviceContexts()
 {
-    std::vector<TControlCanvas*> canvases = state().canvases;
+    std::vector<TControlCanvas*> canvases = contextState().canvases;
     for (TControlCanvas* c : canvases)
         c->FreeWindowDC();
 }
 
 void FreeDeviceContextsOf(TWinControl* Control)
 {
-    std::vector<TControlCanvas*> canvases = state().canvases;
+    std::vector<TControlCanvas*> canvases = contextState().canvases;
     for (TControlCanvas* c : canvases) {
-        auto it = state().dcs.find(c->WindowDC());
-        if (it != state().dcs.end() && it->second->control == Control)
+        auto it = contextState().dcs.find(c->WindowDC());
+        if (it != contextState().dcs.end() && it->second->control == Control)
             c->FreeWindowDC();
     }
 }

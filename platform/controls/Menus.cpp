@@ -61,7 +61,7 @@ TPopupTracker& tracker()
     return t;
 }
 
-TPopupMenuResponder& responder()
+TPopupMenuResponder& popupResponder()
 {
     static TPopupMenuResponder r;
     return r;
@@ -619,8 +619,8 @@ void TPopupMenu::Popup(int X, int Y)
     popupPoint_ = {X, Y};
     DoPopup(this);
     TMenuItem* chosen = nullptr;
-    if (responder())
-        chosen = responder()(this, popupPoint_);
+    if (popupResponder())
+        chosen = popupResponder()(this, popupPoint_);
     else if (tracker())
         chosen = tracker()(this, popupPoint_);
     // A disabled item, a separator or an item with sub-items is no choice.
@@ -648,8 +648,8 @@ void SetPopupTracker(TPopupTracker Tracker)
 
 TPopupMenuResponder SetPopupMenuResponder(TPopupMenuResponder Responder)
 {
-    TPopupMenuResponder old = std::move(responder());
-    responder() = std::move(Responder);
+    TPopupMenuResponder old = std::move(popupResponder());
+    popupResponder() = std::move(Responder);
     return old;
 }
 

@@ -14,18 +14,18 @@ struct MouseState {
     bool left = false, right = false, middle = false;
 };
 
-MouseState& state()
+MouseState& mouseState()
 {
     static MouseState s;
     return s;
 }
 
-void applyModifiers(TShiftState shift)
+void applyKeysAndButtons(TShiftState shift)
 {
     SetKeyState(VK_SHIFT, shift.Contains(ssShift));
     SetKeyState(VK_CONTROL, shift.Contains(ssCtrl));
     SetKeyState(VK_MENU, shift.Contains(ssAlt));
-    auto& s = state();
+    auto& s = mouseState();
     SetKeyState(VK_LBUTTON, s.left);
     SetKeyState(VK_RBUTTON, s.right);
     SetKeyState(VK_MBUTTON, s.middle);
@@ -33,7 +33,7 @@ void applyModifiers(TShiftState shift)
 
 int mouseKeys(TShiftState shift)
 {
-    auto& s = state();
+    auto& s = mouseState();
     int k = 0;
     if (s.left)
         k |= MK_LBUTTON;
@@ -63,7 +63,7 @@ TCursor cursorOf(TControl* c)
 
 void showCursor()
 {
-    auto& s = state();
+    auto& s = mouseState();
     if (!s.mouseRoot)
         return;
     if (IWindowSurface* surface = s.mouseRoot->Surface())
@@ -74,7 +74,7 @@ void showCursor()
 // capture, only it is told, when the mouse leaves and re-enters it.
 void updateMouseControl(TWinControl* root, TControl* now)
 {
-    auto& s = state();
+    auto& s = mouseState();
     if (now && now->ComponentState().Contains(csDesigning))
         now = nullptr;
     s.mouseRoot = root;
@@ -92,7 +92,7 @@ void updateMouseControl(TWinControl* root, TControl* now)
 
 void deliver(TWinControl* root, UINT msg, TPoint p, TShiftState shift, WPARAM extraHigh = 0)
 {
-    applyModifiers(shift);
+    applyKeysAndButtons(shift);
     // A cursor kept in a rectangle stops at its edge.
     const TPoint screen = CursorMovedTo(rootToScreen(root, p));
     p = {screen.X - root->Left(), screen.Y - root->Top()};
@@ -116,7 +116,7 @@ void deliver(TWinControl* root, UINT msg, TPoint p, TShiftState shift, WPARAM ex
             }
         }
     }
-    state().lastPoint = p;
+    mouseState().lastPoint = p;
     updateMouseControl(root, ControlAtPoint(root, p, true));
 }
 
@@ -164,7 +164,7 @@ TControl* ControlAtPoint(TWinControl* Root, TPoint P, bool AllowDisabled)
 
 void MouseButtonDown(TWinControl* Root, TPoint P, TMouseButton Button, TShiftState Shift, bool DoubleClick)
 {
-    auto& s = state();
+    auto& s = mouseState();
     UINT msg = WM_LBUTTONDOWN;
     switch (Button) {
     case mbLeft:
@@ -185,7 +185,7 @@ void MouseButtonDown(TWinControl* Root, TPoint P, TMouseButton Button, TShiftSta
 
 void MouseButtonUp(TWinControl* Root, TPoint P, TMouseButton Button, TShiftState Shift)
 {
-    auto& s = state();
+    auto& s = mouseState();
     UINT msg = WM_LBUTTONUP;
     switch (Button) {
     case mbLeft:
@@ -211,7 +211,7 @@ void MouseMoveTo(TWinControl* Root, TPoint P, TShiftState Shift)
 
 void MouseWheelTurn(TWinControl* Root, TPoint P, int Delta, TShiftState Shift)
 {
-    applyModifiers(Shift);
+    applyKeysAndButtons(Shift);
     TWinControl* target = FindControl(GetFocus());
     if (!target || target->RootParent() != Root)
         target = Root && Root->HandleAllocated() ? Root : nullptr;
@@ -225,18 +225,18 @@ void MouseWheelTurn(TWinControl* Root, TPoint P, int Delta, TShiftState Shift)
 
 void MouseLeftWindow(TWinControl* Root)
 {
-    if (state().mouseRoot == Root || state().mouseRoot == nullptr)
+    if (mouseState().mouseRoot == Root || mouseState().mouseRoot == nullptr)
         updateMouseControl(Root, nullptr);
 }
 
 TControl* MouseControl()
 {
-    return state().mouseControl;
+    return mouseState().mouseControl;
 }
 
 void ForgetMouseControl(TControl* Control)
 {
-    auto& s = state();
+    auto& s = mouseState();
     if (s.mouseControl == Control)
         s.mouseControl = nullptr;
     if (static_cast<TControl*>(s.mouseRoot) == Control)
@@ -250,7 +250,7 @@ void UpdateMouseCursor()
 
 void ResetMouseInput()
 {
-    auto& s = state();
+    auto& s = mouseState();
     s = MouseState{};
     ClearKeyState();
 }

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-TDialogResponder& responder()
+TDialogResponder& dialogResponder()
 {
     static TDialogResponder r;
     return r;
@@ -44,15 +44,15 @@ TDialogAnswer TDialogAnswer::Input(const AnsiString& text)
 
 TDialogAnswer RunDialog(const TDialogRequest& request)
 {
-    if (responder())
-        return responder()(request);
+    if (dialogResponder())
+        return dialogResponder()(request);
     return RunQtDialog(request);
 }
 
 TDialogResponder SetDialogResponder(TDialogResponder r)
 {
-    TDialogResponder old = std::move(responder());
-    responder() = std::move(r);
+    TDialogResponder old = std::move(dialogResponder());
+    dialogResponder() = std::move(r);
     return old;
 }
 

@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-QString toQt(const AnsiString& s)
+QString dialogText(const AnsiString& s)
 {
     return QString::fromStdString(AnsiToUtf8(s));
 }
@@ -35,8 +35,8 @@ QStringList qtFilters(const std::vector<TFilterEntry>& entries)
     for (const TFilterEntry& e : entries) {
         QStringList patterns;
         for (const AnsiString& p : e.Patterns)
-            patterns << toQt(p);
-        out << toQt(e.Description) + " (" + patterns.join(' ') + ")";
+            patterns << dialogText(p);
+        out << dialogText(e.Description) + " (" + patterns.join(' ') + ")";
     }
     return out;
 }
@@ -44,7 +44,7 @@ QStringList qtFilters(const std::vector<TFilterEntry>& entries)
 TDialogAnswer runFileDialog(const TDialogRequest& r)
 {
     const bool save = r.Kind == TDialogKind::Save;
-    QFileDialog dlg(QApplication::activeWindow(), toQt(r.Title));
+    QFileDialog dlg(QApplication::activeWindow(), dialogText(r.Title));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setOption(QFileDialog::HideNameFilterDetails);
     // The program asks about replacing a file itself.
@@ -65,9 +65,9 @@ TDialogAnswer runFileDialog(const TDialogRequest& r)
         dlg.selectNameFilter(filters[i]);
     }
     if (!r.Directory.empty())
-        dlg.setDirectory(toQt(r.Directory));
+        dlg.setDirectory(dialogText(r.Directory));
     if (!r.FileName.empty())
-        dlg.selectFile(toQt(r.FileName));
+        dlg.selectFile(dialogText(r.FileName));
     if (dlg.exec() != QDialog::Accepted)
         return TDialogAnswer::Cancel();
     std::vector<AnsiString> files;
@@ -91,7 +91,7 @@ TDialogAnswer runColorDialog(const TDialogRequest& r)
     QColorDialog dlg(toQColor(r.Color), QApplication::activeWindow());
     dlg.setOption(QColorDialog::DontUseNativeDialog);
     if (!r.Title.empty())
-        dlg.setWindowTitle(toQt(r.Title));
+        dlg.setWindowTitle(dialogText(r.Title));
     if (dlg.exec() != QDialog::Accepted)
         return TDialogAnswer::Cancel();
     QColor q = dlg.selectedColor();
@@ -102,9 +102,9 @@ TDialogAnswer runInputDialog(const TDialogRequest& r)
 {
     QInputDialog dlg(QApplication::activeWindow());
     dlg.setInputMode(QInputDialog::TextInput);
-    dlg.setWindowTitle(toQt(r.Title));
-    dlg.setLabelText(toQt(r.Prompt));
-    dlg.setTextValue(toQt(r.Value));
+    dlg.setWindowTitle(dialogText(r.Title));
+    dlg.setLabelText(dialogText(r.Prompt));
+    dlg.setTextValue(dialogText(r.Value));
     dlg.setOkButtonText("OK");
     dlg.setCancelButtonText("Annuler");
     if (dlg.exec() != QDialog::Accepted)

@@ -17,7 +17,7 @@
 namespace platform {
 namespace {
 
-TPoint toPoint(const QPointF& p)
+TPoint formPoint(const QPointF& p)
 {
     return {static_cast<int>(p.x()), static_cast<int>(p.y())};
 }
@@ -74,7 +74,7 @@ bool TFormWindowEvents::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragMove: {
         auto* e = static_cast<QDropEvent*>(event);
         bool ok = false;
-        Guarded([&] { ok = !DroppedLocalFiles(e->mimeData()).empty() && dropTarget(form_, toPoint(e->position())); });
+        Guarded([&] { ok = !DroppedLocalFiles(e->mimeData()).empty() && dropTarget(form_, formPoint(e->position())); });
         if (ok)
             e->acceptProposedAction();
         else
@@ -85,7 +85,7 @@ bool TFormWindowEvents::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QDropEvent*>(event);
         Guarded([&] {
             const std::vector<std::string> files = DroppedLocalFiles(e->mimeData());
-            const TPoint p = toPoint(e->position());
+            const TPoint p = formPoint(e->position());
             TWinControl* target = files.empty() ? nullptr : dropTarget(form_, p);
             if (!target) {
                 e->ignore();

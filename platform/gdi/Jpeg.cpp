@@ -14,8 +14,8 @@ namespace platform {
 
 namespace {
 
-constexpr int kMaxSide = 32768;
-constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+constexpr int kMaxJpegSide = 32768;
+constexpr long long kMaxJpegPixels = 64LL * 1024 * 1024;
 constexpr std::int64_t kMaxFile = 256LL * 1024 * 1024;
 // What the decoder itself may allocate: a progressive or multi-scan file
 // keeps every coefficient of the picture (two bytes a sample) until its
@@ -76,7 +76,7 @@ struct Decoded {
 bool SensibleSize(const jpeg_decompress_struct& cinfo, std::size_t fileSize)
 {
     const long long w = cinfo.image_width, h = cinfo.image_height;
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || w * h > kMaxPixels)
+    if (w <= 0 || h <= 0 || w > kMaxJpegSide || h > kMaxJpegSide || w * h > kMaxJpegPixels)
         return false;
     if (cinfo.arith_code)
         return true;

@@ -12,15 +12,15 @@ using namespace raster;
 
 namespace {
 
-struct Key {
+struct TextKey {
     const TRealizedFont* Font; // realised fonts live for the whole run
     int CharExtra;
     QString Text;
-    bool operator==(const Key&) const = default;
+    bool operator==(const TextKey&) const = default;
 };
 
 struct KeyHash {
-    size_t operator()(const Key& k) const
+    size_t operator()(const TextKey& k) const
     {
         return qHash(k.Text, size_t(k.CharExtra) * 31u + reinterpret_cast<std::uintptr_t>(k.Font));
     }
@@ -34,7 +34,7 @@ template <class Value>
 class Cache {
 public:
     template <class Make>
-    Value Get(const Key& key, Make make)
+    Value Get(const TextKey& key, Make make)
     {
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -52,7 +52,7 @@ public:
 
 private:
     std::mutex mutex_;
-    std::unordered_map<Key, Value, KeyHash> map_;
+    std::unordered_map<TextKey, Value, KeyHash> map_;
 };
 
 // The glyphs drawn into a coverage mask with no antialiasing, the cell
@@ -81,13 +81,13 @@ Spans RenderGlyphs(const TRealizedFont& rf, int charExtra, const QString& text, 
 int CachedAdvance(const TRealizedFont& rf, const QString& text)
 {
     static Cache<int> cache;
-    return cache.Get(Key{&rf, 0, text}, [&] { return rf.Metrics.horizontalAdvance(text); });
+    return cache.Get(TextKey{&rf, 0, text}, [&] { return rf.Metrics.horizontalAdvance(text); });
 }
 
 Spans CachedGlyphSpans(const TRealizedFont& rf, int charExtra, const QString& text, int width)
 {
     static Cache<Spans> cache;
-    return cache.Get(Key{&rf, charExtra, text}, [&] { return RenderGlyphs(rf, charExtra, text, width); });
+    return cache.Get(TextKey{&rf, charExtra, text}, [&] { return RenderGlyphs(rf, charExtra, text, width); });
 }
 
 } // namespace platform

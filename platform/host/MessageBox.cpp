@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-TMessageBoxResponder& responder()
+TMessageBoxResponder& messageBoxResponder()
 {
     static TMessageBoxResponder r;
     return r;
@@ -128,8 +128,8 @@ int MessageBox(const AnsiString& text, const AnsiString& caption, UINT flags)
 
 int ShowMessageBox(const TMessageBoxRequest& request)
 {
-    if (responder())
-        return responder()(request);
+    if (messageBoxResponder())
+        return messageBoxResponder()(request);
     return showQt(request);
 }
 
@@ -150,8 +150,8 @@ void SetApplicationTitle(const AnsiString& t)
 
 TMessageBoxResponder SetMessageBoxResponder(TMessageBoxResponder r)
 {
-    TMessageBoxResponder old = std::move(responder());
-    responder() = std::move(r);
+    TMessageBoxResponder old = std::move(messageBoxResponder());
+    messageBoxResponder() = std::move(r);
     return old;
 }
 

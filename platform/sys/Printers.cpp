@@ -22,7 +22,7 @@ struct PrinterState {
     std::optional<std::string> chosen;
 };
 
-PrinterState& state()
+PrinterState& printerState()
 {
     static PrinterState s;
     return s;
@@ -113,19 +113,19 @@ TPrinterQuery ParsePrinterListing(const std::string& Names, const std::string& D
 
 TPrinterQuery QueryPrinters()
 {
-    auto& s = state();
+    auto& s = printerState();
     return s.query ? s.query() : SystemPrinters();
 }
 
 void SetPrinterQuery(std::function<TPrinterQuery()> Query)
 {
-    state().query = std::move(Query);
-    state().chosen.reset();
+    printerState().query = std::move(Query);
+    printerState().chosen.reset();
 }
 
 std::string CurrentPrinter()
 {
-    auto& s = state();
+    auto& s = printerState();
     return s.chosen ? *s.chosen : QueryPrinters().Default;
 }
 
@@ -134,7 +134,7 @@ bool SetCurrentPrinter(const std::string& Name)
     const auto names = QueryPrinters().Names;
     if (std::find(names.begin(), names.end(), Name) == names.end())
         return false;
-    state().chosen = Name;
+    printerState().chosen = Name;
     return true;
 }
 

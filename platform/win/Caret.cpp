@@ -20,7 +20,7 @@ struct CaretState {
     std::function<void(const TCaretInfo&, const TCaretInfo&)> observer;
 };
 
-CaretState& state()
+CaretState& caretState()
 {
     static CaretState s;
     return s;
@@ -28,7 +28,7 @@ CaretState& state()
 
 TCaretInfo snapshot()
 {
-    const auto& s = state();
+    const auto& s = caretState();
     TCaretInfo i;
     i.Owner = s.owner;
     i.X = s.x;
@@ -48,7 +48,7 @@ void change(F&& f)
     TCaretInfo before = snapshot();
     f();
     TCaretInfo after = snapshot();
-    auto& s = state();
+    auto& s = caretState();
     const bool same = before.Owner == after.Owner && before.X == after.X && before.Y == after.Y &&
                       before.Width == after.Width && before.Height == after.Height && before.On == after.On &&
                       before.Bitmap == after.Bitmap;
@@ -58,7 +58,7 @@ void change(F&& f)
 
 void stopBlink()
 {
-    auto& s = state();
+    auto& s = caretState();
     if (s.timer) {
         Timers::Stop(s.timer);
         s.timer = 0;
@@ -67,13 +67,13 @@ void stopBlink()
 
 void toggle()
 {
-    change([] { state().on = !state().on; });
+    change([] { caretState().on = !caretState().on; });
 }
 
 // Starts the blink from its lit phase.
 void restartBlink()
 {
-    auto& s = state();
+    auto& s = caretState();
     stopBlink();
     s.on = true;
     if (s.owner != 0 && s.hideCount == 0 && s.blinkTime > 0)
@@ -85,7 +85,7 @@ bool create(HWND wnd, int w, int h, const QImage* bmp)
     if (!IsWindow(wnd))
         return false;
     change([&] {
-        auto& s = state();
+        auto& s = caretState();
         stopBlink();
         s.owner = wnd;
         s.hideCount = 1;
@@ -112,10 +112,10 @@ bool CreateCaret(HWND wnd, const QImage& bitmap)
 
 bool DestroyCaret()
 {
-    if (state().owner == 0)
+    if (caretState().owner == 0)
         return false;
     change([] {
-        auto& s = state();
+        auto& s = caretState();
         stopBlink();
         s.owner = 0;
         s.hideCount = 1;
@@ -128,13 +128,13 @@ bool DestroyCaret()
 
 bool ShowCaret(HWND wnd)
 {
-    auto& s = state();
+    auto& s = caretState();
     if (s.owner == 0 || (wnd != 0 && wnd != s.owner))
         return false;
     if (s.hideCount == 0)
         return true;
     change([] {
-        auto& st = state();
+        auto& st = caretState();
         if (--st.hideCount == 0)
             restartBlink();
     });
@@ -143,11 +143,11 @@ bool ShowCaret(HWND wnd)
 
 bool HideCaret(HWND wnd)
 {
-    auto& s = state();
+    auto& s = caretState();
     if (s.owner == 0 || (wnd != 0 && wnd != s.owner))
         return false;
     change([] {
-        auto& st = state();
+        auto& st = caretState();
         if (st.hideCount++ == 0) {
             stopBlink();
             st.on = false;
@@ -158,10 +158,10 @@ bool HideCaret(HWND wnd)
 
 bool SetCaretPos(int x, int y)
 {
-    if (state().owner == 0)
+    if (caretState().owner == 0)
         return false;
     change([x, y] {
-        auto& s = state();
+        auto& s = caretState();
         s.x = x;
         s.y = y;
         // A moved caret shows at once at its new place.
@@ -173,24 +173,24 @@ bool SetCaretPos(int x, int y)
 
 bool GetCaretPos(int& x, int& y)
 {
-    x = state().x;
-    y = state().y;
-    return state().owner != 0;
+    x = caretState().x;
+    y = caretState().y;
+    return caretState().owner != 0;
 }
 
 HWND GetCaretOwner()
 {
-    return state().owner;
+    return caretState().owner;
 }
 
 UINT GetCaretBlinkTime()
 {
-    return state().blinkTime;
+    return caretState().blinkTime;
 }
 
 bool SetCaretBlinkTime(UINT ms)
 {
-    auto& s = state();
+    auto& s = caretState();
     if (s.blinkTime == ms)
         return true;
     s.blinkTime = ms;
@@ -206,7 +206,7 @@ TCaretInfo CaretInfo()
 
 void SetCaretObserver(std::function<void(const TCaretInfo&, const TCaretInfo&)> observer)
 {
-    state().observer = std::move(observer);
+    caretState().observer = std::move(observer);
 }
 
 } // namespace platform

@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 
-bool IsDigit(char C)
+bool IsDateDigit(char C)
 {
     return C >= '0' && C <= '9';
 }
@@ -142,7 +142,7 @@ void TVWKCustomMaskEdit::DateKey(char Key)
     if (ReadOnly())
         return;
     const bool separator = Key == FormatSettings().DateSeparator;
-    if (!IsDigit(Key) && !separator)
+    if (!IsDateDigit(Key) && !separator)
         return;
     const AnsiString t = TextBuffer();
     const int caret = CursorPos();

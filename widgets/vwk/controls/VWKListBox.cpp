@@ -21,7 +21,7 @@ using namespace platform;
 
 namespace {
 
-enum { kSelected = 1, kGridHorz, kGridVert, kSelectedFont, kAltLine, kAltFont };
+enum { kListSelected = 1, kGridHorz, kGridVert, kListSelectedFont, kAltLine, kAltFont };
 
 } // namespace
 
@@ -400,8 +400,8 @@ void TVWKListBox::PrepareDrawItem(const TRect& Rect, TOwnerDrawState State, int 
     TCanvas* c = list_->Canvas();
     TColor back;
     if (State.Contains(odSelected)) {
-        back = colors_[kSelected];
-        c->Font()->SetColor(colors_[kSelectedFont]);
+        back = colors_[kListSelected];
+        c->Font()->SetColor(colors_[kListSelectedFont]);
         c->Font()->SetStyle(selectedFontStyle_);
     } else {
         c->Font()->SetStyle(list_->Font()->Style());

@@ -81,7 +81,7 @@ void TVWKShape::Assign(TPersistent* Source)
 namespace {
 
 // Halves to even, as the library rounds.
-int Rnd(double v)
+int RoundToPixel(double v)
 {
     return int(std::nearbyint(v));
 }
@@ -128,7 +128,7 @@ TPoint OuterPoint(const TRect& B, Frac f)
             return origin;
         if (frac == 1)
             return origin + size;
-        return origin + Rnd(frac * size);
+        return origin + RoundToPixel(frac * size);
     };
     return {along(B.Left, bw, f.X), along(B.Top, bh, f.Y)};
 }
@@ -150,11 +150,11 @@ void CalcTeeth(const TRect& B, TVWKTeeth* Teeth, TVWKPointList* Points)
         // No teeth at all leaves the side plain (and divides by nothing).
         if (Teeth->Count() > 0) {
             n = 2 * Teeth->Count();
-            step = Rnd(double(len) / n);
+            step = RoundToPixel(double(len) / n);
             Teeth->SetInteger(stepIndex, step);
         }
     } else if (step > 0) {
-        n = 2 * Rnd(double(len) / step);
+        n = 2 * RoundToPixel(double(len) / step);
     }
     Teeth->EndUpdate(false);
 
