@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 #include <vector>
 
 #include <poll.h>
@@ -45,7 +45,7 @@ Bytes Cat(std::initializer_list<Bytes> parts)
 void Fill(const Bytes& bytes)
 {
     linktest::ResetLinkRecord();
-    std::memcpy(LinkRecord.RxBuffer, bytes.data(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), LinkRecord.RxBuffer);
     LinkRecord.RxCount = static_cast<std::uint8_t>(bytes.size());
     LinkRecord.RxWritePtr = LinkRecord.RxBuffer + bytes.size();
 }
