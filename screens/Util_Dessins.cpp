@@ -7,6 +7,7 @@
 #include "core/UserRights.h"
 #include "core/link/LinkRecord.h"
 #include "platform/host/MessageBox.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "resources/bitmaps/ProgramPictures.h"
 #include "screens/Objets.h"
 #include "shell/ShellTexts.h"
@@ -363,8 +364,13 @@ void TForm_Util_Dessins::ShowScreen(int slot)
         txt_UtilDessins_Edition_NomEcran->SetText(AnsiString(store_->Name(slot)));
     }
     currentScreen_ = slot;
+    // The panel places its children and sizes its scroll range once, after
+    // the whole plan, not at each of up to 851 pictures.
+    pnl_UtilDessins_ZoneDessin->DisableAlign();
+    const TScopeExit realign([this] { pnl_UtilDessins_ZoneDessin->EnableAlign(); });
     for (int type = 0; type < core::kDrawingTypeCount; ++type)
         RebuildTypeImages(type);
+    pictures_.clear();
 }
 
 void TForm_Util_Dessins::RebuildTypeImages(int type)
@@ -377,7 +383,7 @@ void TForm_Util_Dessins::RebuildTypeImages(int type)
     for (const TObjet& o : store_->Objects(currentScreen_, type)) {
         auto* image = new TImage(this);
         image->SetParent(pnl_UtilDessins_ZoneDessin);
-        std::unique_ptr<TBitmap> b = Render(o, Scaled(type) ? zoomFactor_ : 4.0);
+        TBitmap* b = Picture(o, Scaled(type) ? zoomFactor_ : 4.0);
         int x = 4 * o.X, y = 4 * o.Y;
         if (type >= 1 && type <= 3) {
             // Shapes from their first corner, whichever corner was stored first.
@@ -396,9 +402,30 @@ void TForm_Util_Dessins::RebuildTypeImages(int type)
         image->OnMouseUp = {this, &TForm_Util_Dessins::pnl_UtilDessins_ZoneDessinMouseUp};
         image->OnContextPopup = {this, &TForm_Util_Dessins::ObjectContextPopup};
         image->SetPopupMenu(popup_UtilDessins_Edition);
-        image->Picture()->Bitmap()->Assign(b.get());
+        image->Picture()->Bitmap()->Assign(b);
         images.push_back(image);
     }
+}
+
+// Objects that look alike (a plan's badges, its walls of one length) are
+// drawn once for one showing of the screen.
+TBitmap* TForm_Util_Dessins::Picture(const TObjet& o, double scale)
+{
+    // What the renderers read: shapes by their size and direction only.
+    std::uint8_t w = o.X2, h = o.Y2, angle = o.AngleCode;
+    if (o.Type >= 1 && o.Type <= 3) {
+        w = std::uint8_t(std::abs(int(o.X2) - int(o.X)));
+        h = std::uint8_t(std::abs(int(o.Y2) - int(o.Y)));
+        angle = std::uint8_t((o.X2 >= o.X) | (o.Y2 >= o.Y) << 1);
+    }
+    std::string bytes{char(o.Type), char(o.State), char(o.Logic), char(angle), char(w), char(h)};
+    bytes.append(reinterpret_cast<const char*>(&o.Value), sizeof o.Value);
+    bytes.append(reinterpret_cast<const char*>(&scale), sizeof scale);
+    bytes.append(o.GetText());
+    std::unique_ptr<TBitmap>& kept = pictures_[bytes];
+    if (!kept)
+        kept = Render(o, scale);
+    return kept.get();
 }
 
 void TForm_Util_Dessins::FreeTypeImages()

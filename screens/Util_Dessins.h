@@ -26,7 +26,9 @@
 #include "widgets/vwk/controls/VWKButton.h"
 
 #include <array>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace screens {
@@ -122,6 +124,7 @@ private:
         int index = 0;
     };
     void RebuildTypeImages(int type);
+    platform::TBitmap* Picture(const core::TObjet& object, double scale);
     void FreeTypeImages();
     void FreeScreenTabs();
     void ShowFirstScreen();
@@ -141,6 +144,8 @@ private:
     std::array<std::vector<platform::TImage*>, core::kDrawingTypeCount> typeImages_{};
     std::vector<platform::TTabSheet*> screenTabs_;
     std::vector<LinkRow> linkRows_;
+    std::map<std::string, std::unique_ptr<platform::TBitmap>> pictures_; // for one showing
+
     core::TObjet preview_;
     int currentScreen_ = 0;
     int currentTool_ = 0;
