@@ -13,18 +13,18 @@ TForm_info_lecteur* Form_info_lecteur = nullptr;
 
 namespace {
 
-constexpr TColor kCase = 0xD8D8D8, kDark = 0x404040, kKey = 0xF4F4F4, kScreen = 0x6B8E23, kBadge = 0xC08040,
-                 kLed = 0x00C000, kFace = 0xF0F0F0;
+constexpr TColor kDialogCase = 0xD8D8D8, kDialogDark = 0x404040, kDialogKey = 0xF4F4F4, kDialogScreen = 0x6B8E23,
+                 kDialogBadge = 0xC08040, kDialogLed = 0x00C000, kDialogFace = 0xF0F0F0;
 
 // A wall keypad: a case, a small display and twelve keys, A among them.
 void PaintKeypad(TBitmap* b)
 {
-    TCanvas* c = resources::StartPicture(b, 96, 96, kFace);
-    resources::PenAndBrush(c, kDark, kCase);
+    TCanvas* c = resources::StartPicture(b, 96, 96, kDialogFace);
+    resources::PenAndBrush(c, kDialogDark, kDialogCase);
     c->RoundRect(20, 4, 76, 92, 10, 10);
-    resources::PenAndBrush(c, kDark, kScreen);
+    resources::PenAndBrush(c, kDialogDark, kDialogScreen);
     c->Rectangle(28, 12, 68, 26);
-    resources::PenAndBrush(c, kDark, kKey);
+    resources::PenAndBrush(c, kDialogDark, kDialogKey);
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 3; ++col)
             c->Rectangle(29 + 14 * col, 34 + 14 * row, 39 + 14 * col, 44 + 14 * row);
@@ -36,17 +36,17 @@ void PaintKeypad(TBitmap* b)
 // A badge reader on the wall and a badge held in front of it.
 void PaintReader(TBitmap* b)
 {
-    TCanvas* c = resources::StartPicture(b, 96, 96, kFace);
-    resources::PenAndBrush(c, kDark, kCase);
+    TCanvas* c = resources::StartPicture(b, 96, 96, kDialogFace);
+    resources::PenAndBrush(c, kDialogDark, kDialogCase);
     c->RoundRect(14, 8, 54, 88, 8, 8);
-    resources::PenAndBrush(c, kDark, kLed);
+    resources::PenAndBrush(c, kDialogDark, kDialogLed);
     c->Ellipse(30, 16, 38, 24);
-    resources::PenAndBrush(c, kDark, kCase);
+    resources::PenAndBrush(c, kDialogDark, kDialogCase);
     for (int r = 0; r < 3; ++r)
         c->Arc(22 + 3 * r, 38 + 3 * r, 46 - 3 * r, 62 - 3 * r, 46, 38, 46, 62);
-    resources::PenAndBrush(c, kDark, kBadge);
+    resources::PenAndBrush(c, kDialogDark, kDialogBadge);
     c->RoundRect(56, 30, 88, 78, 6, 6);
-    resources::PenAndBrush(c, kDark, kFace);
+    resources::PenAndBrush(c, kDialogDark, kDialogFace);
     c->Rectangle(66, 36, 78, 40);
 }
 

@@ -62,7 +62,7 @@ constexpr CalendarChoice kCalendarChoices[] = {
 };
 
 // Whether the record holds what the radio writes.
-bool Holds(const core::RecordView& r, const CalendarChoice& c)
+bool CommandHolds(const core::RecordView& r, const CalendarChoice& c)
 {
     return r.Get(c.field) == c.value && (c.second.width == 0 || r.Get(c.second) == c.secondValue);
 }
@@ -164,7 +164,7 @@ void TForm_Util_Calend::Select_commandeClick(TObject*)
     for (TWinControl* c : std::initializer_list<TWinControl*>{Date_commande, Heure_commande, scenario_calendrier})
         c->SetColor(clWindow);
     for (const CalendarChoice& c : kCalendarChoices)
-        if (Holds(r, c))
+        if (CommandHolds(r, c))
             Control<TRadioButton>(c.radio)->SetChecked(true);
     const bool upper = r.Test(cal::UserBank);
     (upper ? radio2 : radio1)->SetChecked(true);

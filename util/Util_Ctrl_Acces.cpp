@@ -31,7 +31,7 @@ TForm_Util_Ctrl_Acces* Form_Util_Ctrl_Acces = nullptr;
 namespace {
 
 constexpr TColor kEnrolledGreen = 0x00B000;
-constexpr char kCodeMask = '#';
+constexpr char kAccessCodeMask = '#';
 
 // Check boxes and radios that write one field of the user's record.
 struct UserFlag {
@@ -64,7 +64,7 @@ int LastBadgeUser()
     return u >= 1 && u <= core::kAccessUsers ? u : 0;
 }
 
-AnsiString GroupName(int g)
+AnsiString AccessGroupName(int g)
 {
     return core::NameText(core::ObjectNameRecord(core::NameList::Groups, g - 1));
 }
@@ -271,7 +271,7 @@ void TForm_Util_Ctrl_Acces::Select_UtilClick(TObject*)
 void TForm_Util_Ctrl_Acces::ShowCode()
 {
     TRaised loading(loading_);
-    Code_acces->SetPasswordChar(Code_en_clair->Checked() ? '\0' : kCodeMask);
+    Code_acces->SetPasswordChar(Code_en_clair->Checked() ? '\0' : kAccessCodeMask);
     if (user_ != kNone)
         Code_acces->SetText(
             core::FormatCode5(core::AccessCode::Read(core::ConfigurationImage + core::UserCodeOffset(user_))));
@@ -471,13 +471,13 @@ void TForm_Util_Ctrl_Acces::ShowBadgeNumber(const AnsiString& number)
 void TForm_Util_Ctrl_Acces::Gr_1MouseMove(TObject* Sender, TShiftState, int, int)
 {
     const int g = AccesTagOf(Sender);
-    ShowInfo(prefix_ + " agit sur le groupe " + std::to_string(g) + " [" + GroupName(g) + "]");
+    ShowInfo(prefix_ + " agit sur le groupe " + std::to_string(g) + " [" + AccessGroupName(g) + "]");
 }
 
 void TForm_Util_Ctrl_Acces::Confirm_1MouseMove(TObject* Sender, TShiftState, int, int)
 {
     const int g = AccesTagOf(Sender);
-    ShowInfo(prefix_ + " en confirmation dans le groupe " + std::to_string(g) + " [" + GroupName(g) + "]");
+    ShowInfo(prefix_ + " en confirmation dans le groupe " + std::to_string(g) + " [" + AccessGroupName(g) + "]");
 }
 
 void TForm_Util_Ctrl_Acces::num_badgeMouseMove(TObject*, TShiftState, int, int)
