@@ -15,7 +15,7 @@ namespace {
 
 const char* const kDayBoxes[] = {"Lun", "Mar", "Mer", "Jeu", "Ven", "Sam", "Dim"};
 
-void ShowTime(TDateTimePicker* picker, int minutes)
+void ShowSlotTime(TDateTimePicker* picker, int minutes)
 {
     picker->SetTime(minutes / 60, minutes % 60, 0);
 }
@@ -46,8 +46,8 @@ void TSlotProgramControls::Select(int p)
     const core::RecordView r = Program();
     // Times beyond a picker show as its last hour or minute; the bytes stay
     // until the user picks a time.
-    ShowTime(from, core::SlotStart(r));
-    ShowTime(to, core::SlotEnd(r));
+    ShowSlotTime(from, core::SlotStart(r));
+    ShowSlotTime(to, core::SlotEnd(r));
     core::ShowBits8(r.Bytes(), days);
 }
 

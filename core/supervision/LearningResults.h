@@ -28,6 +28,8 @@ public:
     // learnt badge also checks the form's Valid_badge box.
     virtual void ShowLearningResult(int kind, bool learnt, const char* label, const platform::AnsiString& text,
                                     std::uint32_t colour) = 0;
+    // The user number of the badge presented last (the access-control page).
+    virtual void ShowBadgeNumber(const platform::AnsiString&) {}
 };
 
 // The asking forms; null while the form does not exist.

@@ -112,8 +112,10 @@ void ReadPages()
             const unsigned value = r.Get(core::scenario::ZoneDerogation(z));
             const int item = core::ZoneDerogationItem(value);
             Require(item >= -1 && item < core::kZoneDerogationItems);
+            // A mode with stray cycle bits shows its mode's item and keeps
+            // the bits; what an item writes shows that item again.
             if (item >= 0)
-                Require(core::ZoneDerogationValue(item) == value);
+                Require(core::ZoneDerogationItem(core::ZoneDerogationValue(item)) == item);
         }
         (void)core::ScenarioListText(std::size_t(s));
         (void)core::ScenarioPrefix(std::size_t(s));

@@ -103,7 +103,9 @@ TEST_F(ArmingProgramsPage, ProgramTwoOnTheWeekendAndItsChart)
 {
     OpenPage();
     EXPECT_FALSE(page->Etat_Groupes->Enabled());
-    Choose(page->ComboBox1, 1);
+    for (int i = 15; i >= 1; --i)
+        Choose(page->ComboBox1, i);
+    EXPECT_EQ(Diff(), ImageDiff{});
     for (int g = 1; g <= 8; ++g)
         EXPECT_EQ(Shown(g), "I") << g;
     Click(page->programs->days[5]);

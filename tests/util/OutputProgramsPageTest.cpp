@@ -57,6 +57,8 @@ TEST_F(OutputProgramsPage, AFreshImageShowsProgramOneAndWritesNothing)
     EXPECT_TRUE(page->Etat_ON->Checked());
     EXPECT_FALSE(page->Etat_ON->Enabled());
     EXPECT_FALSE(page->Etat_OFF->Enabled());
+    for (int i = 15; i >= 0; --i)
+        Choose(page->Select_Pas, i);
     EXPECT_EQ(Diff(), ImageDiff{});
 }
 

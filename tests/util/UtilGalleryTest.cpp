@@ -1,20 +1,29 @@
 // Renders of the user-programming pages, for people to look at (written
 // under the build tree's renders/ folder).
+#include "core/Bits.h"
+#include "core/CalendarCommand.h"
 #include "core/CameraRecord.h"
 #include "core/DayCycle.h"
 #include "core/NameRecord.h"
 #include "core/NetworkSettings.h"
 #include "core/ScenarioRecord.h"
+#include "core/SlotProgram.h"
+#include "core/UserRecord.h"
 #include "core/ZoneWeekProgram.h"
 #include "core/link/LinkRecord.h"
 #include "platform/gdi/Jpeg.h"
 #include "supervision/CameraScene.h"
 #include "testkit/CameraServer.h"
 #include "testkit/forms/PageRig.h"
+#include "util/InfoDialogs.h"
 #include "util/Info_Camera.h"
+#include "util/Util_Calend.h"
 #include "util/Util_Ch_Cl.h"
+#include "util/Util_Ctrl_Acces.h"
 #include "util/Util_Divers.h"
+#include "util/Util_Prog_Aux.h"
 #include "util/Util_Prog_Ch.h"
+#include "util/Util_Prog_Surv.h"
 #include "util/Util_Scenarios.h"
 #include <memory>
 
@@ -115,4 +124,118 @@ TEST_F(UtilGallery, CameraInformationDialog)
     dialog->Host()->PaintNow();
     testkit::SavePng(dialog->Host()->Render(), "util_camera_information.png");
     delete dialog;
+}
+
+namespace {
+
+// Program p of a family: days, slot and in use.
+core::RecordView SlotProgramAt(const core::RecordView& r, unsigned days, int start, int end)
+{
+    r.Set(core::slot::Days, days);
+    r.Write(core::slot::InUse, true);
+    core::WriteSlotStart(r, start / 60, start % 60);
+    core::WriteSlotEnd(r, end / 60, end % 60);
+    return r;
+}
+
+} // namespace
+
+TEST_F(UtilGallery, OutputProgramsPage)
+{
+    using namespace core::outputprogram;
+    core::WriteNormalName(core::ObjectNameRecord(core::NameList::Outputs, 0), "Jardin");
+    // Every colour: plain, twilight 1 and 2, a technical input, no end ON and OFF.
+    const core::RecordView plain = SlotProgramAt(core::OutputProgram(1), 0x1F, 7 * 60, 9 * 60);
+    core::WriteBit24(plain.At(kOutputs), 1, true);
+    core::WriteBit24(plain.At(kOutputs), 2, true);
+    const core::RecordView dusk = SlotProgramAt(core::OutputProgram(2), 0x7F, 19 * 60, 23 * 60 + 30);
+    dusk.Set(TwilightCondition, 1);
+    core::WriteBit24(dusk.At(kOutputs), 3, true);
+    const core::RecordView night = SlotProgramAt(core::OutputProgram(3), 0x40, 23 * 60, 60);
+    night.Set(TwilightCondition, 2);
+    core::WriteBit24(night.At(kOutputs), 4, true);
+    const core::RecordView tech = SlotProgramAt(core::OutputProgram(4), 0x0A, 12 * 60, 14 * 60);
+    tech.Set(TechnicalInputCondition, 3);
+    core::WriteBit24(tech.At(kOutputs), 5, true);
+    const core::RecordView on = SlotProgramAt(core::OutputProgram(5), 0x10, 6 * 60, 0);
+    on.Set(NoEndProcessing, 1);
+    core::WriteBit24(on.At(kOutputs), 6, true);
+    const core::RecordView off = SlotProgramAt(core::OutputProgram(6), 0x20, 10 * 60, 0);
+    off.Set(NoEndProcessing, 1);
+    off.Set(StateOff, 1);
+    core::WriteBit24(off.At(kOutputs), 6, true);
+    auto* page = Open<util::TForm_Util_Prog_Aux>(shell::TabSet::Utilisation, 2);
+    ASSERT_NE(page, nullptr);
+    Choose(page->Select_Pas, 1);
+    Choose(page->AsservCell, 1);
+    Render("util_output_programs.png");
+}
+
+TEST_F(UtilGallery, ArmingProgramsPage)
+{
+    using namespace core::armingprogram;
+    const core::RecordView night = SlotProgramAt(core::ArmingProgram(1), 0x1F, 22 * 60, 6 * 60 + 30);
+    night.Set(GroupsToArm, 0x0F);
+    night.Set(GroupsToDisarm, 0x30);
+    const core::RecordView weekend = SlotProgramAt(core::ArmingProgram(2), 0x60, 8 * 60, 20 * 60);
+    weekend.Set(GroupsToDisarm, 0x01);
+    weekend.Set(GroupsToArm, 0x04);
+    auto* page = Open<util::TForm_Util_Prog_Surv>(shell::TabSet::Utilisation, 3);
+    ASSERT_NE(page, nullptr);
+    Choose(page->ComboBox1, 0);
+    Render("util_arming_programs.png");
+}
+
+TEST_F(UtilGallery, AccessControlPage)
+{
+    core::WriteNormalName(core::ConfigurationImage + core::UserNameOffset(45), "Gardien");
+    const core::RecordView u45 = core::UserRecord(45);
+    u45.Bytes()[0] = 0x43; // badge valid and enrolled, badge action 1
+    u45.Bytes()[2] = 0x05;
+    u45.Bytes()[3] = 2;
+    core::UserAlarmValidity(45)->Bytes()[0] = 0xC1;
+    core::UserAlarmValidity(45)->Bytes()[1] = 0x05;
+    std::memcpy(core::ConfigurationImage + core::UserCodeOffset(45), "\x01\x23\x45", 3);
+    const core::RecordView p3 = SlotProgramAt(core::UserValidityProgram(3), 0x1F, 7 * 60 + 30, 18 * 60);
+    core::SetBit48(p3.At(core::validityprogram::kUsers), 44);
+    const core::RecordView p5 = SlotProgramAt(core::UserValidityProgram(5), 0x40, 22 * 60, 6 * 60);
+    core::SetBit48(p5.At(core::validityprogram::kUsers), 44);
+    auto* page = Open<util::TForm_Util_Ctrl_Acces>(shell::TabSet::Utilisation, 4);
+    ASSERT_NE(page, nullptr);
+    Choose(page->Select_Util, 44);
+    Choose(page->Select_Pas, 2);
+    Choose(page->Aff_Util, 44);
+    Render("util_access_control.png");
+}
+
+TEST_F(UtilGallery, CalendarPage)
+{
+    const core::RecordView c = core::CalendarCommand(2);
+    core::WriteCalendarDate(c, 2026, 12, 24);
+    core::WriteCalendarTime(c, 18, 30);
+    c.Set(core::calendar::NoYearCheck, 1);
+    c.Set(core::calendar::Mode, 1);
+    c.Set(core::calendar::Scenario, 5);
+    c.Set(core::calendar::InUse, 1);
+    c.Set(core::calendar::InvalidateUsers, 1);
+    c.Bytes()[6] = 0x41;
+    core::UserRecord(3).Set(core::userrecord::SuperUser, 0);
+    core::SetBit48(c.At(core::calendar::kUsers), 2);
+    auto* page = Open<util::TForm_Util_Calend>(shell::TabSet::Utilisation, 5);
+    ASSERT_NE(page, nullptr);
+    Choose(page->Select_commande, 1);
+    Render("util_calendar.png");
+}
+
+TEST_F(UtilGallery, AccessControlDialogs)
+{
+    const auto show = [](platform::TForm* dialog, const char* png) {
+        dialog->Show();
+        platform::Application->ProcessMessages();
+        dialog->Host()->PaintNow();
+        testkit::SavePng(dialog->Host()->Render(), png);
+        delete dialog;
+    };
+    show(platform::NewForm<util::TForm_Info_clavier>(main), "util_keypad_dialog.png");
+    show(platform::NewForm<util::TForm_info_lecteur>(main), "util_reader_dialog.png");
 }
