@@ -4,7 +4,7 @@
 # the sanitizer build and the fuzz targets.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build ccache pkg-config python3
-      qt6-base-dev libgtest-dev libgmock-dev libjpeg62-turbo-dev libasound2-dev
+      qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libjpeg62-turbo-dev libasound2-dev
       fonts-liberation fonts-dejavu-core xvfb xauth clang-format-16 mold)
 if [ "${1:-}" = fuzz ]; then
   # The sanitizers' run-time libraries are only recommended by clang, and a

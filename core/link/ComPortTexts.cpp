@@ -38,9 +38,8 @@ AnsiString ComPortsRefusedNote(const platform::ComPortTable& ports)
     }
     if (devices.empty())
         return {};
-    return Utf8ToAnsi(("Accès refusé à " + devices + " : ajoutez votre compte au groupe " + groups +
-                       " (voir le README)")
-                          .c_str());
+    return Utf8ToAnsi(
+        ("Accès refusé à " + devices + " : ajoutez votre compte au groupe " + groups + " (voir le README)").c_str());
 }
 
 } // namespace core

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QInputDialog>
+#include <QSplitter>
+#include <QTreeView>
 
 namespace platform {
 namespace {
@@ -41,10 +45,55 @@ QStringList qtFilters(const std::vector<TFilterEntry>& entries)
     return out;
 }
 
+// Room left on each side of a column's widest text.
+constexpr int kColumnPadding = 16;
+constexpr int kSidebarWidth = 150;
+
+// The list's columns fit their French headings and dates ("Dernière
+// modification", "13/12/2026 23:45") with room to spare, measured again
+// whenever a folder has been read; the name takes the room left.
+void fitColumns(QFileDialog& dlg)
+{
+    auto* view = dlg.findChild<QTreeView*>();
+    auto* model = dlg.findChild<QFileSystemModel*>();
+    if (!view || !model)
+        return;
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    const auto fit = [header] {
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        header->resizeSections(QHeaderView::ResizeToContents);
+        for (int column = 1; column < header->count(); ++column)
+            header->resizeSection(column, header->sectionSize(column) + kColumnPadding);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    };
+    fit();
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, header, fit);
+    // The places beside the list show "Ordinateur" and folder names whole.
+    if (auto* splitter = dlg.findChild<QSplitter*>())
+        splitter->setSizes({kSidebarWidth, dlg.width() - kSidebarWidth});
+}
+
 TDialogAnswer runFileDialog(const TDialogRequest& r)
 {
+    const std::unique_ptr<QFileDialog> dlg = MakeQtFileDialog(r, QApplication::activeWindow());
+    if (dlg->exec() != QDialog::Accepted)
+        return TDialogAnswer::Cancel();
+    std::vector<AnsiString> files;
+    for (const QString& f : dlg->selectedFiles())
+        files.push_back(fromQt(f));
+    TDialogAnswer a = TDialogAnswer::Files(files);
+    a.FilterIndex = static_cast<int>(qtFilters(ParseDialogFilter(r.Filter)).indexOf(dlg->selectedNameFilter())) + 1;
+    return a;
+}
+
+} // namespace
+
+std::unique_ptr<QFileDialog> MakeQtFileDialog(const TDialogRequest& r, QWidget* parent)
+{
     const bool save = r.Kind == TDialogKind::Save;
-    QFileDialog dlg(QApplication::activeWindow(), dialogText(r.Title));
+    auto owned = std::make_unique<QFileDialog>(parent, dialogText(r.Title));
+    QFileDialog& dlg = *owned;
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setOption(QFileDialog::HideNameFilterDetails);
     // The program asks about replacing a file itself.
@@ -68,15 +117,12 @@ TDialogAnswer runFileDialog(const TDialogRequest& r)
         dlg.setDirectory(dialogText(r.Directory));
     if (!r.FileName.empty())
         dlg.selectFile(dialogText(r.FileName));
-    if (dlg.exec() != QDialog::Accepted)
-        return TDialogAnswer::Cancel();
-    std::vector<AnsiString> files;
-    for (const QString& f : dlg.selectedFiles())
-        files.push_back(fromQt(f));
-    TDialogAnswer a = TDialogAnswer::Files(files);
-    a.FilterIndex = static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
-    return a;
+    dlg.resize(720, 440);
+    fitColumns(dlg);
+    return owned;
 }
+
+namespace {
 
 QColor toQColor(TColor color)
 {

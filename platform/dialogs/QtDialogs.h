@@ -5,9 +5,17 @@
 
 #include "platform/dialogs/DialogRequest.h"
 
+#include <memory>
 #include <vector>
 
+class QFileDialog;
+class QWidget;
+
 namespace platform {
+
+// Qt's file dialog as the request describes it, its columns wide enough for
+// their French headings and dates; RunQtDialog runs it modally.
+std::unique_ptr<QFileDialog> MakeQtFileDialog(const TDialogRequest& request, QWidget* parent);
 
 // Shows the dialog the request describes; cancelled without a GUI
 // application.

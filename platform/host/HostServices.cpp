@@ -2,6 +2,7 @@
 
 #include "platform/host/ExceptionDisplay.h"
 #include "platform/host/PopupHost.h"
+#include "platform/host/QtTranslation.h"
 
 namespace platform {
 
@@ -9,10 +10,12 @@ void InstallHostServices()
 {
     SetExceptionDisplay(ShowException);
     SetPopupWindowMaker([](TWinControl* Root) { return std::make_unique<TPopupHost>(Root); });
+    InstallQtTranslation();
 }
 
 void RemoveHostServices()
 {
+    RemoveQtTranslation();
     SetPopupWindowMaker(nullptr);
     SetExceptionDisplay(nullptr);
 }

@@ -95,7 +95,7 @@ std::string groupName(gid_t gid)
 
 void describeAccess(ComPort& port, const ComPortUser& user)
 {
-    struct stat st{};
+    struct stat st {};
     if (port.path.empty() || ::stat(port.path.c_str(), &st) != 0)
         return;
     port.accessible = mayReadWrite(st, user);

@@ -29,10 +29,10 @@ constexpr double kLineBytesPerSecond = 1920.0; // 19200 baud, 10 bits a byte
 enum class PacedLine { Tcp, Pty };
 
 struct TransferRun {
-    double seconds = 0;    // from the Connexion click to the end shown in the dialog
-    bool completed = false; // the dialog showed the end of the transfer
-    int progress = 0;       // the progress bar when the dialog closed
-    std::vector<std::uint8_t> image;        // ours after the transfer
+    double seconds = 0;              // from the Connexion click to the end shown in the dialog
+    bool completed = false;          // the dialog showed the end of the transfer
+    int progress = 0;                // the progress bar when the dialog closed
+    std::vector<std::uint8_t> image; // ours after the transfer
     std::unique_ptr<testkit::ControllerPeer> peer;
 };
 

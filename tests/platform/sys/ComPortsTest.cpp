@@ -97,8 +97,8 @@ TEST_F(ComPorts, AnOverrideKeepsItsNumberAndTheOthersFillTheRest)
     ::setenv("VELTRIX_COM9", "/dev/ttyAMA0", 1);
     const ComPortTable table = ScanComPorts(roots, user);
     ::unsetenv("VELTRIX_COM9");
-    const std::string expected[] = {Dev("ttyS0"),    Dev("ttyUSB1"), Dev("ttyS3"),   Dev("ttyUSB0"),
-                                    Dev("ttyUSB10"), Dev("ttyACM0"), "",             "",
+    const std::string expected[] = {Dev("ttyS0"),    Dev("ttyUSB1"), Dev("ttyS3"), Dev("ttyUSB0"),
+                                    Dev("ttyUSB10"), Dev("ttyACM0"), "",           "",
                                     "/dev/ttyAMA0"};
     for (std::size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(table[i].path, expected[i]) << "Com " << i + 1;
@@ -114,7 +114,7 @@ TEST_F(ComPorts, ADeviceTheUserMayNotOpenNamesItsGroup)
     // An owner that is not the superuser and the dialout group of Debian, when we may give them.
     if (::geteuid() == 0 && ::chown(acm.c_str(), 4242, 20) != 0)
         std::cerr << "the fake device keeps its owner\n";
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(acm.c_str(), &st), 0);
     const group* g = ::getgrgid(st.st_gid);
     const std::string groupName = g ? g->gr_name : std::to_string(st.st_gid);
