@@ -37,7 +37,22 @@ bool LoadPictureFile(TPicture* picture, const std::string& path)
 bool LoadBackground(TPicture* picture, const AnsiString& stored)
 {
     const std::string path = core::StoredPicturePath(stored);
-    return !path.empty() && LoadPictureFile(picture, path);
+    if (path.empty() || !LoadPictureFile(picture, path))
+        return false;
+    FitForScreen(picture);
+    return true;
+}
+
+void FitForScreen(TPicture* picture)
+{
+    TGraphic* g = picture ? picture->Graphic() : nullptr;
+    if (!g || (g->Width() == kBackgroundWidth && g->Height() == kBackgroundHeight && dynamic_cast<TBitmap*>(g)))
+        return;
+    TBitmap fitted;
+    fitted.SetPixelFormat(TPixelFormat::pf24bit);
+    fitted.SetSize(kBackgroundWidth, kBackgroundHeight);
+    fitted.Canvas()->StretchDraw(Rect(0, 0, kBackgroundWidth, kBackgroundHeight), g);
+    picture->SetGraphic(&fitted);
 }
 
 AnsiString SaveBackgroundCopy(TPicture* picture, int slot)

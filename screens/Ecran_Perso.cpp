@@ -28,6 +28,11 @@ namespace {
 constexpr TPoint kTempPark{8, 406};
 constexpr TPoint kCellPark{48, 470};
 constexpr TPoint kTechPark{9, 554};
+// Our icons are 36 pixels square: the captions beside and under them stand
+// clear of them.
+constexpr int kBeside = 40;
+constexpr int kTechCaptionDown = 10;
+constexpr int kCellDown = 40;
 
 // The palette elements as the form names them.
 constexpr const char* kPaletteNames[14] = {"PERS_OFF",  "LAMPE_OFF", "BC_OFF",  "GACHE_OFF", "ECS_OFF",
@@ -272,15 +277,15 @@ void TForm_Ecran_Perso::PlaceCaptions(int k, bool placing)
         caption->Font()->SetColor(r.LabelColour(c - 77));
         put(caption, L, T + 50, true);
     } else if (c == core::RelationTwilight) {
-        put(gaugeCell, L, T + 30, true);
+        put(gaugeCell, L, T + kCellDown, true);
     } else if (core::IsTechInputRelation(c) && (placing || item.Picture(0) == "IMG_PP_LED_INV")) {
         const std::size_t t = std::size_t(c - core::RelationTechInputs - 1);
         techCaptions_[t]->Font()->SetColor(r.LabelColour(int(t)));
         techGauges_[t]->Font()->SetColor(r.LabelColour(int(t)));
         if (placing)
             techCaptions_[t]->SetCaption("/");
-        put(techCaptions_[t], L + 20, T, true);
-        put(techGauges_[t], L + 20, T - 3, false);
+        put(techCaptions_[t], L + kBeside, T + kTechCaptionDown, true);
+        put(techGauges_[t], L + kBeside, T + kTechCaptionDown - 3, false);
     } else if (c == core::RelationWind) {
         Vit_Vent->Font()->SetColor(r.LabelColour(41));
         put(Vit_Vent, L, T + (placing ? 45 : 70), true);

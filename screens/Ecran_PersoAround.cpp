@@ -98,6 +98,7 @@ bool TForm_Ecran_Perso::ChangeBackground(const std::string& path, bool dropped)
         return false;
     }
     Record().SetBackgroundPath(copy);
+    FitForScreen(&picture);
     if (TForm_Exploit_Perso* overview = Form_Exploit_Perso) {
         TImage* thumb = overview->Thumbnail(slot_);
         thumb->Picture()->Assign(&picture);

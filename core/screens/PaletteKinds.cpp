@@ -10,9 +10,9 @@ using platform::Utf8ToAnsi;
 
 namespace {
 
-constexpr int kOut1 = RelationOutputs + 1;
-constexpr RelationSlot In = RelationSlot::Input;
-constexpr RelationSlot Out = RelationSlot::Output;
+constexpr int kFirstOutputCode = RelationOutputs + 1;
+constexpr RelationSlot kInputSlot = RelationSlot::Input;
+constexpr RelationSlot kOutputSlot = RelationSlot::Output;
 
 } // namespace
 
@@ -21,46 +21,70 @@ const std::array<PaletteKind, kPaletteKinds> kPalette{{
      "PERS_OFF",
      {"IMG_PP_PERSIENNE_OFF", "IMG_PP_PERSIENNE_ON", "IMG_PP_PERSIENNE_OFF"},
      3,
-     kOut1,
+     kFirstOutputCode,
      kLastOutputRelation,
-     Out},
-    {2, "LAMPE_OFF", {"IMG_PP_LAMPE_OFF", "IMG_PP_LAMPE_ON", "IMG_PP_LAMPE_OFF"}, 3, kOut1, kLastOutputRelation, Out},
+     kOutputSlot},
+    {2,
+     "LAMPE_OFF",
+     {"IMG_PP_LAMPE_OFF", "IMG_PP_LAMPE_ON", "IMG_PP_LAMPE_OFF"},
+     3,
+     kFirstOutputCode,
+     kLastOutputRelation,
+     kOutputSlot},
     {3,
      "BC_OFF",
      {"IMG_PP_BC_OFF", "IMG_PP_BC_EJECT_ON", "IMG_PP_BC_ON", "IMG_PP_BC_EJECT_OFF", "IMG_PP_BC_NON", "IMG_PP_BC_CC"},
      6,
      1,
      32,
-     In},
-    {4, "GACHE_OFF", {"IMG_PP_GACHE_OFF", "IMG_PP_GACHE_ON"}, 2, RelationStrikes + 1, RelationStrikes + 8, Out},
-    {5, "ECS_OFF", {"IMG_PP_ECS_OFF", "IMG_PP_ECS_ON"}, 2, RelationWaterHeaters + 1, RelationWaterHeaters + 4, Out},
-    {6, "PRISE_OFF", {"IMG_PP_OFF", "IMG_PP_ON", "IMG_PP_OFF"}, 3, kOut1, kLastOutputRelation, Out},
+     kInputSlot},
+    {4, "GACHE_OFF", {"IMG_PP_GACHE_OFF", "IMG_PP_GACHE_ON"}, 2, RelationStrikes + 1, RelationStrikes + 8, kOutputSlot},
+    {5,
+     "ECS_OFF",
+     {"IMG_PP_ECS_OFF", "IMG_PP_ECS_ON"},
+     2,
+     RelationWaterHeaters + 1,
+     RelationWaterHeaters + 4,
+     kOutputSlot},
+    {6, "PRISE_OFF", {"IMG_PP_OFF", "IMG_PP_ON", "IMG_PP_OFF"}, 3, kFirstOutputCode, kLastOutputRelation, kOutputSlot},
     {7,
      "GR_EN",
      {"IMG_PP_GRP_EN_SURV", "IMG_PP_GRP_HORS_SURV", "IMG_PP_GRP_EN_SURV_BIS", "IMG_PP_GRP_HORS_SURV_BIS"},
      4,
      RelationGroups + 1,
      RelationGroups + 8,
-     In},
+     kInputSlot},
     {8,
      "LED_INV",
      {"IMG_PP_LED_INV", "IMG_PP_LED_ON", "IMG_PP_LED_OFF"},
      3,
      RelationTechInputs + 1,
      RelationTechInputs + 32,
-     In},
+     kInputSlot},
     {9,
      "ETAT_COMF",
      {"IMG_PP_THERM_CONF", "IMG_PP_THERM_HG", "IMG_PP_THERM_ABS", "IMG_PP_THERM_PRE", "IMG_PP_THERM_ANTI_GASPI"},
      5,
      RelationZones + 1,
      RelationZones + 8,
-     In},
-    {10, "SOLEIL1", {"IMG_CELLULE", "IMG_CELLULE_S1", "IMG_CELLULE_S2"}, 3, RelationTwilight, RelationTwilight, In},
-    {13, "Scenario", {"IMG_PP_SCENAR_ON", "IMG_PP_SCENAR_OFF"}, 2, kFirstScenarioRelation, kLastScenarioRelation, In},
-    {14, "therm11", {"IMG_PP_THERM_11"}, 1, RelationOutdoor, RelationOutdoor, In},
-    {15, "UV", {"IMG_PP_UV_0", "IMG_PP_UV_25"}, 2, RelationUv, RelationUv, In},
-    {16, "Gir", {"IMG_PP_ANEMO_N", "IMG_PP_ANEMO_S"}, 2, RelationWind, RelationWind, In},
+     kInputSlot},
+    {10,
+     "SOLEIL1",
+     {"IMG_CELLULE", "IMG_CELLULE_S1", "IMG_CELLULE_S2"},
+     3,
+     RelationTwilight,
+     RelationTwilight,
+     kInputSlot},
+    {13,
+     "Scenario",
+     {"IMG_PP_SCENAR_ON", "IMG_PP_SCENAR_OFF"},
+     2,
+     kFirstScenarioRelation,
+     kLastScenarioRelation,
+     kInputSlot},
+    {14, "therm11", {"IMG_PP_THERM_11"}, 1, RelationOutdoor, RelationOutdoor, kInputSlot},
+    {15, "UV", {"IMG_PP_UV_0", "IMG_PP_UV_25"}, 2, RelationUv, RelationUv, kInputSlot},
+    {16, "Gir", {"IMG_PP_ANEMO_N", "IMG_PP_ANEMO_S"}, 2, RelationWind, RelationWind, kInputSlot},
 }};
 
 const PaletteKind* FindPaletteKind(int tag)
@@ -91,7 +115,7 @@ RelationChoice ChooseRelation(const PhotoScreenItem& item, const PaletteKind& ki
 {
     item.SetInputRelation(kNoRelation);
     item.SetOutputRelation(kNoRelation);
-    const bool outputs = kind.firstCode == kOut1;
+    const bool outputs = kind.firstCode == kFirstOutputCode;
     const int n = code - RelationOutputs;
     const unsigned outputKind = outputs ? OutputKind(ConfigurationImage, n) : 0;
     if (kind.tag == 1 && IsShutterHalf(outputKind)) {

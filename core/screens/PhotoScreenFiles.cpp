@@ -15,7 +15,7 @@ namespace core {
 
 namespace {
 
-constexpr PictureFormat kFormats[] = {PictureFormat::Bitmap, PictureFormat::Jpeg};
+constexpr PictureFormat kCopyFormats[] = {PictureFormat::Bitmap, PictureFormat::Jpeg};
 constexpr const char* kCopyPrefix = "Image_";
 
 std::optional<std::string>& DirectoryOverride()
@@ -24,14 +24,14 @@ std::optional<std::string>& DirectoryOverride()
     return dir;
 }
 
-std::string InDirectory(const std::string& name)
+std::string InPhotoScreenDirectory(const std::string& name)
 {
     return PhotoScreenDirectory() + "/" + name;
 }
 
-std::string ImagesPath(const std::string& name)
+std::string InImagesFolder(const std::string& name)
 {
-    return InDirectory(std::string(kImagesFolder) + "/" + name);
+    return InPhotoScreenDirectory(std::string(kImagesFolder) + "/" + name);
 }
 
 std::string CopyFileName(int number, PictureFormat format)
@@ -55,7 +55,7 @@ std::string NameInsideImages(const AnsiString& stored)
     return name;
 }
 
-void DeleteFile(const std::string& path)
+void RemoveQuietly(const std::string& path)
 {
     std::remove(path.c_str());
 }
@@ -85,14 +85,14 @@ void SetPhotoScreenDirectory(const std::string& dir)
 void ReadPhotoScreenFile()
 {
     std::vector<std::uint8_t> bytes;
-    if (!platform::ReadFileHead(InDirectory(kPhotoScreenFileName), kPhotoScreenBufferSize, bytes))
+    if (!platform::ReadFileHead(InPhotoScreenDirectory(kPhotoScreenFileName), kPhotoScreenBufferSize, bytes))
         return;
     std::memcpy(PhotoScreenBuffer.data(), bytes.data(), bytes.size());
 }
 
 bool WritePhotoScreenFile()
 {
-    return platform::WriteFileWhole(InDirectory(kPhotoScreenFileName), PhotoScreenBuffer);
+    return platform::WriteFileWhole(InPhotoScreenDirectory(kPhotoScreenFileName), PhotoScreenBuffer);
 }
 
 AnsiString CopyName(int number, PictureFormat format)
@@ -103,18 +103,18 @@ AnsiString CopyName(int number, PictureFormat format)
 std::string StoredPicturePath(const AnsiString& stored)
 {
     const std::string name = NameInsideImages(stored);
-    return name.empty() ? std::string{} : ImagesPath(platform::AnsiToUtf8(name));
+    return name.empty() ? std::string{} : InImagesFolder(platform::AnsiToUtf8(name));
 }
 
 std::string CopyPath(int number, PictureFormat format)
 {
-    return ImagesPath(CopyFileName(number, format));
+    return InImagesFolder(CopyFileName(number, format));
 }
 
 bool IsOwnCopy(const AnsiString& stored, int number, PictureFormat* format)
 {
     const std::string name = NameInsideImages(stored);
-    for (PictureFormat f : kFormats)
+    for (PictureFormat f : kCopyFormats)
         if (name == CopyFileName(number, f)) {
             if (format)
                 *format = f;
@@ -125,7 +125,7 @@ bool IsOwnCopy(const AnsiString& stored, int number, PictureFormat* format)
 
 bool EnsureImagesFolder()
 {
-    const std::string dir = InDirectory(kImagesFolder);
+    const std::string dir = InPhotoScreenDirectory(kImagesFolder);
     struct stat st {};
     if (::stat(dir.c_str(), &st) == 0)
         return S_ISDIR(st.st_mode);
@@ -134,9 +134,9 @@ bool EnsureImagesFolder()
 
 void RemoveOwnCopies(int number, const PictureFormat* keep)
 {
-    for (PictureFormat f : kFormats)
+    for (PictureFormat f : kCopyFormats)
         if (!keep || f != *keep)
-            DeleteFile(CopyPath(number, f));
+            RemoveQuietly(CopyPath(number, f));
 }
 
 bool RemovePhotoScreen(int slot)
@@ -146,7 +146,7 @@ bool RemovePhotoScreen(int slot)
         return true;
     PictureFormat format{};
     if (IsOwnCopy(ScreenRecord(slot).BackgroundPath(), slot + 1, &format))
-        DeleteFile(CopyPath(slot + 1, format));
+        RemoveQuietly(CopyPath(slot + 1, format));
     for (int s = slot; s < n - 1; ++s) {
         const PhotoScreenRecord to = ScreenRecord(s);
         const PhotoScreenRecord from = ScreenRecord(s + 1);
@@ -171,7 +171,7 @@ bool RemoveAllPhotoScreens()
     for (int s = 0; s < kPhotoScreens; ++s) {
         PictureFormat format{};
         if (ScreenRecord(s).InUse() && IsOwnCopy(ScreenRecord(s).BackgroundPath(), s + 1, &format))
-            DeleteFile(CopyPath(s + 1, format));
+            RemoveQuietly(CopyPath(s + 1, format));
         ResetScreenRecord(s);
     }
     return WritePhotoScreenFile();

@@ -13,8 +13,8 @@ using platform::Utf8ToAnsi;
 
 namespace {
 
-constexpr int kTwilightByte = 30; // status page 1
-constexpr int kZoneModeByte = 20; // status page 1, + zone
+constexpr int kTwilightLevelByte = 30; // status page 1
+constexpr int kZoneModeBase = 20;      // status page 1, + zone
 
 // A technical input's 10-bit value as its status page holds it.
 int TechInputValue(int t)
@@ -24,7 +24,7 @@ int TechInputValue(int t)
     return (page[i] & 0x03) << 8 | page[i + 1];
 }
 
-bool Engaged()
+bool ScreenLinkEngaged()
 {
     return LinkRecord.Phase == PhaseEngaged;
 }
@@ -68,7 +68,7 @@ void ApplyState(ControlViews& views, const PhotoScreenItem& item, int icon, int 
     if (code == RelationTwilight) {
         ControlView& gauge = views["gaugeCell"];
         gauge.visible = true;
-        gauge.position = Supervision.StatusPages.Page1[kTwilightByte];
+        gauge.position = Supervision.StatusPages.Page1[kTwilightLevelByte];
     } else if (code == RelationUv) {
         views["UV"].text = text;
         views["UV"].color = value;
@@ -148,7 +148,7 @@ int IconWithInputRelation(PhotoScreenRecord record, int code)
 IconClick ClickIcon(PhotoScreenRecord record, int icon)
 {
     IconClick out;
-    if (!record.Locked() || !Engaged() || icon < 0 || icon >= kScreenIcons || !record.Item(icon).Used())
+    if (!record.Locked() || !ScreenLinkEngaged() || icon < 0 || icon >= kScreenIcons || !record.Item(icon).Used())
         return out;
     const PhotoScreenItem item = record.Item(icon);
     const int r1 = item.InputRelation();
@@ -193,7 +193,7 @@ ZoneMenuTicks ZoneMenuState(int zone)
     ZoneMenuTicks ticks;
     if (zone < 1 || zone > 8)
         return ticks;
-    const std::uint8_t m = Supervision.StatusPages.Page1[kZoneModeByte + zone];
+    const std::uint8_t m = Supervision.StatusPages.Page1[kZoneModeBase + zone];
     const int mode = m & 0x07;
     if (mode >= 1 && mode <= 4)
         ticks.mode = mode - 1;
@@ -214,7 +214,7 @@ bool PostZoneMenuCycle(int zone, int tag)
 
 bool LaunchScenario(PhotoScreenRecord record, int row)
 {
-    return record.Locked() && Engaged() && PostScenario(row);
+    return record.Locked() && ScreenLinkEngaged() && PostScenario(row);
 }
 
 bool LaunchX10Command(int row)

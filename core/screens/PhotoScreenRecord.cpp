@@ -39,17 +39,17 @@ namespace {
 
 // Every character up to the field's zero byte becomes a blank: a reset name
 // keeps its length, an empty one stays empty.
-void BlankField(std::uint8_t* p, std::size_t size)
+void BlankScreenField(std::uint8_t* p, std::size_t size)
 {
     for (std::size_t i = 0; i < size && p[i] != 0; ++i)
         p[i] = ' ';
 }
 
-void BlankItem(const PhotoScreenItem& item, int left, int top)
+void BlankScreenItem(const PhotoScreenItem& item, int left, int top)
 {
     item.SetUsed(false);
     for (int s = 0; s < kIconStates; ++s)
-        BlankField(item.Bytes() + photo::Pictures + photo::PictureField * std::size_t(s), photo::PictureField);
+        BlankScreenField(item.Bytes() + photo::Pictures + photo::PictureField * std::size_t(s), photo::PictureField);
     item.SetStateCount(0);
     item.SetInputRelation(kNoRelation);
     item.SetOutputRelation(kNoRelation);
@@ -150,18 +150,18 @@ void ResetScreenRecord(int slot)
 {
     const PhotoScreenRecord r = ScreenRecord(slot);
     for (int k = 0; k < kScreenIcons; ++k)
-        BlankItem(r.Item(k), kResetLeft, kResetTop);
+        BlankScreenItem(r.Item(k), kResetLeft, kResetTop);
     r.SetNumber(0);
     r.SetLocked(false);
-    BlankField(r.Bytes() + photo::BackgroundPath, photo::PathField);
-    BlankField(r.Bytes() + photo::Name, photo::NameField);
+    BlankScreenField(r.Bytes() + photo::BackgroundPath, photo::PathField);
+    BlankScreenField(r.Bytes() + photo::Name, photo::NameField);
 }
 
 void InitNewScreenRecord(int slot, int number)
 {
     const PhotoScreenRecord r = ScreenRecord(slot);
     for (int k = 0; k < kScreenIcons; ++k) {
-        BlankItem(r.Item(k), kHomeLeft, kHomeTop);
+        BlankScreenItem(r.Item(k), kHomeLeft, kHomeTop);
         r.Item(k).SetCurrentState(0);
     }
     r.SetNumber(number);

@@ -13,20 +13,20 @@ using platform::Utf8ToAnsi;
 
 namespace {
 
-AnsiString Numbered(const char* prefixUtf8, int n, const NameBlock& block)
+AnsiString NumberedRelationText(const char* prefixUtf8, int n, const NameBlock& block)
 {
     return Utf8ToAnsi(prefixUtf8) + std::to_string(n) + " [" + DisplayName(block, std::size_t(n)) + "]";
 }
 
 // The texts of a code that are the same in the list and in a description,
 // for the codes above 100.
-std::optional<AnsiString> FixedText(int code, bool list)
+std::optional<AnsiString> FixedRelationText(int code, bool list)
 {
     if (InRelation(code, RelationGroups + 1, RelationGroups + 8))
-        return Numbered(list ? "Groupe de Surveillance " : "Groupe de surveillance ", code - RelationGroups,
-                        kGroupNames);
+        return NumberedRelationText(list ? "Groupe de Surveillance " : "Groupe de surveillance ", code - RelationGroups,
+                                    kGroupNames);
     if (IsZoneRelation(code))
-        return Numbered("Zone chauffage/climatisation ", code - RelationZones, kZoneNames);
+        return NumberedRelationText("Zone chauffage/climatisation ", code - RelationZones, kZoneNames);
     if (code == RelationOutdoor)
         return Utf8ToAnsi(list ? "Sonde Température Extérieure" : "Sonde Température Extérieure ");
     if (code == RelationTwilight)
@@ -56,7 +56,7 @@ AnsiString RelationRowText(int code)
         return FormatOutputFunction(code - RelationOutputs);
     if (code >= 1 && code <= 100)
         return SlotOfRelation(code) == RelationSlot::Output ? FormatOutputFunction(code) : FormatInputFunction(code);
-    return FixedText(code, true).value_or(AnsiString{});
+    return FixedRelationText(code, true).value_or(AnsiString{});
 }
 
 std::optional<AnsiString> RelationDescription(int code, bool outputWording)
@@ -66,8 +66,8 @@ std::optional<AnsiString> RelationDescription(int code, bool outputWording)
     if (code <= 100)
         return outputWording ? FormatOutputFunction(code) : FormatInputFunction(code);
     if (IsOutputRelation(code))
-        return Numbered("Universelle ", code - RelationOutputs, kOutputNames);
-    return FixedText(code, false);
+        return NumberedRelationText("Universelle ", code - RelationOutputs, kOutputNames);
+    return FixedRelationText(code, false);
 }
 
 AnsiString IconInformation(int inputRelation, int outputRelation, bool shutter)

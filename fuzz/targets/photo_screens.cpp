@@ -202,6 +202,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Redraw();
     std::size_t n = 0;
     const std::uint8_t* ops = in.Rest(n);
+    // A session of at most 256 user actions: each removal writes the file
+    // whole and flushes it, and the folder is listed after each action.
+    n = std::min<std::size_t>(n, 4 * 256);
     for (std::size_t p = 0; p + 4 <= n; p += 4) {
         Operate(ops + p);
         CheckDirectory(root);

@@ -251,7 +251,7 @@ TEST_F(PhotoScreens, ABackgroundGivenToAScreenWithoutOneShowsAtOnce)
     EXPECT_FALSE(screen->ImageFont->SharesPicture());
     DropFiles(screen, {PictureFile("e.jpg", 0xFF0000, true)});
     EXPECT_TRUE(screen->ImageFont->SharesPicture());
-    EXPECT_EQ(screen->ImageFont->Picture()->Width(), 320);
+    EXPECT_EQ(screen->ImageFont->Picture()->Width(), 760); // drawn once at the screen's size
     EXPECT_EQ(Images(), (std::set<std::string>{"Image_1.jpg"}));
 }
 

@@ -1,0 +1,154 @@
+// A locked photo screen with an icon of every kind, live with the test
+// controller over TCP loopback: the supervision form, fed the controller's
+// status pages in display mode 9, hands each live state to the screen
+// through the overview; the icons' clicks reach the controller as frames.
+#include "LiveScreen.h"
+
+#include "core/supervision/RequestFrames.h"
+#include "resources/bitmaps/ProgramPictures.h"
+#include "supervision/Exploitation.h"
+#include "testkit/gui/Bitmaps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace screenstest;
+using platform::AnsiToUtf8;
+
+TEST_F(PhotoScreensLive, EveryIconFollowsThePagesAndItsClicksReachTheController)
+{
+    testkit::EngagedSupervision live(main);
+    auto* form = supervision::Form_Exploitation;
+    form->Engine->Sinks.display = form;
+    form->Engine->Sinks.photos = form;
+    PrepareImage();
+    SetPages(live.rig.peer);
+    WriteScreen();
+    auto* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    Click(overview->Thumbnail(0), 20, 20);
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->Record().Locked());
+    EXPECT_TRUE(screen->TextDeroulant->Visible());
+    EXPECT_FALSE(screen->biblio1->Visible());
+    EXPECT_EQ(core::DisplayMode, 9);
+
+    const core::PhotoScreenRecord r = screen->Record();
+    auto followed = [&] {
+        for (std::size_t k = 0; k < std::size(kIcons); ++k)
+            if (r.Item(int(k)).CurrentState() != kIcons[k].state)
+                return false;
+        return screen->Lines().All().size() >= 1;
+    };
+    ASSERT_TRUE(live.rig.RunUntil(
+        [&] {
+            platform::Application->ProcessMessages();
+            return followed();
+        },
+        20'000));
+    for (std::size_t k = 0; k < std::size(kIcons); ++k)
+        EXPECT_EQ(r.Item(int(k)).CurrentState(), kIcons[k].state) << k;
+    // The icon shows the picture of its state.
+    platform::TBitmap lampOn;
+    ASSERT_TRUE(resources::LoadProgramPicture(&lampOn, "IMG_PP_LAMPE_ON"));
+    EXPECT_EQ(testkit::PixelsOf(*screen->Icon(1)->Picture()->Bitmap(), platform::Rect(0, 0, 36, 36)),
+              testkit::PixelsOf(lampOn, platform::Rect(0, 0, 36, 36)));
+    auto* gauge = dynamic_cast<platform::TGauge*>(screen->FindComponent("CGauge1"));
+    EXPECT_TRUE(gauge->Visible());
+    EXPECT_EQ(gauge->Progress(), 0x210);
+    EXPECT_EQ(gauge->MaxValue(), 1023);
+    auto* zone = dynamic_cast<platform::TLabel*>(screen->FindComponent("LabelTemp2"));
+    EXPECT_TRUE(zone->Visible());
+    EXPECT_FALSE(zone->Caption().empty());
+    EXPECT_FALSE(dynamic_cast<platform::TLabel*>(screen->FindComponent("LabelTemp9"))->Caption().empty());
+    EXPECT_TRUE(screen->gaugeCell->Visible());
+    EXPECT_TRUE(screen->UV->Visible());
+    EXPECT_TRUE(screen->Boussole->Visible());
+    EXPECT_FALSE(screen->Icon(12)->Visible());
+    EXPECT_FALSE(screen->Vit_Vent->Caption().empty());
+    EXPECT_EQ(screen->Select_Scenario->ItemIndex(), 5);
+    EXPECT_EQ(AnsiToUtf8(screen->Lines().All().front()).rfind("1° : Badge ", 0), 0u);
+
+    // The lamp, shown on, asks for "Auto OFF" on output 7: byte 20 of the
+    // output-states frame.
+    std::vector<std::uint8_t> outputs(core::kOutputStatesSize + 1, 0);
+    outputs[0] = core::ReqOutputStates;
+    outputs[1 + 20] = 0x01;
+    const auto sent = [&](const std::vector<std::uint8_t>& frame) {
+        return std::find(live.rig.peer.requests.begin(), live.rig.peer.requests.end(), suptest::Frame(frame)) !=
+               live.rig.peer.requests.end();
+    };
+    Click(screen->Icon(1));
+    EXPECT_TRUE(live.rig.RunUntil([&] { return sent(outputs); }, 5000));
+    // The group toggles through the general command.
+    const std::size_t before = live.rig.peer.requests.size();
+    Click(screen->Icon(5));
+    EXPECT_TRUE(live.rig.RunUntil(
+        [&] {
+            for (std::size_t i = before; i < live.rig.peer.requests.size(); ++i) {
+                const auto& q = live.rig.peer.requests[i];
+                if (q.size() > 3 && q[2] == core::ReqGeneralCommand && q[3] == 0x04)
+                    return true;
+            }
+            return false;
+        },
+        5000));
+
+    // The list window holds every line.
+    DoubleClick(screen->TextDeroulant, 10, 10);
+    ASSERT_NE(screens::SouvenirPerso, nullptr);
+    EXPECT_EQ(AnsiToUtf8(screens::SouvenirPerso->Caption()), "Liste des trames radio ");
+    EXPECT_EQ(screens::SouvenirPerso->souvenir->Lines()->Count(), screen->Memo1->Lines()->Count());
+    EXPECT_EQ(std::size_t(screen->Memo1->Lines()->Count()), screen->Lines().All().size());
+
+    // Unlocked, a click sends nothing.
+    Click(screen->Ver);
+    EXPECT_FALSE(screen->Record().Locked());
+    const std::size_t quiet = live.rig.peer.requests.size();
+    Click(screen->Icon(1));
+    live.rig.Run(2000);
+    for (std::size_t i = quiet; i < live.rig.peer.requests.size(); ++i)
+        EXPECT_NE(live.rig.peer.requests[i][2], core::ReqOutputStates);
+}
+
+TEST_F(PhotoScreensLive, TheZoneMenuTicksTheZonesModeAndTheSeasonAndPostsTheChoice)
+{
+    testkit::EngagedSupervision live(main);
+    auto* form = supervision::Form_Exploitation;
+    form->Engine->Sinks.display = form;
+    form->Engine->Sinks.photos = form;
+    PrepareImage();
+    SetPages(live.rig.peer);
+    live.rig.peer.pages[0][22] = 0x05 | 2 << 3; // zone 2: cycle 3
+    WriteScreen();
+    OpenOverview();
+    Click(Overview()->Thumbnail(0), 20, 20);
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(live.rig.RunUntil([&] { return core::Supervision.StatusPages.Page1[22] == (0x05 | 2 << 3); }, 20'000));
+    dynamic_cast<widgets::TVWKRadioButton*>(form->FindComponent("Ete_Gen"))->SetChecked(true);
+
+    popups.Choose("Cycle/Cycle 1");
+    Click(screen->Icon(7));
+    ASSERT_EQ(popups.Shown().size(), 1u);
+    const auto lines = popups.Last().Lines();
+
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  * Cycle 3"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  * " + platform::Utf8ToAnsi("Eté")), lines.end());
+    EXPECT_EQ(core::Supervision.CommandBlock.ZoneDerogation[1] & 0x7F, 5);
+
+    // The season goes through the supervision's own button, the last choice
+    // winning, even when that button is checked already.
+    for (int round = 0; round < 2; ++round) {
+        core::Supervision.CommandBlock.Season = 0;
+        popups.Choose("Pour toutes les Zones/Hiver");
+        Click(screen->Icon(7));
+        EXPECT_EQ(core::Supervision.CommandBlock.Season, 1) << round;
+    }
+}
+
+} // namespace
