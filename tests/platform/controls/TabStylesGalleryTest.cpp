@@ -56,7 +56,8 @@ TEST(TabStylesGallery, EachLook)
         {"flat", 480, 128, 224, 112, [](TGalleryTabs* t) { t->SetStyle(tsFlatButtons); }, 3, 1},
         {"hot", 244, 248, 224, 88, [](TGalleryTabs* t) { t->SetHotTrack(true); }, 3, 0},
     };
-    const char* captions[] = {"Alarme", "Automatisme", "R\xE9seau", "Chauffage", "Energie", "Sondes", "T\xE9l\xE9phone"};
+    const char* captions[] = {"Alarme",  "Automatisme", "R\xE9seau",      "Chauffage",
+                              "Energie", "Sondes",      "T\xE9l\xE9phone"};
     std::vector<TGalleryTabs*> made;
     for (const Look& l : looks) {
         auto* t = Make<TGalleryTabs>(&root, &root, l.name, l.x, l.y, l.w, l.h);
