@@ -14,7 +14,7 @@ constexpr int kTabPadding = 12;
 constexpr int kImageGap = 3;
 constexpr int kPageMargin = 4;
 // Between two buttons of a button strip.
-constexpr int kButtonGap = 3;
+constexpr int kTabButtonGap = 3;
 } // namespace
 
 void DefineTabControlTypes()
@@ -137,7 +137,7 @@ TCustomTabControl::TLayout TCustomTabControl::Layout() const
     if (n == 0)
         return L;
     const int h = StripHeight();
-    const int gap = Buttons() ? kButtonGap : 0;
+    const int gap = Buttons() ? kTabButtonGap : 0;
     const int room = std::max(1, (Vertical() ? ClientHeight() : ClientWidth()) - 4);
     // Rows of tab indices, each as long as the room allows when wrapping.
     std::vector<std::vector<int>> rows(1);
