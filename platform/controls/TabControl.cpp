@@ -13,6 +13,8 @@ namespace {
 constexpr int kTabPadding = 12;
 constexpr int kImageGap = 3;
 constexpr int kPageMargin = 4;
+// Between two buttons of a button strip.
+constexpr int kTabButtonGap = 3;
 } // namespace
 
 void DefineTabControlTypes()
@@ -54,6 +56,9 @@ void TCustomTabControl::SetTabIndex(int v)
     if (v < -1 || v >= TabCount() || v == tabIndex_)
         return;
     tabIndex_ = v;
+    // The chosen tab's row moves next to the display area.
+    if (multiLine_)
+        Realign();
     Invalidate();
 }
 
@@ -116,36 +121,115 @@ int TCustomTabControl::StripHeight() const
     return h + 6;
 }
 
+int TCustomTabControl::TabLength(int Index) const
+{
+    if (tabWidth_ > 0)
+        return tabWidth_;
+    TRect r{};
+    MeasureText(const_cast<TCustomTabControl*>(this)->Font(), tabs_->Strings(Index), r, DT_SINGLELINE);
+    return r.Width() + kTabPadding + (images_ ? images_->Width() + kImageGap : 0);
+}
+
+TCustomTabControl::TLayout TCustomTabControl::Layout() const
+{
+    TLayout L;
+    const int n = TabCount();
+    if (n == 0)
+        return L;
+    const int h = StripHeight();
+    const int gap = Buttons() ? kTabButtonGap : 0;
+    const int room = std::max(1, (Vertical() ? ClientHeight() : ClientWidth()) - 4);
+    // Rows of tab indices, each as long as the room allows when wrapping.
+    std::vector<std::vector<int>> rows(1);
+    int used = 0;
+    for (int i = 0; i < n; ++i) {
+        const int len = TabLength(i);
+        if (multiLine_ && !rows.back().empty() && used + len > room) {
+            rows.emplace_back();
+            used = 0;
+        }
+        rows.back().push_back(i);
+        used += len + gap;
+    }
+    const int count = static_cast<int>(rows.size());
+    // Row k of the near side sits k rows away from the display area. Tabs
+    // bring the chosen tab's row next to it; buttons keep their order.
+    int chosen = 0;
+    for (int r = 0; r < count; ++r)
+        for (int i : rows[r])
+            if (i == tabIndex_)
+                chosen = r;
+    std::vector<int> place(count), side(count, 0);
+    if (Buttons() || count == 1) {
+        for (int r = 0; r < count; ++r)
+            place[r] = r;
+    } else if (scrollOpposite_) {
+        // The rows before the chosen one go to the other side.
+        for (int r = 0; r < count; ++r) {
+            side[r] = r < chosen ? 1 : 0;
+            place[r] = r < chosen ? chosen - 1 - r : r - chosen;
+        }
+    } else {
+        for (int r = 0; r < count; ++r)
+            place[r] = (r - chosen + count) % count;
+    }
+    for (int r = 0; r < count; ++r)
+        (side[r] ? L.FarRows : L.NearRows) = std::max(side[r] ? L.FarRows : L.NearRows, place[r] + 1);
+    L.Rects.resize(static_cast<size_t>(n));
+    const int width = ClientWidth(), height = ClientHeight();
+    for (int r = 0; r < count; ++r) {
+        int extra = 0, spare = 0;
+        if (multiLine_ && !raggedRight_ && count > 1) {
+            int len = 0;
+            for (int i : rows[r])
+                len += TabLength(i) + gap;
+            const int cells = static_cast<int>(rows[r].size());
+            extra = std::max(0, room - len) / cells;
+            spare = std::max(0, room - len) % cells;
+        }
+        // The row's band across the strip: its outer two pixels belong to
+        // the chosen tab standing out.
+        const int rowsOnSide = side[r] ? L.FarRows : L.NearRows;
+        const bool atStart = (tabPosition_ == tpTop || tabPosition_ == tpLeft) != (side[r] == 1);
+        const int extent = Vertical() ? width : height;
+        const int outer = atStart ? (rowsOnSide - 1 - place[r]) * h : extent - (rowsOnSide - place[r]) * h;
+        const int lo = atStart ? outer + 2 : outer, hi = atStart ? outer + h : outer + h - 2;
+        int u = 2;
+        for (size_t k = 0; k < rows[r].size(); ++k) {
+            const int i = rows[r][k];
+            const int len = TabLength(i) + extra + (static_cast<int>(k) < spare ? 1 : 0);
+            L.Rects[static_cast<size_t>(i)] = Vertical() ? Rect(lo, u, hi, u + len) : Rect(u, lo, u + len, hi);
+            u += len + gap;
+        }
+    }
+    return L;
+}
+
+int TCustomTabControl::RowCount() const
+{
+    const TLayout L = Layout();
+    return L.NearRows + L.FarRows;
+}
+
 TRect TCustomTabControl::TabRect(int Index) const
 {
     if (Index < 0 || Index >= TabCount())
         return TRect{};
-    const int imageWidth = images_ ? images_->Width() + kImageGap : 0;
-    int x = 2;
-    for (int i = 0;; ++i) {
-        int w = tabWidth_;
-        if (w <= 0) {
-            TRect r{};
-            MeasureText(const_cast<TCustomTabControl*>(this)->Font(), tabs_->Strings(i), r, DT_SINGLELINE);
-            w = r.Width() + kTabPadding + imageWidth;
-        }
-        if (i == Index)
-            return Rect(x, 2, x + w, StripHeight());
-        x += w;
-    }
+    return Layout().Rects[static_cast<size_t>(Index)];
 }
 
 int TCustomTabControl::IndexOfTabAt(int X, int Y) const
 {
+    const TLayout L = Layout();
     // The chosen tab stands out two pixels on each side.
-    if (tabIndex_ >= 0) {
-        TRect r = TabRect(tabIndex_);
+    if (tabIndex_ >= 0 && !Buttons()) {
+        TRect r = L.Rects[static_cast<size_t>(tabIndex_)];
         InflateRect(r, 2, 2);
         if (PtInRect(r, TPoint{X, Y}))
             return tabIndex_;
     }
     for (int i = 0; i < TabCount(); ++i)
-        if (PtInRect(TabRect(i), TPoint{X, Y}))
+        if (PtInRect(L.Rects[static_cast<size_t>(i)], TPoint{X, Y}))
             return i;
     return -1;
 }
@@ -153,7 +237,27 @@ int TCustomTabControl::IndexOfTabAt(int X, int Y) const
 TRect TCustomTabControl::DisplayRect() const
 {
     TRect r = ClientRect();
-    r.Top += StripHeight();
+    const TLayout L = Layout();
+    const int h = StripHeight();
+    const int nearSide = L.NearRows * h, farSide = L.FarRows * h;
+    switch (tabPosition_) {
+    case tpTop:
+        r.Top += nearSide;
+        r.Bottom -= farSide;
+        break;
+    case tpBottom:
+        r.Bottom -= nearSide;
+        r.Top += farSide;
+        break;
+    case tpLeft:
+        r.Left += nearSide;
+        r.Right -= farSide;
+        break;
+    case tpRight:
+        r.Right -= nearSide;
+        r.Left += farSide;
+        break;
+    }
     InflateRect(r, -kPageMargin, -kPageMargin);
     return r;
 }
@@ -182,6 +286,8 @@ void TCustomTabControl::SelectTab(int Index)
     if (!CanChange())
         return;
     tabIndex_ = Index;
+    if (multiLine_)
+        Realign();
     Invalidate();
     Change();
 }
@@ -201,47 +307,126 @@ void TCustomTabControl::DrawTab(int Index, const TRect& Rect, bool Active)
         Canvas()->FillRect(Rect);
 }
 
-void TCustomTabControl::DrawOneTab(int Index, bool Active)
+void TCustomTabControl::DrawCaption(int Index, const TRect& Inner, bool Active)
 {
     TCanvas* c = Canvas();
-    TRect r = TabRect(Index);
-    const int h = StripHeight();
-    if (Active) {
-        InflateRect(r, 2, 2);
-        r.Bottom = h + 1;
-    } else {
-        r.Bottom = h;
-    }
-    c->Brush()->SetStyle(bsSolid);
-    c->Brush()->SetColor(Color());
-    c->FillRect(r);
-    TRect e = r;
-    DrawEdge(c->Handle(), e, EDGE_RAISED, BF_LEFT | BF_TOP | BF_RIGHT | BF_SOFT);
-    // The inside of the tab, within its edges.
-    TRect inner = Rect(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - (Active ? 1 : 0));
     if (ownerDraw_) {
         c->SetFont(Font());
         c->Brush()->SetColor(Color());
-        DrawTab(Index, inner, Active);
-    } else {
-        TRect t = inner;
-        if (images_) {
-            const int image = GetImageIndex(Index);
-            if (image >= 0 && image < images_->Count()) {
-                TRect cr{};
-                MeasureText(Font(), tabs_->Strings(Index), cr, DT_SINGLELINE);
-                const int content = images_->Width() + kImageGap + cr.Width();
-                const int x = t.Left + (t.Width() - content) / 2;
-                images_->Draw(c, x, t.Top + (t.Height() - images_->Height()) / 2, image, Enabled());
-                t.Left = x + images_->Width() + kImageGap;
-                t.Right = t.Left + cr.Width();
-            }
-        }
-        c->SetFont(Font());
-        c->Brush()->SetStyle(bsClear);
-        DrawText(c->Handle(), tabs_->Strings(Index), t, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-        c->Brush()->SetStyle(bsSolid);
+        DrawTab(Index, Inner, Active);
+        return;
     }
+    const AnsiString& text = tabs_->Strings(Index);
+    c->SetFont(Font());
+    if (hotTrack_ && Index == hotIndex_)
+        c->Font()->SetColor(clHotLight);
+    if (Vertical()) {
+        // Turned a quarter: reading upwards on the left, downwards on the
+        // right.
+        const int w = c->TextWidth(text), th = c->TextHeight(text);
+        const int cx = (Inner.Left + Inner.Right) / 2, cy = (Inner.Top + Inner.Bottom) / 2;
+        TLogFont lf = c->Font()->GetLogFont();
+        lf.lfEscapement = tabPosition_ == tpLeft ? 900 : 2700;
+        c->Font()->SetLogFont(lf);
+        c->Brush()->SetStyle(bsClear);
+        if (tabPosition_ == tpLeft)
+            c->TextOut(cx - th / 2, cy + w / 2, text);
+        else
+            c->TextOut(cx + th / 2, cy - w / 2, text);
+        c->Brush()->SetStyle(bsSolid);
+        return;
+    }
+    TRect t = Inner;
+    if (images_) {
+        const int image = GetImageIndex(Index);
+        if (image >= 0 && image < images_->Count()) {
+            TRect cr{};
+            MeasureText(Font(), text, cr, DT_SINGLELINE);
+            const int content = images_->Width() + kImageGap + cr.Width();
+            const int x = t.Left + (t.Width() - content) / 2;
+            images_->Draw(c, x, t.Top + (t.Height() - images_->Height()) / 2, image, Enabled());
+            t.Left = x + images_->Width() + kImageGap;
+            t.Right = t.Left + cr.Width();
+        }
+    }
+    c->Brush()->SetStyle(bsClear);
+    DrawText(c->Handle(), text, t, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    c->Brush()->SetStyle(bsSolid);
+}
+
+void TCustomTabControl::DrawOneTab(const TLayout& L, int Index, bool Active)
+{
+    TCanvas* c = Canvas();
+    TRect r = L.Rects[static_cast<size_t>(Index)];
+    c->Brush()->SetStyle(bsSolid);
+    c->Brush()->SetColor(Color());
+    if (Buttons()) {
+        // Buttons: raised, the chosen one pushed in; flat buttons show only
+        // the chosen one's edge and an etched line after each.
+        c->FillRect(r);
+        TRect e = r;
+        if (Active)
+            DrawEdge(c->Handle(), e, EDGE_SUNKEN, BF_RECT);
+        else if (style_ == tsButtons)
+            DrawEdge(c->Handle(), e, EDGE_RAISED, BF_RECT);
+        if (style_ == tsFlatButtons) {
+            TRect line = Vertical() ? Rect(r.Left, r.Bottom, r.Right, r.Bottom + 2)
+                                    : Rect(r.Right + 1, r.Top, r.Right + 3, r.Bottom);
+            DrawEdge(c->Handle(), line, EDGE_ETCHED, Vertical() ? BF_TOP : BF_LEFT);
+        }
+        TRect inner = r;
+        InflateRect(inner, -2, -2);
+        if (Active)
+            OffsetRect(inner, 1, 1);
+        DrawCaption(Index, inner, Active);
+        if (Active && Focused()) {
+            TRect f = r;
+            InflateRect(f, -3, -3);
+            c->DrawFocusRect(f);
+        }
+        return;
+    }
+    // Tabs: open on the display area's side, the chosen one standing out
+    // two pixels and joining the frame.
+    const TRect body = [&] {
+        TRect d = DisplayRect();
+        InflateRect(d, kPageMargin, kPageMargin);
+        return d;
+    }();
+    unsigned sides = 0;
+    if (Active)
+        InflateRect(r, 2, 2);
+    switch (tabPosition_) {
+    case tpTop:
+        sides = BF_LEFT | BF_TOP | BF_RIGHT;
+        r.Bottom = Active ? body.Top + 1 : r.Bottom;
+        break;
+    case tpBottom:
+        sides = BF_LEFT | BF_BOTTOM | BF_RIGHT;
+        r.Top = Active ? body.Bottom - 1 : r.Top;
+        break;
+    case tpLeft:
+        sides = BF_LEFT | BF_TOP | BF_BOTTOM;
+        r.Right = Active ? body.Left + 1 : r.Right;
+        break;
+    case tpRight:
+        sides = BF_TOP | BF_RIGHT | BF_BOTTOM;
+        r.Left = Active ? body.Right - 1 : r.Left;
+        break;
+    }
+    c->FillRect(r);
+    TRect e = r;
+    DrawEdge(c->Handle(), e, EDGE_RAISED, sides | BF_SOFT);
+    TRect inner = Rect(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2);
+    if (Active) {
+        if (tabPosition_ == tpTop)
+            inner.Bottom += 1;
+        else if (tabPosition_ == tpBottom)
+            inner.Top -= 1;
+    } else if (tabPosition_ == tpTop) {
+        inner.Bottom += 2;
+    }
+    DrawCaption(Index, inner, Active);
     if (Active && Focused()) {
         TRect f = r;
         InflateRect(f, -3, -3);
@@ -257,13 +442,34 @@ void TCustomTabControl::Paint()
     c->FillRect(ClientRect());
     if (TabCount() == 0)
         return;
-    TRect body = Rect(0, StripHeight(), ClientWidth(), ClientHeight());
-    DrawEdge(c->Handle(), body, EDGE_RAISED, BF_RECT | BF_SOFT);
+    const TLayout L = Layout();
+    if (!Buttons()) {
+        TRect body = DisplayRect();
+        InflateRect(body, kPageMargin, kPageMargin);
+        DrawEdge(c->Handle(), body, EDGE_RAISED, BF_RECT | BF_SOFT);
+    }
     for (int i = 0; i < TabCount(); ++i)
         if (i != tabIndex_)
-            DrawOneTab(i, false);
+            DrawOneTab(L, i, false);
     if (tabIndex_ >= 0)
-        DrawOneTab(tabIndex_, true);
+        DrawOneTab(L, tabIndex_, true);
+}
+
+void TCustomTabControl::SetHotTrack(bool v)
+{
+    if (hotTrack_ == v)
+        return;
+    hotTrack_ = v;
+    if (!v)
+        SetHotIndex(-1);
+}
+
+void TCustomTabControl::SetHotIndex(int v)
+{
+    if (hotIndex_ == v)
+        return;
+    hotIndex_ = v;
+    Invalidate();
 }
 
 void TCustomTabControl::Dispatch(TMessage& Message)
@@ -296,6 +502,11 @@ void TCustomTabControl::DefaultHandler(TMessage& Message)
         }
         return;
     }
+    case WM_MOUSEMOVE:
+        if (hotTrack_)
+            SetHotIndex(IndexOfTabAt(LParamX(Message.LParam), LParamY(Message.LParam)));
+        break;
+    case CM_MOUSELEAVE: SetHotIndex(-1); break;
     case WM_KEYDOWN:
         if (Message.WParam == VK_LEFT || Message.WParam == VK_RIGHT) {
             SelectTab(tabIndex_ + (Message.WParam == VK_RIGHT ? 1 : -1));

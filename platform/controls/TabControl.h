@@ -1,6 +1,11 @@
 #pragma once
-// TCustomTabControl: a row of tabs along the top over a framed display
-// area, without pages of its own. A tab chosen by the user (a click, the
+// TCustomTabControl: tabs along one side of a framed display area, without
+// pages of its own. The tabs stand on any side (TabPosition), in one row or
+// in as many as they need (MultiLine: the chosen tab's row moves next to
+// the display area, or, with ScrollOpposite, the rows before it go to the
+// other side; rows are stretched to the full length unless RaggedRight);
+// they may look like buttons (Style) and light up under the mouse
+// (HotTrack). A tab chosen by the user (a click, the
 // arrow keys) raises OnChanging (which may refuse) and then OnChange;
 // TabIndex set in code raises neither. Tabs may show a picture of Images
 // (OnGetImageIndex chooses which) and may be drawn by the owner
@@ -13,6 +18,7 @@
 #include "platform/rtti/Published.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -48,27 +54,32 @@ public:
     void SetImages(TCustomImageList* v);
     bool OwnerDraw() const { return ownerDraw_; }
     void SetOwnerDraw(bool v);
-    // Kept for the descendants that publish them; the strip is one row of
-    // tabs along the top whatever they say.
+    // The tab under the mouse is drawn in the hot-light colour.
     bool HotTrack() const { return hotTrack_; }
-    void SetHotTrack(bool v) { hotTrack_ = v; }
+    void SetHotTrack(bool v);
     bool MultiLine() const { return multiLine_; }
-    void SetMultiLine(bool v) { multiLine_ = v; }
+    void SetMultiLine(bool v) { SetLayout(multiLine_, v); }
+    // Kept for the descendants that publish it (buttons are chosen one at a
+    // time).
     bool MultiSelect() const { return multiSelect_; }
     void SetMultiSelect(bool v) { multiSelect_ = v; }
     bool RaggedRight() const { return raggedRight_; }
-    void SetRaggedRight(bool v) { raggedRight_ = v; }
+    void SetRaggedRight(bool v) { SetLayout(raggedRight_, v); }
     bool ScrollOpposite() const { return scrollOpposite_; }
-    void SetScrollOpposite(bool v) { scrollOpposite_ = v; }
+    void SetScrollOpposite(bool v) { SetLayout(scrollOpposite_, v); }
     TTabPosition TabPosition() const { return tabPosition_; }
-    void SetTabPosition(TTabPosition v) { tabPosition_ = v; }
+    void SetTabPosition(TTabPosition v) { SetLayout(tabPosition_, v); }
     TTabStyle Style() const { return style_; }
-    void SetStyle(TTabStyle v) { style_ = v; }
+    void SetStyle(TTabStyle v) { SetLayout(style_, v); }
+    // The tab drawn hot (-1: none).
+    int HotIndex() const { return hotIndex_; }
+    // The rows of tabs (1 unless MultiLine wraps them).
+    int RowCount() const;
 
     // The tab under a client point (-1: none) and the rectangle of a tab.
     int IndexOfTabAt(int X, int Y) const;
     TRect TabRect(int Index) const;
-    // Where the content lies, inside the frame below the tabs.
+    // Where the content lies, inside the frame beside the tabs.
     TRect DisplayRect() const;
 
     void AdjustClientRect(TRect& Rect) override;
@@ -98,8 +109,29 @@ protected:
     static void PublishTabProperties(TPublisher<T>& p);
 
 private:
+    // Where the tabs go: a rectangle per tab, the rows on the tabs' side
+    // and on the other side.
+    struct TLayout {
+        std::vector<TRect> Rects;
+        int NearRows = 0;
+        int FarRows = 0;
+    };
+    TLayout Layout() const;
+    int TabLength(int Index) const;
+    bool Vertical() const { return tabPosition_ == tpLeft || tabPosition_ == tpRight; }
+    bool Buttons() const { return style_ != tsTabs; }
+    template <class T>
+    void SetLayout(T& field, T v)
+    {
+        if (field == v)
+            return;
+        field = v;
+        TabsListChanged();
+    }
+    void SetHotIndex(int v);
     void TabsListChanged();
-    void DrawOneTab(int Index, bool Active);
+    void DrawOneTab(const TLayout& L, int Index, bool Active);
+    void DrawCaption(int Index, const TRect& Inner, bool Active);
     int StripHeight() const;
 
     std::unique_ptr<TStringList> tabs_;
@@ -116,6 +148,7 @@ private:
     bool scrollOpposite_ = false;
     TTabPosition tabPosition_ = tpTop;
     TTabStyle style_ = tsTabs;
+    int hotIndex_ = -1;
 };
 
 template <class T>

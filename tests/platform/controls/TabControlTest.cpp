@@ -159,3 +159,81 @@ TEST(TabControl, ImagesAndOwnerDrawing)
     images.reset();
     EXPECT_EQ(tc->Images(), nullptr) << "a freed list is dropped";
 }
+
+TEST(TabControl, TabsStandOnTheirSideAndTheDisplayAreaMakesRoom)
+{
+    TabFixture f;
+    TTestTabControl* tc = f.tc;
+    const int h = tc->TabRect(0).Bottom; // one row's height along the top
+    struct Case {
+        TTabPosition pos;
+        TRect display; // inside the frame, 4 pixels of margin
+    };
+    const Case cases[] = {
+        {tpTop, Rect(4, h + 4, 276, 176)},
+        {tpBottom, Rect(4, 4, 276, 180 - h - 4)},
+        {tpLeft, Rect(h + 4, 4, 276, 176)},
+        {tpRight, Rect(4, 4, 280 - h - 4, 176)},
+    };
+    for (const Case& c : cases) {
+        tc->SetTabPosition(c.pos);
+        EXPECT_EQ(tc->DisplayRect(), c.display) << c.pos;
+        const TRect t = tc->TabRect(1);
+        EXPECT_EQ(tc->IndexOfTabAt((t.Left + t.Right) / 2, (t.Top + t.Bottom) / 2), 1) << c.pos;
+        // The tab lies in the strip, outside the display area.
+        TRect both{};
+        EXPECT_FALSE(IntersectRect(both, t, c.display)) << c.pos;
+    }
+}
+
+TEST(TabControl, ManyRowsMoveTheChosenRowNextToTheDisplayArea)
+{
+    TabFixture f;
+    TTestTabControl* tc = f.tc;
+    for (const char* c : {"Chauffage", "Energie", "Sondes", "T\xE9l\xE9phone", "Utilisateurs"})
+        tc->Tabs()->Add(c);
+    const int h = tc->TabRect(0).Bottom;
+    EXPECT_EQ(tc->RowCount(), 1) << "one row, cut at the edge, without MultiLine";
+    tc->SetMultiLine(true);
+    const int rows = tc->RowCount();
+    ASSERT_GE(rows, 2);
+    EXPECT_EQ(tc->DisplayRect().Top, rows * h + 4);
+    // Stretched rows end at the same place; ragged ones need not.
+    const TRect first = tc->TabRect(0);
+    const TRect lastOfRow0 = [&] {
+        TRect r = first;
+        for (int i = 1; i < tc->TabCount() && tc->TabRect(i).Top == first.Top; ++i)
+            r = tc->TabRect(i);
+        return r;
+    }();
+    EXPECT_EQ(lastOfRow0.Right, 278);
+    tc->SetRaggedRight(true);
+    EXPECT_LT(tc->TabRect(0).Width(), first.Width() + 1);
+    // Choosing a tab brings its row down to the frame.
+    EXPECT_EQ(tc->TabRect(0).Bottom, rows * h);
+    tc->SetTabIndex(tc->TabCount() - 1);
+    EXPECT_EQ(tc->TabRect(tc->TabCount() - 1).Bottom, rows * h);
+    EXPECT_LT(tc->TabRect(0).Bottom, rows * h);
+    // With ScrollOpposite the rows before the chosen one go below.
+    tc->SetScrollOpposite(true);
+    tc->SetTabIndex(tc->TabCount() - 1);
+    EXPECT_GT(tc->TabRect(0).Top, tc->DisplayRect().Bottom);
+    EXPECT_LT(tc->TabRect(tc->TabCount() - 1).Bottom, tc->DisplayRect().Top);
+}
+
+TEST(TabControl, ButtonsHaveNoFrameAndHotTrackFollowsTheMouse)
+{
+    TabFixture f;
+    TTestTabControl* tc = f.tc;
+    tc->SetStyle(tsButtons);
+    EXPECT_EQ(tc->TabRect(1).Left, tc->TabRect(0).Right + 3) << "buttons stand apart";
+    tc->SetHotTrack(true);
+    const TRect t = tc->TabRect(2);
+    f.win->MoveTo(tc, t.Left + 4, t.Top + 4);
+    EXPECT_EQ(tc->HotIndex(), 2);
+    f.win->MoveTo(tc, 5, 150);
+    EXPECT_EQ(tc->HotIndex(), -1);
+    tc->SetHotTrack(false);
+    f.win->MoveTo(tc, t.Left + 4, t.Top + 4);
+    EXPECT_EQ(tc->HotIndex(), -1);
+}

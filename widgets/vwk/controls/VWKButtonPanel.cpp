@@ -28,9 +28,18 @@ TVWKButtonPanel::~TVWKButtonPanel()
 void TVWKButtonPanel::DefinePublished(TPublisher<TVWKButtonPanel>& p)
 {
     using T = TVWKButtonPanel;
-    PublishPanelFill(p, {"Left", "Top", "Width", "Height", "Anchors", "AutoSize", "CtlXP", "Constraints", "DragKind",
-                         "BiDiMode", "ParentColor", "ParentBiDiMode", "OnCanResize", "OnConstrainedResize", "OnEndDock",
-                         "OnStartDock", "About"});
+    PublishPanelFill(p, {"Left",           "Top",
+                         "Width",          "Height",
+                         "Anchors",        "AutoSize",
+                         "CtlXP",          "Constraints",
+                         "UseDockManager", "DockSite",
+                         "DragKind",       "BiDiMode",
+                         "ParentColor",    "ParentBiDiMode",
+                         "OnCanResize",    "OnConstrainedResize",
+                         "OnDockDrop",     "OnDockOver",
+                         "OnEndDock",      "OnGetSiteInfo",
+                         "OnStartDock",    "OnUnDock",
+                         "About"});
     p.Collection<TVWKSpecialButton>("Buttons", &T::Buttons)
         .Int("ButtonHeight", &T::ButtonHeight, IndexSet(&T::SetBtnSize, 0), 20)
         .Int("ButtonWidth", &T::ButtonWidth, IndexSet(&T::SetBtnSize, 1), 20)

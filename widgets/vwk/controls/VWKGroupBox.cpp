@@ -275,8 +275,8 @@ void TVWKGroupBox::DefinePublished(TPublisher<TVWKGroupBox>& p)
         .Bool("CaptionParentFont", &T::CaptionParentFont, &T::SetCaptionParentFont, true);
     PublishBevelPanel(p, {"Color", "Constraints", "CtlXP"});
     p.Bool("CtlXPCaptionColor", &T::CtlXPCaptionColor, &T::SetCtlXPCaptionColor, true);
-    PublishBevelPanel(p, {"DragCursor", "DragKind", "DragMode", "Enabled", "Font", "ImageIndex", "ImageList",
-                          "ListIndex", "ParentBiDiMode"});
+    PublishBevelPanel(p, {"DockSite", "DragCursor", "DragKind", "DragMode", "Enabled", "Font", "ImageIndex",
+                          "ImageList", "ListIndex", "ParentBiDiMode"});
     p.Bool("ParentColor", &T::ParentColor, &T::SetParentColor, true);
     PublishBevelPanel(p, {"ParentFont", "ParentShowHint", "PopupMenu"});
     p.Bool("ShowAccelChar", &T::ShowAccelChar, &T::SetShowAccelChar, true);

@@ -1,5 +1,7 @@
 #include "widgets/vwk/graphics/VwkutilsBitmaps.h"
 
+#include "platform/win/ScreenCopy.h"
+
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Shapes.h"
@@ -367,6 +369,35 @@ void VWKFillTexture(HDC DC, const TRect& Rect, TBitmap* Bitmap, TPoint Offset)
     }
     if (rh - d > 0)
         BitBlt(DC, Rect.Left, Rect.Top + d, rw, rh - d, s, 0, 0, SRCCOPY);
+}
+
+void VWKBmpFromDesktop(TBitmap* Bitmap, const TRect& R)
+{
+    if (!Bitmap || R.Width() <= 0 || R.Height() <= 0)
+        return;
+    Bitmap->FromImage(platform::CopyScreenArea(R));
+}
+
+void VWKIcon2Bitmap(TBitmap* Bitmap, platform::TIcon* Icon, TColor Colour)
+{
+    if (!Bitmap || !Icon)
+        return;
+    Bitmap->SetSize(Icon->Width(), Icon->Height());
+    TCanvas* c = Bitmap->Canvas();
+    c->Brush()->SetStyle(platform::bsSolid);
+    c->Brush()->SetColor(Colour);
+    c->FillRect(platform::Rect(0, 0, Icon->Width(), Icon->Height()));
+    Icon->Draw(c, 0, 0);
+}
+
+void VWKBitmap2Icon(TBitmap* Bitmap, std::unique_ptr<platform::TIcon>& Icon, int Width, int Height)
+{
+    if (!Bitmap)
+        return;
+    Bitmap->SetSize(Width, Height);
+    TBitmap mask;
+    mask.Assign(Bitmap);
+    Icon = std::make_unique<platform::TIcon>(Bitmap, &mask);
 }
 
 } // namespace widgets

@@ -8,8 +8,10 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Canvas.h"
+#include "platform/gdi/Icon.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace widgets {
@@ -78,5 +80,16 @@ void VWKCopyBmpSize(TBitmap* Source, TBitmap* Dest);
 void VWKFillPattern(HDC DC, const TRect& Rect, TBitmap* Bitmap);
 // Rect tiled with the bitmap, starting inside it at Offset.
 void VWKFillTexture(HDC DC, const TRect& Rect, TBitmap* Bitmap, TPoint Offset);
+
+// Bitmap becomes what the screen shows in R (screen coordinates); nothing
+// for a nil bitmap or an empty R.
+void VWKBmpFromDesktop(TBitmap* Bitmap, const TRect& R);
+// Bitmap becomes the icon drawn at (0, 0) over Colour, of the icon's size;
+// nothing when either is nil.
+void VWKIcon2Bitmap(TBitmap* Bitmap, platform::TIcon* Icon, TColor Colour);
+// Bitmap is sized Width x Height and becomes Icon's picture, with a
+// monochrome copy of it as the mask (its white parts show what lies
+// below); Icon is the caller's.
+void VWKBitmap2Icon(TBitmap* Bitmap, std::unique_ptr<platform::TIcon>& Icon, int Width, int Height);
 
 } // namespace widgets

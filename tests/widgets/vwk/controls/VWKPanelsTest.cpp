@@ -53,8 +53,16 @@ public:
         p.Field("ButtonPanel", &TPanelWindow::ButtonPanel);
         p.Handler("PanelButtonClick", &TPanelWindow::PanelButtonClick);
         p.Handler("ItemClick", &TPanelWindow::ItemClick);
+        p.Handler("PanelDockDrop", &TPanelWindow::PanelDockDrop)
+            .Handler("PanelDockOver", &TPanelWindow::PanelDockOver)
+            .Handler("PanelGetSiteInfo", &TPanelWindow::PanelGetSiteInfo)
+            .Handler("PanelUnDock", &TPanelWindow::PanelUnDock);
     }
     void PanelButtonClick(TObject*, TObject*, int) {}
+    void PanelDockDrop(TObject*, TDragDockObject*, int, int) {}
+    void PanelDockOver(TObject*, TDragDockObject*, int, int, TDragState, bool&) {}
+    void PanelGetSiteInfo(TObject*, TControl*, TRect&, TPoint, bool&) {}
+    void PanelUnDock(TObject*, TControl*, TWinControl*, bool&) {}
     void ItemClick(TObject*, int) {}
     TBevelProbe* Bevels = nullptr;
     TFillProbe* Fill = nullptr;
@@ -359,6 +367,12 @@ TEST(VWKPanels, StreamTheirPublishedProperties)
     Top = 5
     Width = 40
     Height = 22
+    UseDockManager = True
+    DockSite = True
+    OnDockDrop = PanelDockDrop
+    OnDockOver = PanelDockOver
+    OnGetSiteInfo = PanelGetSiteInfo
+    OnUnDock = PanelUnDock
     Buttons = <
       item
         Caption = 'A'
@@ -388,6 +402,9 @@ end
     EXPECT_EQ(win.ButtonPanel->ControlCount(), 2);
     EXPECT_EQ(win.ButtonPanel->Buttons()->GetItem(0)->Caption(), "A");
     EXPECT_TRUE(win.ButtonPanel->Buttons()->GetItem(0)->OnClick);
+    EXPECT_TRUE(win.ButtonPanel->DockSite());
+    EXPECT_TRUE(win.ButtonPanel->UseDockManager());
+    EXPECT_TRUE(win.ButtonPanel->OnGetSiteInfo);
     EXPECT_EQ(WriteComponentText(&win), text);
 
     // The forms stream the collection empty; an empty collection is not

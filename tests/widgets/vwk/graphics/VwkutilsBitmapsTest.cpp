@@ -253,3 +253,47 @@ TEST(VwkutilsBitmaps, TextureAndPatternFills)
     EXPECT_EQ(Px(dst, 8, 8), 0x000000u) << "blue and red";
     EXPECT_EQ(Px(dst, 1, 0), 0xFFFFFFu);
 }
+
+TEST(VwkutilsIcons, BitmapToIconAndBackKeepsTheColoursAndShowsThroughWhite)
+{
+    // A 4 x 4 red picture with a white corner: the white pixel becomes a
+    // clear part of the icon (white XOR-ed over what lies below inverts it).
+    TBitmap b;
+    MakeWhite(b, 4, 4);
+    b.Canvas()->Brush()->SetColor(clRed);
+    b.Canvas()->FillRect(Rect(0, 0, 4, 4));
+    b.Canvas()->SetPixel(3, 3, clWhite);
+    std::unique_ptr<TIcon> icon;
+    VWKBitmap2Icon(&b, icon, 4, 4);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Width(), 4);
+    EXPECT_EQ(icon->Height(), 4);
+
+    TBitmap back;
+    VWKIcon2Bitmap(&back, icon.get(), clBlack);
+    ASSERT_EQ(back.Width(), 4);
+    EXPECT_EQ(Px(back, 0, 0), COLORREF(clRed));
+    EXPECT_EQ(Px(back, 3, 3), COLORREF(clWhite)) << "black XOR white";
+    VWKIcon2Bitmap(&back, icon.get(), clWhite);
+    EXPECT_EQ(Px(back, 3, 3), COLORREF(clBlack)) << "white XOR white";
+    EXPECT_EQ(Px(back, 1, 1), COLORREF(clRed));
+
+    // Resized to the icon's size first; nothing for nil.
+    VWKBitmap2Icon(&b, icon, 8, 2);
+    EXPECT_EQ(b.Width(), 8);
+    EXPECT_EQ(icon->Height(), 2);
+    VWKIcon2Bitmap(nullptr, icon.get(), clBlack);
+    VWKIcon2Bitmap(&back, nullptr, clBlack);
+    EXPECT_EQ(back.Width(), 4);
+}
+
+TEST(VwkutilsIcons, DesktopCopyHasTheAreasSize)
+{
+    TBitmap b;
+    VWKBmpFromDesktop(&b, Rect(10, 10, 10, 40));
+    EXPECT_TRUE(b.Empty()) << "an empty area changes nothing";
+    VWKBmpFromDesktop(nullptr, Rect(0, 0, 5, 5));
+    VWKBmpFromDesktop(&b, Rect(10, 20, 42, 36));
+    EXPECT_EQ(b.Width(), 32);
+    EXPECT_EQ(b.Height(), 16);
+}
