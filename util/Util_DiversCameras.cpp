@@ -102,10 +102,13 @@ void TForm_Util_Divers::combo_cameras_modeleClick(TObject*)
         core::CameraRecord(camera_).Set(camera::Model, unsigned(model));
 }
 
+// A camera given its address can be previewed at once; one given 0.0.0.0
+// no longer.
 void TForm_Util_Divers::txt_cameras_ip1Change(TObject* Sender)
 {
-    if (camera_ != kNoCamera)
-        cameraOctets_.Changed(Sender);
+    if (camera_ == kNoCamera || !cameraOctets_.Changed(Sender) || loading_)
+        return;
+    preview_->ChooseCamera(camera_);
 }
 
 void TForm_Util_Divers::txt_cameras_ipExit(TObject* Sender)

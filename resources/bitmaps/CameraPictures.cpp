@@ -1,7 +1,6 @@
 #include "resources/bitmaps/CameraPictures.h"
 
 #include "platform/gdi/Canvas.h"
-#include "platform/rtl/SysUtils.h"
 #include "resources/bitmaps/PictureDrawing.h"
 
 namespace resources {
@@ -26,8 +25,10 @@ void PaintLens(TCanvas* c, int cx, int cy, int r)
     c->Ellipse(cx - g / 2, cy - g / 2, cx, cy);
 }
 
+} // namespace
+
 // A compact camera on a short foot: a rounded front with a lens and a lamp.
-void PaintCompact(TBitmap* b)
+void PaintCompactCamera(TBitmap* b)
 {
     TCanvas* c = StartPicture(b, kCamWidth, kCamHeight, kCamWhite);
     PenAndBrush(c, kCamShade, kCamShade);
@@ -41,7 +42,7 @@ void PaintCompact(TBitmap* b)
 }
 
 // A mini camera: a small flat box, a lens and a cable.
-void PaintMini(TBitmap* b)
+void PaintMiniCamera(TBitmap* b)
 {
     TCanvas* c = StartPicture(b, kCamWidth, kCamHeight, kCamWhite);
     PenAndBrush(c, kCamDark, kCamDark);
@@ -54,7 +55,7 @@ void PaintMini(TBitmap* b)
 }
 
 // A box camera seen from the side on its bracket, the lens to the left.
-void PaintBox(TBitmap* b)
+void PaintBoxCamera(TBitmap* b)
 {
     TCanvas* c = StartPicture(b, kCamWidth, kCamHeight, kCamWhite);
     PenAndBrush(c, kCamShade, kCamShade);
@@ -71,7 +72,7 @@ void PaintBox(TBitmap* b)
 }
 
 // A pan-tilt-zoom dome hanging from its ceiling mount.
-void PaintDome(TBitmap* b)
+void PaintDomeCamera(TBitmap* b)
 {
     TCanvas* c = StartPicture(b, kCamWidth, kCamHeight, kCamWhite);
     PenAndBrush(c, kCamShade, kCamBody);
@@ -83,32 +84,6 @@ void PaintDome(TBitmap* b)
     PenAndBrush(c, kCamShade, kCamShade);
     c->MoveTo(24, 14);
     c->LineTo(88, 14);
-}
-
-struct CameraPicture {
-    const char* Name;
-    void (*Paint)(TBitmap*);
-};
-
-const CameraPicture kCameraPictures[] = {
-    {"IMG_CAMERA_207", PaintCompact},
-    {"IMG_CAMERA_209", PaintMini},
-    {"IMG_CAMERA_210", PaintBox},
-    {"IMG_CAMERA_214", PaintDome},
-};
-
-} // namespace
-
-bool LoadCameraPicture(TBitmap* Bitmap, const AnsiString& Name)
-{
-    if (!Bitmap)
-        return false;
-    for (const CameraPicture& p : kCameraPictures)
-        if (SameText(Name, p.Name)) {
-            p.Paint(Bitmap);
-            return true;
-        }
-    return false;
 }
 
 } // namespace resources

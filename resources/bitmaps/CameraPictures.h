@@ -1,13 +1,15 @@
 #pragma once
-// The network cameras that the camera settings' information dialog shows
-// (IMG_CAMERA_207, IMG_CAMERA_209, IMG_CAMERA_210, IMG_CAMERA_214): our own
+// The network cameras that the camera settings' information dialog shows,
+// among the program's pictures (ProgramPictures.h): our own
 // drawings of a compact camera, a mini camera, a box camera and a
 // pan-tilt-zoom dome, 112 x 96 pixels on a white ground.
 #include "platform/gdi/Bitmap.h"
 
 namespace resources {
 
-// Loads the named camera picture; false, and Bitmap untouched, for any other name.
-bool LoadCameraPicture(platform::TBitmap* Bitmap, const platform::AnsiString& Name);
+void PaintCompactCamera(platform::TBitmap* b); // IMG_CAMERA_207
+void PaintMiniCamera(platform::TBitmap* b);    // IMG_CAMERA_209
+void PaintBoxCamera(platform::TBitmap* b);     // IMG_CAMERA_210
+void PaintDomeCamera(platform::TBitmap* b);    // IMG_CAMERA_214
 
 } // namespace resources

@@ -173,6 +173,10 @@ const Picture kPictures[] = {
     {"IMG_COMM_SORBEL_PC", [](TBitmap* b) { PaintLink(b, -1); }},
     {"IMG_GRP_EN_SURV_BIS", [](TBitmap* b) { PaintPadlock(b, true, true); }},
     {"IMG_GRP_HORS_SURV_BIS", [](TBitmap* b) { PaintPadlock(b, false, true); }},
+    {"IMG_CAMERA_207", PaintCompactCamera},
+    {"IMG_CAMERA_209", PaintMiniCamera},
+    {"IMG_CAMERA_210", PaintBoxCamera},
+    {"IMG_CAMERA_214", PaintDomeCamera},
 };
 
 } // namespace
@@ -186,9 +190,8 @@ bool LoadProgramPicture(TBitmap* Bitmap, const AnsiString& Name)
             PaintKept(p.Paint, Bitmap);
             return true;
         }
-    return LoadStatePicture(Bitmap, Name) || LoadEnergyCurvePicture(Bitmap, Name) || LoadCameraPicture(Bitmap, Name) ||
-           LoadDrawingPicture(Bitmap, Name) || LoadPhotoScreenPicture(Bitmap, Name) ||
-           widgets::VWKLoadBitmapResource(Bitmap, Name);
+    return LoadStatePicture(Bitmap, Name) || LoadEnergyCurvePicture(Bitmap, Name) || LoadDrawingPicture(Bitmap, Name) ||
+           LoadPhotoScreenPicture(Bitmap, Name) || widgets::VWKLoadBitmapResource(Bitmap, Name);
 }
 
 } // namespace resources

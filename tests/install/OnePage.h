@@ -32,15 +32,6 @@ protected:
         platform::Application->ProcessMessages();
         page = nullptr;
     }
-    // The whole text replaced as a user does: a click, Ctrl+A, the keys.
-    void TypeInto(platform::TWinControl* edit, const platform::AnsiString& text)
-    {
-        Click(edit);
-        Type("\x01");
-        Key(platform::VK_DELETE);
-        Type(text);
-    }
-    void Leave() { Key(platform::VK_TAB); }
 
     F* page = nullptr;
 };

@@ -43,15 +43,6 @@ protected:
         Application->ProcessMessages();
         page = nullptr;
     }
-    // The whole text replaced as a user does: a click, Ctrl+A, the keys.
-    void TypeInto(TWinControl* edit, const AnsiString& text)
-    {
-        Click(edit);
-        Type("\x01");
-        Key(VK_DELETE);
-        Type(text);
-    }
-    void Leave() { Key(VK_TAB); }
     // The changes that `edit` makes to a copy of the factory image.
     static ImageDiff Expected(const std::function<void(std::uint8_t*)>& edit)
     {

@@ -43,15 +43,6 @@ protected:
         Application->ProcessMessages();
         page = nullptr;
     }
-    // The whole text replaced as a user does: a click, Ctrl+A, the keys.
-    void TypeInto(TWinControl* edit, const AnsiString& text)
-    {
-        Click(edit);
-        Type("\x01");
-        Key(VK_DELETE);
-        Type(text);
-    }
-    void Leave() { Key(VK_TAB); }
     // The bits this page may change outside its own regions: the
     // installer's call cycles, recipients, remote code and network fields.
     ImageDiff Foreign() const

@@ -313,6 +313,16 @@ protected:
             platform::CharTyped(main, ch);
         platform::Application->ProcessMessages();
     }
+    // The whole text of an edit replaced as a user does: a click, Ctrl+A, the keys.
+    void TypeInto(platform::TWinControl* edit, const platform::AnsiString& text)
+    {
+        Click(edit);
+        Type("\x01");
+        Key(platform::VK_DELETE);
+        Type(text);
+    }
+    // The focus to the next control, as the Tab key moves it.
+    void Leave() { Key(platform::VK_TAB); }
     // A closed list combo: focused, then moved to item `index` with the arrow keys.
     void Choose(platform::TCustomComboBox* combo, int index)
     {
