@@ -63,8 +63,11 @@ void ReadPages()
             const unsigned value = r.Get(core::scenario::ZoneDerogation(z));
             const int item = core::ZoneDerogationItem(value);
             Require(item >= -1 && item < core::kZoneDerogationItems);
+            // Bits a stored value holds beyond its choice are shown as that
+            // choice and kept until the user picks another one: only the
+            // choice comes back whole.
             if (item >= 0)
-                Require(core::ZoneDerogationValue(item) == value);
+                Require(core::ZoneDerogationItem(core::ZoneDerogationValue(item)) == item);
         }
         (void)core::ScenarioListText(std::size_t(s));
         (void)core::ScenarioPrefix(std::size_t(s));
