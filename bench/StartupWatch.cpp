@@ -103,13 +103,15 @@ void WaitFor(const QImage& picture, double seconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
-// The screen once nothing has changed on it for a second (at most 15 s).
-QImage Settled()
+// The screen once the program showed something and nothing has changed on
+// it for a second since (at most 30 s). A first start on a cold or busy
+// machine can take longer than that second before it shows anything.
+QImage Settled(const QImage& empty)
 {
-    QImage last = Grab();
+    QImage last = empty;
     auto still = Clock::now();
-    const auto until = still + std::chrono::seconds(15);
-    while (Clock::now() < until && Clock::now() - still < std::chrono::seconds(1)) {
+    const auto until = still + std::chrono::seconds(30);
+    while (Clock::now() < until && (last == empty || Clock::now() - still < std::chrono::seconds(1))) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         QImage now = Grab();
         if (now != last) {
@@ -135,7 +137,7 @@ int main(int argc, char** argv)
 
     const QImage empty = Grab();
     Started first = Launch(program);
-    const QImage settled = Settled();
+    const QImage settled = Settled(empty);
     End(first);
     const std::vector<int> window = Changed(empty, settled);
     if (window.empty()) {
