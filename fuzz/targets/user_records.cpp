@@ -219,11 +219,12 @@ void ReadUserSettings()
     }
 }
 
-// One camera edit of three bytes: field, camera, value.
-void EditCamera(const std::uint8_t* op)
+// One camera edit of three bytes: field, camera, value; a text is taken
+// from the input from there on, never past its end.
+void EditCamera(const std::uint8_t* op, std::size_t left)
 {
     const int k = op[1] % core::kCameras;
-    const platform::AnsiString text(reinterpret_cast<const char*>(op), std::size_t(op[2] % 16));
+    const platform::AnsiString text(reinterpret_cast<const char*>(op), std::min<std::size_t>(op[2] % 16, left));
     switch (op[0] % 5) {
     case 0:
         core::SetCameraUser(k, text);
@@ -254,7 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool edited = false;
     for (std::size_t p = core::kImageSize; p + 3 <= size; p += 3) {
         Edit(data + p);
-        EditCamera(data + p);
+        EditCamera(data + p, size - p);
         edited = true;
     }
     if (edited) {
