@@ -1,5 +1,7 @@
 // The EIB/KNX page rendered for people to look at: a new configuration, a
-// bound technical input, a 16-bit temperature command and a text variable.
+// bound technical input, a 16-bit temperature command and a text variable;
+// then its four help dialogs.
+#include "eib/Info_EIB.h"
 #include "tests/eib/EibPage.h"
 
 namespace {
@@ -32,6 +34,14 @@ TEST_F(EibGallery, Page)
     TypeAddress(page->S_addr_gr, 3, 1, 1);
     TypeInto(page->Edit_Chaine, "Mode hiver ON");
     Render("eib_text.png");
+}
+
+TEST_F(EibGallery, HelpDialogs)
+{
+    RenderDialog(platform::NewForm<eib::TForm_Info_EIB>(main), "eib_info_network.png");
+    RenderDialog(platform::NewForm<eib::TForm_Info_IV>(main), "eib_info_states.png");
+    RenderDialog(platform::NewForm<eib::TForm_Info_EmE>(main), "eib_info_emission.png");
+    RenderDialog(platform::NewForm<eib::TForm_Info_RE>(main), "eib_info_returns.png");
 }
 
 } // namespace

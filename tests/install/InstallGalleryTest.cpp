@@ -84,12 +84,7 @@ TEST_F(InstallGallery, InputsAndOutputsPages)
 
 TEST_F(InstallGallery, OregonDialog)
 {
-    auto* dialog = platform::NewForm<install::TForm_info_Oregon>(main);
-    dialog->Show();
-    platform::Application->ProcessMessages();
-    dialog->Host()->PaintNow();
-    testkit::SavePng(dialog->Host()->Render(), "install_oregon_dialog.png");
-    delete dialog;
+    RenderDialog(platform::NewForm<install::TForm_info_Oregon>(main), "install_oregon_dialog.png");
 }
 
 TEST_F(InstallGallery, TechnicalInputsPage)
@@ -261,13 +256,6 @@ TEST_F(InstallGallery, SnmpPage)
 
 TEST_F(InstallGallery, SnmpAndSyslogDialogs)
 {
-    const auto show = [](platform::TForm* dialog, const char* png) {
-        dialog->Show();
-        platform::Application->ProcessMessages();
-        dialog->Host()->PaintNow();
-        testkit::SavePng(dialog->Host()->Render(), png);
-        delete dialog;
-    };
-    show(platform::NewForm<install::TForm_info_SNMP>(main), "install_snmp_dialog.png");
-    show(platform::NewForm<install::TForm_info_Syslog>(main), "install_syslog_dialog.png");
+    RenderDialog(platform::NewForm<install::TForm_info_SNMP>(main), "install_snmp_dialog.png");
+    RenderDialog(platform::NewForm<install::TForm_info_Syslog>(main), "install_syslog_dialog.png");
 }

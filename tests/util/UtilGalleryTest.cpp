@@ -118,12 +118,7 @@ TEST_F(UtilGallery, MiscPageCameraPreviewed)
 
 TEST_F(UtilGallery, CameraInformationDialog)
 {
-    auto* dialog = platform::NewForm<util::TForm_info_Camera>(main);
-    dialog->Show();
-    platform::Application->ProcessMessages();
-    dialog->Host()->PaintNow();
-    testkit::SavePng(dialog->Host()->Render(), "util_camera_information.png");
-    delete dialog;
+    RenderDialog(platform::NewForm<util::TForm_info_Camera>(main), "util_camera_information.png");
 }
 
 namespace {
@@ -229,13 +224,6 @@ TEST_F(UtilGallery, CalendarPage)
 
 TEST_F(UtilGallery, AccessControlDialogs)
 {
-    const auto show = [](platform::TForm* dialog, const char* png) {
-        dialog->Show();
-        platform::Application->ProcessMessages();
-        dialog->Host()->PaintNow();
-        testkit::SavePng(dialog->Host()->Render(), png);
-        delete dialog;
-    };
-    show(platform::NewForm<util::TForm_Info_clavier>(main), "util_keypad_dialog.png");
-    show(platform::NewForm<util::TForm_info_lecteur>(main), "util_reader_dialog.png");
+    RenderDialog(platform::NewForm<util::TForm_Info_clavier>(main), "util_keypad_dialog.png");
+    RenderDialog(platform::NewForm<util::TForm_info_lecteur>(main), "util_reader_dialog.png");
 }

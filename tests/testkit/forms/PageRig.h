@@ -356,6 +356,16 @@ protected:
         main->Host()->PaintNow();
         return SavePng(main->Host()->Render(), name);
     }
+    // A dialog shown on its own, then freed, for a person to look at.
+    std::string RenderDialog(platform::TForm* dialog, const std::string& name)
+    {
+        dialog->Show();
+        platform::Application->ProcessMessages();
+        dialog->Host()->PaintNow();
+        std::string path = SavePng(dialog->Host()->Render(), name);
+        delete dialog;
+        return path;
+    }
 
     TempDir dir;
     MessageBoxResponder boxes;
