@@ -77,6 +77,12 @@ public:
     void UpdateLoadGauge();
     void StoreDrawingsToImage();
 
+    // ---- Live view: status pages to the objects' State and Value
+
+    // ---- Live view: information texts, popups and commands
+
+    // ---- Camera viewer
+
     // ---- State the tests and the benchmark look at
     const core::DrawingStore& Store() const { return *store_; }
     int CurrentScreen() const { return currentScreen_; }
@@ -118,6 +124,10 @@ public:
     platform::TPopupMenu* popupMenu_UtilDessin_Menu = nullptr;
     platform::TPopupMenu* popup_UtilDessins_Edition = nullptr;
 
+    // ---- Controls of the live view (popups)
+
+    // ---- Controls of the camera viewer
+
 private:
     struct Selection {
         int type = 0;
@@ -140,6 +150,12 @@ private:
     void PaintDrag(platform::TPoint point);
     void PlaceAt(platform::TPoint point);
 
+    // ---- Private: live view, states
+
+    // ---- Private: live view, popups
+
+    // ---- Private: camera viewer
+
     std::unique_ptr<core::DrawingStore> store_;
     std::array<std::vector<platform::TImage*>, core::kDrawingTypeCount> typeImages_{};
     std::vector<platform::TTabSheet*> screenTabs_;
@@ -156,6 +172,12 @@ private:
     platform::TPoint dragStart_{};
     platform::TPoint dragPoint_{};
     Selection selected_;
+
+    // ---- Members: live view, states
+
+    // ---- Members: live view, popups
+
+    // ---- Members: camera viewer
 };
 
 // Null while the form does not exist.
