@@ -82,6 +82,8 @@ public:
     // ---- Live view: information texts, popups and commands
 
     // ---- Camera viewer
+    // Shows camera 1-6 in place of the drawing (a Webcam object's default action).
+    void OpenCamera(int camera);
 
     // ---- State the tests and the benchmark look at
     const core::DrawingStore& Store() const { return *store_; }
