@@ -68,7 +68,10 @@ void TVWKScrollBarThumb::CreateGripBmp(bool Vertical)
     c->Brush()->SetStyle(bsSolid);
     c->Brush()->SetColor(Color());
     c->FillRect(Rect(0, 0, Width(), Height()));
-    // Five grey grooves across a 12-pixel band, tiled along the thumb.
+    // The themed grip would be the theme's thumb button; the desktop here
+    // has no visual styles (XPThemesAvailable), so every thumb gets the
+    // classic one: five grey grooves across a 12-pixel band, tiled along
+    // the thumb.
     c->FillRect(Vertical ? Rect(0, 0, Width() - 2, 12) : Rect(0, 0, 12, Height() - 2));
     c->Pen()->SetColor(TColor(0x808080));
     for (int at = 1; at <= 9; at += 2) {

@@ -126,3 +126,28 @@ TEST(ScrollingGallery, ScrollBars)
     EXPECT_FALSE(testkit::SavePng(image, "scroll-bars.png").empty());
     EXPECT_NE(image.copy(10, 22, 97, 17), image.copy(120, 22, 97, 17));
 }
+
+TEST(ScrollingGallery, ThumbGrips)
+{
+    TButtonWindow win(nullptr);
+    win.SetBounds(0, 0, 360, 170);
+    auto bar = [&](int x, int y, int w, int h, TVWKScrollBarKind kind, TColor thumb) {
+        auto* b = new TVWKScrollBar(&win);
+        b->SetParent(&win);
+        b->SetBounds(x, y, w, h);
+        b->SetKind(kind);
+        b->SetInteger(4, 40);
+        b->SetThumbColor(thumb);
+        b->Thumb()->CreateGripBmp(kind == skVertical);
+        return b;
+    };
+    Note(&win, 10, 6, 340, "grips on 40-pixel thumbs: face colour, silver, pale blue");
+    const TColor colours[] = {clBtnFace, clSilver, TColor(0xFFE0C0)};
+    for (int i = 0; i < 3; ++i) {
+        bar(10, 26 + i * 24, 200, 17, skHorizontal, colours[i]);
+        bar(240 + i * 36, 26, 17, 130, skVertical, colours[i]);
+    }
+    testkit::OffscreenWindow shown(&win);
+    const QImage image = shown.Render();
+    EXPECT_FALSE(testkit::SavePng(image, "scroll-bar-grips.png").empty());
+}

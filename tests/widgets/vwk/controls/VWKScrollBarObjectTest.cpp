@@ -72,29 +72,39 @@ TEST(VWKScrollBarObject, AssignToScrollBarGivesTheBarItsLookAndSteps)
     o.AssignToScrollBar(nullptr);
 }
 
-TEST(VWKScrollBarThumb, GripPictureHasFiveGroovesAcrossTheThumb)
+TEST(VWKScrollBarThumb, GripPictureHasFiveGroovesAcrossTheThumbInItsColour)
 {
     widgetstest::TButtonWindow win(nullptr);
     auto* bar = new TVWKScrollBar(&win);
     bar->SetParent(&win);
     TVWKScrollBarThumb* thumb = bar->Thumb();
-    thumb->SetBounds(0, 0, 16, 40);
-    thumb->SetColor(clSilver);
-    thumb->CreateGripBmp(true);
-    TBitmap* grip = thumb->FillObject()->Bitmap();
-    EXPECT_EQ(thumb->FillObject()->Style(), sfBitmap);
-    EXPECT_EQ(thumb->FillObject()->TileMode(), tmTile);
-    ASSERT_EQ(grip->Width(), 16);
-    ASSERT_EQ(grip->Height(), 40);
-    for (int y : {1, 3, 5, 7, 9})
-        EXPECT_EQ(testkit::Px(*grip, 8, y), COLORREF(0x808080)) << y;
-    for (int y : {0, 2, 10, 20})
-        EXPECT_EQ(testkit::Px(*grip, 8, y), COLORREF(clSilver)) << y;
-    EXPECT_EQ(testkit::Px(*grip, 0, 1), COLORREF(clSilver)) << "grooves start one pixel in";
-
-    thumb->SetBounds(0, 0, 40, 16);
-    thumb->CreateGripBmp(false);
-    for (int x : {1, 3, 5, 7, 9})
-        EXPECT_EQ(testkit::Px(*grip, x, 8), COLORREF(0x808080)) << x;
-    EXPECT_EQ(testkit::Px(*grip, 11, 8), COLORREF(clSilver));
+    // A system colour is the desktop's face colour, resolved when the grip
+    // is drawn.
+    struct Case {
+        bool vertical;
+        TColor colour;
+    };
+    for (const Case& c :
+         {Case{true, clSilver}, Case{false, clSilver}, Case{true, clBtnFace}, Case{false, TColor(0xFFE0C0)}}) {
+        SCOPED_TRACE(testing::Message() << (c.vertical ? "vertical " : "horizontal ") << std::hex
+                                        << COLORREF(c.colour));
+        thumb->SetBounds(0, 0, c.vertical ? 16 : 40, c.vertical ? 40 : 16);
+        thumb->SetColor(c.colour);
+        thumb->CreateGripBmp(c.vertical);
+        TBitmap* grip = thumb->FillObject()->Bitmap();
+        EXPECT_EQ(thumb->FillObject()->Style(), sfBitmap);
+        EXPECT_EQ(thumb->FillObject()->TileMode(), tmTile);
+        ASSERT_EQ(grip->Width(), thumb->Width());
+        ASSERT_EQ(grip->Height(), thumb->Height());
+        const COLORREF face = ColorToColorRef(c.colour);
+        // (along, across): along the thumb's length, across its width.
+        auto px = [&](int along, int across) {
+            return c.vertical ? testkit::Px(*grip, across, along) : testkit::Px(*grip, along, across);
+        };
+        for (int at : {1, 3, 5, 7, 9})
+            EXPECT_EQ(px(at, 8), COLORREF(0x808080)) << at;
+        for (int at : {0, 2, 10, 11, 20})
+            EXPECT_EQ(px(at, 8), face) << at;
+        EXPECT_EQ(px(1, 0), face) << "grooves start one pixel in";
+    }
 }
