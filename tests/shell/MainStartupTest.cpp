@@ -17,7 +17,7 @@ TEST_F(ShellFixture, StartsOnTheDefaultImageWithTheWelcomeForm)
     EXPECT_EQ(MessagePanel(),
               Utf8ToAnsi("Bienvenue dans le logiciel Veltrix, lecture fichier de paramètrage logiciel correcte"));
     EXPECT_EQ(main->StatusBar->Panels()->Items(2)->Text(), Utf8ToAnsi("Ordinateur non connecté au système"));
-    EXPECT_EQ(main->fenetre_info->Caption(), Utf8ToAnsi(" Informations sur l'objet pointé par la souris"));
+    EXPECT_EQ(main->fenetre_info->Caption(), Utf8ToAnsi("Informations sur l'objet pointé par la souris"));
     EXPECT_EQ(main->Nom_util->Caption(), "Utilisateur  : Inconnu");
     EXPECT_EQ(main->SpeedBar->Height(), 41);
     EXPECT_FALSE(main->PageControl1->Visible());
