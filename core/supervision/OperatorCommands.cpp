@@ -8,11 +8,6 @@
 namespace core {
 namespace {
 
-bool guarded(std::uint8_t bit)
-{
-    return (Supervision.GuardMask & bit) != 0;
-}
-
 bool post(std::uint8_t bit)
 {
     Supervision.RequestByte |= bit;
@@ -30,6 +25,11 @@ std::uint8_t bitOf(int n)
 }
 
 } // namespace
+
+bool CommandGuarded(std::uint8_t bits)
+{
+    return (Supervision.GuardMask & bits) != 0;
+}
 
 bool PostGroupToggle(int group)
 {
@@ -49,7 +49,7 @@ bool PostStrikeOpen(int group)
 
 bool PostHotWater(int heater, bool forcedOn)
 {
-    if (!inRange(heater, 1, 4) || guarded(GuardHotWater))
+    if (!inRange(heater, 1, 4) || CommandGuarded(GuardHotWater))
         return false;
     Supervision.CommandBlock.HotWater |= bitOf(forcedOn ? heater : heater + 4);
     return post(RequestGeneral);
@@ -57,7 +57,7 @@ bool PostHotWater(int heater, bool forcedOn)
 
 bool PostSeason(int mode)
 {
-    if (!inRange(mode, 1, 3) || guarded(GuardSeason))
+    if (!inRange(mode, 1, 3) || CommandGuarded(GuardSeason))
         return false;
     // The last season chosen is the one sent.
     Supervision.CommandBlock.Season = static_cast<std::uint8_t>(mode);
@@ -67,7 +67,7 @@ bool PostSeason(int mode)
 
 bool PostZoneFromCombo(int zone, int itemIndex)
 {
-    if (!inRange(zone, 1, 8) || !inRange(itemIndex, 0, 11) || guarded(GuardZoneModes))
+    if (!inRange(zone, 1, 8) || !inRange(itemIndex, 0, 11) || CommandGuarded(GuardZoneModes))
         return false;
     Supervision.CommandBlock.ZoneDerogation[zone - 1] =
         static_cast<std::uint8_t>(itemIndex <= 3 ? 0x80 | (itemIndex + 1) : 5 | (itemIndex - 4) << 3);
@@ -76,7 +76,7 @@ bool PostZoneFromCombo(int zone, int itemIndex)
 
 bool PostZoneMode(int zone, int mode)
 {
-    if (!inRange(zone, 1, 8) || !inRange(mode, 1, 4) || guarded(GuardZoneModes))
+    if (!inRange(zone, 1, 8) || !inRange(mode, 1, 4) || CommandGuarded(GuardZoneModes))
         return false;
     std::uint8_t& b = Supervision.CommandBlock.ZoneDerogation[zone - 1];
     b = static_cast<std::uint8_t>((b & 0x80) | mode);
@@ -85,7 +85,7 @@ bool PostZoneMode(int zone, int mode)
 
 bool PostZoneCycle(int zone, int cycleIndex)
 {
-    if (!inRange(zone, 1, 8) || !inRange(cycleIndex, 0, 7) || guarded(GuardZoneModes))
+    if (!inRange(zone, 1, 8) || !inRange(cycleIndex, 0, 7) || CommandGuarded(GuardZoneModes))
         return false;
     std::uint8_t& b = Supervision.CommandBlock.ZoneDerogation[zone - 1];
     b = static_cast<std::uint8_t>((b & 0x80) | 5 | cycleIndex << 3);
@@ -94,7 +94,7 @@ bool PostZoneCycle(int zone, int cycleIndex)
 
 bool PostScenario(int itemIndex)
 {
-    if (!inRange(itemIndex, 0, 48) || guarded(GuardScenario))
+    if (!inRange(itemIndex, 0, 48) || CommandGuarded(GuardScenario))
         return false;
     Supervision.CommandBlock.Scenario = static_cast<std::uint8_t>(itemIndex);
     return post(RequestGeneral);
@@ -102,7 +102,7 @@ bool PostScenario(int itemIndex)
 
 bool PostX10Command(int itemIndex)
 {
-    if (!inRange(itemIndex, 0, 32) || guarded(GuardX10))
+    if (!inRange(itemIndex, 0, 32) || CommandGuarded(GuardX10))
         return false;
     Supervision.CommandBlock.X10Command = static_cast<std::uint8_t>(itemIndex);
     return post(RequestGeneral);
@@ -110,7 +110,7 @@ bool PostX10Command(int itemIndex)
 
 bool PostProgramsProcessed(int family, bool notProcessed)
 {
-    if (!inRange(family, 0, 2) || guarded(GuardPrograms))
+    if (!inRange(family, 0, 2) || CommandGuarded(GuardPrograms))
         return false;
     std::uint8_t& b = ConfigurationImage[kProgramsProcessedByte];
     const auto bit = static_cast<std::uint8_t>(1u << family);

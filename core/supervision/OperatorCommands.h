@@ -16,6 +16,8 @@ constexpr std::uint8_t GuardZoneModes = 0x04;
 constexpr std::uint8_t GuardScenario = 0x08;
 constexpr std::uint8_t GuardX10 = 0x10;
 constexpr std::uint8_t GuardPrograms = 0x20;
+// True while a decoder holds one of these bits: a click then posts nothing.
+bool CommandGuarded(std::uint8_t bits);
 
 // UniversalOutputState commands.
 enum : std::uint8_t { OutputAutoOff = 1, OutputAutoOn = 2, OutputForcedOff = 3, OutputForcedOn = 4 };
