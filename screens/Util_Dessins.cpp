@@ -176,6 +176,7 @@ void TForm_Util_Dessins::DefinePublished(TPublisher<TForm_Util_Dessins>& p)
         .Handler("pageControl_UtilDessins_EcransContextPopup", &F::pageControl_UtilDessins_EcransContextPopup)
         .Handler("Ajouteruncran1Click", &F::Ajouteruncran1Click)
         .Handler("menuItem_UtilDessins_SupprimerClick", &F::menuItem_UtilDessins_SupprimerClick);
+    DefinePopupsPublished(p);
 }
 
 // ---- Life cycle
@@ -625,6 +626,7 @@ void TForm_Util_Dessins::pnl_UtilDessins_ZoneDessinMouseMove(TObject* Sender, TS
 {
     if (!editMode_) {
         selected_ = ObjectOf(Sender);
+        ShowObjectInfo();
         return;
     }
     if (!dragActive_)
@@ -673,6 +675,9 @@ void TForm_Util_Dessins::pnl_UtilDessins_ZoneDessinMouseUp(TObject* Sender, TMou
     lbl_UtilDessins_Conseil->SetVisible(false);
     if (!editMode_) {
         selected_ = ObjectOf(Sender);
+        ShowObjectInfo();
+        if (Button == mbLeft)
+            DefaultObjectAction();
         return;
     }
     if (Button == mbRight)
@@ -727,12 +732,14 @@ void TForm_Util_Dessins::PlaceAt(TPoint point)
     UpdateLoadGauge();
 }
 
-void TForm_Util_Dessins::ObjectContextPopup(TObject* Sender, TPoint, bool& Handled)
+void TForm_Util_Dessins::ObjectContextPopup(TObject* Sender, TPoint MousePos, bool& Handled)
 {
     // Edit mode offers the deletion; the operation popups are the live view's.
     Handled = !editMode_;
     if (editMode_)
         selected_ = ObjectOf(Sender);
+    else
+        ShowLivePopup(Sender, MousePos);
 }
 
 void TForm_Util_Dessins::Supprimercetobjet1Click(TObject*)

@@ -80,6 +80,22 @@ public:
     // ---- Live view: status pages to the objects' State and Value
 
     // ---- Live view: information texts, popups and commands
+    // The selected object (or none) in the " Exploitation " box and on the
+    // information line.
+    void ShowObjectInfo();
+    // Prepares the popup of the selected object: caption, ticks, enabling;
+    // answers its kind (core::DrawingPopup, 0 for none).
+    int ShowObjectPopup();
+    // A left click on the selected object in operation.
+    void DefaultObjectAction();
+    void item_UtilDessins_Exploitation_Groupe_EnSurveillanceClick(platform::TObject* Sender);
+    void item_UtilDessins_Exploitation_Gache_OuvrirClick(platform::TObject* Sender);
+    void item_UtilDessins_Exploitation_Scenario_LancerClick(platform::TObject* Sender);
+    void item_UtilDessins_Exploitation_UnivClick(platform::TObject* Sender);
+    void item_UtilDessins_Exploitation_Chauffage_ToutesZonesClick(platform::TObject* Sender);
+    void item_UtilDessins_Exploitation_Chauffage_ChangementClick(platform::TObject* Sender);
+    void item_UtilDessins_Exploitation_Cumulus_DerogerClick(platform::TObject* Sender);
+    void item_UtilDessins_Exploitation_PersiennesClick(platform::TObject* Sender);
 
     // ---- Camera viewer
     // Shows camera 1-6 in place of the drawing (a Webcam object's default action).
@@ -127,6 +143,7 @@ public:
     platform::TPopupMenu* popup_UtilDessins_Edition = nullptr;
 
     // ---- Controls of the live view (popups)
+    platform::TLabel* lbl_UtilDessins_Exploitation_Infos = nullptr;
 
     // ---- Controls of the camera viewer
 
@@ -155,6 +172,14 @@ private:
     // ---- Private: live view, states
 
     // ---- Private: live view, popups
+    static void DefinePopupsPublished(platform::TPublisher<TForm_Util_Dessins>& p);
+    // The object of a selection on the current screen; null for none.
+    const core::TObjet* ObjectAt(Selection at) const;
+    // The right click in operation: the popup of the clicked object.
+    void ShowLivePopup(platform::TObject* Sender, platform::TPoint MousePos);
+    // Runs an item's command on the object its popup opened for.
+    template <class Command>
+    void OnPopupObject(Command command) const;
 
     // ---- Private: camera viewer
 
@@ -178,6 +203,7 @@ private:
     // ---- Members: live view, states
 
     // ---- Members: live view, popups
+    Selection popupObject_; // the object the open popup is for
 
     // ---- Members: camera viewer
 };
