@@ -10,8 +10,9 @@ using namespace platform;
 namespace {
 
 constexpr int kSensorWidth = 78, kSensorHeight = 72;
-constexpr TColor kSensorWhite = 0xFFFFFF, kSensorBlack = 0x000000, kSensorBody = 0xECECEC, kSensorShade = 0x909090, kSensorDark = 0x404040,
-                 kSensorLcd = 0xA8C8B0, kSensorMetal = 0xC0C0C0, kSensorLed = 0x0000E0, kSensorDome = 0xF0D8E8;
+constexpr TColor kSensorWhite = 0xFFFFFF, kSensorBlack = 0x000000, kSensorBody = 0xECECEC, kSensorShade = 0x909090,
+                 kSensorDark = 0x404040, kSensorLcd = 0xA8C8B0, kSensorMetal = 0xC0C0C0, kSensorLed = 0x0000E0,
+                 kSensorDome = 0xF0D8E8;
 
 TCanvas* StartSensor(TBitmap* b)
 {
