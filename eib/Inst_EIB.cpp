@@ -194,7 +194,7 @@ void TForm_Inst_EIB::CreateControls()
         edge->bar = Control<widgets::TVWKScrollBar>(n + "_ScrollBar");
         edge->value = Control<widgets::TVWKMaskEdit>(n + "_ScrollBar_Ind");
         edge->unit = Control<widgets::TVWKComboBox>(l + "_Unite");
-        edge->converted = Control<widgets::TVWKEdit>(l + "_Unite_Ind");
+        edge->converted = Control<widgets::TVWKCustomEdit>(l + "_Unite_Ind");
     }
     GroupChaine = Control<TGroupBox>("GroupChaine");
     Edit_Chaine = Control<widgets::TVWKEdit>("Edit_Chaine");

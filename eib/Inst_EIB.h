@@ -41,7 +41,9 @@ struct TEdgeControls {
     widgets::TVWKScrollBar* bar = nullptr;
     widgets::TVWKMaskEdit* value = nullptr; // the raw value
     widgets::TVWKComboBox* unit = nullptr;  // "Aucune", "0-100%" or "Temp.", "Vitesse"
-    widgets::TVWKEdit* converted = nullptr; // the value in that unit
+    // The value in that unit: a plain edit on the ON side, a masked one on
+    // the OFF side.
+    widgets::TVWKCustomEdit* converted = nullptr;
     bool Holds(const platform::TObject* c) const;
     core::EibCommandKind Checked() const;
     platform::TRadioButton* Button(core::EibCommandKind k) const;

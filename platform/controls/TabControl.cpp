@@ -4,6 +4,7 @@
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/DrawEdge.h"
 #include "platform/gdi/DrawText.h"
+#include "platform/gdi/FrameControl.h"
 
 #include <algorithm>
 
@@ -59,6 +60,7 @@ void TCustomTabControl::SetTabIndex(int v)
     // The chosen tab's row moves next to the display area.
     if (multiLine_)
         Realign();
+    ScrollIntoView(v);
     Invalidate();
 }
 
@@ -152,6 +154,32 @@ TCustomTabControl::TLayout TCustomTabControl::Layout() const
         used += len + gap;
     }
     const int count = static_cast<int>(rows.size());
+    // One row longer than the strip scrolls: the tabs are cut before two
+    // arrows, square in the row's band, at the strip's end; the row moves
+    // no further once its last tab shows.
+    int shift = 0;
+    const int arrow = h - 2;
+    if (!multiLine_ && room > 2 * arrow) {
+        std::vector<int> lens(static_cast<size_t>(n));
+        int total = -gap;
+        for (int i = 0; i < n; ++i) {
+            lens[static_cast<size_t>(i)] = TabLength(i);
+            total += lens[static_cast<size_t>(i)] + gap;
+        }
+        if (total > room) {
+            L.CutAt = 2 + room - 2 * arrow;
+            L.LastFirst = n - 1;
+            for (int k = n - 1, tail = -gap; k >= 0; --k) {
+                tail += lens[static_cast<size_t>(k)] + gap;
+                if (tail > room - 2 * arrow)
+                    break;
+                L.LastFirst = k;
+            }
+            L.First = std::clamp(firstTab_, 0, L.LastFirst);
+            for (int i = 0; i < L.First; ++i)
+                shift += lens[static_cast<size_t>(i)] + gap;
+        }
+    }
     // Row k of the near side sits k rows away from the display area. Tabs
     // bring the chosen tab's row next to it; buttons keep their order.
     int chosen = 0;
@@ -194,7 +222,13 @@ TCustomTabControl::TLayout TCustomTabControl::Layout() const
         const int extent = Vertical() ? width : height;
         const int outer = atStart ? (rowsOnSide - 1 - place[r]) * h : extent - (rowsOnSide - place[r]) * h;
         const int lo = atStart ? outer + 2 : outer, hi = atStart ? outer + h : outer + h - 2;
-        int u = 2;
+        if (L.CutAt > 0) {
+            const int end = 2 + room;
+            L.Back =
+                Vertical() ? Rect(lo, end - 2 * arrow, hi, end - arrow) : Rect(end - 2 * arrow, lo, end - arrow, hi);
+            L.Forward = Vertical() ? Rect(lo, end - arrow, hi, end) : Rect(end - arrow, lo, end, hi);
+        }
+        int u = 2 - shift;
         for (size_t k = 0; k < rows[r].size(); ++k) {
             const int i = rows[r][k];
             const int len = TabLength(i) + extra + (static_cast<int>(k) < spare ? 1 : 0);
@@ -218,17 +252,55 @@ TRect TCustomTabControl::TabRect(int Index) const
     return Layout().Rects[static_cast<size_t>(Index)];
 }
 
+TRect TCustomTabControl::ScrollArrowRect(bool Forward) const
+{
+    const TLayout L = Layout();
+    return Forward ? L.Forward : L.Back;
+}
+
+void TCustomTabControl::ScrollTabs(int Delta)
+{
+    const TLayout L = Layout();
+    const int first = std::clamp(L.First + Delta, 0, L.LastFirst);
+    if (first == L.First)
+        return;
+    firstTab_ = first;
+    Invalidate();
+}
+
+void TCustomTabControl::ScrollIntoView(int Index)
+{
+    const TLayout L = Layout();
+    if (!L.Scrolls() || Index < 0)
+        return;
+    if (Index < L.First) {
+        firstTab_ = Index;
+        return;
+    }
+    // Forward until the tab ends before the arrows (or the row's end).
+    const TRect r = L.Rects[static_cast<size_t>(Index)];
+    int over = (Vertical() ? r.Bottom : r.Right) - L.CutAt;
+    int first = L.First;
+    while (over > 0 && first < std::min(Index, L.LastFirst)) {
+        over -= TabLength(first) + (Buttons() ? kTabButtonGap : 0);
+        ++first;
+    }
+    firstTab_ = first;
+}
+
 int TCustomTabControl::IndexOfTabAt(int X, int Y) const
 {
     const TLayout L = Layout();
+    if (L.Scrolls() && (Vertical() ? Y : X) >= L.CutAt)
+        return -1;
     // The chosen tab stands out two pixels on each side.
-    if (tabIndex_ >= 0 && !Buttons()) {
+    if (tabIndex_ >= L.First && !Buttons()) {
         TRect r = L.Rects[static_cast<size_t>(tabIndex_)];
         InflateRect(r, 2, 2);
         if (PtInRect(r, TPoint{X, Y}))
             return tabIndex_;
     }
-    for (int i = 0; i < TabCount(); ++i)
+    for (int i = L.First; i < TabCount(); ++i)
         if (PtInRect(L.Rects[static_cast<size_t>(i)], TPoint{X, Y}))
             return i;
     return -1;
@@ -288,6 +360,7 @@ void TCustomTabControl::SelectTab(int Index)
     tabIndex_ = Index;
     if (multiLine_)
         Realign();
+    ScrollIntoView(Index);
     Invalidate();
     Change();
 }
@@ -448,11 +521,31 @@ void TCustomTabControl::Paint()
         InflateRect(body, kPageMargin, kPageMargin);
         DrawEdge(c->Handle(), body, EDGE_RAISED, BF_RECT | BF_SOFT);
     }
-    for (int i = 0; i < TabCount(); ++i)
+    // Tabs scrolled away are not drawn, and those under the arrows are cut.
+    const int saved = SaveDC(c->Handle());
+    if (L.Scrolls()) {
+        if (Vertical())
+            ExcludeClipRect(c->Handle(), 0, L.CutAt, ClientWidth(), ClientHeight());
+        else
+            ExcludeClipRect(c->Handle(), L.CutAt, 0, ClientWidth(), ClientHeight());
+    }
+    for (int i = L.First; i < TabCount(); ++i)
         if (i != tabIndex_)
             DrawOneTab(L, i, false);
-    if (tabIndex_ >= 0)
+    if (tabIndex_ >= L.First)
         DrawOneTab(L, tabIndex_, true);
+    RestoreDC(c->Handle(), saved);
+    if (L.Scrolls())
+        DrawArrows(L);
+}
+
+void TCustomTabControl::DrawArrows(const TLayout& L)
+{
+    const unsigned back = Vertical() ? DFCS_SCROLLUP : DFCS_SCROLLLEFT;
+    const unsigned forward = Vertical() ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT;
+    TRect b = L.Back, f = L.Forward;
+    DrawFrameControl(Canvas()->Handle(), b, DFC_SCROLL, back | (L.First > 0 ? 0u : DFCS_INACTIVE));
+    DrawFrameControl(Canvas()->Handle(), f, DFC_SCROLL, forward | (L.First < L.LastFirst ? 0u : DFCS_INACTIVE));
 }
 
 void TCustomTabControl::SetHotTrack(bool v)
@@ -494,6 +587,12 @@ void TCustomTabControl::DefaultHandler(TMessage& Message)
     case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS; return;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
+        const TPoint p{LParamX(Message.LParam), LParamY(Message.LParam)};
+        const TLayout L = Layout();
+        if (L.Scrolls() && (PtInRect(L.Back, p) || PtInRect(L.Forward, p))) {
+            ScrollTabs(PtInRect(L.Back, p) ? -1 : 1);
+            return;
+        }
         const int i = IndexOfTabAt(LParamX(Message.LParam), LParamY(Message.LParam));
         if (i >= 0) {
             SelectTab(i);

@@ -5,7 +5,9 @@
 // the display area, or, with ScrollOpposite, the rows before it go to the
 // other side; rows are stretched to the full length unless RaggedRight);
 // they may look like buttons (Style) and light up under the mouse
-// (HotTrack). A tab chosen by the user (a click, the
+// (HotTrack). One row of tabs longer than the strip shows two arrows at
+// its end that scroll the row by one tab per click; the chosen tab is
+// scrolled into view. A tab chosen by the user (a click, the
 // arrow keys) raises OnChanging (which may refuse) and then OnChange;
 // TabIndex set in code raises neither. Tabs may show a picture of Images
 // (OnGetImageIndex chooses which) and may be drawn by the owner
@@ -76,9 +78,16 @@ public:
     // The rows of tabs (1 unless MultiLine wraps them).
     int RowCount() const;
 
-    // The tab under a client point (-1: none) and the rectangle of a tab.
+    // The tab under a client point (-1: none) and the rectangle of a tab
+    // (before the strip's start for a tab scrolled away).
     int IndexOfTabAt(int X, int Y) const;
     TRect TabRect(int Index) const;
+    // A single row too long for the strip: the first tab shown and the
+    // arrows that scroll the row (empty while the tabs fit).
+    int FirstVisibleTab() const { return Layout().First; }
+    TRect ScrollArrowRect(bool Forward) const;
+    // Moves the row by Delta tabs, as far as there is something to show.
+    void ScrollTabs(int Delta);
     // Where the content lies, inside the frame beside the tabs.
     TRect DisplayRect() const;
 
@@ -115,6 +124,13 @@ private:
         std::vector<TRect> Rects;
         int NearRows = 0;
         int FarRows = 0;
+        // A scrolled row: the first tab shown, the last first tab that
+        // still fills the strip, where the tabs are cut and the arrows.
+        int First = 0;
+        int LastFirst = 0;
+        int CutAt = 0;
+        TRect Back{}, Forward{};
+        bool Scrolls() const { return !IsRectEmpty(Forward); }
     };
     TLayout Layout() const;
     int TabLength(int Index) const;
@@ -130,12 +146,15 @@ private:
     }
     void SetHotIndex(int v);
     void TabsListChanged();
+    void ScrollIntoView(int Index);
+    void DrawArrows(const TLayout& L);
     void DrawOneTab(const TLayout& L, int Index, bool Active);
     void DrawCaption(int Index, const TRect& Inner, bool Active);
     int StripHeight() const;
 
     std::unique_ptr<TStringList> tabs_;
     int tabIndex_ = -1;
+    int firstTab_ = 0;
     int tabHeight_ = 0;
     int tabWidth_ = 0;
     TCustomImageList* images_ = nullptr;

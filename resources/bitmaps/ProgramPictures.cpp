@@ -9,6 +9,7 @@
 #include "resources/bitmaps/PhotoScreenPictures.h"
 #include "resources/bitmaps/PictureDrawing.h"
 #include "resources/bitmaps/StatePictures.h"
+#include "resources/bitmaps/WeatherSensorPictures.h"
 
 namespace resources {
 
@@ -177,6 +178,13 @@ const Picture kPictures[] = {
     {"IMG_CAMERA_209", PaintMiniCamera},
     {"IMG_CAMERA_210", PaintBoxCamera},
     {"IMG_CAMERA_214", PaintDomeCamera},
+    {"IMG_OREGON_THR128", PaintThermoSensor},
+    {"IMG_OREGON_THC238", PaintThermoHygroDisplay},
+    {"IMG_OREGON_THGR228N", PaintThermoHygroHanging},
+    {"IMG_OREGON_THGR328N", PaintThermoHygroTwoLines},
+    {"IMG_OREGON_THWR288", PaintWaterproofProbe},
+    {"IMG_OREGON_WGR918", PaintAnemometer},
+    {"IMG_OREGON_UVR128", PaintUvSensor},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "install/Info_Oregon.h"
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Sorties.h"
+#include "platform/controls/Image.h"
 #include "shell/ModalSteps.h"
 #include "testkit/VirtualClock.h"
 #include "testkit/forms/PageRig.h"
@@ -149,6 +150,12 @@ TEST_F(InputsPage, TheWeatherSensorDialogAndTheJumps)
         ASSERT_NE(install::Form_info_Oregon, nullptr);
         EXPECT_EQ(install::Form_info_Oregon->Owner(), page);
         EXPECT_EQ(install::Form_info_Oregon->Caption(), "Informations sur les produits Oregon");
+        for (const char* model : install::TForm_info_Oregon::Models) {
+            auto* image =
+                dynamic_cast<TImage*>(install::Form_info_Oregon->FindComponent(std::string("Image_") + model));
+            ASSERT_NE(image, nullptr) << model;
+            EXPECT_EQ(image->Picture()->Bitmap()->Width(), 78) << "each model shows its picture: " << model;
+        }
         install::Form_info_Oregon->SetModalResult(mrOk);
     });
     Click(page->Info_Oregon);

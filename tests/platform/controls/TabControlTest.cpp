@@ -237,3 +237,73 @@ TEST(TabControl, ButtonsHaveNoFrameAndHotTrackFollowsTheMouse)
     f.win->MoveTo(tc, t.Left + 4, t.Top + 4);
     EXPECT_EQ(tc->HotIndex(), -1);
 }
+
+TEST(TabControl, OneRowTooLongScrollsByOneTabPerArrowClick)
+{
+    struct Case {
+        TTabPosition pos;
+        TTabStyle style;
+    };
+    const Case cases[] = {{tpTop, tsTabs}, {tpBottom, tsTabs}, {tpRight, tsTabs}, {tpTop, tsButtons}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pos) + "/" + std::to_string(c.style));
+        TabFixture f;
+        TTestTabControl* tc = f.tc;
+        tc->SetTabPosition(c.pos);
+        tc->SetStyle(c.style);
+        EXPECT_TRUE(IsRectEmpty(tc->ScrollArrowRect(true))) << "no arrows while the tabs fit";
+        for (const char* t : {"Chauffage", "Energie", "Sondes", "T\xE9l\xE9phone", "Utilisateurs"})
+            tc->Tabs()->Add(t);
+        const int last = tc->TabCount() - 1;
+        const bool vertical = c.pos == tpRight;
+        const auto along = [&](const TRect& r, bool end) {
+            return vertical ? (end ? r.Bottom : r.Top) : (end ? r.Right : r.Left);
+        };
+        const TRect back = tc->ScrollArrowRect(false), fwd = tc->ScrollArrowRect(true);
+        ASSERT_FALSE(IsRectEmpty(fwd));
+        EXPECT_EQ(along(fwd, true), (vertical ? 180 : 280) - 2) << "the arrows close the strip";
+        EXPECT_EQ(along(back, true), along(fwd, false));
+        const auto click = [&](const TRect& r) { f.win->Click(tc, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); };
+        const auto shown = [&](int i) {
+            const TRect r = tc->TabRect(i);
+            return along(r, false) >= 2 && along(r, true) <= along(back, false);
+        };
+        EXPECT_EQ(tc->IndexOfTabAt((back.Left + back.Right) / 2, (back.Top + back.Bottom) / 2), -1);
+        EXPECT_FALSE(shown(last));
+
+        f.log.Clear();
+        click(back);
+        EXPECT_EQ(tc->FirstVisibleTab(), 0) << "nothing before the first tab";
+        click(fwd);
+        EXPECT_EQ(tc->FirstVisibleTab(), 1);
+        EXPECT_EQ(along(tc->TabRect(1), false), 2) << "the row moves by one tab";
+        for (int i = 0; i < tc->TabCount(); ++i)
+            click(fwd);
+        EXPECT_TRUE(shown(last)) << "the last tab is reachable";
+        const TRect before = tc->TabRect(tc->FirstVisibleTab() - 1);
+        EXPECT_GT(along(tc->TabRect(last), true) + along(before, true) - along(before, false), along(back, false))
+            << "the row stops once the last tab shows";
+        const TRect lr = tc->TabRect(last);
+        EXPECT_EQ(tc->IndexOfTabAt((lr.Left + lr.Right) / 2, (lr.Top + lr.Bottom) / 2), last);
+        for (int i = 0; i < tc->TabCount(); ++i)
+            click(back);
+        EXPECT_EQ(tc->FirstVisibleTab(), 0);
+        EXPECT_TRUE(shown(0)) << "the first tab is reachable";
+        EXPECT_EQ(tc->TabIndex(), -1) << "the arrows choose no tab";
+        EXPECT_TRUE(f.log.Only("tc.OnChang").empty());
+
+        // The chosen tab comes into view, in code and by the keys.
+        tc->SetTabIndex(last);
+        EXPECT_TRUE(shown(last));
+        tc->SetTabIndex(0);
+        EXPECT_EQ(tc->FirstVisibleTab(), 0);
+        tc->SetFocus();
+        for (int i = 1; i <= last; ++i) {
+            f.win->Key(VK_RIGHT);
+            EXPECT_TRUE(shown(i)) << i;
+        }
+        tc->SetBounds(0, 0, vertical ? 280 : 900, vertical ? 900 : 180);
+        EXPECT_TRUE(IsRectEmpty(tc->ScrollArrowRect(true))) << "room enough: no arrows";
+        EXPECT_EQ(along(tc->TabRect(0), false), 2);
+    }
+}

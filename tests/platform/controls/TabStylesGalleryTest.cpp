@@ -1,7 +1,8 @@
 // Tab strips in each of their looks, rendered to a PNG for a person to look
 // at: tabs on the four sides, several rows stretched and ragged, the rows
-// before the chosen one on the other side, buttons, flat buttons, and a
-// tab lit under the mouse.
+// before the chosen one on the other side, buttons, flat buttons, one row
+// too long with its scroll arrows (scrolled to the chosen tab, and not yet
+// scrolled), and a tab lit under the mouse.
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/gui/TestControls.h"
 
@@ -54,6 +55,8 @@ TEST(TabStylesGallery, EachLook)
          7, 5},
         {"buttons", 480, 8, 224, 112, [](TGalleryTabs* t) { t->SetStyle(tsButtons); }, 3, 1},
         {"flat", 480, 128, 224, 112, [](TGalleryTabs* t) { t->SetStyle(tsFlatButtons); }, 3, 1},
+        {"scrolled", 244, 344, 224, 88, [](TGalleryTabs*) {}, 7, 3},
+        {"scrolledButtons", 8, 392, 224, 88, [](TGalleryTabs* t) { t->SetStyle(tsButtons); }, 7, 0},
         {"hot", 244, 248, 224, 88, [](TGalleryTabs* t) { t->SetHotTrack(true); }, 3, 0},
     };
     const char* captions[] = {"Alarme",  "Automatisme", "R\xE9seau",      "Chauffage",
