@@ -6,24 +6,37 @@
 #include "core/ShellState.h"
 #include "core/link/LinkRecord.h"
 #include "core/screens/CameraViewer.h"
-#include "screens/CameraViewerControls.h"
 #include "screens/Util_Dessins.h"
 #include "supervision/CameraChannels.h"
+#include "supervision/CameraTabControls.h"
 #include "supervision/PtzButtons.h"
 
 namespace screens {
 
 using namespace platform;
 
+namespace {
+
+// The zoom view of the supervision's cameras tab, without thumbnails, over the drawing area.
+constexpr supervision::TCameraControlNames kViewerControls{
+    .zoomPicture = "img_camera",
+    .close = "btn_FermerCamera",
+    .ptzGroup = "group_control_ptz",
+    .zoomTimer = "timer_actualisationCamera",
+    .replaced = "pnl_UtilDessins_ZoneDessin",
+};
+
+} // namespace
+
 struct TForm_Util_Dessins::CameraViewerParts {
     // One HTTP client: the viewer's snapshots on the zoom channel; each
     // pan-tilt-zoom command gets one of its own.
     supervision::TCameraChannels http{1};
-    TCameraViewerControls controls;
+    supervision::TCameraTabControls controls;
     core::CameraViewer viewer;
 
     explicit CameraViewerParts(TForm_Util_Dessins* form)
-        : controls(form, TMouseEvent(form, &TForm_Util_Dessins::img_cameraMouseUp)),
+        : controls(form, TMouseEvent(form, &TForm_Util_Dessins::img_cameraMouseUp), kViewerControls),
           viewer(http, controls, core::ConfigurationImage, core::LinkRecord, core::CameraHttpOk)
     {
     }
