@@ -131,6 +131,7 @@ TForm_Util_Dessins::~TForm_Util_Dessins()
 void TForm_Util_Dessins::DefinePublished(TPublisher<TForm_Util_Dessins>& p)
 {
     using F = TForm_Util_Dessins;
+    DefineCameraViewer(p);
     p.Field("chk_UtilDessins_Verrouiller", &F::chk_UtilDessins_Verrouiller)
         .Field("group_UtilDessins_Edition", &F::group_UtilDessins_Edition)
         .Field("group_UtilDessins_Exploitation", &F::group_UtilDessins_Exploitation)

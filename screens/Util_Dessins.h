@@ -100,6 +100,21 @@ public:
     // ---- Camera viewer
     // Shows camera 1-6 in place of the drawing (a Webcam object's default action).
     void OpenCamera(int camera);
+    // Camera k + 1 (k = 0-5) has an address to be reached at.
+    bool SelectCameraAddress(int k) const;
+    void PollCameraImage();
+    void timer_actualisationCameraTimer(platform::TObject* Sender);
+    void btn_FermerCameraClick(platform::TObject* Sender);
+    void img_cameraMouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X,
+                           int Y);
+    // The seven buttons of group_control_ptz.
+    void VWKSpeedButton2Click(platform::TObject* Sender);
+    static void DefineCameraViewer(platform::TPublisher<TForm_Util_Dessins>& p);
+    // The viewer on view, its camera (0-5) and where that camera is asked.
+    bool CameraViewerOpen() const;
+    int CurrentCamera() const;
+    platform::AnsiString CameraHost() const;
+    int CameraPort() const;
 
     // ---- State the tests and the benchmark look at
     const core::DrawingStore& Store() const { return *store_; }
@@ -146,6 +161,10 @@ public:
     platform::TLabel* lbl_UtilDessins_Exploitation_Infos = nullptr;
 
     // ---- Controls of the camera viewer
+    platform::TImage* img_camera = nullptr;
+    widgets::TVWKButton* btn_FermerCamera = nullptr;
+    platform::TGroupBox* group_control_ptz = nullptr;
+    platform::TTimer* timer_actualisationCamera = nullptr;
 
 private:
     struct Selection {
@@ -182,6 +201,12 @@ private:
     void OnPopupObject(Command command) const;
 
     // ---- Private: camera viewer
+    // The viewer's HTTP client, controls and logic, made by the first opening.
+    struct CameraViewerParts;
+    struct CameraViewerPartsDelete {
+        void operator()(CameraViewerParts* parts) const;
+    };
+    CameraViewerParts& CameraParts();
 
     std::unique_ptr<core::DrawingStore> store_;
     std::array<std::vector<platform::TImage*>, core::kDrawingTypeCount> typeImages_{};
@@ -206,6 +231,7 @@ private:
     Selection popupObject_; // the object the open popup is for
 
     // ---- Members: camera viewer
+    std::unique_ptr<CameraViewerParts, CameraViewerPartsDelete> camera_;
 };
 
 // Null while the form does not exist.

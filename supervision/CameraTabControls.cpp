@@ -19,21 +19,26 @@ T* Named(TComponent* form, const std::string& name)
 {
     auto* c = dynamic_cast<T*>(form->FindComponent(name));
     if (!c)
-        throw std::logic_error("cameras tab: no " + name);
+        throw std::logic_error("camera view: no " + name);
     return c;
 }
 
 } // namespace
 
-TCameraTabControls::TCameraTabControls(TComponent* form, TMouseEvent zoomClick) : zoomClick_(std::move(zoomClick))
+TCameraTabControls::TCameraTabControls(TComponent* form, TMouseEvent zoomClick, const TCameraControlNames& names)
+    : zoomClick_(std::move(zoomClick))
 {
-    pictures_[0] = Named<TImage>(form, "img_zoom");
-    for (int c = 1; c <= core::kCameras; ++c)
-        pictures_[std::size_t(c)] = Named<TImage>(form, "img_Camera" + std::to_string(c));
-    close_ = Named<TControl>(form, "btn_fermerZoom");
-    ptzGroup_ = Named<TControl>(form, "group_control_ptz");
-    thumbnailTimer_ = Named<TTimer>(form, "timer_actualisationCameras");
-    zoomTimer_ = Named<TTimer>(form, "timer_actualisationZoom");
+    pictures_[0] = Named<TImage>(form, names.zoomPicture);
+    close_ = Named<TControl>(form, names.close);
+    ptzGroup_ = Named<TControl>(form, names.ptzGroup);
+    zoomTimer_ = Named<TTimer>(form, names.zoomTimer);
+    if (names.thumbnails) {
+        for (int c = 1; c <= core::kCameras; ++c)
+            pictures_[std::size_t(c)] = Named<TImage>(form, names.thumbnails + std::to_string(c));
+        thumbnailTimer_ = Named<TTimer>(form, names.thumbnailTimer);
+    }
+    if (names.replaced)
+        replaced_ = Named<TControl>(form, names.replaced);
 }
 
 TImage* TCameraTabControls::picture(int channel) const
@@ -77,14 +82,17 @@ void TCameraTabControls::InfoLine(const AnsiString& text)
 
 void TCameraTabControls::ShowZoomView(bool ptz)
 {
+    if (replaced_)
+        replaced_->SetVisible(false);
     pictures_[0]->SetVisible(true);
     close_->SetVisible(true);
     pictures_[0]->OnMouseUp = ptz ? zoomClick_ : TMouseEvent();
     ptzGroup_->SetVisible(ptz);
-    for (int c = 1; c <= core::kCameras; ++c) {
-        ClearPicture(c);
-        pictures_[std::size_t(c)]->SetVisible(false);
-    }
+    for (int c = 1; c <= core::kCameras; ++c)
+        if (TImage* thumbnail = pictures_[std::size_t(c)]) {
+            ClearPicture(c);
+            thumbnail->SetVisible(false);
+        }
 }
 
 void TCameraTabControls::HideZoomView()
@@ -93,12 +101,16 @@ void TCameraTabControls::HideZoomView()
     close_->SetVisible(false);
     ptzGroup_->SetVisible(false);
     for (int c = 1; c <= core::kCameras; ++c)
-        pictures_[std::size_t(c)]->SetVisible(true);
+        if (TImage* thumbnail = pictures_[std::size_t(c)])
+            thumbnail->SetVisible(true);
+    if (replaced_)
+        replaced_->SetVisible(true);
 }
 
 void TCameraTabControls::EnableThumbnailTimer(bool on)
 {
-    thumbnailTimer_->SetEnabled(on);
+    if (thumbnailTimer_)
+        thumbnailTimer_->SetEnabled(on);
 }
 
 void TCameraTabControls::EnableZoomTimer(bool on)

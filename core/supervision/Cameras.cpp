@@ -126,10 +126,15 @@ void CameraTab::ZoomTick(bool exploitationChosen)
 bool CameraTab::fetchPicture(int channel, int camera, const CameraAddress& address)
 {
     const std::shared_ptr<bool> alive = alive_;
+    const unsigned view = zoomViews_;
     std::vector<std::uint8_t> body;
     const bool ok = http_.Get(channel, CameraUrl(address, "/jpg/image.jpg"), ReadCameraLogin(image_, camera), body);
     if (!*alive)
         return false;
+    // The zoom view was closed or opened again during the wait: neither a
+    // picture nor a failure of the view that went is shown.
+    if (channel == kZoomChannel && view != zoomViews_)
+        return true;
     if (!ok) {
         // The channel stays silent until the supervision page is chosen again.
         httpOk_[static_cast<std::size_t>(channel)] = 0;
@@ -192,6 +197,7 @@ void CameraTab::ThumbnailClick(int k)
         return;
     zoomed_ = k;
     zoomAddress_ = *address;
+    ++zoomViews_;
     screen_.EnableThumbnailTimer(false);
     screen_.EnableZoomTimer(true);
     zoomOpen_ = true;
@@ -204,6 +210,7 @@ void CameraTab::CloseZoom()
     screen_.EnableZoomTimer(false);
     screen_.HideZoomView();
     zoomOpen_ = false;
+    ++zoomViews_;
 }
 
 bool CameraTab::sendPtz(const AnsiString& pathAndQuery)

@@ -114,6 +114,8 @@ public:
 
     bool ZoomOpen() const { return zoomOpen_; }
     int ZoomedCamera() const { return zoomed_; }
+    // Where the zoomed camera was reached when its view opened.
+    const CameraAddress& ZoomAddress() const { return zoomAddress_; }
 
 private:
     // One request and its picture; false when the tab went away meanwhile.
@@ -128,6 +130,9 @@ private:
     std::shared_ptr<bool> alive_;
     bool zoomOpen_ = false;
     int zoomed_ = 0;
+    // Counts the zoom view's openings and closings: an answer that arrives
+    // after one of them belongs to a view no longer on screen.
+    unsigned zoomViews_ = 0;
     CameraAddress zoomAddress_;
     std::array<bool, kCameras> latches_{};
     int refreshing_ = 0; // a refresh waiting: ticks meanwhile start none
