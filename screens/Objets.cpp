@@ -24,7 +24,6 @@ constexpr TColor kWhite = 0xFFFFFF, kBlack = 0x000000, kRed = 0x0000FF, kGreen =
 constexpr TColor kWallPen = 0xFFFFFE;   // (254, 255, 255)
 constexpr TColor kTextBrush = 0xFEFFFF; // (255, 255, 254)
 
-constexpr int kBadge = 30;
 constexpr int kValueWidth = 80;
 
 // The canvas font of the new bitmaps. The stated sizes below our face's

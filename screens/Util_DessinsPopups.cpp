@@ -70,12 +70,32 @@ const core::TObjet* TForm_Util_Dessins::ObjectAt(Selection at) const
 
 // ---- The description
 
+// The information line holds one line: the breaks of an object's first
+// lines show as one blank each run, so that "Eclairage" and its output do
+// not run together.
+static platform::AnsiString OneLine(const platform::AnsiString& text)
+{
+    platform::AnsiString line;
+    bool gap = false;
+    for (const char c : text) {
+        if (c == '\n' || c == '\r') {
+            gap = true;
+            continue;
+        }
+        if (gap && !line.empty())
+            line += ' ';
+        gap = false;
+        line += c;
+    }
+    return line;
+}
+
 void TForm_Util_Dessins::ShowObjectInfo()
 {
     const core::DrawingObjectInfo info = core::DescribeDrawingObject(ObjectAt(selected_), Live());
     lbl_UtilDessins_Exploitation_Infos->SetCaption(info.text);
     if (shell::MainForm)
-        shell::MainForm->SetInfoText(info.line);
+        shell::MainForm->SetInfoText(OneLine(info.line));
 }
 
 // ---- The popups

@@ -141,7 +141,7 @@ TEST_F(ArchitectureLive, TheObjectUnderTheMouseIsDescribedAndItsPopupTicked)
     MoveTo(Picture(T::Light), Picture(T::Light)->Width() / 2, Picture(T::Light)->Height() / 2);
     EXPECT_EQ(AnsiToUtf8(page->lbl_UtilDessins_Exploitation_Infos->Caption()),
               "Eclairage\n\nSortie Universelle n°1 [Plafonnier]\n\nEtat : ON");
-    EXPECT_EQ(AnsiToUtf8(InfoLine()), "Eclairage\n\nSortie Universelle n°1 [Plafonnier]");
+    EXPECT_EQ(AnsiToUtf8(InfoLine()), "Eclairage Sortie Universelle n°1 [Plafonnier]");
     MoveTo(page->image_UtilDessins_Zone, 760, 16); // beside the house
     EXPECT_EQ(AnsiToUtf8(page->lbl_UtilDessins_Exploitation_Infos->Caption()),
               "Cliquez sur un objet pour afficher\nses informations");
