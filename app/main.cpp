@@ -15,6 +15,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/StartUp.h"
 #include "platform/host/SingleInstance.h"
+#include "platform/sys/ProcessHeap.h"
 #include "screens/ScreensForms.h"
 #include "shell/ShellForms.h"
 #include "supervision/SupervisionForms.h"
@@ -47,6 +48,7 @@ struct ProgramObjects {
 
 int main(int argc, char** argv)
 {
+    PrepareProcessHeap();
     QApplication qt(argc, argv);
     // The lock comes first: the objects made next ask it.
     if (RefuseSecondInstance("veltrix"))

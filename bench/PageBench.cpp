@@ -17,6 +17,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/StartUp.h"
 #include "platform/host/HostWindow.h"
+#include "platform/sys/ProcessHeap.h"
 #include "screens/ScreensForms.h"
 #include "shell/Main.h"
 #include "shell/PageForm.h"
@@ -123,6 +124,7 @@ void Leave(const shell::PageRow& row, const std::vector<const shell::PageRow*>& 
 // page's tab set shown with no page open, then the page opened.
 int OpenInFreshProcess(int argc, char** argv, TabSet set, int page, int rounds)
 {
+    PrepareProcessHeap();
     QApplication qt(argc, argv);
     StartPlatform();
     widgets::StartWidgetLibrary();

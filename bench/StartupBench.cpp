@@ -11,6 +11,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/StartUp.h"
 #include "platform/host/HostWindow.h"
+#include "platform/sys/ProcessHeap.h"
 #include "screens/ScreensForms.h"
 #include "shell/Main.h"
 #include "shell/ShellForms.h"
@@ -71,6 +72,7 @@ long ResidentKiB()
 int main(int argc, char** argv)
 {
     const double entered = SinceProcessStart();
+    PrepareProcessHeap();
     QApplication qt(argc, argv);
     const double qtReady = SinceProcessStart();
     StartPlatform();

@@ -117,7 +117,8 @@ void TWinControl::InsertControl(TControl* AControl)
         w->Perform(CM_PARENTCTL3DCHANGED);
         if (HandleAllocated())
             w->CreateHandle();
-        w->InvalidateInRoot(w->VisibleRegionInRoot(false));
+        if (w->Showing())
+            w->InvalidateInRoot(w->VisibleRegionInRoot(false));
     } else {
         AControl->Invalidate();
     }
@@ -724,18 +725,19 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
         return;
     const bool moved = ALeft != Left() || ATop != Top();
     const bool sized = AWidth != Width() || AHeight != Height();
+    // A window not on screen (a form being read, a hidden page) has nothing
+    // to repaint: it is painted whole when it is shown.
+    const bool shown = HandleAllocated() && Showing();
     QRegion before;
-    if (HandleAllocated() && Parent())
+    if (shown && Parent())
         before = Parent()->VisibleRegionInRoot(true) & QRegion(toQ(WindowRectInRoot()));
     left_ = ALeft;
     top_ = ATop;
     width_ = AWidth;
     height_ = AHeight;
     if (HandleAllocated()) {
-        if (Parent())
-            InvalidateInRoot(before | VisibleRegionInRoot(false));
-        else
-            InvalidateInRoot(QRegion(0, 0, AWidth, AHeight));
+        if (shown)
+            InvalidateInRoot(Parent() ? before | VisibleRegionInRoot(false) : QRegion(0, 0, AWidth, AHeight));
         if (moved)
             Perform(WM_MOVE, 0, PointToLParam(ALeft, ATop));
         if (sized) {

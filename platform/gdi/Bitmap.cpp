@@ -108,6 +108,15 @@ void TBitmap::EnsureImage()
     }
 }
 
+// An out-of-date row copy is dropped, not zeroed: ImageToDib rebuilds it
+// from zeros when it is asked for, and a large picture drawn through its
+// image alone no longer pays a second buffer that nothing reads.
+void TBitmap::DropDib()
+{
+    dib_.clear();
+    dibValid_ = false;
+}
+
 void TBitmap::EnsureDib()
 {
     if (!dibValid_) {
@@ -246,9 +255,8 @@ void TBitmap::SetSize(int w, int h)
     image_ = img;
     width_ = w;
     height_ = h;
-    dib_.assign(size_t(RowBytes()) * size_t(h), 0);
     imageValid_ = true;
-    dibValid_ = false;
+    DropDib();
     if (Monochrome() || format_ == pf4bit || format_ == pf8bit || format_ == pf15bit || format_ == pf16bit) {
         // The new pixels show what the format keeps of them.
         EnsureDib();
@@ -266,8 +274,7 @@ void TBitmap::SetPixelFormat(TPixelFormat f)
     EnsureImage();
     format_ = f;
     palette_ = DefaultPalette(f);
-    dib_.assign(size_t(RowBytes()) * size_t(height_), 0);
-    dibValid_ = false;
+    DropDib();
     EnsureDib();
     imageValid_ = false;
     Changed();
@@ -311,8 +318,7 @@ void TBitmap::SetMonochrome(bool v)
         format_ = pfDevice;
         palette_.clear();
     }
-    dib_.assign(size_t(RowBytes()) * size_t(height_), 0);
-    dibValid_ = false;
+    DropDib();
     Changed();
 }
 
@@ -327,8 +333,7 @@ void TBitmap::Mask(TColor color)
     }
     format_ = pf1bit;
     palette_ = DefaultPalette(pf1bit);
-    dib_.assign(size_t(RowBytes()) * size_t(height_), 0);
-    dibValid_ = false;
+    DropDib();
     Changed();
 }
 
@@ -425,7 +430,7 @@ void TBitmap::Assign(TPersistent* Source)
         height_ = b->height_;
         format_ = b->format_;
         palette_ = b->palette_;
-        dib_ = b->dib_;
+        dib_ = b->dibValid_ ? b->dib_ : std::vector<std::uint8_t>();
         image_ = b->image_.copy();
         dibValid_ = b->dibValid_;
         imageValid_ = b->imageValid_;
@@ -473,9 +478,8 @@ void TBitmap::FromImage(const QImage& img, TPixelFormat format)
     height_ = image_.height();
     format_ = format == pfCustom ? pf24bit : format;
     palette_ = DefaultPalette(format_);
-    dib_.assign(size_t(RowBytes()) * size_t(height_), 0);
     imageValid_ = true;
-    dibValid_ = false;
+    DropDib();
     if (BitsPerPixel(format_) <= 16) {
         EnsureDib();
         imageValid_ = false;

@@ -114,6 +114,7 @@ protected:
 private:
     void EnsureImage();
     void EnsureDib();
+    void DropDib();
     void ImageToDib();
     void DibToImage();
     COLORREF NewPixelColor();

@@ -87,6 +87,7 @@ bool Transfer(HDC dst, const Mapping& m, HDC src, std::uint32_t rop, const COLOR
     const bool useSrc = key || Rop3UsesSource(rop);
     const bool usePat = !key && Rop3UsesPattern(rop);
     QImage srcCopy;
+    const QImage* srcPixels = nullptr;
     QPoint srcBase;
     bool srcMono = false;
     COLORREF srcBk = 0;
@@ -96,13 +97,19 @@ bool Transfer(HDC dst, const Mapping& m, HDC src, std::uint32_t rop, const COLOR
         const QImage* si = src->Surface()->SurfacePixels(false);
         if (!si || si->isNull())
             return false;
-        // A copy, so that a transfer within one surface reads the pixels as
-        // they were before it.
-        QRect avail = m.Source & si->rect();
-        if (avail.isEmpty())
+        if ((m.Source & si->rect()).isEmpty())
             return true;
-        srcCopy = si->copy(avail);
-        srcBase = avail.topLeft();
+        srcPixels = si;
+        if (si == t.Image) {
+            // A transfer within one surface reads the pixels as they were
+            // before it: a copy of the part it reads. Another surface is read
+            // in place (a picture painted into a small visible part of a
+            // window is not copied whole at every paint).
+            const QRect avail = m.Source & si->rect();
+            srcCopy = si->copy(avail);
+            srcBase = avail.topLeft();
+            srcPixels = &srcCopy;
+        }
         srcMono = src->Monochrome();
         srcBk = src->S.BkColor;
     }
@@ -124,7 +131,7 @@ bool Transfer(HDC dst, const Mapping& m, HDC src, std::uint32_t rop, const COLOR
             QRgb* line = reinterpret_cast<QRgb*>(t.Image->scanLine(y));
             if (plainCopy) {
                 int sy = m.Source.y() + (y - m.Dest.y()) - srcBase.y();
-                if (sy < 0 || sy >= srcCopy.height())
+                if (sy < 0 || sy >= srcPixels->height())
                     continue;
                 int x0 = r.left(), x1 = r.right() + 1;
                 int sx0 = m.Source.x() + (x0 - m.Dest.x()) - srcBase.x();
@@ -132,9 +139,9 @@ bool Transfer(HDC dst, const Mapping& m, HDC src, std::uint32_t rop, const COLOR
                     x0 -= sx0;
                     sx0 = 0;
                 }
-                int n = std::min(x1 - x0, srcCopy.width() - sx0);
+                int n = std::min(x1 - x0, srcPixels->width() - sx0);
                 if (n > 0)
-                    std::memcpy(line + x0, reinterpret_cast<const QRgb*>(srcCopy.constScanLine(sy)) + sx0,
+                    std::memcpy(line + x0, reinterpret_cast<const QRgb*>(srcPixels->constScanLine(sy)) + sx0,
                                 size_t(n) * sizeof(QRgb));
                 continue;
             }
@@ -147,9 +154,9 @@ bool Transfer(HDC dst, const Mapping& m, HDC src, std::uint32_t rop, const COLOR
                 QRgb s = 0, p = 0;
                 if (useSrc) {
                     QPoint sp = SourceOf(m, x, y) - srcBase;
-                    if (sp.x() < 0 || sp.y() < 0 || sp.x() >= srcCopy.width() || sp.y() >= srcCopy.height())
+                    if (sp.x() < 0 || sp.y() < 0 || sp.x() >= srcPixels->width() || sp.y() >= srcPixels->height())
                         continue;
-                    s = reinterpret_cast<const QRgb*>(srcCopy.constScanLine(sp.y()))[sp.x()];
+                    s = reinterpret_cast<const QRgb*>(srcPixels->constScanLine(sp.y()))[sp.x()];
                     if (key) {
                         if ((s & 0xFFFFFF) == (ToPixel(*key) & 0xFFFFFF))
                             continue;

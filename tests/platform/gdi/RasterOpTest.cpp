@@ -146,6 +146,23 @@ TEST(RasterOps, CopyWithinOneBitmapReadsTheOldPixels)
     EXPECT_EQ(Picture(b), "###...\n");
 }
 
+// Another bitmap is read in place: only the pixels the source rectangle
+// shares with the picture arrive, each at its own place, inside the clip.
+TEST(RasterOps, CopyFromAnotherBitmapTakesOnlyItsPixelsInsideTheClip)
+{
+    TBitmap src, dst;
+    MakeWhite(src, 4, 1);
+    src.Canvas()->SetPixel(2, 0, clBlack);
+    src.Canvas()->SetPixel(3, 0, clBlack);
+    MakeWhite(dst, 4, 3);
+    BitBlt(dst.Canvas()->Handle(), 0, 0, 4, 3, src.Canvas()->Handle(), 1, -1, SRCCOPY);
+    EXPECT_EQ(Picture(dst), "....\n.##.\n....\n");
+    MakeWhite(dst, 4, 3);
+    IntersectClipRect(dst.Canvas()->Handle(), 2, 0, 4, 3);
+    BitBlt(dst.Canvas()->Handle(), 0, 0, 4, 3, src.Canvas()->Handle(), 1, -1, SRCCOPY);
+    EXPECT_EQ(Picture(dst), "....\n..#.\n....\n");
+}
+
 TEST(RasterOps, BrushCopyReplacesTheKeyColour)
 {
     TBitmap src, dst;

@@ -6,6 +6,9 @@
 #include "widgets/vwk/controls/VWKSpinButtonCells.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <tuple>
 
 namespace widgets {
 
@@ -18,6 +21,18 @@ constexpr TVWKSingleSpinButton AllButtons[] = {sbUp, sbDown, sbLeft, sbRight};
 constexpr TVWKSingleSpinButton RepeatOrder[] = {sbUp, sbDown, sbRight, sbLeft};
 
 const TVWKSpinButtons UpDown{sbUp, sbDown};
+
+// What a strip of button cells shows: its cell size and height, the
+// buttons, the way they are drawn and their colours.
+using StripLook = std::tuple<int, int, int, unsigned, bool, int, int, TColor, TColor>;
+
+// The strips drawn so far, by look: the spin edits of a page look alike, and
+// each control drew its own strip at each paint.
+std::map<StripLook, std::unique_ptr<TBitmap>>& KeptStrips()
+{
+    static std::map<StripLook, std::unique_ptr<TBitmap>> kept;
+    return kept;
+}
 
 } // namespace
 
@@ -124,6 +139,23 @@ void TVWKSpinButton::CreateStates()
     // drawn, so a pair in simple mode is always the classic half cells.
     const bool simple = SimpleMode();
     const int stripHeight = simple && style_ == seSpinEdit ? H / 2 : H;
+    unsigned buttons = 0;
+    for (TVWKSingleSpinButton b : AllButtons)
+        buttons = buttons << 1 | (btns_.Contains(b) ? 1u : 0u);
+    std::unique_ptr<TBitmap>& kept =
+        KeptStrips()[StripLook{W, H, stripHeight, buttons, simple, int(style_), int(frameStyle_), Color(), hotColor_}];
+    if (kept) {
+        strip_->Assign(kept.get());
+        return;
+    }
+    DrawStrip(present, simple, stripHeight);
+    kept = std::make_unique<TBitmap>();
+    kept->Assign(strip_.get());
+}
+
+void TVWKSpinButton::DrawStrip(int present, bool simple, int stripHeight)
+{
+    const int W = cellWidth_;
     strip_->SetSize(std::max(present * 4 * W, 0), std::max(stripHeight, 0));
     if (simple) {
         TCanvas* c = strip_->Canvas();

@@ -96,6 +96,7 @@ private:
     void BuildRegions();
     // Regions, cell size and the strip of cells, as the next paint shows.
     void CreateStates();
+    void DrawStrip(int present, bool simple, int stripHeight);
     // The four full cells of one button in classic drawing.
     void DrawState(TVWKSingleSpinButton Button, int Number);
     // The button's new state for the point (control coordinates) and shift;
