@@ -82,7 +82,7 @@ static platform::AnsiString OneLine(const platform::AnsiString& text)
             gap = true;
             continue;
         }
-        if (gap && !line.empty())
+        if (gap && !line.empty() && line.back() != ' ')
             line += ' ';
         gap = false;
         line += c;
