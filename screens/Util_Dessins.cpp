@@ -7,7 +7,6 @@
 #include "core/UserRights.h"
 #include "core/link/LinkRecord.h"
 #include "platform/host/MessageBox.h"
-#include "platform/rtl/ScopeGuards.h"
 #include "resources/bitmaps/ProgramPictures.h"
 #include "screens/Objets.h"
 #include "shell/ShellTexts.h"
@@ -124,6 +123,7 @@ TForm_Util_Dessins::TForm_Util_Dessins(TComponent* AOwner)
 TForm_Util_Dessins::~TForm_Util_Dessins()
 {
     BeforeDestruction();
+    DetachFromEngine();
     if (Form_Util_Dessins == this)
         Form_Util_Dessins = nullptr;
 }
@@ -186,6 +186,7 @@ void TForm_Util_Dessins::FormCreate(TObject*)
 {
     core::HelpTopicId = "ID_HLP_UTIL_DESSINS";
     core::DisplayMode = 9; // the Utilisation tab set sets 10 right after
+    AttachToEngine();
     for (std::size_t i = 0; i < legend.size(); ++i)
         legend[i] = Control<TImage>("Image" + std::to_string(i + 1));
     progress_Charge->SetMax(int(core::kDrawingStreamSize));
@@ -366,13 +367,9 @@ void TForm_Util_Dessins::ShowScreen(int slot)
         txt_UtilDessins_Edition_NomEcran->SetText(AnsiString(store_->Name(slot)));
     }
     currentScreen_ = slot;
-    // The panel places its children and sizes its scroll range once, after
-    // the whole plan, not at each of up to 851 pictures.
-    pnl_UtilDessins_ZoneDessin->DisableAlign();
-    const TScopeExit realign([this] { pnl_UtilDessins_ZoneDessin->EnableAlign(); });
     for (int type = 0; type < core::kDrawingTypeCount; ++type)
-        RebuildTypeImages(type);
-    pictures_.clear();
+        RefreshTypeState(type);
+    RebuildAllTypeImages();
 }
 
 void TForm_Util_Dessins::RebuildTypeImages(int type)

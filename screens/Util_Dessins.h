@@ -8,6 +8,7 @@
 // store and written back into the image by the autosave, "Sauver",
 // entering edit mode and closing the page, only when they changed.
 #include "core/DrawingStore.h"
+#include "core/supervision/StatusPages.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/GroupBox.h"
@@ -33,7 +34,9 @@
 
 namespace screens {
 
-class TForm_Util_Dessins : public TScreenPage, public shell::IArchitectureScreens {
+class TForm_Util_Dessins : public TScreenPage,
+                           public shell::IArchitectureScreens,
+                           public core::ArchitectureScreens {
     V_CLASS(TForm_Util_Dessins, TScreenPage)
 public:
     explicit TForm_Util_Dessins(platform::TComponent* AOwner);
@@ -78,6 +81,13 @@ public:
     void StoreDrawingsToImage();
 
     // ---- Live view: status pages to the objects' State and Value
+    // The supervision's engine hands each status page stored in display
+    // mode 10 (1-5): the states of the types that page feeds; page 5 also
+    // recreates every picture of the screen shown.
+    void RefreshByStatusKind(int kind) override;
+    // State and Value of every object of `type` on the screen shown
+    // (shutters: on every screen), from the status pages as last stored.
+    void RefreshTypeState(int type);
 
     // ---- Live view: information texts, popups and commands
     // The selected object (or none) in the " Exploitation " box and on the
@@ -189,6 +199,14 @@ private:
     void PlaceAt(platform::TPoint point);
 
     // ---- Private: live view, states
+    // The pictures of every type on the screen shown, recreated.
+    void RebuildAllTypeImages();
+    // The form is the engine's architecture screens while both exist.
+    void AttachToEngine();
+    void DetachFromEngine();
+    // Called after each refresh of a type's states: the information text of
+    // the object under the mouse follows here (nothing yet).
+    void ObjectInfoAfterRefresh();
 
     // ---- Private: live view, popups
     static void DefinePopupsPublished(platform::TPublisher<TForm_Util_Dessins>& p);

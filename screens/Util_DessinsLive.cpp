@@ -1,0 +1,61 @@
+// The architecture screens in operation: each status page the supervision
+// stores in display mode 10 sets the State and Value of the object types it
+// feeds, and page 5 redraws the screen shown with them.
+#include "core/screens/ArchitectureStates.h"
+#include "platform/rtl/ScopeGuards.h"
+#include "screens/Util_Dessins.h"
+#include "shell/SupervisionForm.h"
+
+namespace screens {
+
+using namespace platform;
+
+void TForm_Util_Dessins::RefreshByStatusKind(int kind)
+{
+    for (int type : core::TypesFedByPage(kind))
+        RefreshTypeState(type);
+    if (core::PageRebuildsPictures(kind))
+        RebuildAllTypeImages();
+}
+
+void TForm_Util_Dessins::RefreshTypeState(int type)
+{
+    const core::StatusSource source = core::StatusSource::Live(',');
+    if (core::RefreshedOnEveryScreen(type)) {
+        for (int slot = 1; slot <= core::kDrawingScreenSlots; ++slot)
+            core::RefreshObjectStates(type, store_->LiveObjects(slot, type), source);
+    } else if (store_->InUse(currentScreen_)) {
+        core::RefreshObjectStates(type, store_->LiveObjects(currentScreen_, type), source);
+    }
+    ObjectInfoAfterRefresh();
+}
+
+void TForm_Util_Dessins::RebuildAllTypeImages()
+{
+    // The panel places its children and sizes its scroll range once, after
+    // the whole plan, not at each of up to 851 pictures.
+    pnl_UtilDessins_ZoneDessin->DisableAlign();
+    const TScopeExit realign([this] { pnl_UtilDessins_ZoneDessin->EnableAlign(); });
+    for (int type = 0; type < core::kDrawingTypeCount; ++type)
+        RebuildTypeImages(type);
+    pictures_.clear();
+}
+
+void TForm_Util_Dessins::AttachToEngine()
+{
+    if (shell::SupervisionForm)
+        shell::SupervisionForm->LinkEngine().Sinks.architecture = this;
+}
+
+void TForm_Util_Dessins::DetachFromEngine()
+{
+    if (!shell::SupervisionForm)
+        return;
+    core::StatusSinks& sinks = shell::SupervisionForm->LinkEngine().Sinks;
+    if (sinks.architecture == static_cast<core::ArchitectureScreens*>(this))
+        sinks.architecture = nullptr;
+}
+
+void TForm_Util_Dessins::ObjectInfoAfterRefresh() {}
+
+} // namespace screens
