@@ -378,21 +378,9 @@ void TForm_Util_Dessins::RebuildTypeImages(int type)
     for (TImage* image : images)
         delete image;
     images.clear();
-    const int left = image_UtilDessins_Zone->Left(), top = image_UtilDessins_Zone->Top();
     for (const TObjet& o : store_->Objects(currentScreen_, type)) {
         auto* image = new TImage(this);
         image->SetParent(pnl_UtilDessins_ZoneDessin);
-        TBitmap* b = Picture(o, Scaled(type) ? zoomFactor_ : 4.0);
-        int x = 4 * o.X, y = 4 * o.Y;
-        if (type >= 1 && type <= 3) {
-            // Shapes from their first corner, whichever corner was stored first.
-            x = 4 * std::min(o.X, o.X2);
-            y = 4 * std::min(o.Y, o.Y2);
-        } else if (type != core::TypeIndex(T::TextLabel)) {
-            x -= b->Width() / 2;
-            y -= b->Height() / 2;
-        }
-        image->SetBounds(left + x, top + y, b->Width(), b->Height());
         if (HandCursor(type))
             image->SetCursor(crHandPoint);
         image->SetTransparent(true);
@@ -401,9 +389,25 @@ void TForm_Util_Dessins::RebuildTypeImages(int type)
         image->OnMouseUp = {this, &TForm_Util_Dessins::pnl_UtilDessins_ZoneDessinMouseUp};
         image->OnContextPopup = {this, &TForm_Util_Dessins::ObjectContextPopup};
         image->SetPopupMenu(popup_UtilDessins_Edition);
-        image->Picture()->Bitmap()->Assign(b);
+        ShowPicture(image, o);
         images.push_back(image);
     }
+}
+
+void TForm_Util_Dessins::ShowPicture(TImage* image, const TObjet& o)
+{
+    TBitmap* b = Picture(o, Scaled(o.Type) ? zoomFactor_ : 4.0);
+    int x = 4 * o.X, y = 4 * o.Y;
+    if (o.Type >= 1 && o.Type <= 3) {
+        // Shapes from their first corner, whichever corner was stored first.
+        x = 4 * std::min(o.X, o.X2);
+        y = 4 * std::min(o.Y, o.Y2);
+    } else if (o.Type != core::TypeIndex(T::TextLabel)) {
+        x -= b->Width() / 2;
+        y -= b->Height() / 2;
+    }
+    image->SetBounds(image_UtilDessins_Zone->Left() + x, image_UtilDessins_Zone->Top() + y, b->Width(), b->Height());
+    image->Picture()->Bitmap()->Assign(b);
 }
 
 // Objects that look alike (a plan's badges, its walls of one length) are

@@ -34,9 +34,7 @@
 
 namespace screens {
 
-class TForm_Util_Dessins : public TScreenPage,
-                           public shell::IArchitectureScreens,
-                           public core::ArchitectureScreens {
+class TForm_Util_Dessins : public TScreenPage, public shell::IArchitectureScreens, public core::ArchitectureScreens {
     V_CLASS(TForm_Util_Dessins, TScreenPage)
 public:
     explicit TForm_Util_Dessins(platform::TComponent* AOwner);
@@ -201,6 +199,14 @@ private:
     // ---- Private: live view, states
     // The pictures of every type on the screen shown, recreated.
     void RebuildAllTypeImages();
+    // After page 5: only the pictures whose object's state or value changed
+    // are drawn again, in the controls they have (a control under the mouse
+    // or its popup stays valid); a type whose controls were recreated
+    // meanwhile is rebuilt whole.
+    void RedrawLivePictures();
+    void RememberLooks(int type);
+    // An object's picture drawn into its control and placed on the plan.
+    void ShowPicture(platform::TImage* image, const core::TObjet& object);
     // The form is the engine's architecture screens while both exist.
     void AttachToEngine();
     void DetachFromEngine();
@@ -244,6 +250,13 @@ private:
     Selection selected_;
 
     // ---- Members: live view, states
+    // What each picture control of the screen shown was last drawn with.
+    struct DrawnLook {
+        const platform::TImage* image;
+        std::uint8_t state;
+        float value;
+    };
+    std::array<std::vector<DrawnLook>, core::kDrawingTypeCount> drawnLooks_{};
 
     // ---- Members: live view, popups
     Selection popupObject_; // the object the open popup is for

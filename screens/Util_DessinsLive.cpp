@@ -15,7 +15,7 @@ void TForm_Util_Dessins::RefreshByStatusKind(int kind)
     for (int type : core::TypesFedByPage(kind))
         RefreshTypeState(type);
     if (core::PageRebuildsPictures(kind))
-        RebuildAllTypeImages();
+        RedrawLivePictures();
 }
 
 void TForm_Util_Dessins::RefreshTypeState(int type)
@@ -36,8 +36,45 @@ void TForm_Util_Dessins::RebuildAllTypeImages()
     // the whole plan, not at each of up to 851 pictures.
     pnl_UtilDessins_ZoneDessin->DisableAlign();
     const TScopeExit realign([this] { pnl_UtilDessins_ZoneDessin->EnableAlign(); });
-    for (int type = 0; type < core::kDrawingTypeCount; ++type)
+    for (int type = 0; type < core::kDrawingTypeCount; ++type) {
         RebuildTypeImages(type);
+        RememberLooks(type);
+    }
+    pictures_.clear();
+}
+
+void TForm_Util_Dessins::RememberLooks(int type)
+{
+    const auto objects = store_->Objects(currentScreen_, type);
+    const auto& images = typeImages_[std::size_t(type)];
+    auto& looks = drawnLooks_[std::size_t(type)];
+    looks.clear();
+    for (std::size_t i = 0; i < images.size() && i < objects.size(); ++i)
+        looks.push_back({images[i], objects[i].State, objects[i].Value});
+}
+
+void TForm_Util_Dessins::RedrawLivePictures()
+{
+    for (int type = 0; type < core::kDrawingTypeCount; ++type) {
+        const auto objects = store_->Objects(currentScreen_, type);
+        const auto& images = typeImages_[std::size_t(type)];
+        auto& looks = drawnLooks_[std::size_t(type)];
+        bool current = images.size() == objects.size() && looks.size() == objects.size();
+        for (std::size_t i = 0; current && i < looks.size(); ++i)
+            current = looks[i].image == images[i];
+        if (!current) {
+            RebuildTypeImages(type);
+            RememberLooks(type);
+            continue;
+        }
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const core::TObjet& o = objects[i];
+            if (looks[i].state == o.State && looks[i].value == o.Value)
+                continue;
+            ShowPicture(images[i], o);
+            looks[i] = {images[i], o.State, o.Value};
+        }
+    }
     pictures_.clear();
 }
 

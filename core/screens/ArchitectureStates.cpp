@@ -169,8 +169,8 @@ void Climate(TObjet& o, const StatusSource& s, bool cooling)
     if ((Season(s) == kSummer) != cooling)
         return;
     const std::uint8_t h = s.pages.Page1[2 * (z - 1)];
-    o.State = std::uint8_t((h & 0x08 ? 1 : 0) + (PageBit(s.pages.Page1, kZonesShedByte, z - 1) ? 2 : 0) +
-                           (h & 0x04 ? 4 : 0));
+    o.State =
+        std::uint8_t((h & 0x08 ? 1 : 0) + (PageBit(s.pages.Page1, kZonesShedByte, z - 1) ? 2 : 0) + (h & 0x04 ? 4 : 0));
 }
 
 void WaterHeater(TObjet& o, const StatusSource& s)

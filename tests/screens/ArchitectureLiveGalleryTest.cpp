@@ -20,7 +20,8 @@ namespace {
 
 using namespace archtest;
 
-// Rows of the plan: a caption, then the objects at 120-pixel steps.
+// Rows of the plan: a caption, then the objects, all within the area the
+// page shows unscrolled.
 struct Row {
     const char* caption;
     std::vector<std::pair<T, int>> objects; // type and Logic
@@ -29,7 +30,8 @@ struct Row {
 core::DrawingStore StatesPlan()
 {
     const Row rows[] = {
-        {"Groupes", {{T::Rectangle, 1}, {T::Rectangle, 2}, {T::Door, 1}, {T::Door, 2}}},
+        {"Surveillance",
+         {{T::Rectangle, 1}, {T::Rectangle, 2}, {T::Door, 1}, {T::Door, 2}, {T::Scenario, 5}, {T::Scenario, 6}}},
         {"Persiennes", {{T::Shutter, 9}, {T::Shutter, 11}, {T::Shutter, 13}}},
         {"Boucles",
          {{T::VolumetricDetector, 1},
@@ -39,17 +41,28 @@ core::DrawingStore StatesPlan()
           {T::PerimeterDetector, 5},
           {T::PerimeterDetector, 4}}},
         {"Entrées tech",
-         {{T::GasDetector, 1}, {T::FireDetector, 3}, {T::FloodDetector, 4}, {T::HumidityProbe, 2}, {T::OtherInput, 17}}},
+         {{T::GasDetector, 1},
+          {T::FireDetector, 3},
+          {T::FloodDetector, 4},
+          {T::HumidityProbe, 2},
+          {T::OtherInput, 17}}},
         {"Sondes",
-         {{T::TemperatureProbe, 1}, {T::TemperatureProbe, 2}, {T::TemperatureProbe, 3}, {T::TemperatureProbe, 9},
+         {{T::TemperatureProbe, 1},
+          {T::TemperatureProbe, 2},
+          {T::TemperatureProbe, 3},
+          {T::TemperatureProbe, 9},
           {T::TemperatureProbe, 0x85}}},
         {"Météo", {{T::Anemometer, 0}, {T::UvProbe, 0}, {T::TwilightProbe, 0}}},
-        {"Sorties",
-         {{T::Socket, 1}, {T::Socket, 2}, {T::Light, 3}, {T::Light, 4}, {T::OtherOutput, 5}, {T::Scenario, 5},
-          {T::Scenario, 6}}},
+        {"Sorties", {{T::Socket, 1}, {T::Socket, 2}, {T::Light, 3}, {T::Light, 4}, {T::OtherOutput, 5}}},
         {"Chauffage",
-         {{T::Heating, 1}, {T::Heating, 2}, {T::Heating, 3}, {T::AirConditioning, 1}, {T::WaterHeater, 1},
-          {T::WaterHeater, 2}, {T::WaterHeater, 3}, {T::WaterHeater, 4}}},
+         {{T::Heating, 1},
+          {T::Heating, 2},
+          {T::Heating, 3},
+          {T::AirConditioning, 1},
+          {T::WaterHeater, 1},
+          {T::WaterHeater, 2},
+          {T::WaterHeater, 3},
+          {T::WaterHeater, 4}}},
     };
     core::DrawingStore s;
     s.AddScreen();
@@ -61,17 +74,17 @@ core::DrawingStore StatesPlan()
         s.Place(1, caption);
         // Badges with a value text are wider.
         const bool wide = row.objects.front().first >= T::GasDetector && row.objects.front().first <= T::OtherInput;
-        int x = 150;
+        int x = 130;
         for (const auto& [type, logic] : row.objects) {
             TObjet o = Placed({type, x, y, logic, 0});
             if (type == T::Rectangle) { // a small room of the group
-                o.Place(x - 30, y - 20, 4, int(type), 0, x + 30, y + 20);
+                o.Place(x - 24, y - 16, 4, int(type), 0, x + 24, y + 16);
                 o.Logic = std::uint8_t(logic);
             }
             s.Place(1, o);
-            x += wide ? 150 : 100;
+            x += wide ? 130 : 80;
         }
-        y += 76;
+        y += 60;
     }
     return s;
 }
@@ -138,15 +151,14 @@ void WireStatesImage()
     image[core::kEibInputDataTypes] = 8; // a speed
 }
 
-
 TEST_F(ArchitecturePage, LiveStatesGallery)
 {
-    main->SetBounds(0, 0, 1290, 920);
     WireStatesImage();
     WriteStream(StatesPlan());
     OpenPage();
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(core::DisplayMode, 10);
+    Click(page->chk_UtilDessins_Verrouiller); // locked, as in operation
     StorePages(page);
     EXPECT_EQ(page->Store().Objects(1, int(T::Shutter))[0].State, 1);
     EXPECT_FALSE(Render("architecture-live-states.png").empty());

@@ -24,8 +24,8 @@ protected:
         const auto& store = page->Store();
         for (const LiveObject& l : kLiveObjects) {
             const auto objects = store.Objects(1, int(l.type));
-            const auto it = std::find_if(objects.begin(), objects.end(),
-                                         [&](const TObjet& o) { return o.Logic == l.logic; });
+            const auto it =
+                std::find_if(objects.begin(), objects.end(), [&](const TObjet& o) { return o.Logic == l.logic; });
             if (it == objects.end() || it->State != l.state || (l.value && std::abs(it->Value - *l.value) > 1e-3f))
                 return false;
         }
@@ -98,11 +98,14 @@ TEST_F(ArchitectureLive, EveryTypeFollowsThePeersPagesInMode10Only)
         EXPECT_EQ(Only(T::Light).State, 3) << mode;
         EXPECT_EQ(Only(T::TemperatureProbe).State, 8) << mode;
     }
+    const platform::TImage* light = page->TypeImages(int(T::Light)).at(0);
     core::DisplayMode = 10;
     ASSERT_TRUE(run([&] {
         return Only(T::Rectangle).State == 0 && Only(T::Light).State == 0 && Only(T::TemperatureProbe).State == 12 &&
                Shown(T::Light) == Drawn(Only(T::Light));
     }));
+    // Drawn again in the control it had: one under the mouse stays valid.
+    EXPECT_EQ(page->TypeImages(int(T::Light)).at(0), light);
 
     // Closed, the page is no longer fed; the link goes on.
     page->Close();
@@ -117,6 +120,7 @@ TEST_F(ArchitectureLive, EveryTypeFollowsThePeersPagesInMode10Only)
 
 TEST_F(ArchitectureLive, ThePageIsTheEnginesWhicheverFormIsMadeFirst)
 {
+    ASSERT_EQ(supervision::Form_Exploitation, nullptr);
     OpenPage();
     ASSERT_NE(page, nullptr);
     main->EnsureSupervisionForm();

@@ -275,8 +275,7 @@ TEST(ArchitectureStates, EveryTypeFromSamplePages)
              s.SetOutput(7, 1);
          },
          kOldState},
-        {"a shutter on an on/off output shows nothing", T::Shutter, 2, [](Sample& s) { s.SetOutput(2, 3); },
-         kOldState},
+        {"a shutter on an on/off output shows nothing", T::Shutter, 2, [](Sample& s) { s.SetOutput(2, 3); }, kOldState},
         {"shutter without output", T::Shutter, 0, [](Sample& s) { s.SetOutput(1, 3); }, kOldState},
         // Doors.
         {"strike 2 open", T::Door, 2, [](Sample& s) { s.pages.Page4[26] = 0x02; }, 1},
