@@ -81,7 +81,7 @@ public:
     // ---- Live view: status pages to the objects' State and Value
     // The supervision's engine hands each status page stored in display
     // mode 10 (1-5): the states of the types that page feeds; page 5 also
-    // recreates every picture of the screen shown.
+    // brings the pictures of the screen shown up to date.
     void RefreshByStatusKind(int kind) override;
     // State and Value of every object of `type` on the screen shown
     // (shutters: on every screen), from the status pages as last stored.
