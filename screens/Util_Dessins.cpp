@@ -186,7 +186,6 @@ void TForm_Util_Dessins::FormCreate(TObject*)
 {
     core::HelpTopicId = "ID_HLP_UTIL_DESSINS";
     core::DisplayMode = 9; // the Utilisation tab set sets 10 right after
-    AttachToEngine();
     for (std::size_t i = 0; i < legend.size(); ++i)
         legend[i] = Control<TImage>("Image" + std::to_string(i + 1));
     progress_Charge->SetMax(int(core::kDrawingStreamSize));
@@ -210,10 +209,12 @@ void TForm_Util_Dessins::FormCreate(TObject*)
         "IMG_LEGENDE_ANTIGASPI",      "IMG_LEGENDE_DELESTE",       "IMG_LEGENDE_SONDE_T"};
     for (std::size_t i = 0; i < legend.size(); ++i)
         resources::LoadProgramPicture(legend[i]->Picture()->Bitmap(), kLegend[i]);
+    AttachToEngine(); // fed once the plan is shown
 }
 
 void TForm_Util_Dessins::FormClose(TObject*, TCloseAction&)
 {
+    DetachFromEngine();
     FreeTypeImages();
     FreeScreenTabs();
     StoreDrawingsToImage();
