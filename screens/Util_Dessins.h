@@ -210,9 +210,6 @@ private:
     // The form is the engine's architecture screens while both exist.
     void AttachToEngine();
     void DetachFromEngine();
-    // Called after each refresh of a type's states: the information text of
-    // the object under the mouse follows here (nothing yet).
-    void ObjectInfoAfterRefresh();
 
     // ---- Private: live view, popups
     static void DefinePopupsPublished(platform::TPublisher<TForm_Util_Dessins>& p);

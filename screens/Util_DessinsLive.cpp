@@ -27,7 +27,7 @@ void TForm_Util_Dessins::RefreshTypeState(int type)
     } else if (store_->InUse(currentScreen_)) {
         core::RefreshObjectStates(type, store_->LiveObjects(currentScreen_, type), source);
     }
-    ObjectInfoAfterRefresh();
+    ShowObjectInfo(); // the text of the object under the mouse follows
 }
 
 void TForm_Util_Dessins::RebuildAllTypeImages()
@@ -92,7 +92,5 @@ void TForm_Util_Dessins::DetachFromEngine()
     if (sinks.architecture == static_cast<core::ArchitectureScreens*>(this))
         sinks.architecture = nullptr;
 }
-
-void TForm_Util_Dessins::ObjectInfoAfterRefresh() {}
 
 } // namespace screens

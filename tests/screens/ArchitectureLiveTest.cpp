@@ -16,7 +16,7 @@ namespace {
 
 using namespace archtest;
 
-class ArchitectureLive : public ArchitecturePage {
+class ArchitectureLiveStates : public ArchitecturePage {
 protected:
     // Every object of screen 1 in the state the pages give it.
     bool Followed() const
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(ArchitectureLive, EveryTypeFollowsThePeersPagesInMode10Only)
+TEST_F(ArchitectureLiveStates, EveryTypeFollowsThePeersPagesInMode10Only)
 {
     testkit::EngagedSupervision live(main);
     auto& peer = live.rig.peer;
@@ -118,7 +118,7 @@ TEST_F(ArchitectureLive, EveryTypeFollowsThePeersPagesInMode10Only)
     EXPECT_EQ(Diff(), testkit::ImageDiff{});
 }
 
-TEST_F(ArchitectureLive, ThePageIsTheEnginesWhicheverFormIsMadeFirst)
+TEST_F(ArchitectureLiveStates, ThePageIsTheEnginesWhicheverFormIsMadeFirst)
 {
     ASSERT_EQ(supervision::Form_Exploitation, nullptr);
     OpenPage();
