@@ -2,13 +2,18 @@
 // stream holds: 851 badges (UV probes, 2 bytes each), and a mix of every
 // object type filling the 1720 bytes. For each plan: the page opened from
 // its tab, then a click on the screen's tab to the painted plan, several
-// times; and the process's peak memory. Prints the median and worst of the
-// tab clicks against one frame (16 ms); not a test, nothing is checked.
+// times; then status page 5 stored in display mode 10 to the repainted
+// plan (its objects' states and every picture redrawn), several times with
+// the outputs changing; and the process's peak memory. Prints the median
+// and worst of the tab clicks and of the pages against one frame (16 ms);
+// not a test, nothing is checked.
 //
-//   drawing_bench [rounds]     rounds: tab clicks per plan (20)
+//   drawing_bench [rounds]     rounds: tab clicks and pages per plan (20)
 #include "core/DrawingStream.h"
+#include "core/ShellState.h"
 #include "core/UserRights.h"
 #include "core/link/LinkRecord.h"
+#include "core/supervision/StatusPages.h"
 #include "eib/EibForms.h"
 #include "install/InstallForms.h"
 #include "platform/forms/Application.h"
@@ -73,8 +78,15 @@ struct Result {
     const char* name;
     int objects;
     double open;
-    double median, worst;
+    double median, worst;         // tab clicks
+    double pageMedian, pageWorst; // status page 5
 };
+
+double Median(std::vector<double>& times)
+{
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0 : times[times.size() / 2];
+}
 
 Result Run(const char* name, const core::DrawingStore& plan, int rounds)
 {
@@ -101,8 +113,28 @@ Result Run(const char* name, const core::DrawingStore& plan, int rounds)
         Settle();
         times.push_back(Milliseconds(start));
     }
-    std::sort(times.begin(), times.end());
-    return {name, objects, open, times.empty() ? 0 : times[times.size() / 2], times.empty() ? 0 : times.back()};
+    const double median = Median(times);
+    const double worst = times.empty() ? 0 : times.back();
+
+    // Page 5 as the supervision stores it in display mode 10: every output,
+    // the UV index and the wind change from one page to the next, so that
+    // every picture fed by page 5 is drawn again.
+    std::vector<double> pages;
+    core::StatusSinks sinks;
+    sinks.architecture = page;
+    core::DisplayMode = 10;
+    std::uint8_t data[core::kStatusPageSize] = {};
+    for (int r = 0; r < rounds && page; ++r) {
+        std::fill_n(data, 12, std::uint8_t(r % 2 ? 0x55 : 0xFF));
+        data[25] = std::uint8_t((r % 2 ? 5 : 9) << 2 | (r % 2));
+        data[27] = std::uint8_t(r * 7);
+        start = std::chrono::steady_clock::now();
+        core::StoreStatusPage(5, data, sinks);
+        Settle();
+        pages.push_back(Milliseconds(start));
+    }
+    const double pageMedian = Median(pages);
+    return {name, objects, open, median, worst, pageMedian, pages.empty() ? 0 : pages.back()};
 }
 
 } // namespace
@@ -139,11 +171,11 @@ int main(int argc, char** argv)
     };
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-24s %8s %10s %12s %10s  (target %.0f ms)\n", "plan", "objects", "open ms", "tab median", "tab worst",
-                kTargetMs);
+    std::printf("%-24s %8s %10s %12s %10s %13s %11s  (target %.0f ms)\n", "plan", "objects", "open ms", "tab median",
+                "tab worst", "page5 median", "page5 worst", kTargetMs);
     for (const Result& r : results)
-        std::printf("%-24s %8d %10.1f %12.1f %10.1f %s\n", r.name, r.objects, r.open, r.median, r.worst,
-                    r.median <= kTargetMs ? "" : "over");
+        std::printf("%-24s %8d %10.1f %12.1f %10.1f %13.1f %11.1f %s\n", r.name, r.objects, r.open, r.median, r.worst,
+                    r.pageMedian, r.pageWorst, r.median <= kTargetMs && r.pageMedian <= kTargetMs ? "" : "over");
     std::printf("peak memory: %ld MB\n", usage.ru_maxrss / 1024);
     std::fflush(stdout);
     SetMessageBoxResponder(nullptr);

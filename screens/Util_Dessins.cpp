@@ -7,7 +7,6 @@
 #include "core/UserRights.h"
 #include "core/link/LinkRecord.h"
 #include "platform/host/MessageBox.h"
-#include "platform/rtl/ScopeGuards.h"
 #include "resources/bitmaps/ProgramPictures.h"
 #include "screens/Objets.h"
 #include "shell/ShellTexts.h"
@@ -124,6 +123,7 @@ TForm_Util_Dessins::TForm_Util_Dessins(TComponent* AOwner)
 TForm_Util_Dessins::~TForm_Util_Dessins()
 {
     BeforeDestruction();
+    DetachFromEngine();
     if (Form_Util_Dessins == this)
         Form_Util_Dessins = nullptr;
 }
@@ -209,10 +209,12 @@ void TForm_Util_Dessins::FormCreate(TObject*)
         "IMG_LEGENDE_ANTIGASPI",      "IMG_LEGENDE_DELESTE",       "IMG_LEGENDE_SONDE_T"};
     for (std::size_t i = 0; i < legend.size(); ++i)
         resources::LoadProgramPicture(legend[i]->Picture()->Bitmap(), kLegend[i]);
+    AttachToEngine(); // fed once the plan is shown
 }
 
 void TForm_Util_Dessins::FormClose(TObject*, TCloseAction&)
 {
+    DetachFromEngine();
     FreeTypeImages();
     FreeScreenTabs();
     StoreDrawingsToImage();
@@ -366,13 +368,9 @@ void TForm_Util_Dessins::ShowScreen(int slot)
         txt_UtilDessins_Edition_NomEcran->SetText(AnsiString(store_->Name(slot)));
     }
     currentScreen_ = slot;
-    // The panel places its children and sizes its scroll range once, after
-    // the whole plan, not at each of up to 851 pictures.
-    pnl_UtilDessins_ZoneDessin->DisableAlign();
-    const TScopeExit realign([this] { pnl_UtilDessins_ZoneDessin->EnableAlign(); });
     for (int type = 0; type < core::kDrawingTypeCount; ++type)
-        RebuildTypeImages(type);
-    pictures_.clear();
+        RefreshTypeState(type);
+    RebuildAllTypeImages();
 }
 
 void TForm_Util_Dessins::RebuildTypeImages(int type)
@@ -381,21 +379,9 @@ void TForm_Util_Dessins::RebuildTypeImages(int type)
     for (TImage* image : images)
         delete image;
     images.clear();
-    const int left = image_UtilDessins_Zone->Left(), top = image_UtilDessins_Zone->Top();
     for (const TObjet& o : store_->Objects(currentScreen_, type)) {
         auto* image = new TImage(this);
         image->SetParent(pnl_UtilDessins_ZoneDessin);
-        TBitmap* b = Picture(o, Scaled(type) ? zoomFactor_ : 4.0);
-        int x = 4 * o.X, y = 4 * o.Y;
-        if (type >= 1 && type <= 3) {
-            // Shapes from their first corner, whichever corner was stored first.
-            x = 4 * std::min(o.X, o.X2);
-            y = 4 * std::min(o.Y, o.Y2);
-        } else if (type != core::TypeIndex(T::TextLabel)) {
-            x -= b->Width() / 2;
-            y -= b->Height() / 2;
-        }
-        image->SetBounds(left + x, top + y, b->Width(), b->Height());
         if (HandCursor(type))
             image->SetCursor(crHandPoint);
         image->SetTransparent(true);
@@ -404,9 +390,25 @@ void TForm_Util_Dessins::RebuildTypeImages(int type)
         image->OnMouseUp = {this, &TForm_Util_Dessins::pnl_UtilDessins_ZoneDessinMouseUp};
         image->OnContextPopup = {this, &TForm_Util_Dessins::ObjectContextPopup};
         image->SetPopupMenu(popup_UtilDessins_Edition);
-        image->Picture()->Bitmap()->Assign(b);
+        ShowPicture(image, o);
         images.push_back(image);
     }
+}
+
+void TForm_Util_Dessins::ShowPicture(TImage* image, const TObjet& o)
+{
+    TBitmap* b = Picture(o, Scaled(o.Type) ? zoomFactor_ : 4.0);
+    int x = 4 * o.X, y = 4 * o.Y;
+    if (o.Type >= 1 && o.Type <= 3) {
+        // Shapes from their first corner, whichever corner was stored first.
+        x = 4 * std::min(o.X, o.X2);
+        y = 4 * std::min(o.Y, o.Y2);
+    } else if (o.Type != core::TypeIndex(T::TextLabel)) {
+        x -= b->Width() / 2;
+        y -= b->Height() / 2;
+    }
+    image->SetBounds(image_UtilDessins_Zone->Left() + x, image_UtilDessins_Zone->Top() + y, b->Width(), b->Height());
+    image->Picture()->Bitmap()->Assign(b);
 }
 
 // Objects that look alike (a plan's badges, its walls of one length) are

@@ -8,6 +8,7 @@
 // store and written back into the image by the autosave, "Sauver",
 // entering edit mode and closing the page, only when they changed.
 #include "core/DrawingStore.h"
+#include "core/supervision/StatusPages.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/GroupBox.h"
@@ -33,7 +34,7 @@
 
 namespace screens {
 
-class TForm_Util_Dessins : public TScreenPage, public shell::IArchitectureScreens {
+class TForm_Util_Dessins : public TScreenPage, public shell::IArchitectureScreens, public core::ArchitectureScreens {
     V_CLASS(TForm_Util_Dessins, TScreenPage)
 public:
     explicit TForm_Util_Dessins(platform::TComponent* AOwner);
@@ -78,6 +79,13 @@ public:
     void StoreDrawingsToImage();
 
     // ---- Live view: status pages to the objects' State and Value
+    // The supervision's engine hands each status page stored in display
+    // mode 10 (1-5): the states of the types that page feeds; page 5 also
+    // brings the pictures of the screen shown up to date.
+    void RefreshByStatusKind(int kind) override;
+    // State and Value of every object of `type` on the screen shown
+    // (shutters: on every screen), from the status pages as last stored.
+    void RefreshTypeState(int type);
 
     // ---- Live view: information texts, popups and commands
     // The selected object (or none) in the " Exploitation " box and on the
@@ -189,6 +197,19 @@ private:
     void PlaceAt(platform::TPoint point);
 
     // ---- Private: live view, states
+    // The pictures of every type on the screen shown, recreated.
+    void RebuildAllTypeImages();
+    // After page 5: only the pictures whose object's state or value changed
+    // are drawn again, in the controls they have (a control under the mouse
+    // or its popup stays valid); a type whose controls were recreated
+    // meanwhile is rebuilt whole.
+    void RedrawLivePictures();
+    void RememberLooks(int type);
+    // An object's picture drawn into its control and placed on the plan.
+    void ShowPicture(platform::TImage* image, const core::TObjet& object);
+    // The form is the engine's architecture screens while both exist.
+    void AttachToEngine();
+    void DetachFromEngine();
 
     // ---- Private: live view, popups
     static void DefinePopupsPublished(platform::TPublisher<TForm_Util_Dessins>& p);
@@ -226,6 +247,13 @@ private:
     Selection selected_;
 
     // ---- Members: live view, states
+    // What each picture control of the screen shown was last drawn with.
+    struct DrawnLook {
+        const platform::TImage* image;
+        std::uint8_t state;
+        float value;
+    };
+    std::array<std::vector<DrawnLook>, core::kDrawingTypeCount> drawnLooks_{};
 
     // ---- Members: live view, popups
     Selection popupObject_; // the object the open popup is for

@@ -10,6 +10,7 @@ namespace core {
 namespace {
 
 constexpr int kAlways = -1;
+constexpr int kArmedGroupsByte = 25; // of page 4
 
 struct DecoderRoute {
     int page;
@@ -106,6 +107,8 @@ void StoreStatusPage(int page, const std::uint8_t* data, const StatusSinks& sink
     copyPage(page, data);
     if (page == 4) {
         ConfigurationImage[kProgramsProcessedByte] = data[0] & 0x07;
+        // The group toggles of every screen arm or disarm from the armed groups.
+        Supervision.CommandBlock.GroupState = data[kArmedGroupsByte];
         if (data[1] != 0) {
             if (sinks.display)
                 sinks.display->ShowScenario(data[1]);

@@ -125,8 +125,10 @@ TEST_P(Scheduler, PendingRequestsLeaveOneAtATimeInTheirOrderByteForByte)
         ASSERT_TRUE(rig.RunRequests(c.frames.size()));
         rig.Run(100);
         EXPECT_EQ(rig.peer.requests, c.frames);
-        // Everything sent was cleared from the block.
-        const CommandBlockType empty{};
+        // Everything sent was cleared from the block; the armed groups are
+        // the controller's, from the last page 4.
+        CommandBlockType empty{};
+        empty.GroupState = Supervision.StatusPages.Page4[25];
         EXPECT_EQ(std::memcmp(&Supervision.CommandBlock, &empty, sizeof empty), 0);
         EXPECT_EQ(Supervision.RequestByte, 0);
         EXPECT_EQ(Supervision.LearningRequest, 0);
