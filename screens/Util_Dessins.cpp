@@ -194,8 +194,7 @@ void TForm_Util_Dessins::FormCreate(TObject*)
     area->SetSize(1024, 1024);
     lbl_UtilDessins_Conseil->SetVisible(false);
     LoadDrawingsFromImage();
-    RebuildScreenTabs();
-    ShowFirstScreen();
+    RebuildScreenTabs(); // shows the first screen, or the default one it adds
     UpdateLoadGauge();
 
     // Editing needs the right to edit screens and no link in progress.
