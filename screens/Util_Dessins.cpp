@@ -1,5 +1,7 @@
 #include "screens/Util_Dessins.h"
 
+#include "core/screens/DrawingObjectCommands.h"
+
 #include "core/ConfigurationImage.h"
 #include "core/DrawingStream.h"
 #include "core/ShellState.h"
@@ -99,12 +101,10 @@ int Snap(int v)
 
 // A shutter may stand for no output, for one output driven by X10 or
 // KNX, or for the up half of a pair.
+// A shutter is drawn on the output that drives it (one rule with the live view's).
 bool ShutterOutputAllowed(int output)
 {
-    if (output == 0)
-        return true;
-    const unsigned kind = core::OutputKind(core::ConfigurationImage, output);
-    return kind == core::kSingleShutterKind || core::IsUpHalf(kind);
+    return output == 0 || core::ShutterDriven(output, core::ConfigurationImage);
 }
 
 void Warn(const char* utf8, UINT icon = MB_ICONWARNING)
