@@ -33,10 +33,30 @@ def libraries():
             yield name, dirs
 
 
+def test_programs():
+    """(name, [files]) of every test program, from tests/CMakeLists.txt: the
+    files of a folder of tests/, split into its readers' tests, its galleries
+    and the rest, as veltrix_tests() makes its programs."""
+    text = (ROOT / "tests" / "CMakeLists.txt").read_text()
+    m = re.search(r"set\(VELTRIX_READER_TESTS\s+(.*?)\)", text, re.S)
+    readers = {f"tests/{f}" for f in m.group(1).split()} if m else set()
+    for folder in re.findall(r"^veltrix_tests\((\w+)", text, re.M):
+        files = sorted(p.relative_to(ROOT).as_posix() for p in (ROOT / "tests" / folder).rglob("*.cpp"))
+        kinds = collections.defaultdict(list)
+        for f in files:
+            kind = "readers" if f in readers else "galleries" if f.endswith("GalleryTest.cpp") else "tests"
+            kinds[kind].append(f)
+        for kind, members in kinds.items():
+            yield f"{folder}_{kind}", members
+
+
 def alone():
     text = (ROOT / "CMakeLists.txt").read_text()
     m = re.search(r"set\(VELTRIX_UNITY_ALONE\s+(.*?)\)", text, re.S)
-    return set(m.group(1).split()) if m else set()
+    units = set(m.group(1).split()) if m else set()
+    tests = (ROOT / "tests" / "CMakeLists.txt").read_text()
+    m = re.search(r"set\(VELTRIX_TEST_UNITY_ALONE\s+(.*?)\)", tests, re.S)
+    return units | ({f"tests/{f}" for f in m.group(1).split()} if m else set())
 
 
 def strip(code):
@@ -99,6 +119,9 @@ def declared(tokens, local_scope):
             if depth == 0:
                 break
         tokens = tokens[i + 1:]
+    # A test (TEST_F(Suite, Name) { ... }) defines a class named after both.
+    if tokens and re.match(r"(TYPED_)?TEST(_F|_P)?$|INSTANTIATE_TEST_SUITE_P$", tokens[0]):
+        return []
     if not tokens or tokens[0] in ("extern", "friend", "namespace", "static_assert", "using" if len(tokens) < 3 or tokens[2] != "=" else ""):
         return []
     if tokens[0] == "using":
@@ -233,12 +256,15 @@ def record(names, scopes, stmt):
 def main():
     lonely = alone()
     problems = []
-    for lib, dirs in libraries():
+    groups = [(lib, [u.relative_to(ROOT).as_posix() for d in dirs for u in sorted((ROOT / d).glob("*.cpp"))])
+              for lib, dirs in libraries()]
+    groups += list(test_programs())
+    for lib, units in groups:
         owners = collections.defaultdict(list)
         macro_owners = collections.defaultdict(list)
-        for d in dirs:
-            for unit in sorted((ROOT / d).glob("*.cpp")):
-                rel = unit.relative_to(ROOT).as_posix()
+        if True:
+            for rel in units:
+                unit = ROOT / rel
                 if rel in lonely:
                     continue
                 names, macros = unit_names(unit)
@@ -246,6 +272,18 @@ def main():
                     owners[key].append((rel, kind, detail))
                 for m in macros:
                     macro_owners[m].append(rel)
+        # A name that is a function in one unit and a type, alias or
+        # variable in another collides whatever the parameters.
+        kinds_of = collections.defaultdict(set)
+        units_of = collections.defaultdict(set)
+        for (ns, name, _), where in owners.items():
+            for u, k, _ in where:
+                kinds_of[(ns, name)].add(k)
+                units_of[(ns, name)].add(u)
+        for (ns, name), kinds in sorted(kinds_of.items()):
+            if "function" in kinds and len(kinds) > 1 and len(units_of[(ns, name)]) > 1:
+                problems.append(f"{lib}: {ns + '::' if ns else ''}{name} is both a function and a "
+                                f"{'/'.join(sorted(kinds - {'function'}))} in {', '.join(sorted(units_of[(ns, name)]))}")
         for (ns, name, _), where in sorted(owners.items()):
             if len(where) < 2:
                 continue
@@ -260,7 +298,7 @@ def main():
         print(p)
     if problems:
         print("\nThese units cannot share a unity batch: rename the helper (or move a shared one into a header),"
-              "\nor list one unit of each pair in VELTRIX_UNITY_ALONE (CMakeLists.txt).")
+              "\nor list one unit of each pair in VELTRIX_UNITY_ALONE (CMakeLists.txt, tests/CMakeLists.txt for tests).")
         return 1
     return 0
 

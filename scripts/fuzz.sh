@@ -2,14 +2,18 @@
 # Builds the fuzz targets (the sanitizer build, see sanitize.sh) and runs one
 # or all of them: scripts/fuzz.sh [target|all] [seconds each, 60] [executions
 # each, no limit]. Targets are the files of fuzz/targets/ (bmp, link_replies,
-# ...). New inputs gather in build-sanitize/fuzz-work/<target>/ beside the
+# ...). New inputs gather in build-fuzz/fuzz-work/<target>/ beside the
 # seeds of fuzz/corpus/<target>/; a finding is written to
-# build-sanitize/fuzz-findings/ and ends the run with an error. Several
+# build-fuzz/fuzz-findings/ and ends the run with an error. Several
 # targets run one after the other; FUZZ_JOBS=n runs n at a time. The runs
 # are niced to the lowest priority: builds and tests come first, so on a busy
 # machine a run can be starved; FUZZ_TIMEOUT (the seconds an input may
 # take, 10) can be raised for such runs.
 set -euo pipefail
+# Campaigns want executions a second: their own sanitizer build at -O1
+# (the test command's is at -O0, quicker to build).
+export VELTRIX_SANITIZE_BUILD_DIR=${VELTRIX_SANITIZE_BUILD_DIR:-$(cd "$(dirname "$0")/.." && pwd)/build-fuzz}
+export VELTRIX_SANITIZE_OPT=${VELTRIX_SANITIZE_OPT:--O1}
 source "$(dirname "$0")/sanitize-env.sh"
 which=${1:-all}
 seconds=${2:-60}

@@ -13,7 +13,7 @@ using namespace core;
 
 namespace {
 
-void PutName(std::size_t offset, const std::string& text)
+void FunctionLabelsPutName(std::size_t offset, const std::string& text)
 {
     std::memset(ConfigurationImage + offset, 0, kNameSize);
     std::memcpy(ConfigurationImage + offset, text.data(), std::min(text.size(), kNameSize));
@@ -38,11 +38,11 @@ protected:
         };
         for (const auto& b : blocks)
             for (std::size_t n = 1; n <= b.count; ++n)
-                PutName(kNameTableOffset + b.block + kNameSize * (n - 1), b.tag + std::to_string(n));
+                FunctionLabelsPutName(kNameTableOffset + b.block + kNameSize * (n - 1), b.tag + std::to_string(n));
         for (std::size_t n = 1; n <= kScenarioCount; ++n)
-            PutName(kScenarioNamesOffset + kNameSize * (n - 1), "S" + std::to_string(n));
-        PutName(kNameTableOffset + kLoopNames.offset + kNameSize * 2, "Garage");
-        PutName(kNameTableOffset + kLoopNames.offset + kNameSize * 1, ""); // loop 2 unnamed
+            FunctionLabelsPutName(kScenarioNamesOffset + kNameSize * (n - 1), "S" + std::to_string(n));
+        FunctionLabelsPutName(kNameTableOffset + kLoopNames.offset + kNameSize * 2, "Garage");
+        FunctionLabelsPutName(kNameTableOffset + kLoopNames.offset + kNameSize * 1, ""); // loop 2 unnamed
         RefreshDisplayNames();
     }
     void TearDown() override
@@ -185,9 +185,9 @@ TEST_F(FunctionLabelsTest, ValveZoneRenamesZoneEight)
 TEST_F(FunctionLabelsTest, PhoneAppModeShowsTheNineNameCharactersOnly)
 {
     // Name padded to 9 characters, then the app code; byte 12 zero.
-    PutName(kNameTableOffset + kLoopNames.offset, "Garage   AB1");
-    PutName(kNameTableOffset + kZoneNames.offset + kNameSize * 7, "Chambre12XYZ");
-    PutName(kScenarioNamesOffset, "Soir     Z1E");
+    FunctionLabelsPutName(kNameTableOffset + kLoopNames.offset, "Garage   AB1");
+    FunctionLabelsPutName(kNameTableOffset + kZoneNames.offset + kNameSize * 7, "Chambre12XYZ");
+    FunctionLabelsPutName(kScenarioNamesOffset, "Soir     Z1E");
     SetBit8(ImageAt{kPhoneAppModeByte}, 0);
     RefreshDisplayNames();
 

@@ -15,7 +15,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void WriteRaw(const std::string& path, const Bytes& bytes)
+void SettingsFileWriteRaw(const std::string& path, const Bytes& bytes)
 {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -73,7 +73,7 @@ TEST_F(SettingsFileTest, StoredFieldsAreReadAtTheirOffsetsLittleEndian)
     file[21] = 0x27; // 10001
     const std::string host = "controller.local";
     std::copy(host.begin(), host.end(), file.begin() + 22);
-    WriteRaw(path, file);
+    SettingsFileWriteRaw(path, file);
 
     ASSERT_TRUE(OpenSettingsFile(path).read);
     EXPECT_EQ(SoftwareSettings.SerialPort, 7);
@@ -92,7 +92,7 @@ TEST_F(SettingsFileTest, StoredFieldsAreReadAtTheirOffsetsLittleEndian)
 TEST_F(SettingsFileTest, WrongSizedFilesAreReadSafely)
 {
     // Shorter: what is there is kept, the rest is zero, then defaulted.
-    WriteRaw(path, {0, 0, 0, 0, 5, 0, 0, 0, 1});
+    SettingsFileWriteRaw(path, {0, 0, 0, 0, 5, 0, 0, 0, 1});
     ASSERT_TRUE(OpenSettingsFile(path).read);
     EXPECT_EQ(SoftwareSettings.ModemIndex, 5);
     EXPECT_EQ(SoftwareSettings.LinkChoice, 1);
@@ -104,7 +104,7 @@ TEST_F(SettingsFileTest, WrongSizedFilesAreReadSafely)
 
     // Longer: only the record is read; the record is rewritten in place.
     Bytes file(400, 0xAB);
-    WriteRaw(path, file);
+    SettingsFileWriteRaw(path, file);
     ASSERT_TRUE(OpenSettingsFile(path).read);
     EXPECT_EQ(SoftwareSettings.SerialPort, 0xAB);
     EXPECT_EQ(SoftwareSettings.TcpPort, 0xABAB);

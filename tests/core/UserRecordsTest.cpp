@@ -28,7 +28,7 @@ protected:
     void SetUp() override { std::memset(ConfigurationImage, 0, kImageSize); }
 };
 
-std::string Utf8(const platform::AnsiString& s)
+std::string UserRecordsUtf8(const platform::AnsiString& s)
 {
     return platform::AnsiToUtf8(s);
 }
@@ -256,18 +256,18 @@ TEST_F(UserRecords, ScenarioListTextsInBothModes)
 {
     std::memcpy(ConfigurationImage + 9205 + 13 * 4, "D\xe9part", 7);
     std::memcpy(ConfigurationImage + 9205 + 13 * 39, "app\x01\x02", 6);
-    EXPECT_EQ(Utf8(ScenarioListText(5)), "Scénario 5 : Départ");
-    EXPECT_EQ(Utf8(ScenarioPrefix(5)), "Scénario 5 [Départ]");
-    EXPECT_EQ(Utf8(ScenarioListText(40)), "Scénario 40 : app\x01\x02");
-    EXPECT_EQ(Utf8(ScenarioListText(33)), "Scénario 33 : ");
+    EXPECT_EQ(UserRecordsUtf8(ScenarioListText(5)), "Scénario 5 : Départ");
+    EXPECT_EQ(UserRecordsUtf8(ScenarioPrefix(5)), "Scénario 5 [Départ]");
+    EXPECT_EQ(UserRecordsUtf8(ScenarioListText(40)), "Scénario 40 : app\x01\x02");
+    EXPECT_EQ(UserRecordsUtf8(ScenarioListText(33)), "Scénario 33 : ");
     ConfigurationImage[43] = 0x02;
-    EXPECT_EQ(Utf8(ScenarioListText(40)), "Scénario 40");
-    EXPECT_EQ(Utf8(ScenarioPrefix(40)), "Scénario 40");
-    EXPECT_EQ(Utf8(ScenarioListText(32)), "Scénario 32 : ");
-    EXPECT_EQ(Utf8(ScenarioListText(5)), "Scénario 5 : Départ");
+    EXPECT_EQ(UserRecordsUtf8(ScenarioListText(40)), "Scénario 40");
+    EXPECT_EQ(UserRecordsUtf8(ScenarioPrefix(40)), "Scénario 40");
+    EXPECT_EQ(UserRecordsUtf8(ScenarioListText(32)), "Scénario 32 : ");
+    EXPECT_EQ(UserRecordsUtf8(ScenarioListText(5)), "Scénario 5 : Départ");
     EXPECT_TRUE(ScenarioNameHidden(48));
     EXPECT_FALSE(ScenarioNameHidden(32));
-    EXPECT_EQ(Utf8(ScenarioName(49)), "");
+    EXPECT_EQ(UserRecordsUtf8(ScenarioName(49)), "");
 }
 
 TEST_F(UserRecords, TimerUnitsFromTheOutputsOwnBits)

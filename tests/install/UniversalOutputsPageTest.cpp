@@ -16,7 +16,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kOutputsPage = 6;
+constexpr int kUniversalOutputsPage = 6;
 
 class UniversalOutputsPage : public testkit::PageRig {
 public:
@@ -38,7 +38,7 @@ public:
 
     TForm_Inst_Aux* OpenPage()
     {
-        page = Open<TForm_Inst_Aux>(kOutputsPage);
+        page = Open<TForm_Inst_Aux>(kUniversalOutputsPage);
         EXPECT_NE(page, nullptr);
         return page;
     }
@@ -175,7 +175,10 @@ TEST_F(UniversalOutputsPage, AReleaseOfTheBarKeepsTheOtherSelectedTimers)
 class UniversalOutputsEdits : public UniversalOutputsPage {
 protected:
     using Edit = testkit::PageEdit<TForm_Inst_Aux, UniversalOutputsPage>;
-    void Check(const std::vector<Edit>& edits) { RunEdits(*this, kOutputsPage, edits, core::ImageOwner::InstallPower); }
+    void Check(const std::vector<Edit>& edits)
+    {
+        RunEdits(*this, kUniversalOutputsPage, edits, core::ImageOwner::InstallPower);
+    }
 };
 
 TEST_F(UniversalOutputsEdits, TimersUnitsKindsAndAutoOn)
@@ -259,9 +262,9 @@ TEST_F(UniversalOutputsPage, OpensOnlyWhenTheRightsShowItsTab)
 {
     for (bool allowed : {false, true}) {
         SCOPED_TRACE(allowed);
-        TForm* shown = ChooseInstallationUnderRights(kOutputsPage, allowed, 15);
+        TForm* shown = ChooseInstallationUnderRights(kUniversalOutputsPage, allowed, 15);
         EXPECT_EQ(dynamic_cast<TForm_Inst_Aux*>(shown) != nullptr, allowed);
-        EXPECT_EQ(main->PageControl2->ActivePageIndex(), allowed ? kOutputsPage : 15);
+        EXPECT_EQ(main->PageControl2->ActivePageIndex(), allowed ? kUniversalOutputsPage : 15);
     }
 }
 

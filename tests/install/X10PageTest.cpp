@@ -89,7 +89,7 @@ TEST_F(X10Page, AFreshImageShowsEveryAddressAsTheSearchedOne)
     EXPECT_TRUE(page->TM13->Checked());
     EXPECT_FALSE(page->Adressage->Enabled());
     EXPECT_FALSE(page->Adressage_Ent->Enabled());
-    EXPECT_EQ(core::HelpTopicId, "ID_HLP_INST_X10");
+    EXPECT_STREQ(core::HelpTopicId, "ID_HLP_INST_X10");
 }
 
 class X10Edits : public X10Page {

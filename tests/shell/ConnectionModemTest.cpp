@@ -56,14 +56,14 @@ protected:
     std::unique_ptr<testkit::FakeModem> modem;
 };
 
-std::vector<std::uint8_t> Acquired(const testkit::ControllerPeer& peer)
+std::vector<std::uint8_t> ConnectionModemAcquired(const testkit::ControllerPeer& peer)
 {
     std::vector<std::uint8_t> expected(peer.image.begin(), peer.image.end());
     expected[64] = 0;
     return expected;
 }
 
-std::vector<std::uint8_t> CurrentImage()
+std::vector<std::uint8_t> ConnectionModemCurrentImage()
 {
     return {core::ConfigurationImage, core::ConfigurationImage + core::kImageSize};
 }
@@ -77,7 +77,7 @@ TEST_F(ConnectionModem, AnAcquisitionThroughACall)
     EXPECT_EQ(modem->dialled, std::vector<std::string>{"0478123456"});
     EXPECT_TRUE(Showed("Connexion distante via MODEM en cours")) << ::testing::PrintToString(infoTexts);
     EXPECT_TRUE(ShowedStart("Acquisition terminée"));
-    EXPECT_EQ(CurrentImage(), Acquired(peer));
+    EXPECT_EQ(ConnectionModemCurrentImage(), ConnectionModemAcquired(peer));
     EXPECT_EQ(peer.loginsAccepted, 1);
     EXPECT_EQ(peer.endBytes, 1);
     EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Pas connecté au système");
@@ -138,7 +138,7 @@ TEST_F(ConnectionModem, TheDoubleCall)
     EXPECT_GE(dials[1] - dropped, 20'000 + 2000);
     EXPECT_LE(dials[1] - dropped, 20'000 + 2000 + 50);
     EXPECT_EQ(modem->abortedDials, 1);
-    EXPECT_EQ(CurrentImage(), Acquired(peer));
+    EXPECT_EQ(ConnectionModemCurrentImage(), ConnectionModemAcquired(peer));
     EXPECT_EQ(peer.loginsAccepted, 1);
     EXPECT_EQ(core::LinkRecord.DoubleCallStage, 0);
 }

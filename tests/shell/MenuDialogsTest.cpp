@@ -29,7 +29,7 @@ using namespace shelltest;
 
 namespace {
 
-std::vector<std::uint8_t> SettingsOnDisk(const testkit::TempDir& dir)
+std::vector<std::uint8_t> MenuDialogsSettingsOnDisk(const testkit::TempDir& dir)
 {
     std::ifstream in(dir.File("soft.log"), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -74,7 +74,7 @@ TEST_F(ShellFixture, HelpSettingsApplyAtOnceAndOkWritesThem)
     main->Utiliserlaide1Click(nullptr);
     EXPECT_EQ(steps.Pending(), 0u);
     EXPECT_EQ(shell::Form_Param_Aide, nullptr);
-    std::vector<std::uint8_t> file = SettingsOnDisk(dir);
+    std::vector<std::uint8_t> file = MenuDialogsSettingsOnDisk(dir);
     ASSERT_EQ(file.size(), 280u);
     EXPECT_EQ(file[10], 0);
     EXPECT_EQ(file[11], 35);
@@ -89,7 +89,7 @@ TEST_F(ShellFixture, HelpSettingsApplyAtOnceAndOkWritesThem)
     });
     main->Utiliserlaide1Click(nullptr);
     EXPECT_EQ(Application->HintPause(), 7000);
-    EXPECT_EQ(SettingsOnDisk(dir)[10], 0);
+    EXPECT_EQ(MenuDialogsSettingsOnDisk(dir)[10], 0);
 
     // A delay of 0 on file is read as 1 s at the next start.
     delete main;
@@ -135,7 +135,7 @@ TEST_F(ShellFixture, CommunicationSettingsChoosePortAndModem)
     main->Tolcom1Click(nullptr);
     EXPECT_EQ(steps.Pending(), 0u);
     EXPECT_EQ(shell::Form_Param_Comm, nullptr);
-    std::vector<std::uint8_t> file = SettingsOnDisk(dir);
+    std::vector<std::uint8_t> file = MenuDialogsSettingsOnDisk(dir);
     ASSERT_EQ(file.size(), 280u);
     EXPECT_EQ(file[0], 5);
     EXPECT_EQ(file[4], 0);
@@ -154,7 +154,7 @@ TEST_F(ShellFixture, CommunicationSettingsChoosePortAndModem)
         d->BitBtn2->Click();
     });
     main->Tolcom1Click(nullptr);
-    EXPECT_EQ(SettingsOnDisk(dir)[0], 5);
+    EXPECT_EQ(MenuDialogsSettingsOnDisk(dir)[0], 5);
     core::LinkRecord.LinkKind = core::LinkNone;
     platform::SetModemListPath("");
 }

@@ -15,7 +15,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kPage = 3;
+constexpr int kArmingProgramsPage = 3;
 constexpr std::size_t kProgram2 = 2400 + 7;
 
 class ArmingProgramsPage : public testkit::PageRig {
@@ -27,7 +27,7 @@ public:
 protected:
     TForm_Util_Prog_Surv* OpenPage()
     {
-        page = Open<TForm_Util_Prog_Surv>(shell::TabSet::Utilisation, kPage);
+        page = Open<TForm_Util_Prog_Surv>(shell::TabSet::Utilisation, kArmingProgramsPage);
         EXPECT_NE(page, nullptr);
         return page;
     }
@@ -50,13 +50,13 @@ protected:
 };
 
 using A = TForm_Util_Prog_Surv::GroupAction;
-using Edit = testkit::PageEdit<TForm_Util_Prog_Surv, ArmingProgramsPage>;
+using ArmingProgramsPageEdit = testkit::PageEdit<TForm_Util_Prog_Surv, ArmingProgramsPage>;
 
 TEST_F(ArmingProgramsPage, EachEditWritesItsBitsOnly)
 {
     const std::size_t p = kProgram2;
     const auto program2 = [](TForm_Util_Prog_Surv* f, ArmingProgramsPage& r) { r.Choose(f->ComboBox1, 1); };
-    const std::vector<Edit> edits = {
+    const std::vector<ArmingProgramsPageEdit> edits = {
         {"Saturday",
          [&](auto* f, auto& r) {
              program2(f, r);
@@ -95,7 +95,7 @@ TEST_F(ArmingProgramsPage, EachEditWritesItsBitsOnly)
          {{p + 6, 0x00, 0x80}}},
         {"in use", [&](auto* f, auto& r) { r.Click(f->programs->inUse[1]); }, {{p, 0x00, 0x80}}},
     };
-    RunEdits<TForm_Util_Prog_Surv, ArmingProgramsPage>(*this, shell::TabSet::Utilisation, kPage, edits,
+    RunEdits<TForm_Util_Prog_Surv, ArmingProgramsPage>(*this, shell::TabSet::Utilisation, kArmingProgramsPage, edits,
                                                        core::ImageOwner::UserProgramming);
 }
 

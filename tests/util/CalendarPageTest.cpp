@@ -15,7 +15,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kPage = 5;
+constexpr int kCalendarPage = 5;
 constexpr std::size_t kCommand2 = 5798 + 13;
 
 class CalendarPage : public testkit::PageRig {
@@ -27,7 +27,7 @@ public:
 protected:
     TForm_Util_Calend* OpenPage()
     {
-        page = Open<TForm_Util_Calend>(shell::TabSet::Utilisation, kPage);
+        page = Open<TForm_Util_Calend>(shell::TabSet::Utilisation, kCalendarPage);
         EXPECT_NE(page, nullptr);
         return page;
     }
@@ -47,7 +47,7 @@ protected:
     TForm_Util_Calend* page = nullptr;
 };
 
-using Edit = testkit::PageEdit<TForm_Util_Calend, CalendarPage>;
+using CalendarPageEdit = testkit::PageEdit<TForm_Util_Calend, CalendarPage>;
 
 TEST_F(CalendarPage, AFreshCommandShowsTheFactoryDate)
 {
@@ -79,7 +79,7 @@ TEST_F(CalendarPage, EachEditWritesItsBitsOnly)
             r.Click(dynamic_cast<TControl*>(f->FindComponent(name)));
         };
     };
-    const std::vector<Edit> edits = {
+    const std::vector<CalendarPageEdit> edits = {
         {"no year check", click("analyse_annee"), {{c + 1, 0x01, 0x41}}},
         {"no month check", click("analyse_mois"), {{c + 1, 0x01, 0x81}}},
         {"no day check", click("analyse_jour"), {{c + 2, 0x01, 0x81}}},
@@ -96,7 +96,7 @@ TEST_F(CalendarPage, EachEditWritesItsBitsOnly)
         {"18:30", [&](auto* f, auto& r) { pick(f, r), SetTime(f, 18, 30); }, {{c + 3, 0, 18}, {c + 4, 0, 30}}},
         {"scenario 48", [&](auto* f, auto& r) { pick(f, r), r.Choose(f->scenario_calendrier, 48); }, {{c + 5, 0, 48}}},
     };
-    RunEdits<TForm_Util_Calend, CalendarPage>(*this, shell::TabSet::Utilisation, kPage, edits,
+    RunEdits<TForm_Util_Calend, CalendarPage>(*this, shell::TabSet::Utilisation, kCalendarPage, edits,
                                               core::ImageOwner::UserProgramming);
 }
 

@@ -19,7 +19,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kPage = 0;
+constexpr int kDayCyclesPage = 0;
 constexpr std::size_t kCycle1 = 3662;
 constexpr std::size_t kZone2 = 3918 + 4;
 
@@ -27,7 +27,7 @@ class DayCyclesPage : public testkit::PageRig {
 protected:
     TForm_Util_Prog_Ch* OpenPage()
     {
-        page = Open<TForm_Util_Prog_Ch>(shell::TabSet::Utilisation, kPage);
+        page = Open<TForm_Util_Prog_Ch>(shell::TabSet::Utilisation, kDayCyclesPage);
         EXPECT_NE(page, nullptr);
         return page;
     }

@@ -15,7 +15,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kPage = 2;
+constexpr int kOutputProgramsPage = 2;
 constexpr std::size_t kProgram3 = 3403 + 8 * 2;
 
 class OutputProgramsPage : public testkit::PageRig {
@@ -27,7 +27,7 @@ public:
 protected:
     TForm_Util_Prog_Aux* OpenPage()
     {
-        page = Open<TForm_Util_Prog_Aux>(shell::TabSet::Utilisation, kPage);
+        page = Open<TForm_Util_Prog_Aux>(shell::TabSet::Utilisation, kOutputProgramsPage);
         EXPECT_NE(page, nullptr);
         return page;
     }
@@ -35,7 +35,7 @@ protected:
     TForm_Util_Prog_Aux* page = nullptr;
 };
 
-using Edit = testkit::PageEdit<TForm_Util_Prog_Aux, OutputProgramsPage>;
+using OutputProgramsPageEdit = testkit::PageEdit<TForm_Util_Prog_Aux, OutputProgramsPage>;
 
 TEST_F(OutputProgramsPage, AFreshImageShowsProgramOneAndWritesNothing)
 {
@@ -66,7 +66,7 @@ TEST_F(OutputProgramsPage, EachEditWritesItsBitsOnly)
 {
     const auto program3 = [](TForm_Util_Prog_Aux* f, OutputProgramsPage& r) { r.Choose(f->Select_Pas, 2); };
     const std::size_t p = kProgram3;
-    const std::vector<Edit> edits = {
+    const std::vector<OutputProgramsPageEdit> edits = {
         {"Monday",
          [&](auto* f, auto& r) {
              program3(f, r);
@@ -130,7 +130,7 @@ TEST_F(OutputProgramsPage, EachEditWritesItsBitsOnly)
          {{p + 3, 0x00, 0xE0}}},
         {"in use", [&](auto* f, auto& r) { r.Click(f->programs->inUse[2]); }, {{p, 0x00, 0x80}}},
     };
-    RunEdits<TForm_Util_Prog_Aux, OutputProgramsPage>(*this, shell::TabSet::Utilisation, kPage, edits,
+    RunEdits<TForm_Util_Prog_Aux, OutputProgramsPage>(*this, shell::TabSet::Utilisation, kOutputProgramsPage, edits,
                                                       core::ImageOwner::UserProgramming);
 }
 

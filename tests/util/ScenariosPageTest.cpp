@@ -13,7 +13,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kPage = 6;
+constexpr int kScenariosPage = 6;
 
 std::size_t At(int s, std::size_t byte)
 {
@@ -24,7 +24,7 @@ class ScenariosPage : public testkit::PageRig {
 protected:
     TForm_Util_Scenarios* OpenPage(int scenario = 0)
     {
-        page = Open<TForm_Util_Scenarios>(shell::TabSet::Utilisation, kPage);
+        page = Open<TForm_Util_Scenarios>(shell::TabSet::Utilisation, kScenariosPage);
         EXPECT_NE(page, nullptr);
         if (page && scenario > 0)
             Choose(page->indice_scenario, scenario - 1);

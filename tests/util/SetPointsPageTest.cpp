@@ -14,14 +14,14 @@ using namespace platform;
 
 namespace {
 
-constexpr int kPage = 1;
+constexpr int kSetPointsPage = 1;
 using K = core::SetPointKind;
 
 class SetPointsPage : public testkit::PageRig {
 protected:
     TForm_Util_Ch_Cl* OpenPage()
     {
-        page = Open<TForm_Util_Ch_Cl>(shell::TabSet::Utilisation, kPage);
+        page = Open<TForm_Util_Ch_Cl>(shell::TabSet::Utilisation, kSetPointsPage);
         EXPECT_NE(page, nullptr);
         return page;
     }

@@ -21,12 +21,12 @@ bool StartsWith(const std::string& text, const std::string& prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
-std::vector<std::uint8_t> CurrentImage()
+std::vector<std::uint8_t> ModemLinkCurrentImage()
 {
     return {ConfigurationImage, ConfigurationImage + kImageSize};
 }
 
-std::vector<std::uint8_t> Acquired(const testkit::ControllerPeer& peer)
+std::vector<std::uint8_t> ModemLinkAcquired(const testkit::ControllerPeer& peer)
 {
     std::vector<std::uint8_t> expected(peer.image.begin(), peer.image.end());
     expected[64] = 0;
@@ -61,7 +61,7 @@ TEST(ModemLink, AcquisitionRunsThroughACallThatEndsWithTheEndByteAndAnEscapedHan
     ASSERT_TRUE(rig.RunUntilClosed());
 
     EXPECT_EQ(rig.ModalResult(), 2);
-    EXPECT_EQ(CurrentImage(), Acquired(rig.peer));
+    EXPECT_EQ(ModemLinkCurrentImage(), ModemLinkAcquired(rig.peer));
     EXPECT_EQ(rig.peer.loginsAccepted, 1);
     EXPECT_EQ(rig.peer.blocksRequested.size(), 448u);
     EXPECT_TRUE(StartsWith(rig.Info(), "Acquisition terminée" + kSteps)) << rig.Info();
@@ -165,7 +165,7 @@ TEST(ModemLink, DoubleCallDropsTheFirstCallAfter14sAndCallsAgain20sLater)
 
     // The second call is not dropped: the acquisition runs to its end.
     ASSERT_TRUE(rig.RunUntilClosed());
-    EXPECT_EQ(CurrentImage(), Acquired(rig.peer));
+    EXPECT_EQ(ModemLinkCurrentImage(), ModemLinkAcquired(rig.peer));
     EXPECT_EQ(rig.peer.loginsAccepted, 1);
     EXPECT_EQ(rig.peer.endBytes, 1);
     EXPECT_EQ(LinkRecord.DoubleCallStage, 0);

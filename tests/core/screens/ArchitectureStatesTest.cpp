@@ -28,7 +28,8 @@ using T = DrawingObjectType;
 constexpr std::uint8_t kOldState = 0x55;
 constexpr float kOldValue = 7.5f;
 
-TObjet Object(T type, int logic)
+// An object whose state and value still hold old markers, to see what a refresh writes.
+TObjet StaleObject(T type, int logic)
 {
     TObjet o;
     o.Type = std::uint8_t(type);
@@ -288,7 +289,7 @@ TEST(ArchitectureStates, EveryTypeFromSamplePages)
     for (const StateCase& c : table) {
         Sample s;
         c.set(s);
-        TObjet o = Object(c.type, c.logic);
+        TObjet o = StaleObject(c.type, c.logic);
         RefreshObjectStates(o.Type, std::span(&o, 1), s.Source());
         EXPECT_EQ(o.State, c.state) << c.what;
         if (c.value) {
@@ -303,8 +304,8 @@ TEST(ArchitectureStates, OnlyTheFirstScenarioObjectShowsTheLaunch)
 {
     Sample s;
     s.pages.Page4[1] = 5;
-    TObjet objects[] = {Object(T::Scenario, 3), Object(T::Scenario, 5), Object(T::Scenario, 60),
-                        Object(T::Scenario, 5)};
+    TObjet objects[] = {StaleObject(T::Scenario, 3), StaleObject(T::Scenario, 5), StaleObject(T::Scenario, 60),
+                        StaleObject(T::Scenario, 5)};
     RefreshObjectStates(TypeIndex(T::Scenario), objects, s.Source());
     EXPECT_EQ(objects[0].State, 0);
     EXPECT_EQ(objects[1].State, 1);
@@ -397,7 +398,7 @@ TEST(ArchitectureStates, TechnicalInputsTakeTheKindOfTheFirstTableThatNamesThem)
         EXPECT_FLOAT_EQ(r.value, c.value) << c.what;
         EXPECT_TRUE(r.active) << c.what;
         // The plan's objects carry the same.
-        TObjet o = Object(T::GasDetector, t);
+        TObjet o = StaleObject(T::GasDetector, t);
         RefreshObjectStates(o.Type, std::span(&o, 1), s.Source());
         EXPECT_EQ(o.State, c.kind + 1) << c.what;
     }

@@ -22,7 +22,7 @@ void Name(const NameBlock& block, int n, const char* text)
     WriteNormalName(DisplayNames + block.offset + kNameSize * std::size_t(n - 1), text);
 }
 
-std::string Utf8(const platform::AnsiString& s)
+std::string RelationPaletteUtf8(const platform::AnsiString& s)
 {
     return AnsiToUtf8(s);
 }
@@ -64,18 +64,18 @@ TEST(RelationCodes, SlotsRowsAndDescriptionsByCode)
     for (const Case& k : table) {
         SCOPED_TRACE(k.code);
         EXPECT_EQ(SlotOfRelation(k.code), k.slot);
-        EXPECT_EQ(Utf8(RelationRowText(k.code)), k.row);
+        EXPECT_EQ(RelationPaletteUtf8(RelationRowText(k.code)), k.row);
         const auto d = RelationDescription(k.code, false);
         EXPECT_EQ(d.has_value(), k.description != nullptr);
         if (d && k.description) {
-            EXPECT_EQ(Utf8(*d), k.description);
+            EXPECT_EQ(RelationPaletteUtf8(*d), k.description);
         }
     }
     // Codes 1-100 read as output functions in the output wording.
-    EXPECT_EQ(Utf8(*RelationDescription(73, true)), "Cumulus 1 []");
-    EXPECT_EQ(Utf8(*RelationDescription(84, true)), "Gâche du groupe 1 []");
-    EXPECT_EQ(Utf8(RelationRowText(73)), "Cumulus 1 []");
-    EXPECT_EQ(Utf8(RelationRowText(91)), "Gâche du groupe 8 []");
+    EXPECT_EQ(RelationPaletteUtf8(*RelationDescription(73, true)), "Cumulus 1 []");
+    EXPECT_EQ(RelationPaletteUtf8(*RelationDescription(84, true)), "Gâche du groupe 1 []");
+    EXPECT_EQ(RelationPaletteUtf8(RelationRowText(73)), "Cumulus 1 []");
+    EXPECT_EQ(RelationPaletteUtf8(RelationRowText(91)), "Gâche du groupe 8 []");
 }
 
 TEST(RelationCodes, InformationLineOfAShutterAndOfOtherIcons)
@@ -83,10 +83,11 @@ TEST(RelationCodes, InformationLineOfAShutterAndOfOtherIcons)
     Clean c;
     Name(kOutputNames, 5, "Haut");
     Name(kOutputNames, 6, "Bas");
-    EXPECT_EQ(Utf8(IconInformation(197, 198, true)), "Montée : Universelle 5 [Haut] / Descente : Universelle 6 [Bas]");
-    EXPECT_EQ(Utf8(IconInformation(-1, 198, false)), "Universelle 6 [Bas]");
-    EXPECT_EQ(Utf8(IconInformation(190, -1, false)), "Sonde Ultra-Violet");
-    EXPECT_EQ(Utf8(IconInformation(-1, 74, false)), "Cumulus 2 []");
+    EXPECT_EQ(RelationPaletteUtf8(IconInformation(197, 198, true)),
+              "Montée : Universelle 5 [Haut] / Descente : Universelle 6 [Bas]");
+    EXPECT_EQ(RelationPaletteUtf8(IconInformation(-1, 198, false)), "Universelle 6 [Bas]");
+    EXPECT_EQ(RelationPaletteUtf8(IconInformation(190, -1, false)), "Sonde Ultra-Violet");
+    EXPECT_EQ(RelationPaletteUtf8(IconInformation(-1, 74, false)), "Cumulus 2 []");
 }
 
 TEST(PaletteKinds, TagsStatesRowsAndTheirRelationSlot)

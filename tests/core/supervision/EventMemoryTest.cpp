@@ -38,7 +38,7 @@ std::vector<int> RecordsAsked(const SupervisionRig& rig)
     return r;
 }
 
-std::vector<int> Range(int from, int to) // [from, to]
+std::vector<int> EventMemoryRange(int from, int to) // [from, to]
 {
     std::vector<int> v;
     for (int i = from; i <= to; ++i)
@@ -71,7 +71,7 @@ TEST_P(MemoryRead, EachChoiceReadsItsRecordsIntoTheirPlaces)
         EXPECT_FALSE(m.Controls.AcquitEnabled);
         ASSERT_TRUE(rig.RunUntil([&] { return m.Controls.ReadCaption == "Ok"; }, 60'000));
         rig.Run(500);
-        EXPECT_EQ(RecordsAsked(rig), Range(c.first, c.last));
+        EXPECT_EQ(RecordsAsked(rig), EventMemoryRange(c.first, c.last));
         const Bytes after = Snapshot();
         for (int i = 1; i <= 52; ++i) {
             const bool read = i >= c.first && i <= c.last;
@@ -121,7 +121,7 @@ TEST_P(MemoryRead, CancelSendsAPollAtOnceAndAWrongRecordIsAskedAgain)
         ASSERT_TRUE(rig.RunUntil([&] { return RecordsAsked(rig).size() == 2; }, 5000));
         rig.peer.InjectSupervision(Fault::WrongRecord); // the answer to record 3 says 4
         ASSERT_TRUE(rig.RunUntil([&] { return m.Controls.ReadCaption == "Ok"; }, 30'000));
-        std::vector<int> expected = Range(1, 20);
+        std::vector<int> expected = EventMemoryRange(1, 20);
         expected.insert(expected.begin() + 3, 3);
         EXPECT_EQ(RecordsAsked(rig), expected);
         EXPECT_EQ(rig.peer.refusalsReceived, 1);

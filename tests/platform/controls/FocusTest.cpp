@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace testctl;
-using Log = std::vector<std::string>;
+using FocusLog = std::vector<std::string>;
 
 namespace {
 
@@ -44,28 +44,28 @@ TEST(Focus, MessagesGoKillSetThenExitOutwardEnterInward)
     Scene s;
     testkit::OffscreenWindow win(&s.root);
     // An activated window gives the focus to its first tab stop.
-    EXPECT_EQ(s.log.Entries(), (Log{"a1:WM_SETFOCUS", "panelA:CM_ENTER", "a1:CM_ENTER"}));
+    EXPECT_EQ(s.log.Entries(), (FocusLog{"a1:WM_SETFOCUS", "panelA:CM_ENTER", "a1:CM_ENTER"}));
     EXPECT_TRUE(s.a1->Focused());
     EXPECT_EQ(s.root.ActiveControl(), s.a1);
 
     s.log.Clear();
     s.b1->SetFocus();
-    EXPECT_EQ(s.log.Entries(), (Log{"a1:WM_KILLFOCUS", "b1:WM_SETFOCUS", "a1:CM_EXIT", "panelA:CM_EXIT",
-                                    "panelB:CM_ENTER", "b1:CM_ENTER"}));
+    EXPECT_EQ(s.log.Entries(), (FocusLog{"a1:WM_KILLFOCUS", "b1:WM_SETFOCUS", "a1:CM_EXIT", "panelA:CM_EXIT",
+                                         "panelB:CM_ENTER", "b1:CM_ENTER"}));
 
     s.log.Clear();
     s.a1->SetFocus();
     s.log.Clear();
     s.a2->SetFocus(); // same parent: the parent stays entered
-    EXPECT_EQ(s.log.Entries(), (Log{"a1:WM_KILLFOCUS", "a2:WM_SETFOCUS", "a1:CM_EXIT", "a2:CM_ENTER"}));
+    EXPECT_EQ(s.log.Entries(), (FocusLog{"a1:WM_KILLFOCUS", "a2:WM_SETFOCUS", "a1:CM_EXIT", "a2:CM_ENTER"}));
 
     // Events see the same order.
     s.log.Watch(s.a2);
     s.log.Watch(s.c);
     s.log.Clear();
     s.c->SetFocus();
-    EXPECT_EQ(s.log.Only("a2.On"), (Log{"a2.OnExit"}));
-    EXPECT_EQ(s.log.Only("c.On"), (Log{"c.OnEnter"}));
+    EXPECT_EQ(s.log.Only("a2.On"), (FocusLog{"a2.OnExit"}));
+    EXPECT_EQ(s.log.Only("c.On"), (FocusLog{"c.OnEnter"}));
     EXPECT_LT(std::find(s.log.Entries().begin(), s.log.Entries().end(), "a2.OnExit"),
               std::find(s.log.Entries().begin(), s.log.Entries().end(), "c.OnEnter"));
 }
@@ -89,13 +89,13 @@ TEST(Focus, RefusedForHiddenOrDisabledAndMovedAwayWhenTheFocusedControlGoes)
     s.a1->SetFocus();
     s.log.Clear();
     s.panelA->Hide(); // the focus falls back on the window, the controls are left
-    EXPECT_EQ(s.log.Entries(), (Log{"a1:WM_KILLFOCUS", "root:WM_SETFOCUS", "a1:CM_EXIT", "panelA:CM_EXIT"}));
+    EXPECT_EQ(s.log.Entries(), (FocusLog{"a1:WM_KILLFOCUS", "root:WM_SETFOCUS", "a1:CM_EXIT", "panelA:CM_EXIT"}));
     EXPECT_EQ(s.root.ActiveControl(), nullptr);
 
     s.c->SetFocus();
     s.log.Clear();
     delete s.c; // removed while focused: no exit for a control that is going
-    EXPECT_EQ(s.log.Entries(), (Log{"c:WM_KILLFOCUS", "root:WM_SETFOCUS"}));
+    EXPECT_EQ(s.log.Entries(), (FocusLog{"c:WM_KILLFOCUS", "root:WM_SETFOCUS"}));
     EXPECT_TRUE(s.root.Focused());
 }
 
@@ -118,7 +118,7 @@ TEST(Focus, TabOrderWithTabShiftTabAndArrows)
     s.log.Clear();
     win.Key(VK_TAB, {}, "\t");
     EXPECT_EQ(focused(), s.a2);
-    EXPECT_EQ(s.log.Only("a1.On"), (Log{"a1.OnExit"})) << "a dialog key reaches no OnKeyDown and types nothing";
+    EXPECT_EQ(s.log.Only("a1.On"), (FocusLog{"a1.OnExit"})) << "a dialog key reaches no OnKeyDown and types nothing";
     win.Key(VK_TAB, {}, "\t");
     EXPECT_EQ(focused(), s.b1) << "panels are no tab stops";
     s.c->SetEnabled(false);
@@ -140,7 +140,7 @@ TEST(Focus, TabOrderWithTabShiftTabAndArrows)
     s.log.Clear();
     win.Key(VK_TAB, {}, "\t");
     EXPECT_EQ(focused(), s.a1);
-    EXPECT_EQ(s.log.Only("a1.On"), (Log{"a1.OnKeyDown(9)", "a1.OnKeyPress(9)", "a1.OnKeyUp(9)"}));
+    EXPECT_EQ(s.log.Only("a1.On"), (FocusLog{"a1.OnKeyDown(9)", "a1.OnKeyPress(9)", "a1.OnKeyUp(9)"}));
 }
 
 TEST(Focus, DeactivationKeepsTheEnteredControlsEntered)
@@ -151,7 +151,7 @@ TEST(Focus, DeactivationKeepsTheEnteredControlsEntered)
     s.log.Clear();
     SendMessage(s.root.Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
     SendMessage(s.root.Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
-    EXPECT_EQ(s.log.Entries(), (Log{"b1:WM_KILLFOCUS", "b1:WM_SETFOCUS"}));
+    EXPECT_EQ(s.log.Entries(), (FocusLog{"b1:WM_KILLFOCUS", "b1:WM_SETFOCUS"}));
     EXPECT_TRUE(s.b1->Focused());
 }
 
@@ -162,16 +162,16 @@ TEST(Focus, NoFocusedControlLeavesEveryEnteredControl)
     s.b1->SetFocus();
     s.log.Clear();
     EXPECT_TRUE(s.root.SetFocusedControl(nullptr));
-    EXPECT_EQ(s.log.Entries(), (Log{"b1:CM_EXIT", "panelB:CM_EXIT"}));
+    EXPECT_EQ(s.log.Entries(), (FocusLog{"b1:CM_EXIT", "panelB:CM_EXIT"}));
     EXPECT_EQ(s.root.ActiveControl(), nullptr);
     // Resting on the window: the next focus enters from the top again.
     s.log.Clear();
     EXPECT_TRUE(s.root.SetFocusedControl(nullptr));
     EXPECT_TRUE(s.log.Entries().empty());
     s.a1->SetFocus();
-    Log walk;
+    FocusLog walk;
     for (const std::string& e : s.log.Entries())
         if (e.find(":CM_") != std::string::npos)
             walk.push_back(e);
-    EXPECT_EQ(walk, (Log{"panelA:CM_ENTER", "a1:CM_ENTER"})) << "nothing left twice";
+    EXPECT_EQ(walk, (FocusLog{"panelA:CM_ENTER", "a1:CM_ENTER"})) << "nothing left twice";
 }

@@ -68,7 +68,7 @@ public:
     int clicks = 0, enters = 0;
 };
 
-const char* kText = R"(object Win: TTestWindow
+const char* kFormDescriptionText = R"(object Win: TTestWindow
   Left = 0
   Top = 0
   Width = 200
@@ -134,7 +134,7 @@ TEST(FormDescription, ReadShownRenderedAndWrittenBack)
 {
     RegisterClasses<TTestWindow, TTestPanel, TTestShape>();
     TTestWindow win(nullptr);
-    ReadComponentText(kText, &win);
+    ReadComponentText(kFormDescriptionText, &win);
 
     ASSERT_NE(win.Ok, nullptr);
     ASSERT_NE(win.Edit1, nullptr);
@@ -167,5 +167,5 @@ TEST(FormDescription, ReadShownRenderedAndWrittenBack)
     EXPECT_EQ(testkit::PixelRgb(img, 150 + 5, 90 + 5) & 0xFFFFFFu, 0x008000u); // Ok, unless Panel2 covers it
     EXPECT_NE(testkit::PixelRgb(img, 8 + 15, 8 + 45), 0x0000FFu) << "hidden shape not painted";
 
-    EXPECT_EQ(WriteComponentText(&win), kText);
+    EXPECT_EQ(WriteComponentText(&win), kFormDescriptionText);
 }

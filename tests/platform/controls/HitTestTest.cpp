@@ -19,13 +19,13 @@ namespace {
 //     w1 (50,40 40x30) windowed, added before g3
 //     g3 (45,35 20x20) window-less, under w1 where they overlap
 //   w2 (140,10 50x50)
-struct Scene {
+struct HitTestScene {
     testkit::EventLog log; // outlives the controls that report to it
     TWinControl root{nullptr};
     TBox* panel;
     TColorBox *g1, *g2, *g3;
     TBox *w1, *w2;
-    Scene()
+    HitTestScene()
     {
         root.SetName("root");
         root.SetBounds(0, 0, 200, 150);
@@ -46,7 +46,7 @@ TEST(HitTest, MouseDownReachesTheTopmostUsableControl)
 {
     struct Case {
         const char* name;
-        std::function<void(Scene&)> setup;
+        std::function<void(HitTestScene&)> setup;
         TPoint at; // in the top-level window
         std::string expected;
     };
@@ -57,19 +57,19 @@ TEST(HitTest, MouseDownReachesTheTopmostUsableControl)
         {"windowed above window-less added later", {}, {12 + 55, 12 + 45}, "w1.OnMouseDown(L 5,5)"},
         {"window-less beside the window", {}, {12 + 46, 12 + 36}, "g3.OnMouseDown(L 1,1)"},
         {"hidden control lets the one below take it",
-         [](Scene& s) { s.g2->Hide(); },
+         [](HitTestScene& s) { s.g2->Hide(); },
          {12 + 30, 12 + 10},
          "g1.OnMouseDown(L 25,5)"},
         {"disabled window-less lets the one below take it",
-         [](Scene& s) { s.g2->SetEnabled(false); },
+         [](HitTestScene& s) { s.g2->SetEnabled(false); },
          {12 + 30, 12 + 10},
          "g1.OnMouseDown(L 25,5)"},
         {"disabled window passes to what lies under it",
-         [](Scene& s) { s.w1->SetEnabled(false); },
+         [](HitTestScene& s) { s.w1->SetEnabled(false); },
          {12 + 55, 12 + 45},
          "g3.OnMouseDown(L 10,10)"},
         {"disabled parent takes its children with it",
-         [](Scene& s) { s.panel->SetEnabled(false); },
+         [](HitTestScene& s) { s.panel->SetEnabled(false); },
          {12 + 10, 12 + 10},
          "root.OnMouseDown(L 22,22)"},
         {"empty client area of a window", {}, {12 + 100, 12 + 80}, "panel.OnMouseDown(L 100,80)"},
@@ -78,7 +78,7 @@ TEST(HitTest, MouseDownReachesTheTopmostUsableControl)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Scene s;
+        HitTestScene s;
         if (c.setup)
             c.setup(s);
         testkit::OffscreenWindow w(&s.root);
@@ -91,7 +91,7 @@ TEST(HitTest, MouseDownReachesTheTopmostUsableControl)
 
 TEST(HitTest, TheBorderOfAWindowIsNotItsClientArea)
 {
-    Scene s;
+    HitTestScene s;
     testkit::OffscreenWindow w(&s.root);
     s.log.Clear();
     platform::MouseButtonDown(&s.root, {11, 11}, mbLeft, {}); // panel's sunken edge

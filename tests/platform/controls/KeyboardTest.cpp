@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace testctl;
-using Log = std::vector<std::string>;
+using KeyboardLog = std::vector<std::string>;
 
 TEST(Keyboard, KeyDownPressUpOnTheFocusedControl)
 {
@@ -25,8 +25,8 @@ TEST(Keyboard, KeyDownPressUpOnTheFocusedControl)
     log.Clear();
 
     win.Key('E', {ssShift}, "\xC9"); // É
-    EXPECT_EQ(log.Entries(), (Log{"e:WM_KEYDOWN", "e.OnKeyDown(69)", "e:WM_CHAR", "e.OnKeyPress(201)", "e:WM_KEYUP",
-                                  "e.OnKeyUp(69)"}));
+    EXPECT_EQ(log.Entries(), (KeyboardLog{"e:WM_KEYDOWN", "e.OnKeyDown(69)", "e:WM_CHAR", "e.OnKeyPress(201)",
+                                          "e:WM_KEYUP", "e.OnKeyUp(69)"}));
 
     TShiftState seen;
     e->OnKeyDown = [&](TObject*, WORD& k, TShiftState sh) {
@@ -36,12 +36,12 @@ TEST(Keyboard, KeyDownPressUpOnTheFocusedControl)
     log.Clear();
     win.Key('A', {ssCtrl}, "\x01");
     EXPECT_EQ(seen, (TShiftState{ssCtrl}));
-    EXPECT_EQ(log.Only("e.OnKeyPress"), (Log{"e.OnKeyPress(1)"}));
+    EXPECT_EQ(log.Only("e.OnKeyPress"), (KeyboardLog{"e.OnKeyPress(1)"}));
 
     log.Clear();
     win.Key('X', {ssAlt}, "x");
     EXPECT_EQ(seen, (TShiftState{ssAlt}));
-    EXPECT_EQ(log.Entries(), (Log{"e:WM_SYSKEYDOWN", "e:WM_SYSCHAR", "e:WM_SYSKEYUP", "e.OnKeyUp(88)"}));
+    EXPECT_EQ(log.Entries(), (KeyboardLog{"e:WM_SYSKEYDOWN", "e:WM_SYSCHAR", "e:WM_SYSKEYUP", "e.OnKeyUp(88)"}));
 
     e->OnKeyPress = [](TObject*, char& ch) { ch = static_cast<char>(ch == 'a' ? 'b' : ch); };
     char last = 0;

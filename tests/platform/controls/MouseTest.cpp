@@ -9,18 +9,18 @@
 #include <gtest/gtest.h>
 
 using namespace testctl;
-using Log = std::vector<std::string>;
+using MouseLog = std::vector<std::string>;
 
 namespace {
 
 // root 200x100: a (10,10 40x40) window-less, b (60,10 40x40) window-less,
 // w (120,10 60x60) windowed with c (10,10 20x20) window-less inside.
-struct Scene {
+struct MouseScene {
     testkit::EventLog log; // outlives the controls that report to it
     TWinControl root{nullptr};
     TColorBox *a, *b, *c;
     TBox* w;
-    Scene()
+    MouseScene()
     {
         root.SetName("root");
         root.SetBounds(0, 0, 200, 100);
@@ -37,7 +37,7 @@ struct Scene {
 
 TEST(Mouse, EnterAndLeaveFollowTheControlUnderTheMouse)
 {
-    Scene s;
+    MouseScene s;
     testkit::OffscreenWindow win(&s.root);
     s.b->SetEnabled(false);
     s.log.Clear();
@@ -47,14 +47,14 @@ TEST(Mouse, EnterAndLeaveFollowTheControlUnderTheMouse)
     win.MoveTo(s.c, 5, 5);
     win.MoveTo(s.w, 50, 50);
     win.LeaveWindow();
-    EXPECT_EQ(s.log.Entries(), (Log{"a:CM_MOUSEENTER", "a:CM_MOUSELEAVE", "b:CM_MOUSEENTER", "b:CM_MOUSELEAVE",
-                                    "c:CM_MOUSEENTER", "c:CM_MOUSELEAVE", "w:CM_MOUSEENTER", "w:CM_MOUSELEAVE"}));
+    EXPECT_EQ(s.log.Entries(), (MouseLog{"a:CM_MOUSEENTER", "a:CM_MOUSELEAVE", "b:CM_MOUSEENTER", "b:CM_MOUSELEAVE",
+                                         "c:CM_MOUSEENTER", "c:CM_MOUSELEAVE", "w:CM_MOUSEENTER", "w:CM_MOUSELEAVE"}));
     EXPECT_EQ(platform::MouseControl(), nullptr);
 }
 
 TEST(Mouse, CaptureKeepsMessagesAndLimitsEnterLeaveToTheCapturer)
 {
-    Scene s;
+    MouseScene s;
     testkit::OffscreenWindow win(&s.root);
     s.log.Watch(s.a, true);
     s.log.Watch(s.c, true);
@@ -69,48 +69,48 @@ TEST(Mouse, CaptureKeepsMessagesAndLimitsEnterLeaveToTheCapturer)
     win.MoveTo(s.c, 6, 6);
     // The control under the mouse is looked at after each message, as the
     // idle processing of the message loop does.
-    EXPECT_EQ(s.log.Entries(), (Log{"a.OnMouseDown(L 5,5)", "a.OnMouseMove(125,15)", "a:CM_MOUSELEAVE",
-                                    "a.OnMouseMove(1,1)", "a:CM_MOUSEENTER", "a.OnMouseUp(L 125,15)", "a:CM_MOUSELEAVE",
-                                    "c:CM_MOUSEENTER", "c.OnMouseMove(6,6)"}));
+    EXPECT_EQ(s.log.Entries(), (MouseLog{"a.OnMouseDown(L 5,5)", "a.OnMouseMove(125,15)", "a:CM_MOUSELEAVE",
+                                         "a.OnMouseMove(1,1)", "a:CM_MOUSEENTER", "a.OnMouseUp(L 125,15)",
+                                         "a:CM_MOUSELEAVE", "c:CM_MOUSEENTER", "c.OnMouseMove(6,6)"}));
 }
 
 TEST(Mouse, ClickOnReleaseInsideAndDoubleClickOrder)
 {
-    Scene s;
+    MouseScene s;
     testkit::OffscreenWindow win(&s.root);
     s.log.Watch(s.a);
     s.log.Watch(s.w);
     s.log.Clear();
     win.Click(s.a, 3, 4);
-    EXPECT_EQ(s.log.Only("a."), (Log{"a.OnMouseDown(L 3,4)", "a.OnClick", "a.OnMouseUp(L 3,4)"}));
+    EXPECT_EQ(s.log.Only("a."), (MouseLog{"a.OnMouseDown(L 3,4)", "a.OnClick", "a.OnMouseUp(L 3,4)"}));
 
     s.log.Clear();
     win.Press(s.a, 3, 4);
     win.MoveTo(s.a, 45, 4);
     win.Release(s.a, 45, 4);
-    EXPECT_EQ(s.log.Only("a."), (Log{"a.OnMouseDown(L 3,4)", "a.OnMouseUp(L 45,4)"})) << "released outside";
+    EXPECT_EQ(s.log.Only("a."), (MouseLog{"a.OnMouseDown(L 3,4)", "a.OnMouseUp(L 45,4)"})) << "released outside";
 
     s.log.Clear();
     win.DoubleClick(s.w, 2, 2);
-    EXPECT_EQ(s.log.Only("w."), (Log{"w.OnMouseDown(L 2,2)", "w.OnClick", "w.OnMouseUp(L 2,2)", "w.OnDblClick",
-                                     "w.OnMouseDown(L dbl 2,2)", "w.OnMouseUp(L 2,2)"}));
+    EXPECT_EQ(s.log.Only("w."), (MouseLog{"w.OnMouseDown(L 2,2)", "w.OnClick", "w.OnMouseUp(L 2,2)", "w.OnDblClick",
+                                          "w.OnMouseDown(L dbl 2,2)", "w.OnMouseUp(L 2,2)"}));
 
     // Without double clicks the second press is a press again.
     s.w->SetControlStyle(s.w->ControlStyle() - TControlStyle{csDoubleClicks});
     s.log.Clear();
     win.DoubleClick(s.w, 2, 2);
-    EXPECT_EQ(s.log.Only("w.OnClick"), (Log{"w.OnClick", "w.OnClick"}));
+    EXPECT_EQ(s.log.Only("w.OnClick"), (MouseLog{"w.OnClick", "w.OnClick"}));
     EXPECT_TRUE(s.log.Only("w.OnDblClick").empty());
 
     // The right button raises no click.
     s.log.Clear();
     win.Click(s.a, 3, 4, mbRight);
-    EXPECT_EQ(s.log.Only("a."), (Log{"a.OnMouseDown(R 3,4)", "a.OnMouseUp(R 3,4)"}));
+    EXPECT_EQ(s.log.Only("a."), (MouseLog{"a.OnMouseDown(R 3,4)", "a.OnMouseUp(R 3,4)"}));
 }
 
 TEST(Mouse, WheelGoesToTheFocusAndUpItsParents)
 {
-    Scene s;
+    MouseScene s;
     testkit::OffscreenWindow win(&s.root);
     auto* inner = Make<TBox>(&s.root, s.w, "inner", 35, 35, 20, 20);
     inner->SetTabStop(true);
@@ -124,9 +124,9 @@ TEST(Mouse, WheelGoesToTheFocusAndUpItsParents)
         seen.push_back("inner " + std::to_string(delta) + (sh.Contains(ssCtrl) ? " ctrl" : ""));
     };
     win.Wheel(s.a, 5, 5, -platform::WHEEL_DELTA, {ssCtrl}); // over a, but the focus has it
-    EXPECT_EQ(seen, (Log{"inner -120 ctrl", "w down"}));
+    EXPECT_EQ(seen, (MouseLog{"inner -120 ctrl", "w down"}));
     seen.clear();
     win.Wheel(s.a, 5, 5, 60);
     win.Wheel(s.a, 5, 5, 60); // two half notches make one
-    EXPECT_EQ(seen, (Log{"inner 60", "inner 60"}));
+    EXPECT_EQ(seen, (MouseLog{"inner 60", "inner 60"}));
 }

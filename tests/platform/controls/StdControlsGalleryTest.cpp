@@ -47,7 +47,7 @@ public:
     int clicks = 0;
 };
 
-const char* kGallery = R"(object Gallery: TGalleryForm
+const char* kStdControlsGallery = R"(object Gallery: TGalleryForm
   Left = 0
   Top = 0
   Width = 420
@@ -269,7 +269,7 @@ TEST(StdControls, GalleryReadRenderedAndWrittenBack)
     RegisterStdControlClasses();
     RegisterClasses<TGalleryForm>();
     TGalleryForm form(nullptr);
-    ReadComponentText(kGallery, &form);
+    ReadComponentText(kStdControlsGallery, &form);
     EXPECT_EQ(form.clicks, 0) << "nothing is notified while loading";
 
     auto* alarme = dynamic_cast<TRadioButton*>(form.FindComponent("Alarme"));
@@ -320,7 +320,7 @@ TEST(StdControls, GalleryReadRenderedAndWrittenBack)
     automatisme->SetChecked(false);
     alarme->SetChecked(true);
     form.clicks = 0;
-    EXPECT_EQ(WriteComponentText(&form), kGallery);
+    EXPECT_EQ(WriteComponentText(&form), kStdControlsGallery);
 }
 
 namespace {

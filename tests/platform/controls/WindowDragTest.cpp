@@ -36,11 +36,11 @@ protected:
     }
 };
 
-struct Scene {
+struct WindowDragScene {
     TWinControl root{nullptr};
     THitBox* box;
     std::unique_ptr<testkit::OffscreenWindow> shown;
-    Scene()
+    WindowDragScene()
     {
         root.SetBounds(0, 0, 300, 200);
         box = new THitBox(&root);
@@ -88,7 +88,7 @@ TEST(WindowDrag, BoundsFollowTheEdgesOfTheHitCode)
 
 TEST(WindowDrag, ACaptionPressMovesTheChildUntilRelease)
 {
-    Scene s;
+    WindowDragScene s;
     s.box->hit = HTCAPTION;
     s.shown->Press(s.box, 10, 10);
     EXPECT_EQ(s.box->clicks, 0) << "a caption press is no client press";
@@ -109,7 +109,7 @@ TEST(WindowDrag, ACaptionPressMovesTheChildUntilRelease)
 
 TEST(WindowDrag, AFramePressSizesTheChild)
 {
-    Scene s;
+    WindowDragScene s;
     s.box->hit = HTBOTTOMRIGHT;
     s.shown->Press(s.box, 98, 58);
     s.shown->MoveTo(&s.root, 50 + 98 + 20, 40 + 58 + 10);
@@ -121,7 +121,7 @@ TEST(WindowDrag, AFramePressSizesTheChild)
 
 TEST(WindowDrag, TheCaptureTakenAwayEndsTheDrag)
 {
-    Scene s;
+    WindowDragScene s;
     s.box->hit = HTCAPTION;
     s.shown->Press(s.box, 10, 10);
     ReleaseCapture();

@@ -17,7 +17,7 @@ using namespace formtest;
 
 namespace {
 
-std::vector<std::string>& Log()
+std::vector<std::string>& FormLifecycleLog()
 {
     static std::vector<std::string> log;
     return log;
@@ -55,10 +55,16 @@ public:
             .Field("Info1", &TForm_Essai::Info1)
             .Field("Timer1", &TForm_Essai::Timer1);
     }
-    void FormCreate(TObject*) { Log().push_back(std::string("FormCreate frame=") + (Info1 ? "yes" : "no")); }
-    void FormShow(TObject*) { Log().push_back("FormShow"); }
-    void FormDestroy(TObject*) { Log().push_back(std::string("FormDestroy info=") + (Info1 ? "yes" : "no")); }
-    void TitreClick(TObject*) { Log().push_back("TitreClick"); }
+    void FormCreate(TObject*)
+    {
+        FormLifecycleLog().push_back(std::string("FormCreate frame=") + (Info1 ? "yes" : "no"));
+    }
+    void FormShow(TObject*) { FormLifecycleLog().push_back("FormShow"); }
+    void FormDestroy(TObject*)
+    {
+        FormLifecycleLog().push_back(std::string("FormDestroy info=") + (Info1 ? "yes" : "no"));
+    }
+    void TitreClick(TObject*) { FormLifecycleLog().push_back("TitreClick"); }
     Tinfo* Info1 = nullptr;
     TTimer* Timer1 = nullptr;
 };
@@ -104,9 +110,9 @@ void registerClasses()
 TEST(FormLifecycle, CreatedReadCreatedThenShown)
 {
     registerClasses();
-    Log().clear();
+    FormLifecycleLog().clear();
     auto* f = NewForm<TForm_Essai>(nullptr);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"FormCreate frame=yes", "FormShow"}));
+    EXPECT_EQ(FormLifecycleLog(), (std::vector<std::string>{"FormCreate frame=yes", "FormShow"}));
     EXPECT_TRUE(f->Visible());
     ASSERT_NE(f->Host(), nullptr);
     EXPECT_TRUE(f->Host()->isVisible());
@@ -130,12 +136,13 @@ TEST(FormLifecycle, CreatedReadCreatedThenShown)
     EXPECT_EQ(f->Info1->Titre->Owner(), f->Info1);
     EXPECT_EQ(f->Info1->Titre->Caption(), "Fond");
     f->Info1->Titre->Click();
-    EXPECT_EQ(Log().back(), "TitreClick") << "the frame's control runs the form's handler";
+    EXPECT_EQ(FormLifecycleLog().back(), "TitreClick") << "the frame's control runs the form's handler";
 
-    Log().clear();
+    FormLifecycleLog().clear();
     const int count = Screen->FormCount();
     delete f;
-    EXPECT_EQ(Log(), std::vector<std::string>{"FormDestroy info=yes"}) << "OnDestroy still sees the fields";
+    EXPECT_EQ(FormLifecycleLog(), std::vector<std::string>{"FormDestroy info=yes"})
+        << "OnDestroy still sees the fields";
     EXPECT_EQ(Screen->FormCount(), count - 1);
 }
 
@@ -165,7 +172,7 @@ TEST(FormLifecycle, WrittenBackAsItWasRead)
 TEST(FormLifecycle, ApplicationCreateFormMakesTheMainForm)
 {
     registerClasses();
-    Log().clear();
+    FormLifecycleLog().clear();
     TForm_Essai* form = nullptr;
     Application->CreateForm(form);
     ASSERT_NE(form, nullptr);

@@ -14,9 +14,9 @@ using namespace gditest;
 
 namespace {
 
-const COLORREF White = GetSysColor(COLOR_BTNHIGHLIGHT), Light = GetSysColor(COLOR_3DLIGHT),
+const COLORREF Highlight = GetSysColor(COLOR_BTNHIGHLIGHT), Light = GetSysColor(COLOR_3DLIGHT),
                Shadow = GetSysColor(COLOR_BTNSHADOW), Dark = GetSysColor(COLOR_3DDKSHADOW),
-               Face = GetSysColor(COLOR_BTNFACE), Frame = GetSysColor(COLOR_WINDOWFRAME),
+               Face = GetSysColor(COLOR_BTNFACE), DrawEdgeFrame = GetSysColor(COLOR_WINDOWFRAME),
                Window = GetSysColor(COLOR_WINDOW), Paper = RGB(1, 2, 3);
 
 struct EdgeCase {
@@ -30,18 +30,20 @@ struct EdgeCase {
 };
 
 const EdgeCase kEdges[] = {
-    {"raised", EDGE_RAISED, BF_RECT, Light, Dark, Dark, White, Shadow, Paper, Rect(1, 1, 9, 9)},
-    {"sunken", EDGE_SUNKEN, BF_RECT, Shadow, White, White, Dark, Light, Paper, Rect(1, 1, 9, 9)},
-    {"etched", EDGE_ETCHED, BF_RECT, Shadow, White, White, White, Shadow, Paper, Rect(1, 1, 9, 9)},
+    {"raised", EDGE_RAISED, BF_RECT, Light, Dark, Dark, Highlight, Shadow, Paper, Rect(1, 1, 9, 9)},
+    {"sunken", EDGE_SUNKEN, BF_RECT, Shadow, Highlight, Highlight, Dark, Light, Paper, Rect(1, 1, 9, 9)},
+    {"etched", EDGE_ETCHED, BF_RECT, Shadow, Highlight, Highlight, Highlight, Shadow, Paper, Rect(1, 1, 9, 9)},
     {"bump", EDGE_BUMP, BF_RECT, Light, Dark, Dark, Dark, Light, Paper, Rect(1, 1, 9, 9)},
-    {"raised soft", EDGE_RAISED, BF_RECT | BF_SOFT, White, Dark, Dark, Light, Shadow, Paper, Rect(1, 1, 9, 9)},
-    {"sunken soft", EDGE_SUNKEN, BF_RECT | BF_SOFT, Dark, White, White, Shadow, Light, Paper, Rect(1, 1, 9, 9)},
-    {"raised inner alone", BDR_RAISEDINNER, BF_RECT, White, Shadow, Shadow, Paper, Paper, Paper, Rect(1, 1, 9, 9)},
-    {"sunken outer alone", BDR_SUNKENOUTER, BF_RECT, Shadow, White, White, Paper, Paper, Paper, Rect(1, 1, 9, 9)},
-    {"adjust and middle", EDGE_RAISED, BF_RECT | BF_ADJUST | BF_MIDDLE, Light, Dark, Dark, White, Shadow, Face,
+    {"raised soft", EDGE_RAISED, BF_RECT | BF_SOFT, Highlight, Dark, Dark, Light, Shadow, Paper, Rect(1, 1, 9, 9)},
+    {"sunken soft", EDGE_SUNKEN, BF_RECT | BF_SOFT, Dark, Highlight, Highlight, Shadow, Light, Paper, Rect(1, 1, 9, 9)},
+    {"raised inner alone", BDR_RAISEDINNER, BF_RECT, Highlight, Shadow, Shadow, Paper, Paper, Paper, Rect(1, 1, 9, 9)},
+    {"sunken outer alone", BDR_SUNKENOUTER, BF_RECT, Shadow, Highlight, Highlight, Paper, Paper, Paper,
+     Rect(1, 1, 9, 9)},
+    {"adjust and middle", EDGE_RAISED, BF_RECT | BF_ADJUST | BF_MIDDLE, Light, Dark, Dark, Highlight, Shadow, Face,
      Rect(3, 3, 7, 7)},
     {"flat", EDGE_SUNKEN, BF_RECT | BF_FLAT, Shadow, Shadow, Shadow, Face, Face, Paper, Rect(1, 1, 9, 9)},
-    {"mono", EDGE_SUNKEN, BF_RECT | BF_MONO | BF_MIDDLE, Frame, Frame, Frame, Window, Window, Window, Rect(1, 1, 9, 9)},
+    {"mono", EDGE_SUNKEN, BF_RECT | BF_MONO | BF_MIDDLE, DrawEdgeFrame, DrawEdgeFrame, DrawEdgeFrame, Window, Window,
+     Window, Rect(1, 1, 9, 9)},
 };
 
 TEST(DrawEdge, ClassicColoursOfEachKind)
@@ -101,7 +103,7 @@ TEST(FrameControl, CheckBoxRadioAndGrip)
     DrawFrameControl(b.Canvas()->Handle(), r, DFC_BUTTON, DFCS_BUTTONCHECK);
     EXPECT_EQ(Px(b, 0, 0), Shadow);
     EXPECT_EQ(Px(b, 1, 1), Dark);
-    EXPECT_EQ(Px(b, 12, 12), White);
+    EXPECT_EQ(Px(b, 12, 12), Highlight);
     EXPECT_EQ(Px(b, 6, 6), Window);
     DrawFrameControl(b.Canvas()->Handle(), r, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_CHECKED);
     EXPECT_EQ(Px(b, 5, 8), GetSysColor(COLOR_WINDOWTEXT)); // bottom of the tick
@@ -117,7 +119,7 @@ TEST(FrameControl, CheckBoxRadioAndGrip)
     MakeWhite(b, 16, 16);
     r = Rect(0, 0, 16, 16);
     DrawFrameControl(b.Canvas()->Handle(), r, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
-    EXPECT_EQ(Px(b, 15, 15), White);
+    EXPECT_EQ(Px(b, 15, 15), Highlight);
     EXPECT_EQ(Px(b, 15, 14), Shadow);
     EXPECT_EQ(Px(b, 15, 12), Face);
     EXPECT_EQ(Px(b, 0, 0), Face);

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 using namespace testctl;
-using Log = std::vector<std::string>;
+using HostWindowLog = std::vector<std::string>;
 
 namespace {
 
@@ -56,15 +56,15 @@ TEST(HostWindow, QtInputBecomesMessages)
     sendMouse(host, QEvent::MouseMove, {15, 16}, Qt::NoButton);
     sendMouse(host, QEvent::MouseButtonPress, {15, 16}, Qt::LeftButton);
     sendMouse(host, QEvent::MouseButtonRelease, {15, 16}, Qt::LeftButton);
-    EXPECT_EQ(log.Only("box."), (Log{"box.OnMouseDown(L 5,6)", "box.OnClick", "box.OnMouseUp(L 5,6)"}));
+    EXPECT_EQ(log.Only("box."), (HostWindowLog{"box.OnMouseDown(L 5,6)", "box.OnClick", "box.OnMouseUp(L 5,6)"}));
 
     // The edit has the focus (first tab stop); its client is inside a 2-pixel edge.
     sendMouse(host, QEvent::MouseButtonPress, {53, 13}, Qt::LeftButton, Qt::ShiftModifier);
     sendMouse(host, QEvent::MouseButtonRelease, {53, 13}, Qt::LeftButton);
     sendKey(host, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("é"));
     sendKey(host, Qt::Key_Left, Qt::NoModifier, "");
-    EXPECT_EQ(log.Only("edit."), (Log{"edit.OnMouseDown(L 1,1)", "edit.OnClick", "edit.OnMouseUp(L 1,1)",
-                                      "edit.OnKeyPress(233)", "edit.OnKeyDown(37)", "edit.OnKeyUp(37)"}));
+    EXPECT_EQ(log.Only("edit."), (HostWindowLog{"edit.OnMouseDown(L 1,1)", "edit.OnClick", "edit.OnMouseUp(L 1,1)",
+                                                "edit.OnKeyPress(233)", "edit.OnKeyDown(37)", "edit.OnKeyUp(37)"}));
 }
 
 TEST(HostWindow, ExceptionsFromHandlersAreShownAndStopThere)

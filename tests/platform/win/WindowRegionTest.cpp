@@ -16,13 +16,13 @@ namespace {
 
 // root 120x80 in white; a red window at (20,10) 60x60 over a blue
 // window-less box that fills the same place.
-struct Scene {
+struct WindowRegionScene {
     testkit::EventLog log;
     TWinControl root{nullptr};
     TColorBox* under;
     TBox* shaped;
     std::unique_ptr<testkit::OffscreenWindow> shown;
-    Scene()
+    WindowRegionScene()
     {
         root.SetName("root");
         root.SetColor(clWhite);
@@ -43,7 +43,7 @@ struct Scene {
 
 TEST(WindowRegion, PaintingAndMouseFollowTheRegion)
 {
-    Scene s;
+    WindowRegionScene s;
     EXPECT_EQ(s.Pixel(22, 12), 0xFF0000u) << "without a region the whole rectangle";
     // A circle in the window's own coordinates.
     ASSERT_EQ(SetWindowRgn(s.shaped->Handle(), CreateEllipticRgn(0, 0, 60, 60), true), 1);
@@ -73,7 +73,7 @@ TEST(WindowRegion, PaintingAndMouseFollowTheRegion)
 
 TEST(WindowRegion, EmptyRegionHidesAndTheRegionGoesWithTheWindow)
 {
-    Scene s;
+    WindowRegionScene s;
     SetWindowRgn(s.shaped->Handle(), CreateRectRgn(0, 0, 0, 0), true);
     s.shown->PaintNow();
     EXPECT_EQ(s.Pixel(50, 40), 0x0000FFu);

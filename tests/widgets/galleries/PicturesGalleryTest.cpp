@@ -17,12 +17,12 @@ using namespace platform;
 namespace {
 
 // Writes the picture under the build tree's renders; throws when it cannot.
-bool Save(TBitmap& b, const char* name)
+bool PicturesGallerySave(TBitmap& b, const char* name)
 {
     return !testkit::SavePng(b.ToImage(), std::string(name) + ".png").empty();
 }
 
-void Sheet(TBitmap& b, int w, int h)
+void PaperSheet(TBitmap& b, int w, int h)
 {
     b.SetPixelFormat(pf24bit);
     b.SetSize(w, h);
@@ -37,7 +37,7 @@ TEST(PicturesGallery, GradientsShapesAndGlyphStates)
 {
     // Ten gradient styles, two colours and three colours.
     TBitmap gradients;
-    Sheet(gradients, 10 * 70 + 10, 2 * 70 + 10);
+    PaperSheet(gradients, 10 * 70 + 10, 2 * 70 + 10);
     TVWKFillObject fill;
     fill.SetFillStyle(sfGradient);
     fill.Gradient()->SetColor(clNavy);
@@ -56,11 +56,11 @@ TEST(PicturesGallery, GradientsShapesAndGlyphStates)
             fill.FillCanvas(gradients.Canvas(), Rect(10 + 70 * s, 10 + 70 * row, 70 + 70 * s, 70 + 70 * row), clWhite);
         }
     }
-    EXPECT_TRUE(Save(gradients, "fill-gradients"));
+    EXPECT_TRUE(PicturesGallerySave(gradients, "fill-gradients"));
 
     // Eleven shapes in four variants.
     TBitmap shapes;
-    Sheet(shapes, 11 * 70 + 10, 4 * 60 + 10);
+    PaperSheet(shapes, 11 * 70 + 10, 4 * 60 + 10);
     TBrush brush;
     brush.SetColor(clRed);
     TVWKSimpleBevel bevel;
@@ -75,7 +75,7 @@ TEST(PicturesGallery, GradientsShapesAndGlyphStates)
                          false, &brush, 33, &bevel, &shadow, nullptr, clFuchsia, clWhite, 0);
         }
     }
-    EXPECT_TRUE(Save(shapes, "shapes"));
+    EXPECT_TRUE(PicturesGallerySave(shapes, "shapes"));
 
     // The nine states of a one-cell and of a four-cell glyph, both styles.
     TBitmap strip;
@@ -93,7 +93,7 @@ TEST(PicturesGallery, GradientsShapesAndGlyphStates)
     single.SetSize(16, 16);
     single.Canvas()->CopyRect(Rect(0, 0, 16, 16), strip.Canvas(), Rect(0, 0, 16, 16));
     TBitmap glyphs;
-    Sheet(glyphs, 9 * 24 + 8, 4 * 24 + 8);
+    PaperSheet(glyphs, 9 * 24 + 8, 4 * 24 + 8);
     int row = 0;
     for (TBitmap* source : {&single, &strip})
         for (TVWKGlyphStyle style : {gsStandard, gsExplorer}) {
@@ -106,5 +106,5 @@ TEST(PicturesGallery, GradientsShapesAndGlyphStates)
             }
             ++row;
         }
-    EXPECT_TRUE(Save(glyphs, "glyph-states"));
+    EXPECT_TRUE(PicturesGallerySave(glyphs, "glyph-states"));
 }

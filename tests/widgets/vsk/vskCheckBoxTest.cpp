@@ -19,8 +19,8 @@ using widgetstest::TButtonWindow;
 
 namespace {
 
-struct Rig {
-    explicit Rig(int group, bool allowAllUp)
+struct VskCheckBoxRig {
+    explicit VskCheckBoxRig(int group, bool allowAllUp)
     {
         for (int i = 0; i < 3; ++i) {
             auto* b = new TvskCheckBox(&win);
@@ -84,7 +84,7 @@ TEST(vskCheckBox, GroupsKeepOneCheckedUnlessAllowAllUp)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.group << (r.allowAllUp ? " all up" : "") << " " << r.expected);
-        Rig rig(r.group, r.allowAllUp);
+        VskCheckBoxRig rig(r.group, r.allowAllUp);
         for (int i : r.clicks)
             rig.shown->Click(rig.boxes[std::size_t(i)], 5, 5);
         EXPECT_EQ(rig.Checked(), r.expected);
@@ -97,7 +97,7 @@ TEST(vskCheckBox, GroupsKeepOneCheckedUnlessAllowAllUp)
 
 TEST(vskCheckBox, ValuesFromCodeClickAlsoWhenRefused)
 {
-    Rig rig(1, false);
+    VskCheckBoxRig rig(1, false);
     rig.boxes[0]->SetChecked(true);
     rig.boxes[0]->SetChecked(false);
     EXPECT_TRUE(rig.boxes[0]->Checked());
@@ -120,7 +120,7 @@ TEST(vskCheckBox, StyleClampedToTheStrip)
 
 TEST(vskCheckBox, SpaceAndDoubleClickClick)
 {
-    Rig rig(0, true);
+    VskCheckBoxRig rig(0, true);
     TvskCheckBox* b = rig.boxes[0];
     b->SetFocus();
     rig.shown->Key(VK_SPACE);

@@ -66,8 +66,8 @@ protected:
     }
 };
 
-struct Rig {
-    explicit Rig(Millis wall) : clock(wall)
+struct VskClockRig {
+    explicit VskClockRig(Millis wall) : clock(wall)
     {
         win.SetBounds(0, 0, 320, 240);
         c = new TWatchedClock(&win);
@@ -82,7 +82,7 @@ struct Rig {
         DrawBmp()->Canvas()->SetRecorder(&rec);
         return rec;
     }
-    ~Rig() { DrawBmp()->Canvas()->SetRecorder(nullptr); }
+    ~VskClockRig() { DrawBmp()->Canvas()->SetRecorder(nullptr); }
     testkit::VirtualClock clock;
     TButtonWindow win{nullptr};
     TWatchedClock* c = nullptr;
@@ -94,7 +94,7 @@ struct Rig {
 
 TEST(vskClock, NewClockShowsMidnightUntilActiveAndAgainWhenSwitchedOff)
 {
-    Rig r(LocalWall(2026, 3, 14, 15, 9, 26));
+    VskClockRig r(LocalWall(2026, 3, 14, 15, 9, 26));
     TvskClock* c = r.c;
     EXPECT_EQ(c->Width(), 65);
     EXPECT_EQ(c->Height(), 19);
@@ -131,7 +131,7 @@ TEST(vskClock, OffsetsMoveTheDateAndNeedMoreThan32Bits)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.expected);
-        Rig r(LocalWall(2026, 3, 14, 0, 30, 0));
+        VskClockRig r(LocalWall(2026, 3, 14, 0, 30, 0));
         r.c->SetOffsetHour(row.hour);
         r.c->SetOffsetMin(row.minute);
         r.c->SetOffsetSec(row.second);
@@ -142,7 +142,7 @@ TEST(vskClock, OffsetsMoveTheDateAndNeedMoreThan32Bits)
 
 TEST(vskClock, EventsComeHourMinuteSecondWithTheOldAndNewTimes)
 {
-    Rig r(LocalWall(2026, 3, 14, 9, 59, 59));
+    VskClockRig r(LocalWall(2026, 3, 14, 9, 59, 59));
     std::vector<std::string> log;
     auto watch = [&](const char* name) {
         return TOnTimeChange([&log, name](TvskClock*, TDateTime o, TDateTime n) {
@@ -165,7 +165,7 @@ TEST(vskClock, EventsComeHourMinuteSecondWithTheOldAndNewTimes)
 
 TEST(vskClock, HandSettingsKeptInRangeAndCopiedIntoTheClocksOwn)
 {
-    Rig r(LocalWall(2026, 3, 14, 3, 0, 0));
+    VskClockRig r(LocalWall(2026, 3, 14, 3, 0, 0));
     TvskHandOptions* h = r.c->HandOptions();
     EXPECT_EQ(h->Clock(), r.c);
     for (auto [in, out] : {std::pair{150, 100}, {-5, 0}, {42, 42}}) {
@@ -207,7 +207,7 @@ TEST(vskClock, AnalogDialMarksByRadius)
     };
     for (const Row& row : {Row{164, 0, 0}, Row{166, 48, 1}, Row{400, 48, 1}}) {
         SCOPED_TRACE(row.size);
-        Rig r(LocalWall(2026, 3, 14, 3, 0, 0));
+        VskClockRig r(LocalWall(2026, 3, 14, 3, 0, 0));
         r.c->SetBounds(0, 0, row.size, row.size);
         r.c->SetStyle(csAnalog);
         TCanvasRecorder& rec = r.Record();
@@ -227,7 +227,7 @@ TEST(vskClock, AnalogDialMarksByRadius)
 
 TEST(vskClock, DecimalLabelsCentredOnTheirDialPoints)
 {
-    Rig r(LocalWall(2026, 3, 14, 3, 0, 0));
+    VskClockRig r(LocalWall(2026, 3, 14, 3, 0, 0));
     r.c->SetBounds(0, 0, 200, 200);
     r.c->SetStyle(csAnalog);
     r.c->SetHDStyle(dsDecimalNumbers);
@@ -253,7 +253,7 @@ TEST(vskClock, DecimalLabelsCentredOnTheirDialPoints)
 
 TEST(vskClock, HandsAtThreeWithTailsAndTheCentreDot)
 {
-    Rig r(LocalWall(2026, 3, 14, 3, 0, 0));
+    VskClockRig r(LocalWall(2026, 3, 14, 3, 0, 0));
     r.c->SetBounds(0, 0, 200, 200);
     r.c->SetStyle(csAnalog);
     r.c->HandOptions()->SetShowSecHand(false);
@@ -286,7 +286,7 @@ TEST(vskClock, SegmentPensByCellHeight)
 {
     for (auto [height, pen] : {std::pair{18, 1}, {28, 3}, {36, 3}, {45, 5}}) {
         SCOPED_TRACE(height);
-        Rig r(LocalWall(2026, 3, 14, 8, 0, 0));
+        VskClockRig r(LocalWall(2026, 3, 14, 8, 0, 0));
         r.c->SetBounds(0, 0, 200, 60);
         // The font whose cells are that high.
         TBitmap m;
@@ -310,7 +310,7 @@ TEST(vskClock, SegmentPensByCellHeight)
 
 TEST(vskClock, DrumRollsOnlyTheChangedCellInTenRepaints)
 {
-    Rig r(LocalWall(2026, 3, 14, 12, 34, 56));
+    VskClockRig r(LocalWall(2026, 3, 14, 12, 34, 56));
     r.c->SetBounds(0, 0, 160, 40);
     r.c->SetStyle(csRevolvingDrum);
     r.c->SetActive(true);
@@ -340,7 +340,7 @@ TEST(vskClock, FacesWithoutRoomDrawOnlyTheirFrame)
     for (TvskClockStyle style : {csText, csIndicator, csAnalog, csRevolvingDrum}) {
         for (int h : {0, 1, 4, 5}) {
             SCOPED_TRACE(testing::Message() << int(style) << " " << h);
-            Rig r(LocalWall(2026, 3, 14, 12, 0, 0));
+            VskClockRig r(LocalWall(2026, 3, 14, 12, 0, 0));
             r.c->SetBounds(0, 0, 30, h);
             r.c->SetStyle(style);
             r.c->SetActive(true);

@@ -32,8 +32,8 @@ std::unique_ptr<TBitmap> Disc(int size)
     return b;
 }
 
-struct Rig {
-    Rig()
+struct VskPictureColorButtonRig {
+    VskPictureColorButtonRig()
     {
         win.SetName("win");
         win.SetColor(clBtnFace);
@@ -61,7 +61,7 @@ struct Rig {
 
 TEST(vskPictureButton, WindowShapedLikeThePictureAndHiddenByItsOwnVisible)
 {
-    Rig r;
+    VskPictureColorButtonRig r;
     auto* b = r.Add<TvskPictureButton>("P", 10, 10);
     b->SetGlyph(Disc(30).get());
     EXPECT_EQ(b->Width(), 32);
@@ -105,7 +105,7 @@ TEST(vskPictureButton, EdgeEffectsOfTheFacesByStyle)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(int(row.style));
-        Rig r;
+        VskPictureColorButtonRig r;
         auto* b = r.Add<TvskPictureButton>("P", 10, 10);
         b->SetStyle(row.style);
         b->SetGlyph(&pic);
@@ -121,7 +121,7 @@ TEST(vskPictureButton, EdgeEffectsOfTheFacesByStyle)
 
 TEST(vskPictureButton, GroupLatchesAndReleases)
 {
-    Rig r;
+    VskPictureColorButtonRig r;
     auto* a = r.Add<TvskPictureButton>("A", 10, 10);
     auto* b = r.Add<TvskPictureButton>("B", 60, 10);
     for (auto* p : {a, b}) {
@@ -145,7 +145,7 @@ TEST(vskPictureButton, GroupLatchesAndReleases)
 
 TEST(vskPictureButton, PicturesBeyondTheLimitsGetTheRectangleAndPlainFaces)
 {
-    Rig r;
+    VskPictureColorButtonRig r;
     // Every other pixel of 120 rows is picture: 59 closed runs a row.
     TBitmap stripes;
     stripes.SetSize(120, 120);
@@ -176,7 +176,7 @@ TEST(vskPictureButton, PicturesBeyondTheLimitsGetTheRectangleAndPlainFaces)
 
 TEST(vskPictureButton, DitherIsCopiedIntoTheOwnObject)
 {
-    Rig r;
+    VskPictureColorButtonRig r;
     auto* b = r.Add<TvskPictureButton>("P", 10, 10);
     b->SetGlyph(Disc(20).get());
     {
@@ -192,7 +192,7 @@ TEST(vskPictureButton, DitherIsCopiedIntoTheOwnObject)
 
 TEST(vskColorButton, GroupedButtonStaysDownUntilAnotherIsPressed)
 {
-    Rig r;
+    VskPictureColorButtonRig r;
     auto* a = r.Add<TvskColorButton>("A", 10, 10);
     auto* b = r.Add<TvskColorButton>("B", 10, 55);
     for (auto* c : {a, b})
@@ -222,7 +222,7 @@ TEST(vskColorButton, GroupedButtonStaysDownUntilAnotherIsPressed)
 
 TEST(vskColorButton, ShadedFacesAndAnEllipticWindow)
 {
-    Rig r;
+    VskPictureColorButtonRig r;
     auto* b = r.Add<TvskColorButton>("A", 10, 10);
     b->SetColor(TColor(0x0000C8)); // red 200
     auto px = [](TBitmap* f, int x, int y) { return std::uint32_t(ColorToRGB(f->Canvas()->Pixel(x, y))); };

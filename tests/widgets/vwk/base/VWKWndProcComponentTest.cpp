@@ -18,7 +18,7 @@ using namespace widgets;
 
 namespace {
 
-constexpr UINT kProbe = WM_USER + 7;
+constexpr UINT kVWKWndProcComponentProbe = WM_USER + 7;
 
 // A windowed owner that records the messages it handles itself.
 class TOwnerBox : public TCustomControl {
@@ -30,7 +30,7 @@ public:
 protected:
     void Dispatch(TMessage& m) override
     {
-        if (m.Msg == kProbe)
+        if (m.Msg == kVWKWndProcComponentProbe)
             seen.push_back(m.Msg);
         TCustomControl::Dispatch(m);
     }
@@ -46,9 +46,9 @@ public:
 protected:
     void WndProc(TMessage& m) override
     {
-        if (m.Msg == kProbe)
+        if (m.Msg == kVWKWndProcComponentProbe)
             seen.push_back(m.Msg);
-        if (swallow && m.Msg == kProbe)
+        if (swallow && m.Msg == kVWKWndProcComponentProbe)
             return;
         TVWKWndProcComponent::WndProc(m);
     }
@@ -69,25 +69,25 @@ TEST(VWKWndProcComponent, HooksTheOwnerAfterLoading)
     EXPECT_TRUE(hook->ValidOwner());
     EXPECT_EQ(hook->GetOwnerHandle(), owner.WindowHandle());
 
-    owner.Perform(kProbe);
+    owner.Perform(kVWKWndProcComponentProbe);
     EXPECT_EQ(hook->seen.size(), 1u);
     EXPECT_EQ(owner.seen.size(), 1u); // passed on
     hook->swallow = true;
-    owner.Perform(kProbe);
+    owner.Perform(kVWKWndProcComponentProbe);
     EXPECT_EQ(hook->seen.size(), 2u);
     EXPECT_EQ(owner.seen.size(), 1u);
     hook->swallow = false;
 
     // A new window keeps the hook.
     owner.RecreateWnd();
-    owner.Perform(kProbe);
+    owner.Perform(kVWKWndProcComponentProbe);
     EXPECT_EQ(hook->seen.size(), 3u);
     EXPECT_EQ(owner.seen.size(), 2u);
 
     // Switched off: the owner's own procedure again.
     hook->SetEnabled(false);
     EXPECT_FALSE(hook->Hooked());
-    owner.Perform(kProbe);
+    owner.Perform(kVWKWndProcComponentProbe);
     EXPECT_EQ(hook->seen.size(), 3u);
     EXPECT_EQ(owner.seen.size(), 3u);
     hook->SetEnabled(true);
@@ -95,7 +95,7 @@ TEST(VWKWndProcComponent, HooksTheOwnerAfterLoading)
 
     // Freed: unhooked, and the owner goes on.
     delete hook;
-    owner.Perform(kProbe);
+    owner.Perform(kVWKWndProcComponentProbe);
     EXPECT_EQ(owner.seen.size(), 4u);
     EXPECT_EQ(owner.ComponentCount(), 0);
 }
@@ -109,7 +109,7 @@ TEST(VWKWndProcComponent, SilentRemovalKeepsTheOwnerWorking)
     hook.SilentRemove();
     EXPECT_FALSE(hook.Hooked());
     EXPECT_FALSE(hook.Enabled());
-    owner.Perform(kProbe);
+    owner.Perform(kVWKWndProcComponentProbe);
     EXPECT_TRUE(hook.seen.empty());
     EXPECT_EQ(owner.seen.size(), 1u);
 }
@@ -121,7 +121,7 @@ TEST(VWKWndProcComponent, ChainedHooksAndRunTimeSwitches)
     auto* second = new THook(&owner);
     first->Init();
     second->Init();
-    owner.Perform(kProbe);
+    owner.Perform(kVWKWndProcComponentProbe);
     EXPECT_EQ(first->seen.size(), 1u);
     EXPECT_EQ(second->seen.size(), 1u);
     // The first one goes while the second still calls it: the message
@@ -131,7 +131,7 @@ TEST(VWKWndProcComponent, ChainedHooksAndRunTimeSwitches)
     delete first;
     // The second hook restores what it replaced when it goes.
     delete second;
-    owner.Perform(kProbe);
+    owner.Perform(kVWKWndProcComponentProbe);
     EXPECT_EQ(owner.seen.size(), 2u);
 
     // Without a windowed owner nothing is hooked.
@@ -147,7 +147,7 @@ TEST(VWKXPThemeManager, PassesMessagesOn)
     TVWKXPThemeManager manager(&owner);
     manager.Init();
     owner.Perform(WM_THEMECHANGED);
-    owner.Perform(kProbe);
+    owner.Perform(kVWKWndProcComponentProbe);
     EXPECT_EQ(owner.seen.size(), 1u);
 }
 

@@ -18,7 +18,7 @@ using widgetstest::TBaseSettingsHolder;
 
 namespace {
 
-AnsiString Le32(std::uint32_t v)
+AnsiString VwkSettingsStreamingLe32(std::uint32_t v)
 {
     return AnsiString{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
 }
@@ -38,8 +38,10 @@ TEST(VwkSettingsStreaming, FormatsAndSoundRoundTrip)
     EXPECT_EQ(text.find("YearDelta"), AnsiString::npos) << text;
     EXPECT_NE(text.find("CurrencySettings.SystemDefaults = cmSystem"), AnsiString::npos) << text;
 
-    const AnsiString wave = "RIFF" + Le32(36) + "WAVEfmt " + Le32(16) + AnsiString("\x01\x00\x01\x00", 4) + Le32(8000) +
-                            Le32(8000) + AnsiString("\x01\x00\x08\x00", 4) + "data" + Le32(0);
+    const AnsiString wave = "RIFF" + VwkSettingsStreamingLe32(36) + "WAVEfmt " + VwkSettingsStreamingLe32(16) +
+                            AnsiString("\x01\x00\x01\x00", 4) + VwkSettingsStreamingLe32(8000) +
+                            VwkSettingsStreamingLe32(8000) + AnsiString("\x01\x00\x08\x00", 4) + "data" +
+                            VwkSettingsStreamingLe32(0);
     TStringStream src(wave);
     a.Wave.LoadFromStream(&src);
     a.Currency.SetSystemDefaults(cmUser);

@@ -17,7 +17,7 @@ using widgetstest::TButtonWindow;
 
 namespace {
 
-void Note(TWinControl* parent, int x, int y, const AnsiString& text)
+void CheckAndGroupGalleryNote(TWinControl* parent, int x, int y, const AnsiString& text)
 {
     auto* l = new TLabel(parent);
     l->SetParent(parent);
@@ -33,7 +33,7 @@ TEST(Gallery, RadioButtonsAndCheckBoxes)
     win.SetBounds(0, 0, 760, 170);
     const char* columns[] = {"Normal", "Disabled", "Flat", "Focus text", "Focus glyph", "Focus colour"};
     for (int c = 0; c < 6; ++c)
-        Note(&win, 100 + c * 110, 4, columns[c]);
+        CheckAndGroupGalleryNote(&win, 100 + c * 110, 4, columns[c]);
     struct RowSpec {
         const char* Name;
         int Kind; // 0 radio, 1 check box
@@ -46,7 +46,7 @@ TEST(Gallery, RadioButtonsAndCheckBoxes)
     std::vector<TVWKButtonControl*> focusLater;
     int y = 24;
     for (const RowSpec& r : rows) {
-        Note(&win, 4, y + 2, r.Name);
+        CheckAndGroupGalleryNote(&win, 4, y + 2, r.Name);
         for (int c = 0; c < 6; ++c) {
             // Each control alone in its panel: radio buttons do not uncheck one another.
             auto* cell = new TButtonWindow(&win);
@@ -110,7 +110,7 @@ TEST(Gallery, GroupBoxCaptionPlaces)
         g->SetBounds(10 + (i % 3) * 210, 10 + (i / 3) * 120, 190, 105);
         g->SetCaption(" Menu : ");
         g->SetAlignment(TVWKGroupCaptionAlign(i));
-        Note(g, 24, 44, names[i]);
+        CheckAndGroupGalleryNote(g, 24, 44, names[i]);
     }
     testkit::OffscreenWindow shown(&win);
     EXPECT_FALSE(testkit::SavePng(shown.Render(), "vwk-groupbox-places.png").empty());

@@ -14,7 +14,7 @@ using namespace widgets;
 
 namespace {
 
-void Note(TWinControl* parent, int x, int y, const AnsiString& text)
+void EditsGalleryNote(TWinControl* parent, int x, int y, const AnsiString& text)
 {
     auto* l = new TLabel(parent);
     l->SetParent(parent);
@@ -24,7 +24,7 @@ void Note(TWinControl* parent, int x, int y, const AnsiString& text)
 
 TVWKEdit* AddEdit(TWinControl* parent, int row, const AnsiString& note, const AnsiString& text)
 {
-    Note(parent, 10, 14 + row * 30, note);
+    EditsGalleryNote(parent, 10, 14 + row * 30, note);
     auto* e = new TVWKEdit(parent);
     e->SetParent(parent);
     e->SetBounds(160, 10 + row * 30, 150, 21);

@@ -19,7 +19,7 @@ using widgetstest::TButtonWindow;
 
 namespace {
 
-void Note(TWinControl* parent, int x, int y, const AnsiString& text)
+void PanelsGalleryNote(TWinControl* parent, int x, int y, const AnsiString& text)
 {
     auto* l = new TLabel(parent);
     l->SetParent(parent);
@@ -89,7 +89,7 @@ TEST(PanelsGallery, BevelModesFillCaptionsAndButtonGrid)
     for (size_t i = 0; i < std::size(modes); ++i) {
         const int x = left + static_cast<int>(i % 4) * (colW + 30);
         const int y = 8 + static_cast<int>(i / 4) * 70;
-        Note(&win, x, y, modes[i].Name);
+        PanelsGalleryNote(&win, x, y, modes[i].Name);
         auto* p = Place<TBevelShown>(&win, x, y + 16, colW, 44);
         p->SetCtl3D(modes[i].Ctl3D);
         modes[i].Set(p->Bevel());
@@ -101,7 +101,7 @@ TEST(PanelsGallery, BevelModesFillCaptionsAndButtonGrid)
 
     // Row 2: fill panels with their captions.
     const int fillTop = 160;
-    Note(&win, left, fillTop, "gradient, centre, grip");
+    PanelsGalleryNote(&win, left, fillTop, "gradient, centre, grip");
     auto* f1 = Place<TFillShown>(&win, left, fillTop + 16, 180, 60);
     f1->SetCaption("Zone 1 - Salon");
     f1->FillObject()->SetFillStyle(sfGradient);
@@ -111,7 +111,7 @@ TEST(PanelsGallery, BevelModesFillCaptionsAndButtonGrid)
     f1->Font()->SetStyle(TFontStyles{fsBold});
     f1->Font()->SetColor(clWhite);
 
-    Note(&win, left + 200, fillTop, "brush, bottom right");
+    PanelsGalleryNote(&win, left + 200, fillTop, "brush, bottom right");
     auto* f2 = Place<TFillShown>(&win, left + 200, fillTop + 16, 170, 60);
     f2->SetCaption("D\xE9tecteur 12");
     f2->FillObject()->SetFillStyle(sfBrush);
@@ -119,7 +119,7 @@ TEST(PanelsGallery, BevelModesFillCaptionsAndButtonGrid)
     f2->SetAlignment(agBottomRight);
     f2->Bevel()->SetMode(bmWindows);
 
-    Note(&win, left + 390, fillTop, "raised caption, top left");
+    PanelsGalleryNote(&win, left + 390, fillTop, "raised caption, top left");
     auto* f3 = Place<TFillShown>(&win, left + 390, fillTop + 16, 200, 60);
     f3->SetCaption("Sortie 3");
     f3->SetAlignment(agTopLeft);
@@ -128,7 +128,7 @@ TEST(PanelsGallery, BevelModesFillCaptionsAndButtonGrid)
 
     // Row 3: a button panel's grid.
     const int gridTop = 250;
-    Note(&win, left, gridTop, "button panel, 5 buttons");
+    PanelsGalleryNote(&win, left, gridTop, "button panel, 5 buttons");
     auto* grid = Place<TVWKButtonPanel>(&win, left, gridTop + 16, 200, 60);
     grid->SetBtnSize(1, 40);
     grid->SetBtnSize(0, 22);

@@ -21,7 +21,7 @@ using widgetstest::TButtonWindow;
 
 namespace {
 
-void Note(TWinControl* parent, int x, int y, int width, const AnsiString& text)
+void SpinEditsGalleryNote(TWinControl* parent, int x, int y, int width, const AnsiString& text)
 {
     auto* l = new TLabel(parent);
     l->SetParent(parent);
@@ -63,10 +63,10 @@ TEST(EditsGallery, SpinButtons)
     TButtonWindow root(nullptr);
     root.SetBounds(0, 0, left + 4 * column, top + 8 * row + 4);
     for (int s = 0; s < 4; ++s)
-        Note(&root, left + s * column, 6, column - 4, states[s]);
+        SpinEditsGalleryNote(&root, left + s * column, 6, column - 4, states[s]);
     std::vector<std::array<TVWKSpinButton*, 4>> grid;
     for (int k = 0; k < 8; ++k) {
-        Note(&root, 8, top + k * row + 2, left - 12, kinds[k].Name);
+        SpinEditsGalleryNote(&root, 8, top + k * row + 2, left - 12, kinds[k].Name);
         std::array<TVWKSpinButton*, 4> cells{};
         for (int s = 0; s < 4; ++s) {
             auto* b = new TVWKSpinButton(&root);
@@ -135,7 +135,7 @@ TEST(EditsGallery, SpinEdits)
     root.SetBounds(0, 0, left + 80, top + count * row + 4);
     std::vector<TVWKSpinEdit*> edits;
     for (int i = 0; i < count; ++i) {
-        Note(&root, 8, top + i * row + 4, left - 12, rows[i].Name);
+        SpinEditsGalleryNote(&root, 8, top + i * row + 4, left - 12, rows[i].Name);
         auto* e = new TVWKSpinEdit(&root);
         e->SetParent(&root);
         e->SetBounds(left, top + i * row, 49, 21);

@@ -21,7 +21,7 @@ using widgetstest::TButtonWindow;
 
 namespace {
 
-struct Rig {
+struct VWKActionRig {
     TButtonWindow win{nullptr};
     TActionList* list;
     TAction* action;
@@ -29,7 +29,7 @@ struct Rig {
     int runs = 0;
     TObject* sender = nullptr;
 
-    Rig()
+    VWKActionRig()
     {
         RegisterStdControlClasses();
         RegisterClasses<TButtonWindow, TVWKSpeedButton, TVWKRadioButton, TVWKSimpleLabel>();
@@ -65,7 +65,7 @@ struct Rig {
 
 TEST(VWKAction, SpeedButtonTakesTheActionsPictureAndClickHandler)
 {
-    Rig r;
+    VWKActionRig r;
     auto* btn = r.Place<TVWKSpeedButton>("Btn");
     r.action->SetImageIndex(1);
     btn->SetAction(r.action);
@@ -92,7 +92,7 @@ TEST(VWKAction, SpeedButtonTakesTheActionsPictureAndClickHandler)
 
 TEST(VWKAction, RadioCheckedFollowsTheActionWithoutAClick)
 {
-    Rig r;
+    VWKActionRig r;
     auto* hiver = r.Place<TVWKRadioButton>("Hiver");
     int clicks = 0;
     hiver->SetAction(r.action);
@@ -111,7 +111,7 @@ TEST(VWKAction, RadioCheckedFollowsTheActionWithoutAClick)
 
 TEST(VWKAction, LinkLabelTakesTheActionOnlyInCustomMode)
 {
-    Rig r;
+    VWKActionRig r;
     auto* label = r.Place<TVWKSimpleLabel>("Lien");
     label->SetCaption("Site");
     label->SetJumpMode(jmInternet);
@@ -124,7 +124,7 @@ TEST(VWKAction, LinkLabelTakesTheActionOnlyInCustomMode)
 
 TEST(VWKAction, ActionReadsAndWritesBackOnTheLibrarysControls)
 {
-    Rig registered;
+    VWKActionRig registered;
     const char* text = R"(object Win: TButtonWindow
   Left = 0
   Top = 0

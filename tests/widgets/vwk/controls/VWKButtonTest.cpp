@@ -73,8 +73,8 @@ struct OkDialog {
 };
 
 // A window with one button, shown offscreen on the virtual clock.
-struct Rig {
-    Rig()
+struct VWKButtonRig {
+    VWKButtonRig()
     {
         button = new TVWKButton(&win);
         button->SetParent(&win);
@@ -163,14 +163,14 @@ TEST(VWKButton, OkClosesAModalFormByMouseSpaceAndEnter)
 
 TEST(VWKButton, DoubleClickGivesTwoClicks)
 {
-    Rig rig;
+    VWKButtonRig rig;
     rig.shown->DoubleClick(rig.button, 5, 5);
     EXPECT_EQ(rig.clicks, 2);
 }
 
 TEST(VWKButton, RepeatEndsWhenHidden)
 {
-    Rig rig;
+    VWKButtonRig rig;
     TVWKButton* b = rig.button;
     b->SetRepeatedClick(true);
     rig.shown->MoveTo(b, 5, 5);
@@ -191,7 +191,7 @@ TEST(VWKButton, RepeatEndsWhenHidden)
 
 TEST(VWKButton, PaintFollowsTheItemState)
 {
-    Rig rig;
+    VWKButtonRig rig;
     TVWKButton* b = rig.button;
     rig.shown->MoveTo(b, 5, 5);
     rig.shown->Render();
@@ -208,7 +208,7 @@ TEST(VWKButton, PaintFollowsTheItemState)
 
 TEST(VWKButton, GlyphLoadedThroughGetGlyphRepaints)
 {
-    Rig rig;
+    VWKButtonRig rig;
     TVWKButton* b = rig.button;
     b->SetCaption("");
     const TPoint mid = rig.shown->RootPoint(b, 37, 12);

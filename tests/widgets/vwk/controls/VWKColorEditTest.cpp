@@ -20,8 +20,8 @@ using widgetstest::TButtonWindow;
 
 namespace {
 
-struct Rig {
-    Rig()
+struct VWKColorEditRig {
+    VWKColorEditRig()
     {
         win.SetBounds(0, 0, 300, 120);
         edit = new TVWKColorEdit(&win);
@@ -55,7 +55,7 @@ struct Rig {
 
 TEST(VWKColorEdit, TextReadAsAColourAndWrittenByName)
 {
-    Rig r;
+    VWKColorEditRig r;
     EXPECT_TRUE(r.edit->ReadOnly()) << "typing does not change it";
     EXPECT_EQ(r.edit->CustomButtonWidth(), 18);
     EXPECT_EQ(r.edit->GetSelColor(), clRed);
@@ -71,7 +71,7 @@ TEST(VWKColorEdit, TextReadAsAColourAndWrittenByName)
 
 TEST(VWKColorEdit, DialogStartsOnTheTextAndItsChoiceComesBack)
 {
-    Rig r;
+    VWKColorEditRig r;
     r.edit->SetColor(clTeal);
     testkit::MessageBoxResponder boxes;
     boxes.AnswerDialog(TDialogAnswer::ColorChosen(clOlive));
@@ -92,7 +92,7 @@ TEST(VWKColorEdit, DialogStartsOnTheTextAndItsChoiceComesBack)
 
 TEST(VWKColorEdit, ColourBarBesideOrInsteadOfTheText)
 {
-    Rig r;
+    VWKColorEditRig r;
     r.edit->SetColor(clLime);
     const TRect plain = r.edit->TextRect();
     r.edit->SetPaintStyle(ceTextColor);
@@ -123,7 +123,7 @@ TEST(VWKColorEdit, ColourBarBesideOrInsteadOfTheText)
 
 TEST(VWKColorEdit, BorderStateNeverShowsReadOnly)
 {
-    Rig r;
+    VWKColorEditRig r;
     auto* plain = new TVWKEdit(&r.win);
     plain->SetParent(&r.win);
     plain->SetBounds(10, 50, 160, 22);

@@ -26,8 +26,8 @@ using widgetstest::TButtonWindow;
 
 namespace {
 
-struct Rig {
-    Rig()
+struct VWKComboBoxRig {
+    VWKComboBoxRig()
     {
         win.SetBounds(0, 0, 220, 120);
         combo = new TVWKComboBox(&win);
@@ -57,7 +57,7 @@ struct Rig {
 
 TEST(VWKComboBox, SearchCompletesAfterThePause)
 {
-    Rig r;
+    VWKComboBoxRig r;
     r.combo->SetSearch(true);
     EXPECT_TRUE(r.combo->Sorted());
     for (const char* s : {"Betamax", "Alpha", "Beta"})
@@ -91,7 +91,7 @@ TEST(VWKComboBox, SearchCompletesAfterThePause)
 
 TEST(VWKComboBox, MostRecentlyUsedSection)
 {
-    Rig r;
+    VWKComboBoxRig r;
     r.combo->SetBoolean(1, true);
     EXPECT_EQ(r.combo->Style(), csOwnerDrawFixed);
     r.combo->SetInteger(1, 2);
@@ -132,7 +132,7 @@ TEST(VWKComboBox, MostRecentlyUsedSection)
 
 TEST(VWKComboBox, FlatBorderOnlyUnderTheMouseOrWithTheFocus)
 {
-    Rig r;
+    VWKComboBoxRig r;
     r.combo->SetBoolean(0, true);
     const unsigned face = unsigned(ColorToRGB(clBtnFace)) & 0xFFFFFF;
     const unsigned faceRgb = ((face & 0xFF) << 16) | (face & 0xFF00) | ((face >> 16) & 0xFF);
@@ -167,7 +167,7 @@ TEST(VWKComboBox, FlatBorderOnlyUnderTheMouseOrWithTheFocus)
 
 TEST(VWKComboBox, FieldClicksAndTheFocusAfterAChoice)
 {
-    Rig r;
+    VWKComboBoxRig r;
     int editClicks = 0;
     r.combo->OnEditClick = [&](TObject*) { ++editClicks; };
     r.combo->SetFocusControl(r.next);
@@ -243,7 +243,7 @@ TEST(VWKPrinterComboBox, ListsThePrintersAndMakesTheChoiceCurrent)
 {
     SetPrinterQuery([] { return TPrinterQuery{{"Laser", "Bureau", "PDF"}, "Laser"}; });
     TScopeExit back([] { SetPrinterQuery({}); });
-    Rig r;
+    VWKComboBoxRig r;
     auto* p = new TVWKPrinterComboBox(&r.win);
     p->SetParent(&r.win);
     p->SetOptions({poDisplaySymbol, poActivatePrinter, poStartWithActive});

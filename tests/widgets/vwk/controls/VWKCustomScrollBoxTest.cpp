@@ -53,8 +53,8 @@ public:
     }
 };
 
-struct Rig {
-    explicit Rig(bool background)
+struct VWKCustomScrollBoxRig {
+    explicit VWKCustomScrollBoxRig(bool background)
     {
         win.reset(background ? new TBackWindow(nullptr) : new TButtonWindow(nullptr));
         win->SetBounds(0, 0, 300, 200);
@@ -80,7 +80,7 @@ struct Rig {
 
 TEST(VWKCustomScrollBox, BorderByBevelMode)
 {
-    Rig r(false);
+    VWKCustomScrollBoxRig r(false);
     EXPECT_EQ(r.box->GetBorderStyle(), bsNone);
     EXPECT_EQ(r.box->Bevel()->Mode(), bmWindows);
     const struct {
@@ -115,7 +115,7 @@ TEST(VWKCustomScrollBox, BorderByBevelMode)
 
 TEST(VWKCustomScrollBox, RepaintStepWithTransparencyOverABackground)
 {
-    Rig r(true);
+    VWKCustomScrollBoxRig r(true);
     r.box->SetTransparent(true);
     ASSERT_TRUE(r.box->CheckOptimized());
     r.box->SetDelta(3);
@@ -139,7 +139,7 @@ TEST(VWKCustomScrollBox, RepaintStepWithTransparencyOverABackground)
 
 TEST(VWKCustomScrollBox, WithoutABackgroundEveryMoveRaisesOnScroll)
 {
-    Rig r(false);
+    VWKCustomScrollBoxRig r(false);
     r.box->SetTransparent(true);
     r.box->SetDelta(3);
     EXPECT_FALSE(r.box->CheckOptimized());
@@ -154,7 +154,7 @@ TEST(VWKCustomScrollBox, WithoutABackgroundEveryMoveRaisesOnScroll)
 
 TEST(VWKCustomScrollBox, SaveResourcesFreesTheWindowsOutOfView)
 {
-    Rig r(false);
+    VWKCustomScrollBoxRig r(false);
     auto* far = new TCounting(r.box);
     far->SetParent(r.box);
     far->SetBounds(400, 50, 40, 20);

@@ -20,8 +20,8 @@ using widgetstest::TButtonWindow;
 
 namespace {
 
-struct Rig {
-    explicit Rig(std::initializer_list<const char*> words, TVWKAutoCompleteModes mode = {amText})
+struct VWKEditAutoCompleteRig {
+    explicit VWKEditAutoCompleteRig(std::initializer_list<const char*> words, TVWKAutoCompleteModes mode = {amText})
     {
         win.SetBounds(0, 0, 300, 200);
         lists = new TVWKStringList(&win);
@@ -51,7 +51,7 @@ struct Rig {
 
 TEST(VWKEditAutoComplete, TypingCompletesWithTheTailSelected)
 {
-    Rig r({"apple", "apricot", "banana"});
+    VWKEditAutoCompleteRig r({"apple", "apricot", "banana"});
     r.shown->Type("ap");
     EXPECT_EQ(r.edit->GetText(), "apple");
     EXPECT_EQ(r.edit->GetSelText(), "ple");
@@ -70,7 +70,7 @@ TEST(VWKEditAutoComplete, TypingCompletesWithTheTailSelected)
 
 TEST(VWKEditAutoComplete, CaseBlindMatchingWritesTheListsForm)
 {
-    Rig r({"apple", "apricot"});
+    VWKEditAutoCompleteRig r({"apple", "apricot"});
     r.ac->SetCaseSensitive(false);
     r.shown->Type("AP");
     EXPECT_EQ(r.edit->GetText(), "apple");
@@ -82,7 +82,7 @@ TEST(VWKEditAutoComplete, CaseBlindMatchingWritesTheListsForm)
 
 TEST(VWKEditAutoComplete, LearntOnceOnEnterAndOnLeaving)
 {
-    Rig r({"apple"});
+    VWKEditAutoCompleteRig r({"apple"});
     r.ac->SetCaseSensitive(false);
     r.ac->SetAddUnknownOn({aaControlReturn});
     std::vector<std::string> offered;
@@ -109,7 +109,7 @@ TEST(VWKEditAutoComplete, LearntOnceOnEnterAndOnLeaving)
 
 TEST(VWKEditAutoComplete, DropDownOfMatchesEightRowsAtMost)
 {
-    Rig r({"b1", "a9", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "c"}, {amPopup});
+    VWKEditAutoCompleteRig r({"b1", "a9", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "c"}, {amPopup});
     r.shown->Type("a");
     TListBox* list = r.ac->DropDown();
     ASSERT_NE(list, nullptr);
@@ -145,7 +145,7 @@ TEST(VWKEditAutoComplete, DropDownOfMatchesEightRowsAtMost)
 TEST(VWKEditAutoComplete, ListsAndEditsForgottenWhenFreed)
 {
     {
-        Rig r({"apple"}, {amText, amPopup});
+        VWKEditAutoCompleteRig r({"apple"}, {amText, amPopup});
         r.ac->SetStringListIndex(5);
         EXPECT_EQ(r.ac->StringListIndex(), 0) << "lowered to the last list";
         r.ac->SetStringListIndex(-1);
@@ -160,7 +160,7 @@ TEST(VWKEditAutoComplete, ListsAndEditsForgottenWhenFreed)
     }
     {
         // The edit goes while the drop-down serves it.
-        Rig r({"apple", "apricot"}, {amPopup});
+        VWKEditAutoCompleteRig r({"apple", "apricot"}, {amPopup});
         r.shown->Type("a");
         ASSERT_EQ(r.ac->ServedEdit(), r.edit);
         delete r.edit;
@@ -171,7 +171,7 @@ TEST(VWKEditAutoComplete, ListsAndEditsForgottenWhenFreed)
     {
         // The component goes: the edit gets its own window procedure back
         // and forgets the component.
-        Rig r({"apple", "apricot"}, {amPopup});
+        VWKEditAutoCompleteRig r({"apple", "apricot"}, {amPopup});
         r.shown->Type("a");
         delete r.ac;
         EXPECT_EQ(r.edit->AutoComplete(), nullptr);

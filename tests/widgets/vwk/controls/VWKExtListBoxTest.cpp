@@ -22,8 +22,8 @@ using widgetstest::TButtonWindow;
 
 namespace {
 
-struct Rig {
-    explicit Rig(std::initializer_list<const char*> items, int width = 120)
+struct VWKExtListBoxRig {
+    explicit VWKExtListBoxRig(std::initializer_list<const char*> items, int width = 120)
     {
         win.SetBounds(0, 0, 260, 160);
         list = new TVWKExtListBox(&win);
@@ -50,7 +50,7 @@ unsigned Rgb(TColor c)
 
 TEST(VWKExtListBox, DeleteSelected)
 {
-    Rig r({"a", "b", "c"});
+    VWKExtListBoxRig r({"a", "b", "c"});
     r.list->SetItemIndex(2);
     r.list->DeleteSelected();
     EXPECT_EQ(r.Items(), "a,b");
@@ -79,7 +79,7 @@ TEST(VWKExtListBox, DeleteSelected)
 
 TEST(VWKExtListBox, InsertOnASortedListWithEnterAndEscape)
 {
-    Rig r({"b", "c"});
+    VWKExtListBoxRig r({"b", "c"});
     r.list->SetSorted(true);
     r.list->SetEditOptions({lboAllowInsert, lboAllowEdit, lboAllowDelete});
     int changes = 0, hides = 0;
@@ -116,7 +116,7 @@ TEST(VWKExtListBox, InsertOnASortedListWithEnterAndEscape)
 
 TEST(VWKExtListBox, F2ThenEscapeLeavesTheItem)
 {
-    Rig r({"one", "two", "three"});
+    VWKExtListBoxRig r({"one", "two", "three"});
     r.list->SetEditOptions({lboAllowEdit, lboSelectText});
     r.list->SetFocus();
     r.list->SetItemIndex(1);
@@ -141,7 +141,7 @@ TEST(VWKExtListBox, F2ThenEscapeLeavesTheItem)
 
 TEST(VWKExtListBox, FullTextHintOverAClippedItem)
 {
-    Rig r({"short", "a text far too long for this narrow list"}, 80);
+    VWKExtListBoxRig r({"short", "a text far too long for this narrow list"}, 80);
     r.list->SetLargeTextOptions(lbltShowHint);
     r.list->SetItemIndex(0);
     r.shown->MoveTo(r.list, 10, 13 + 5);
@@ -156,7 +156,7 @@ TEST(VWKExtListBox, FullTextHintOverAClippedItem)
 
 TEST(VWKExtListBox, WrappedItemsTakeTheirHeight)
 {
-    Rig r({});
+    VWKExtListBoxRig r({});
     r.list->SetMultiLine(true);
     r.list->SetItemAutoHeight(true);
     EXPECT_EQ(r.list->Style(), lbOwnerDrawVariable);
@@ -171,7 +171,7 @@ TEST(VWKExtListBox, WrappedItemsTakeTheirHeight)
 
 TEST(VWKExtListBox, BeveledFocusAndFlatBorder)
 {
-    Rig r({"a", "b"});
+    VWKExtListBoxRig r({"a", "b"});
     r.list->SetBeveledFocus(true);
     r.list->SetFocus();
     r.list->SetItemIndex(1);
@@ -198,7 +198,7 @@ TEST(VWKExtListBox, BeveledFocusAndFlatBorder)
 
 TEST(VWKExtListBox, HorizontalExtentFollowsTheItems)
 {
-    Rig r({"a"});
+    VWKExtListBoxRig r({"a"});
     r.list->SetLargeTextOptions(lbltHorzScrollBar);
     const int small = r.list->HorzExtent();
     r.list->Items()->Add("a much wider line of text than the list is");
@@ -217,7 +217,7 @@ TEST(VWKExtListBox, HorizontalExtentFollowsTheItems)
 TEST(VWKExtListBox, ColumnsPaintTheirRowsAndTheGaps)
 {
     // 116 x 96 of client: columns of 58 pixels, seven rows of 13.
-    Rig r({"Zone 1", "Zone 2", "Zone 3", "Zone 4", "Zone 5", "Zone 6", "Zone 7", "Zone 8"});
+    VWKExtListBoxRig r({"Zone 1", "Zone 2", "Zone 3", "Zone 4", "Zone 5", "Zone 6", "Zone 7", "Zone 8"});
     r.list->SetColor(clYellow);
     r.list->SetMultiSelect(true);
     r.list->SetSelected(3, true);

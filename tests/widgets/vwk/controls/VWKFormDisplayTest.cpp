@@ -18,7 +18,7 @@ using widgetstest::TButtonWindow;
 
 namespace {
 
-struct Rig {
+struct VWKFormDisplayRig {
     TButtonWindow win{nullptr};
     TVWKFormDisplay* fd;
     TForm* forms[3];
@@ -26,7 +26,7 @@ struct Rig {
     bool cancel = false;
     std::unique_ptr<testkit::OffscreenWindow> shown;
 
-    Rig()
+    VWKFormDisplayRig()
     {
         win.SetBounds(0, 0, 400, 300);
         fd = new TVWKFormDisplay(&win);
@@ -65,7 +65,7 @@ struct Rig {
 
 TEST(VWKFormDisplay, ListActivationAndRemoval)
 {
-    Rig rig;
+    VWKFormDisplayRig rig;
     TVWKFormDisplay* fd = rig.fd;
     testkit::CheckEventConventions(rig.log,
                                    {
@@ -126,7 +126,7 @@ TEST(VWKFormDisplay, ListActivationAndRemoval)
 
 TEST(VWKFormDisplay, ExecuteOneFormAtATime)
 {
-    Rig rig;
+    VWKFormDisplayRig rig;
     TVWKFormDisplay* fd = rig.fd;
     try {
         fd->Execute(nullptr);
@@ -158,7 +158,7 @@ TEST(VWKFormDisplay, ExecuteOneFormAtATime)
 
 TEST(VWKFormDisplay, HookedFormAndColour)
 {
-    Rig rig;
+    VWKFormDisplayRig rig;
     TVWKFormDisplay* fd = rig.fd;
     constexpr UINT kProbe = 0x0401;
     fd->SetHookWindowProc(true);

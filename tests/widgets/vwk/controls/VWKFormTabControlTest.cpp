@@ -25,7 +25,7 @@ public:
     explicit TFocusBox(TComponent* owner) : TCustomControl(owner) { SetTabStop(true); }
 };
 
-struct Rig {
+struct VWKFormTabControlRig {
     TWinControl root{nullptr};
     TVWKFormTabControl* tc;
     TForm* forms[3];
@@ -34,7 +34,7 @@ struct Rig {
     bool cancel = false;
     std::unique_ptr<testkit::OffscreenWindow> win;
 
-    Rig()
+    VWKFormTabControlRig()
     {
         root.SetName("root");
         root.SetBounds(0, 0, 400, 300);
@@ -82,7 +82,7 @@ struct Rig {
 
 TEST(VWKFormTabControl, AddingShowingAndChoosing)
 {
-    Rig rig;
+    VWKFormTabControlRig rig;
     TVWKFormTabControl* tc = rig.tc;
     EXPECT_EQ(tc->GetFormIndex(), -1);
     EXPECT_EQ(tc->AddFormExt(rig.forms[0], true), 0);
@@ -145,7 +145,7 @@ TEST(VWKFormTabControl, AddingShowingAndChoosing)
 
 TEST(VWKFormTabControl, RemovingMovingAndFreeing)
 {
-    Rig rig;
+    VWKFormTabControlRig rig;
     TVWKFormTabControl* tc = rig.tc;
     for (TForm* f : rig.forms)
         tc->AddFormExt(f, false);
@@ -193,7 +193,7 @@ TEST(VWKFormTabControl, RemovingMovingAndFreeing)
 
 TEST(VWKFormTabControl, FormMadeFromItsClass)
 {
-    Rig rig;
+    VWKFormTabControlRig rig;
     RegisterClass<TForm>();
     const int i = rig.tc->AddFormClassExt(TForm::StaticClass(), true, "Quatre");
     ASSERT_EQ(i, 0);

@@ -20,8 +20,8 @@ using widgetstest::TButtonWindow;
 
 namespace {
 
-struct Rig {
-    Rig()
+struct VWKListBoxRig {
+    VWKListBoxRig()
     {
         win.SetBounds(0, 0, 260, 160);
         box = new TVWKListBox(&win);
@@ -70,7 +70,7 @@ struct Rig {
 
 TEST(VWKListBox, ColumnsUnderTheSections)
 {
-    Rig r;
+    VWKListBoxRig r;
     r.box->Items()->Add("a;b;c");
     const std::vector<int> ink = r.Ink(0);
     ASSERT_FALSE(ink.empty());
@@ -89,7 +89,7 @@ TEST(VWKListBox, ColumnsUnderTheSections)
 
 TEST(VWKListBox, BlankRowsGridsAndAlternatingColours)
 {
-    Rig r;
+    VWKListBoxRig r;
     for (const char* s : {"x;1", "   ", "y;2"})
         r.box->Items()->Add(s);
     r.box->SetGridLines(glBoth);
@@ -113,7 +113,7 @@ TEST(VWKListBox, BlankRowsGridsAndAlternatingColours)
 
 TEST(VWKListBox, ColumnWidthsAsTextAndInTheStore)
 {
-    Rig r;
+    VWKListBoxRig r;
     EXPECT_EQ(r.box->GetIniString(), "50,80");
     r.box->SetIniString("50,80,30");
     ASSERT_EQ(r.box->GetInteger(5), 3);
@@ -146,7 +146,7 @@ TEST(VWKListBox, ColumnWidthsAsTextAndInTheStore)
 
 TEST(VWKListBox, SortPartsAndLines)
 {
-    Rig r;
+    VWKListBoxRig r;
     for (const char* s : {"x;B", "y;a", "z;A"})
         r.box->Items()->Add(s);
     r.box->SpecialSort({1, 0});
@@ -168,7 +168,7 @@ TEST(VWKListBox, SortPartsAndLines)
 
 TEST(VWKListBox, VirtualWidthAndTheHeadersResizing)
 {
-    Rig r;
+    VWKListBoxRig r;
     r.box->SetBounds(10, 10, 100, 120);
     r.box->SetVirtualWidth(300);
     EXPECT_EQ(r.box->HorzScrollBar()->Range(), 300);

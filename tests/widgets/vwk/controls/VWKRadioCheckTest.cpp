@@ -32,7 +32,7 @@ T* Place(TWinControl* parent, const char* name, const char* caption, int top)
 
 // Two panels of radio buttons ("Hiver", "Ete" on the first, "Hors-gel" on
 // the second) and a check box, with a focus target before them.
-struct Rig {
+struct VWKRadioCheckRig {
     TButtonWindow win{nullptr};
     TPanel* seasons;
     TPanel* other;
@@ -44,7 +44,7 @@ struct Rig {
     testkit::EventLog log;
     std::unique_ptr<testkit::OffscreenWindow> shown;
 
-    Rig()
+    VWKRadioCheckRig()
     {
         win.SetBounds(0, 0, 400, 200);
         start = Place<TVWKCheckBox>(&win, "Start", "D\xE9part", 4);
@@ -84,7 +84,7 @@ public:
 
 TEST(VWKRadioButton, ExclusiveWithinItsParent)
 {
-    Rig rig;
+    VWKRadioCheckRig rig;
     rig.hiver->SetChecked(true);
     rig.horsGel->SetChecked(true);
     rig.log.Clear();
@@ -106,7 +106,7 @@ TEST(VWKRadioButton, ExclusiveWithinItsParent)
 
 TEST(VWKRadioButton, TabAndAcceleratorCheckAndClick)
 {
-    Rig rig;
+    VWKRadioCheckRig rig;
     rig.hiver->SetTabStop(true);
     rig.ete->SetTabStop(true);
     rig.start->SetFocus();
@@ -134,7 +134,7 @@ TEST(VWKRadioButton, TabAndAcceleratorCheckAndClick)
 
 TEST(VWKCheckBox, GrayedCycleAndEvents)
 {
-    Rig rig;
+    VWKRadioCheckRig rig;
     rig.box->SetAllowGrayed(true);
     testkit::CheckEventConventions(
         rig.log,
@@ -157,7 +157,7 @@ TEST(VWKCheckBox, GrayedCycleAndEvents)
 
 TEST(VWKButtonControl, AutoSizeKeepsTheAlignment)
 {
-    Rig rig;
+    VWKRadioCheckRig rig;
     TVWKRadioButton* r = rig.hiver;
     r->Alignment()->SetAlignment(agCenter);
     r->SetBool(0, true);

@@ -29,8 +29,8 @@ const char* CodeName(TScrollCode c)
 }
 
 // The page's bar: 97 x 17, Position 0, Max 255, set as the page sets them.
-struct Rig {
-    Rig()
+struct VWKSBarRig {
+    VWKSBarRig()
     {
         win.SetBounds(0, 0, 200, 60);
         bar = new TVWKScrollBar(&win);
@@ -62,7 +62,7 @@ struct Rig {
 
 TEST(VWKScrollBar, SettersClampAndTellNothing)
 {
-    Rig r;
+    VWKSBarRig r;
     struct Step {
         int index, value;
         int max, min, position;
@@ -88,7 +88,7 @@ TEST(VWKScrollBar, SettersClampAndTellNothing)
 
 TEST(VWKScrollBar, LayoutOfThePagesBar)
 {
-    Rig r;
+    VWKSBarRig r;
     EXPECT_EQ(r.bar->TrackLength(), 63);
     EXPECT_EQ(r.bar->FirstButton()->BoundsRect(), Rect(1, 1, 17, 17));
     EXPECT_EQ(r.bar->SecondButton()->BoundsRect(), Rect(80, 1, 96, 17));
@@ -112,7 +112,7 @@ TEST(VWKScrollBar, LayoutOfThePagesBar)
 
 TEST(VWKScrollBar, AutomaticThumbShrinksWithTheRange)
 {
-    Rig r;
+    VWKSBarRig r;
     r.bar->SetThumbMode(TVWKThumbMode::tmAuto);
     r.bar->SetBounds(10, 10, 234, 17); // a 200-pixel track
     r.bar->SetInteger(0, 100);
@@ -126,7 +126,7 @@ TEST(VWKScrollBar, AutomaticThumbShrinksWithTheRange)
 
 TEST(VWKScrollBar, HeldTrackPagesTowardsThePointer)
 {
-    Rig r;
+    VWKSBarRig r;
     r.bar->SetInteger(0, 40);
     // Right of the thumb, near the right arrow.
     r.shown->MoveTo(r.bar, 75, 8);
@@ -155,7 +155,7 @@ TEST(VWKScrollBar, HeldTrackPagesTowardsThePointer)
 
 TEST(VWKScrollBar, DraggingTheThumbMovesByRelativeSteps)
 {
-    Rig r;
+    VWKSBarRig r;
     TVWKScrollBarThumb* t = r.bar->Thumb();
     r.shown->MoveTo(t, 5, 5);
     r.shown->Press(t, 5, 5);
@@ -177,7 +177,7 @@ TEST(VWKScrollBar, DraggingTheThumbMovesByRelativeSteps)
 
 TEST(VWKScrollBar, ArrowsAndKeys)
 {
-    Rig r;
+    VWKSBarRig r;
     r.shown->Click(r.bar->SecondButton(), 8, 8);
     EXPECT_EQ(r.bar->Position(), 1);
     EXPECT_TRUE(r.bar->Focused()) << "an arrow takes the focus";
@@ -211,7 +211,7 @@ TEST(VWKScrollBar, ArrowsAndKeys)
 
 TEST(VWKScrollBar, DisabledBarHidesItsThumbAndDisablesItsArrows)
 {
-    Rig r;
+    VWKSBarRig r;
     r.bar->SetEnabled(false);
     EXPECT_FALSE(r.bar->Thumb()->Visible());
     EXPECT_FALSE(r.bar->FirstButton()->Enabled());
@@ -224,7 +224,7 @@ TEST(VWKScrollBar, DisabledBarHidesItsThumbAndDisablesItsArrows)
 
 TEST(VWKScrollBar, AHandlersPositionIsKeptInRange)
 {
-    Rig r;
+    VWKSBarRig r;
     r.bar->OnScroll = [](TObject*, TScrollCode code, int& pos) {
         if (code == scLineUp)
             pos = 1000;
@@ -268,7 +268,7 @@ end
 
 TEST(VWKScrollBar, WheelReachesOnMouseWheelAndMovesNothing)
 {
-    Rig r;
+    VWKSBarRig r;
     std::vector<std::string> wheel;
     int parentWheels = 0;
     bool handle = false;
@@ -296,7 +296,7 @@ TEST(VWKScrollBar, AFocusedBarGoesWithItsCaretFirst)
     // caret must go while the thumb's window still exists, leaving no caret
     // and the blink rate as it was.
     const UINT blink = GetCaretBlinkTime();
-    Rig r;
+    VWKSBarRig r;
     r.bar->SetFocus();
     ASSERT_TRUE(r.bar->Focused());
     ASSERT_EQ(GetCaretOwner(), r.bar->Thumb()->Handle());

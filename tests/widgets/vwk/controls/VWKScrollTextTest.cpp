@@ -17,8 +17,8 @@ using widgetstest::TButtonWindow;
 
 namespace {
 
-struct Rig {
-    Rig()
+struct VWKScrollTextRig {
+    VWKScrollTextRig()
     {
         win.SetColor(clLime);
         win.SetBounds(0, 0, 200, 100);
@@ -97,7 +97,7 @@ TEST(VWKScrollText, BoldMarkersSplitLinesAndCarryOver)
 
 TEST(VWKScrollText, TextEntersAndLeavesTheArea)
 {
-    Rig r;
+    VWKScrollTextRig r;
     const int lh = r.t->LineHeight();
     ASSERT_GT(lh, 0);
     EXPECT_EQ(r.t->TotalHeight(), 3 * lh);
@@ -115,7 +115,7 @@ TEST(VWKScrollText, TextEntersAndLeavesTheArea)
 TEST(VWKScrollText, PassesOfEachStyle)
 {
     {
-        Rig r;
+        VWKScrollTextRig r;
         r.t->Execute();
         r.Ticks(53);
         ASSERT_EQ(r.steps.size(), 54u);
@@ -125,7 +125,7 @@ TEST(VWKScrollText, PassesOfEachStyle)
         EXPECT_EQ(r.log, std::vector<std::string>{"start"});
     }
     {
-        Rig r;
+        VWKScrollTextRig r;
         r.t->SetScrollStyle(ssOnce);
         r.t->Execute();
         r.Ticks(60);
@@ -136,7 +136,7 @@ TEST(VWKScrollText, PassesOfEachStyle)
         EXPECT_FALSE(r.t->GetBool(1));
     }
     {
-        Rig r;
+        VWKScrollTextRig r;
         r.t->SetScrollStyle(ssLoopReverse);
         r.t->Execute();
         r.Ticks(51);
@@ -149,7 +149,7 @@ TEST(VWKScrollText, PassesOfEachStyle)
 
 TEST(VWKScrollText, StartingAndStopping)
 {
-    Rig r;
+    VWKScrollTextRig r;
     r.t->SetSteps(0);
     EXPECT_EQ(r.t->Steps(), 50) << "0 is ignored";
     r.t->SetBool(1, true);
@@ -177,7 +177,7 @@ TEST(VWKScrollText, StartingAndStopping)
 
 TEST(VWKScrollText, StoppedShowsOnlyItsBackgroundAndATransparentOneOurWindow)
 {
-    Rig r;
+    VWKScrollTextRig r;
     r.t->SetColor(clYellow);
     QImage image = r.shown->Render();
     for (int y = 12; y < 82; y += 7)

@@ -33,8 +33,8 @@ protected:
     }
 };
 
-struct Rig {
-    Rig()
+struct VWKShapeButtonRig {
+    VWKShapeButtonRig()
     {
         win.SetColor(clWhite);
         b = new TProbe(&win);
@@ -131,7 +131,7 @@ TEST(VWKShapeButton, HitRegionFollowsTheShapeWhereItIsDrawn)
 
 TEST(VWKShapeButton, PressedShadowButtonMovesOntoItsShadowAndKeepsItsHitRegion)
 {
-    Rig r;
+    VWKShapeButtonRig r;
     r.b->Shape()->SetShape(stRectangle);
     EXPECT_EQ(r.Pixel(2, 2), 0xFF0000u) << "face at the top-left";
     EXPECT_EQ(r.Pixel(37, 27), 0x000000u) << "shadow down-right";
@@ -153,7 +153,7 @@ TEST(VWKShapeButton, PressedShadowButtonMovesOntoItsShadowAndKeepsItsHitRegion)
 
 TEST(VWKShapeButton, DisabledCircleOfTheFormsIgnoresPressesUntilEnabled)
 {
-    Rig r;
+    VWKShapeButtonRig r;
     r.b->SetBounds(10, 10, 25, 25);
     r.b->Shape()->SetShape(stEllipse);
     r.b->Shape()->SetSquare(true);
@@ -172,7 +172,7 @@ TEST(VWKShapeButton, DisabledCircleOfTheFormsIgnoresPressesUntilEnabled)
 
 TEST(VWKShapeButton, HoverRepaintsOnlyWhenTheHoverColourDiffers)
 {
-    Rig r;
+    VWKShapeButtonRig r;
     r.shown->MoveTo(&r.win, 150, 80);
     r.shown->Render();
     r.b->Paints = 0;

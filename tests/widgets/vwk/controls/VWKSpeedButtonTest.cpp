@@ -22,8 +22,8 @@ using widgetstest::TButtonWindow;
 namespace {
 
 // A window with speed buttons on the virtual clock, shown offscreen.
-struct Rig {
-    explicit Rig(int buttons = 1)
+struct VWKSpeedButtonRig {
+    explicit VWKSpeedButtonRig(int buttons = 1)
     {
         for (int i = 0; i < buttons; ++i) {
             auto* b = new TVWKSpeedButton(&win);
@@ -92,7 +92,7 @@ TEST(VWKSpeedButton, StateFollowsPressMoveAndRelease)
         {"press outside", {{PressOut, bsUp}, {In, bsUp}, {Release, bsUp}, {In, bsMouseOver}}, 0},
     };
     for (const Row& row : rows) {
-        Rig rig;
+        VWKSpeedButtonRig rig;
         TVWKSpeedButton* b = rig[0];
         int at = 0;
         for (auto [step, expected] : row.Steps) {
@@ -116,7 +116,7 @@ TEST(VWKSpeedButton, StateFollowsPressMoveAndRelease)
 
 TEST(VWKSpeedButton, DisabledButtonIgnoresTheMouseAndGivesNoClick)
 {
-    Rig rig;
+    VWKSpeedButtonRig rig;
     TVWKSpeedButton* b = rig[0];
     b->SetEnabled(false);
     EXPECT_EQ(b->ButtonState(), bsDisabledUp);
@@ -129,7 +129,7 @@ TEST(VWKSpeedButton, DisabledButtonIgnoresTheMouseAndGivesNoClick)
 
 TEST(VWKSpeedButton, GroupsLatchAndReleaseEachOther)
 {
-    Rig rig(3);
+    VWKSpeedButtonRig rig(3);
     TVWKSpeedButton *a = rig[0], *b = rig[1], *c = rig[2];
     a->SetPressed(true);
     EXPECT_FALSE(a->Pressed()) << "an ungrouped button never latches";
@@ -178,7 +178,7 @@ TEST(VWKSpeedButton, GroupsLatchAndReleaseEachOther)
 
 TEST(VWKSpeedButton, AcceleratorsClickAndToggle)
 {
-    Rig rig(2);
+    VWKSpeedButtonRig rig(2);
     auto* edit = new TButton(&rig.win);
     edit->SetParent(&rig.win);
     edit->SetBounds(10, 60, 40, 20);
@@ -210,7 +210,7 @@ TEST(VWKSpeedButton, AcceleratorsClickAndToggle)
 
 TEST(VWKSpeedButton, RepeatClicksAtThePressThenDelayThenInterval)
 {
-    Rig rig;
+    VWKSpeedButtonRig rig;
     TVWKSpeedButton* b = rig[0];
     b->SetRepeatedClick(true);
     std::vector<Millis> at;
@@ -237,7 +237,7 @@ TEST(VWKSpeedButton, RepeatClicksAtThePressThenDelayThenInterval)
 
 TEST(VWKSpeedButton, HoverEndsWhenTheMouseLeftUnnoticed)
 {
-    Rig rig;
+    VWKSpeedButtonRig rig;
     TVWKSpeedButton* b = rig[0];
     rig.shown->MoveTo(b, 5, 5);
     EXPECT_EQ(b->ButtonState(), bsMouseOver);
@@ -252,7 +252,7 @@ TEST(VWKSpeedButton, HoverEndsWhenTheMouseLeftUnnoticed)
 TEST(VWKSpeedButton, SplitAndUnsplitDropDowns)
 {
     testkit::PopupMenuResponder popups;
-    Rig rig(2);
+    VWKSpeedButtonRig rig(2);
     auto* menu = new TPopupMenu(&rig.win);
     auto* item = new TMenuItem(menu);
     item->SetCaption("Remise");
@@ -305,7 +305,7 @@ TEST(VWKSpeedButton, SplitAndUnsplitDropDowns)
 
 TEST(VWKSpeedButton, DisabledShowsTheSecondGlyphAndTheGlyphIsLive)
 {
-    Rig rig;
+    VWKSpeedButtonRig rig;
     TVWKSpeedButton* b = rig[0];
     b->SetCaption("");
     b->SetGlyph(testkit::CellStrip({clRed, clBlue}, 8).get());
@@ -328,7 +328,7 @@ TEST(VWKSpeedButton, DisabledShowsTheSecondGlyphAndTheGlyphIsLive)
 
 TEST(VWKSpeedButton, EnterColorOnlyWithEnterColorChange)
 {
-    Rig rig;
+    VWKSpeedButtonRig rig;
     TVWKSpeedButton* b = rig[0];
     b->SetCaption("WWW");
     b->Font()->SetColor(clBlack);

@@ -21,8 +21,8 @@ namespace {
 
 // A spin button at (10, 10) of a shown window on the virtual clock; its
 // clicks are logged with the time since the rig was made.
-struct Rig {
-    explicit Rig(TVWKSpinButtons btns, int w = 20, int h = 21, bool skew = true)
+struct VWKSpinButtonRig {
+    explicit VWKSpinButtonRig(TVWKSpinButtons btns, int w = 20, int h = 21, bool skew = true)
     {
         spin = new TVWKSpinButton(&win);
         spin->SetParent(&win);
@@ -95,7 +95,7 @@ TEST(VWKSpinButton, EachPointClicksTheButtonWhoseRegionHoldsIt)
         {"up and left", {sbUp, sbLeft}, true, {{{10, 10}, ""}}},
     };
     for (const Row& row : rows) {
-        Rig rig(row.Btns, 20, 21, row.Skew);
+        VWKSpinButtonRig rig(row.Btns, 20, 21, row.Skew);
         for (auto [p, expected] : row.Points) {
             rig.clicks.clear();
             rig.shown->MoveTo(rig.spin, p.X, p.Y);
@@ -108,7 +108,7 @@ TEST(VWKSpinButton, EachPointClicksTheButtonWhoseRegionHoldsIt)
 
 TEST(VWKSpinButton, RegionsLieInTheParentsCoordinatesAndFollowTheBounds)
 {
-    Rig rig({sbUp, sbDown}, 20, 21, false);
+    VWKSpinButtonRig rig({sbUp, sbDown}, 20, 21, false);
     ASSERT_NE(rig.spin->Region(sbUp), nullptr);
     EXPECT_EQ(rig.spin->Region(sbUp)->Box(), Rect(10, 10, 30, 21));
     EXPECT_EQ(rig.spin->Region(sbDown)->Box(), Rect(10, 21, 30, 31));
@@ -123,7 +123,7 @@ TEST(VWKSpinButton, RegionsLieInTheParentsCoordinatesAndFollowTheBounds)
 
 TEST(VWKSpinButton, StatesFollowThePointerAndThePress)
 {
-    Rig rig({sbUp, sbDown}, 20, 21, false);
+    VWKSpinButtonRig rig({sbUp, sbDown}, 20, 21, false);
     TVWKSpinButton* s = rig.spin;
     rig.shown->MoveTo(s, 5, 3);
     EXPECT_EQ(s->ButtonState(sbUp), bpsHot);
@@ -144,7 +144,7 @@ TEST(VWKSpinButton, StatesFollowThePointerAndThePress)
 
 TEST(VWKSpinButton, EveryPressClicksAlsoWithoutAMoveSinceTheRelease)
 {
-    Rig rig({sbUp, sbDown}, 20, 21, false);
+    VWKSpinButtonRig rig({sbUp, sbDown}, 20, 21, false);
     rig.shown->MoveTo(rig.spin, 5, 3);
     for (int i = 0; i < 3; ++i) {
         rig.shown->Press(rig.spin, 5, 3);
@@ -168,7 +168,7 @@ TEST(VWKSpinButton, HeldButtonRepeatsAfterIntervalPlus200ThenEveryInterval)
         {50, 360, {0, 250, 300, 350}},
     };
     for (const Row& row : rows) {
-        Rig rig({sbUp, sbDown}, 20, 21, false);
+        VWKSpinButtonRig rig({sbUp, sbDown}, 20, 21, false);
         rig.spin->SetInterval(row.Interval);
         rig.shown->MoveTo(rig.spin, 5, 3);
         rig.shown->Press(rig.spin, 5, 3);
@@ -181,7 +181,7 @@ TEST(VWKSpinButton, HeldButtonRepeatsAfterIntervalPlus200ThenEveryInterval)
 
 TEST(VWKSpinButton, RepeatPausesOffTheButtonAndEndsWithTheRelease)
 {
-    Rig rig({sbUp, sbDown}, 20, 21, false);
+    VWKSpinButtonRig rig({sbUp, sbDown}, 20, 21, false);
     rig.shown->MoveTo(rig.spin, 5, 3);
     rig.shown->Press(rig.spin, 5, 3);
     rig.clock.Advance(350);
@@ -210,7 +210,7 @@ TEST(VWKSpinButton, RepeatPausesOffTheButtonAndEndsWithTheRelease)
 
 TEST(VWKSpinButton, UnassignedHandlerStillPressesAndStartsTheRepeat)
 {
-    Rig rig({sbUp});
+    VWKSpinButtonRig rig({sbUp});
     rig.spin->OnUpClick.Clear();
     rig.shown->MoveTo(rig.spin, 5, 5);
     rig.shown->Press(rig.spin, 5, 5);
@@ -221,7 +221,7 @@ TEST(VWKSpinButton, UnassignedHandlerStillPressesAndStartsTheRepeat)
 
 TEST(VWKSpinButton, DisabledDrawsDisabledAndGivesNoClick)
 {
-    Rig rig({sbUp, sbDown}, 20, 21, false);
+    VWKSpinButtonRig rig({sbUp, sbDown}, 20, 21, false);
     rig.spin->SetEnabled(false);
     EXPECT_EQ(rig.spin->ButtonState(sbUp), bpsDisabled);
     EXPECT_EQ(rig.spin->ButtonState(sbDown), bpsDisabled);
@@ -239,7 +239,7 @@ TEST(VWKSpinButton, DisabledDrawsDisabledAndGivesNoClick)
 
 TEST(VWKSpinButton, HandlerThatRaisesDuringTheRepeatEndsIt)
 {
-    Rig rig({sbUp});
+    VWKSpinButtonRig rig({sbUp});
     int calls = 0;
     rig.spin->OnUpClick = [&](TObject*) {
         if (++calls == 2)
@@ -272,7 +272,7 @@ TEST(VWKSpinButton, ArrowsTakeTheColourOfTheirState)
     };
     const Row rows[] = {{{sbUp}, 9}, {{sbDown}, 9}, {{sbLeft}, 9}, {{sbRight}, 9}};
     for (const Row& row : rows) {
-        Rig rig(row.Btns, 17, 17);
+        VWKSpinButtonRig rig(row.Btns, 17, 17);
         EXPECT_EQ(testkit::CountRgb(rig.Picture(), 0x000000), row.Ink) << row.Btns.Bits();
         rig.shown->MoveTo(rig.spin, 8, 8);
         rig.shown->PaintNow();
@@ -284,7 +284,7 @@ TEST(VWKSpinButton, ArrowsTakeTheColourOfTheirState)
 TEST(VWKSpinButton, SideArrowsPointTheirWay)
 {
     for (TVWKSingleSpinButton b : {sbLeft, sbRight}) {
-        Rig rig({b}, 17, 17);
+        VWKSpinButtonRig rig({b}, 17, 17);
         const QImage img = rig.Picture();
         // The column holding the most arrow pixels is the arrow's back.
         int apex = -1, back = -1, most = 0;
@@ -306,14 +306,14 @@ TEST(VWKSpinButton, PairCellsShowEachButtonsState)
 {
     // Unskewed, the pair shows two half cells; the hot half's arrow is teal,
     // the other black.
-    Rig rig({sbUp, sbDown}, 17, 17, false);
+    VWKSpinButtonRig rig({sbUp, sbDown}, 17, 17, false);
     rig.shown->MoveTo(rig.spin, 8, 12);
     rig.shown->PaintNow();
     const QImage img = rig.Picture();
     EXPECT_EQ(testkit::CountRgb(img.copy(0, 0, 17, 9), 0x000000), 9) << "up arrow";
     EXPECT_EQ(testkit::CountRgb(img.copy(0, 9, 17, 8), 0x008080), 9) << "down arrow hot";
     // Diagonal pair: both arrows, each in its triangle.
-    Rig skew({sbUp, sbDown}, 17, 17, true);
+    VWKSpinButtonRig skew({sbUp, sbDown}, 17, 17, true);
     const QImage d = skew.Picture();
     EXPECT_EQ(testkit::CountRgb(d.copy(0, 0, 8, 8), 0x000000), 9);
     EXPECT_EQ(testkit::CountRgb(d.copy(9, 9, 8, 8), 0x000000), 9);

@@ -17,8 +17,8 @@ using widgetstest::TButtonWindow;
 
 namespace {
 
-struct Rig {
-    Rig(int w, int h)
+struct VWKTechnicalLineRig {
+    VWKTechnicalLineRig(int w, int h)
     {
         line = new TVWKTechnicalLine(&win);
         line->SetParent(&win);
@@ -81,7 +81,7 @@ TEST(VWKTechnicalLine, ConstructedAsTheFormsExpect)
 TEST(VWKTechnicalLine, CoordinatesOfTheFormsLines)
 {
     {
-        Rig rig(45, 15);
+        VWKTechnicalLineRig rig(45, 15);
         const auto calls = rig.Paint();
         EXPECT_EQ(Strokes(calls), (Strings{"LineTo(1,7 36,7)", "Polygon(36,3 44,7 36,11)"}))
             << "the line to x 36 at y 7, then the arrow";
@@ -92,14 +92,14 @@ TEST(VWKTechnicalLine, CoordinatesOfTheFormsLines)
         }
     }
     {
-        Rig rig(9, 76);
+        VWKTechnicalLineRig rig(9, 76);
         rig.line->SetLineType(lsStraightTopToBottom);
         rig.line->SetSignPlaces(spNoWhere);
         rig.line->SetSignSize(10);
         EXPECT_EQ(Strokes(rig.Paint()), (Strings{"LineTo(4,1 4,75)"}));
     }
     {
-        Rig rig(45, 15);
+        VWKTechnicalLineRig rig(45, 15);
         rig.line->SetSignPlaces(spNoWhere);
         EXPECT_EQ(Strokes(rig.Paint()), (Strings{"LineTo(1,7 44,7)"}));
     }
@@ -107,7 +107,7 @@ TEST(VWKTechnicalLine, CoordinatesOfTheFormsLines)
 
 TEST(VWKTechnicalLine, ShadowFirstAndFillOnlyForClosedSigns)
 {
-    Rig rig(60, 30);
+    VWKTechnicalLineRig rig(60, 30);
     rig.line->SetShadowVisible(true);
     rig.line->SetFillColor(clYellow);
     rig.line->SetSignPlaces(spBoth);
@@ -129,7 +129,7 @@ TEST(VWKTechnicalLine, ShadowFirstAndFillOnlyForClosedSigns)
 
 TEST(VWKTechnicalLine, ShapeOnlyTakesClicksOnTheDrawnShapeOnly)
 {
-    Rig rig(60, 30);
+    VWKTechnicalLineRig rig(60, 30);
     int clicks = 0;
     rig.line->OnClick = [&](TObject*) { ++clicks; };
     rig.shown->Click(rig.line, 10, 3);
@@ -178,7 +178,7 @@ TEST(VWKTechnicalLine, ArrowsTurnWithTheLineTypeWhenArrowed)
 
 TEST(VWKTechnicalLine, OwnsItsOnePen)
 {
-    Rig rig(45, 15);
+    VWKTechnicalLineRig rig(45, 15);
     TPen* own = rig.line->LineSettings();
     {
         TPen other;

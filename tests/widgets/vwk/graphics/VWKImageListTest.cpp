@@ -15,7 +15,7 @@ using namespace widgets;
 
 namespace {
 
-std::string Bytes(TMemoryStream& s)
+std::string VWKImageListBytes(TMemoryStream& s)
 {
     return std::string(s.Bytes().begin(), s.Bytes().end());
 }
@@ -119,7 +119,7 @@ TEST(VWKImageListItem, ImageStreamByteForByteAndRoundTrip)
 
     TMemoryStream s;
     item.SaveToStream(&s);
-    const std::string bytes = Bytes(s);
+    const std::string bytes = VWKImageListBytes(s);
 
     TBitmap strip;
     strip.SetPixelFormat(pf24bit);
@@ -134,7 +134,7 @@ TEST(VWKImageListItem, ImageStreamByteForByteAndRoundTrip)
                                              "abc",
                                              5) +
                                  std::string("\x10\0\0\0\x10\0\0\0\x04\0\0\0\0", 13) + std::string("\x03\0\0\0", 4) +
-                                 Bytes(block);
+                                 VWKImageListBytes(block);
     EXPECT_EQ(bytes, expected);
     // The block holds a bitmap file 48 pixels wide.
     EXPECT_EQ(bytes.substr(26, 2), "BM");
@@ -149,7 +149,7 @@ TEST(VWKImageListItem, ImageStreamByteForByteAndRoundTrip)
         EXPECT_EQ(back.GetColorAtPoint({15, 15}, i), kColours[i]);
     TMemoryStream again;
     back.SaveToStream(&again);
-    EXPECT_EQ(Bytes(again), bytes);
+    EXPECT_EQ(VWKImageListBytes(again), bytes);
 
     // A masked item adds its mask strip; both come back.
     TVWKImageListItem masked(nullptr);
@@ -176,7 +176,7 @@ TEST(VWKImageListItem, CorruptStreamsAreRefusedAndTheItemStays)
     good.Add(testkit::SolidBitmap(16, 16, clRed).get(), nullptr);
     TMemoryStream s;
     good.SaveToStream(&s);
-    const std::string bytes = Bytes(s);
+    const std::string bytes = VWKImageListBytes(s);
     auto patched = [&](std::size_t at, std::uint32_t v) {
         std::string b = bytes;
         for (int i = 0; i < 4; ++i)
@@ -220,7 +220,7 @@ TEST(VWKImageListItem, ItemFileAndContainerFile)
     item.SaveToFile(one.c_str());
     TMemoryStream f;
     f.LoadFromFile(one.c_str());
-    const std::string bytes = Bytes(f);
+    const std::string bytes = VWKImageListBytes(f);
     EXPECT_EQ(bytes.substr(0, 17), std::string("\x08VWKIML30\x01\0\0\0\x11\0\0\0", 17));
     TVWKImageListItem back(nullptr);
     back.LoadFromFile(one.c_str());

@@ -10,7 +10,7 @@ using namespace platform;
 
 namespace {
 
-using Bgr = std::array<int, 3>; // blue, green, red
+using BgrTriple = std::array<int, 3>; // blue, green, red
 
 std::unique_ptr<TBitmap> Make(int w, int h, TPixelFormat f = pf24bit)
 {
@@ -25,7 +25,7 @@ int Size(TBitmap* b)
     return b->PixelFormat() == pf32bit ? 4 : 3;
 }
 
-void Put(TBitmap* b, int x, int y, Bgr c, int fourth = 0)
+void Put(TBitmap* b, int x, int y, BgrTriple c, int fourth = 0)
 {
     std::uint8_t* p = b->ScanLine(y) + x * Size(b);
     for (int i = 0; i < 3; ++i)
@@ -34,7 +34,7 @@ void Put(TBitmap* b, int x, int y, Bgr c, int fourth = 0)
         p[3] = std::uint8_t(fourth);
 }
 
-Bgr Get(TBitmap* b, int x, int y)
+BgrTriple Get(TBitmap* b, int x, int y)
 {
     const std::uint8_t* p = b->ScanLine(y) + x * Size(b);
     return {p[0], p[1], p[2]};
@@ -63,7 +63,7 @@ int Id(TBitmap* b, int x, int y)
 TEST(Vwkbmp, GrayScaleWeights)
 {
     struct Case {
-        Bgr In;
+        BgrTriple In;
         int Grey;
     };
     const Case cases[] = {
@@ -84,7 +84,7 @@ TEST(Vwkbmp, GrayScaleWeights)
         VWKBMPGrayScale(src.get(), Rect(0, 0, 6, 1), dst.get(), Point(0, 0));
         for (int i = 0; i < 6; ++i) {
             const int g = cases[i].Grey;
-            EXPECT_EQ(Get(dst.get(), i, 0), (Bgr{g, g, g})) << i;
+            EXPECT_EQ(Get(dst.get(), i, 0), (BgrTriple{g, g, g})) << i;
             if (f == pf32bit) {
                 EXPECT_EQ(Fourth(dst.get(), i, 0), 0xA5) << "the destination keeps its fourth byte";
             }
@@ -132,8 +132,8 @@ TEST(Vwkbmp, InvertAndTheFormatsWithoutPixelAccess)
     auto dst = Make(2, 1, pf24bit);
     VWKBMPInvert(src.get(), Rect(0, 0, 2, 1), dst.get(), Point(0, 0));
     EXPECT_EQ(dst->PixelFormat(), pf32bit) << "the destination takes the source's format";
-    EXPECT_EQ(Get(dst.get(), 0, 0), (Bgr{255, 155, 0}));
-    EXPECT_EQ(Get(dst.get(), 1, 0), (Bgr{254, 253, 252}));
+    EXPECT_EQ(Get(dst.get(), 0, 0), (BgrTriple{255, 155, 0}));
+    EXPECT_EQ(Get(dst.get(), 1, 0), (BgrTriple{254, 253, 252}));
 
     // An 8-bit source is copied whole, R and P notwithstanding.
     auto pal = Make(3, 2, pf8bit);
@@ -153,7 +153,7 @@ TEST(Vwkbmp, BrightnessClampsAndClipsToTheDestination)
 {
     struct Case {
         TVWKBrightness Delta;
-        Bgr In, Out;
+        BgrTriple In, Out;
     };
     const Case cases[] = {
         {255, {0, 128, 255}, {255, 255, 255}},
@@ -186,15 +186,15 @@ TEST(Vwkbmp, BrightnessLeavesTheExceptedColour)
     Put(b.get(), 1, 0, {0x30, 0x20, 0x11}); // one channel differs
     Put(b.get(), 2, 0, {0x00, 0x00, 0xFF});
     VWKBmpBrightnessEC(b.get(), Rect(0, 0, 3, 1), b.get(), Point(0, 0), 16, TColor(RGB(0x10, 0x20, 0x30)));
-    EXPECT_EQ(Get(b.get(), 0, 0), (Bgr{0x30, 0x20, 0x10}));
-    EXPECT_EQ(Get(b.get(), 1, 0), (Bgr{0x40, 0x30, 0x21}));
-    EXPECT_EQ(Get(b.get(), 2, 0), (Bgr{0x10, 0x10, 0xFF}));
+    EXPECT_EQ(Get(b.get(), 0, 0), (BgrTriple{0x30, 0x20, 0x10}));
+    EXPECT_EQ(Get(b.get(), 1, 0), (BgrTriple{0x40, 0x30, 0x21}));
+    EXPECT_EQ(Get(b.get(), 2, 0), (BgrTriple{0x10, 0x10, 0xFF}));
 
     // A system colour is resolved first: the window colour is white.
     auto w = Make(1, 1);
     Put(w.get(), 0, 0, {255, 255, 255});
     VWKBmpBrightnessEC(w.get(), Rect(0, 0, 1, 1), w.get(), Point(0, 0), -16, clWindow);
-    EXPECT_EQ(Get(w.get(), 0, 0), (Bgr{255, 255, 255}));
+    EXPECT_EQ(Get(w.get(), 0, 0), (BgrTriple{255, 255, 255}));
 }
 
 TEST(Vwkbmp, AlphaBlendTable)
@@ -269,7 +269,7 @@ TEST(Vwkbmp, RoutinesStayInsideTheirBitmaps)
 
 TEST(Vwkbmp, RegionOfThePixelsThatDifferFromTheKey)
 {
-    const Bgr key{0, 0, 255}; // red
+    const BgrTriple key{0, 0, 255}; // red
     auto all = Make(4, 3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)

@@ -21,7 +21,7 @@ namespace {
 
 constexpr COLORREF kLight = COLORREF(clRed);
 constexpr COLORREF kShadow = COLORREF(clBlue);
-COLORREF Sys(TColor c)
+COLORREF VwkutilsTextSys(TColor c)
 {
     return COLORREF(ColorToRGB(c));
 }
@@ -70,7 +70,7 @@ std::vector<Layer> Layers_(TVWK3DCaption* caption, TVWKDrawTextStyles styles, in
         EXPECT_EQ(b.Canvas()->Brush()->Style(), bsClear);
     }
     if (!v.empty()) {
-        EXPECT_EQ(Sys(b.Canvas()->Font()->Color()), v.back().Color) << "the font keeps the last colour";
+        EXPECT_EQ(VwkutilsTextSys(b.Canvas()->Font()->Color()), v.back().Color) << "the font keeps the last colour";
     }
     EXPECT_EQ(GetTextCharacterExtra(b.Canvas()->Handle()), 0);
     return v;
@@ -141,7 +141,7 @@ TEST(VwkutilsText, ExtrusionPerOrientation)
 
 TEST(VwkutilsText, DisabledLooks)
 {
-    const COLORREF grey = Sys(clGrayText);
+    const COLORREF grey = VwkutilsTextSys(clGrayText);
     const std::vector<Layer> raisedGrey{{0, 0, kLight}, {1, 1, grey}};
     const std::vector<Layer> sunkenGrey{{1, 1, kLight}, {0, 0, grey}};
     const std::vector<Layer> raised{{0, 0, kLight}, {1, 1, 0}};

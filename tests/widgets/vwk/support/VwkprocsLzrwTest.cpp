@@ -12,17 +12,17 @@ using namespace widgets;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using LzrwBytes = std::vector<std::uint8_t>;
 
-Bytes Compress(const Bytes& src)
+LzrwBytes Compress(const LzrwBytes& src)
 {
-    Bytes dst(src.size() + kLzrwDestSlack, 0xCC);
+    LzrwBytes dst(src.size() + kLzrwDestSlack, 0xCC);
     const TBufferSize n = VWKLZRWCompress(src.data(), dst.data(), TBufferSize(src.size()));
     dst.resize(n);
     return dst;
 }
 
-int Decompress(const Bytes& block, Bytes& out)
+int Decompress(const LzrwBytes& block, LzrwBytes& out)
 {
     out.assign(kLzrwChunkSize, 0);
     const int n = VWKLZRWDecompress(block.data(), out.data(), TBufferSize(block.size()));
@@ -31,15 +31,15 @@ int Decompress(const Bytes& block, Bytes& out)
     return n;
 }
 
-Bytes Text(const char* s)
+LzrwBytes Text(const char* s)
 {
-    return Bytes(s, s + std::char_traits<char>::length(s));
+    return LzrwBytes(s, s + std::char_traits<char>::length(s));
 }
 
-Bytes RandomBytes(std::size_t n, unsigned seed)
+LzrwBytes RandomBytes(std::size_t n, unsigned seed)
 {
     std::mt19937 gen(seed);
-    Bytes b(n);
+    LzrwBytes b(n);
     for (auto& c : b)
         c = std::uint8_t(gen());
     return b;
@@ -51,14 +51,14 @@ TEST(Lzrw, BlocksAreByteExact)
 {
     struct Case {
         const char* name;
-        Bytes source;
-        Bytes block;
+        LzrwBytes source;
+        LzrwBytes block;
     };
-    Bytes sixteenThenRun;
+    LzrwBytes sixteenThenRun;
     for (int i = 0; i < 16; ++i)
         sixteenThenRun.push_back(std::uint8_t(i));
     sixteenThenRun.insert(sixteenThenRun.end(), 20, 'x');
-    Bytes secondGroup{0x40, 0x00, 0x00};
+    LzrwBytes secondGroup{0x40, 0x00, 0x00};
     for (int i = 0; i < 16; ++i)
         secondGroup.push_back(std::uint8_t(i));
     secondGroup.insert(secondGroup.end(), {0x80, 0x00, 0x00, 0x00, 0x04, 'x'});
@@ -66,16 +66,16 @@ TEST(Lzrw, BlocksAreByteExact)
     const Case cases[] = {
         {"empty", {}, {0x80}},
         {"one byte", {0x5A}, {0x80, 0x5A}},
-        {"twenty equal", Bytes(20, 0x33), {0x40, 0x80, 0x00, 0x00, 0x00, 0x04, 0x33}},
-        {"ten equal", Bytes(10, 0x33), {0x40, 0x40, 0x00, 0x33, 0x00, 0x16}},
+        {"twenty equal", LzrwBytes(20, 0x33), {0x40, 0x80, 0x00, 0x00, 0x00, 0x04, 0x33}},
+        {"ten equal", LzrwBytes(10, 0x33), {0x40, 0x40, 0x00, 0x33, 0x00, 0x16}},
         {"repeated pattern", Text("abcabcabc"), {0x40, 0x10, 0x00, 'a', 'b', 'c', 0x00, 0x33}},
         {"control word per sixteen items", sixteenThenRun, secondGroup},
-        {"longest run", Bytes(4095, 7), {0x40, 0x80, 0x00, 0x00, 0x0F, 0xEF, 7}},
+        {"longest run", LzrwBytes(4095, 7), {0x40, 0x80, 0x00, 0x00, 0x0F, 0xEF, 7}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Compress(c.source), c.block);
-        Bytes out;
+        LzrwBytes out;
         ASSERT_EQ(Decompress(c.block, out), int(c.source.size()));
         EXPECT_EQ(out, c.source);
     }
@@ -83,8 +83,8 @@ TEST(Lzrw, BlocksAreByteExact)
 
 TEST(Lzrw, IncompressibleDataIsStored)
 {
-    const Bytes src = RandomBytes(1000, 1);
-    const Bytes block = Compress(src);
+    const LzrwBytes src = RandomBytes(1000, 1);
+    const LzrwBytes block = Compress(src);
     ASSERT_EQ(block.size(), src.size() + 1);
     EXPECT_EQ(block[0], kLzrwStored);
     EXPECT_TRUE(std::equal(src.begin(), src.end(), block.begin() + 1));
@@ -92,21 +92,21 @@ TEST(Lzrw, IncompressibleDataIsStored)
 
 TEST(Lzrw, FullChunksRoundTrip)
 {
-    Bytes text;
+    LzrwBytes text;
     while (text.size() < kLzrwChunkSize) {
         const char* line = "Zone 12: porte d'entree, detecteur d'ouverture\r\n";
         text.insert(text.end(), line, line + std::char_traits<char>::length(line));
         text.insert(text.end(), text.size() % 37, ' ');
     }
     text.resize(kLzrwChunkSize);
-    Bytes mixed = RandomBytes(kLzrwChunkSize, 2);
+    LzrwBytes mixed = RandomBytes(kLzrwChunkSize, 2);
     for (std::size_t i = 0; i < mixed.size(); i += 97)
         std::fill_n(mixed.begin() + long(i), std::min<std::size_t>(40, mixed.size() - i), mixed[i]);
 
-    for (const Bytes& src : {text, mixed, RandomBytes(kLzrwChunkSize, 3), Bytes(kLzrwChunkSize, 0)}) {
-        const Bytes block = Compress(src);
+    for (const LzrwBytes& src : {text, mixed, RandomBytes(kLzrwChunkSize, 3), LzrwBytes(kLzrwChunkSize, 0)}) {
+        const LzrwBytes block = Compress(src);
         ASSERT_LE(block.size(), src.size() + 1);
-        Bytes out;
+        LzrwBytes out;
         ASSERT_EQ(Decompress(block, out), int(src.size()));
         EXPECT_EQ(out, src);
     }
@@ -122,10 +122,10 @@ TEST(Lzrw, EncoderReadsNothingPastItsSource)
         auto exact = std::make_unique<std::uint8_t[]>(n);
         for (std::size_t i = 0; i < n; ++i)
             exact[i] = std::uint8_t('a' + i % 3);
-        Bytes dst(n + kLzrwDestSlack);
+        LzrwBytes dst(n + kLzrwDestSlack);
         const TBufferSize size = VWKLZRWCompress(exact.get(), dst.data(), TBufferSize(n));
         dst.resize(size);
-        Bytes out;
+        LzrwBytes out;
         ASSERT_EQ(Decompress(dst, out), int(n));
         EXPECT_TRUE(std::equal(out.begin(), out.end(), exact.get()));
     }
@@ -135,7 +135,7 @@ TEST(Lzrw, CorruptBlocksAreRefused)
 {
     struct Case {
         const char* name;
-        Bytes block;
+        LzrwBytes block;
         std::size_t capacity;
     };
     const Case cases[] = {
@@ -155,7 +155,7 @@ TEST(Lzrw, CorruptBlocksAreRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Bytes out(c.capacity + 64, 0);
+        LzrwBytes out(c.capacity + 64, 0);
         EXPECT_EQ(VWKLZRWDecompress(c.block.data(), out.data(), TBufferSize(c.block.size()), c.capacity), -1);
     }
 }

@@ -10,13 +10,13 @@ using namespace platform;
 
 namespace {
 
-AnsiString Le16(unsigned v)
+AnsiString VwkstreamutilsBitmapLe16(unsigned v)
 {
     return AnsiString{char(v & 0xFF), char((v >> 8) & 0xFF)};
 }
-AnsiString Le32(std::uint32_t v)
+AnsiString VwkstreamutilsBitmapLe32(std::uint32_t v)
 {
-    return Le16(v & 0xFFFF) + Le16(v >> 16);
+    return VwkstreamutilsBitmapLe16(v & 0xFFFF) + VwkstreamutilsBitmapLe16(v >> 16);
 }
 
 // 3 x 2, 24 bits: top row red, white, black; bottom row blue, green, grey.
@@ -32,8 +32,11 @@ void Paint(TBitmap& b)
 
 AnsiString Header(std::uint32_t offset, std::uint32_t image, int bits)
 {
-    return "BM" + Le32(offset + image) + Le32(0) + Le32(offset) + Le32(40) + Le32(3) + Le32(2) + Le16(1) +
-           Le16(unsigned(bits)) + Le32(0) + Le32(image) + Le32(0) + Le32(0) + Le32(0) + Le32(0);
+    return "BM" + VwkstreamutilsBitmapLe32(offset + image) + VwkstreamutilsBitmapLe32(0) +
+           VwkstreamutilsBitmapLe32(offset) + VwkstreamutilsBitmapLe32(40) + VwkstreamutilsBitmapLe32(3) +
+           VwkstreamutilsBitmapLe32(2) + VwkstreamutilsBitmapLe16(1) + VwkstreamutilsBitmapLe16(unsigned(bits)) +
+           VwkstreamutilsBitmapLe32(0) + VwkstreamutilsBitmapLe32(image) + VwkstreamutilsBitmapLe32(0) +
+           VwkstreamutilsBitmapLe32(0) + VwkstreamutilsBitmapLe32(0) + VwkstreamutilsBitmapLe32(0);
 }
 
 } // namespace
@@ -116,13 +119,13 @@ TEST(VwkstreamutilsBitmap, BlocksRoundTripAndBadBlocksChangeNothing)
     }
     TMemoryStream plain;
     stWriteBitmap(&plain, &b, false, 0);
-    EXPECT_EQ(plain.DataString().substr(0, 6), Le32(78) + "BM");
+    EXPECT_EQ(plain.DataString().substr(0, 6), VwkstreamutilsBitmapLe32(78) + "BM");
 
     TBitmap kept;
     Paint(kept);
-    TStringStream notBitmap(Le32(4) + "JUNK");
+    TStringStream notBitmap(VwkstreamutilsBitmapLe32(4) + "JUNK");
     EXPECT_ANY_THROW(stReadBitmap(&notBitmap, &kept, false));
-    TStringStream hostile(Le32(0x7FFFFFFF) + "BM");
+    TStringStream hostile(VwkstreamutilsBitmapLe32(0x7FFFFFFF) + "BM");
     EXPECT_THROW(stReadBitmap(&hostile, &kept, false), EReadError);
     EXPECT_EQ(kept.Width(), 3);
     EXPECT_EQ(kept.ScanLine(1)[6], 128);

@@ -20,7 +20,7 @@ AnsiString Bytes(std::initializer_list<int> b)
     return s;
 }
 
-AnsiString Le32(std::uint32_t v)
+AnsiString VwkstreamutilsLe32(std::uint32_t v)
 {
     return Bytes({int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF), int(v >> 24)});
 }
@@ -70,11 +70,13 @@ TEST(Vwkstreamutils, CompressedBlocksAreByteExact)
         firstChunk += Bytes({0x00, 0x0F, 0xEF, 0x00});
     firstChunk += Bytes({0x00, 0x00, 0x05, 0x00});
     const Case cases[] = {
-        {"empty", "", Le32(0)},
-        {"one byte", "Z", Le32(6) + Le32(2) + Bytes({0x80, 'Z'})},
-        {"run", AnsiString(20, '3'), Le32(11) + Le32(7) + Bytes({0x40, 0x80, 0x00, 0x00, 0x00, 0x04, '3'})},
+        {"empty", "", VwkstreamutilsLe32(0)},
+        {"one byte", "Z", VwkstreamutilsLe32(6) + VwkstreamutilsLe32(2) + Bytes({0x80, 'Z'})},
+        {"run", AnsiString(20, '3'),
+         VwkstreamutilsLe32(11) + VwkstreamutilsLe32(7) + Bytes({0x40, 0x80, 0x00, 0x00, 0x00, 0x04, '3'})},
         {"two chunks", twoChunks,
-         Le32(4 + 39 + 4 + 6) + Le32(39) + firstChunk + Le32(6) + Bytes({0x40, 0x40, 0x00, 0x00, 0x00, 0x16})},
+         VwkstreamutilsLe32(4 + 39 + 4 + 6) + VwkstreamutilsLe32(39) + firstChunk + VwkstreamutilsLe32(6) +
+             Bytes({0x40, 0x40, 0x00, 0x00, 0x00, 0x16})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +115,7 @@ TEST(Vwkstreamutils, CompressedBlockWriterHonoursCountAndPosition)
     platform::TStringStream shortSrc("abc");
     TMemoryStream shortDst;
     SaveCompressedStream(&shortSrc, &shortDst, 1000);
-    EXPECT_EQ(shortDst.DataString(), Le32(8) + Le32(4) + Bytes({0x80, 'a', 'b', 'c'}));
+    EXPECT_EQ(shortDst.DataString(), VwkstreamutilsLe32(8) + VwkstreamutilsLe32(4) + Bytes({0x80, 'a', 'b', 'c'}));
 }
 
 TEST(Vwkstreamutils, CorruptCompressedBlocksAreRefused)
@@ -124,14 +126,14 @@ TEST(Vwkstreamutils, CorruptCompressedBlocksAreRefused)
         AnsiString block;
     };
     const Case cases[] = {
-        {"total beyond the stream", Le32(1000) + good.substr(4)},
-        {"negative total", Le32(0xFFFFFFF0) + good.substr(4)},
-        {"total shorter than a chunk header", Le32(2) + Le32(7)},
-        {"chunk beyond the total", Le32(9) + good.substr(4)},
-        {"empty chunk", Le32(4) + Le32(0)},
-        {"oversized chunk", Le32(40000) + Le32(39996) + AnsiString(39996, '\0')},
-        {"corrupt chunk", Le32(10) + Le32(6) + Bytes({0x40, 0x40, 0x00, 'a', 0x00, 0x20})},
-        {"stream ends in a chunk", Le32(11) + Le32(7) + Bytes({0x40, 0x80})},
+        {"total beyond the stream", VwkstreamutilsLe32(1000) + good.substr(4)},
+        {"negative total", VwkstreamutilsLe32(0xFFFFFFF0) + good.substr(4)},
+        {"total shorter than a chunk header", VwkstreamutilsLe32(2) + VwkstreamutilsLe32(7)},
+        {"chunk beyond the total", VwkstreamutilsLe32(9) + good.substr(4)},
+        {"empty chunk", VwkstreamutilsLe32(4) + VwkstreamutilsLe32(0)},
+        {"oversized chunk", VwkstreamutilsLe32(40000) + VwkstreamutilsLe32(39996) + AnsiString(39996, '\0')},
+        {"corrupt chunk", VwkstreamutilsLe32(10) + VwkstreamutilsLe32(6) + Bytes({0x40, 0x40, 0x00, 'a', 0x00, 0x20})},
+        {"stream ends in a chunk", VwkstreamutilsLe32(11) + VwkstreamutilsLe32(7) + Bytes({0x40, 0x80})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,11 +152,11 @@ TEST(Vwkstreamutils, StringListsAsBlocks)
     lines.Add("b");
     TMemoryStream plain;
     stWriteStringList(&plain, &lines, false);
-    EXPECT_EQ(plain.DataString(), Le32(6) + "a\r\nb\r\n");
+    EXPECT_EQ(plain.DataString(), VwkstreamutilsLe32(6) + "a\r\nb\r\n");
 
     TMemoryStream packed;
     stWriteStringList(&packed, &lines, true);
-    EXPECT_EQ(packed.DataString(), Le32(11) + Le32(7) + Bytes({0x80}) + "a\r\nb\r\n");
+    EXPECT_EQ(packed.DataString(), VwkstreamutilsLe32(11) + VwkstreamutilsLe32(7) + Bytes({0x80}) + "a\r\nb\r\n");
 
     for (auto* m : {&plain, &packed}) {
         m->SetPosition(0);
@@ -164,7 +166,7 @@ TEST(Vwkstreamutils, StringListsAsBlocks)
         EXPECT_EQ(back.Text(), "a\r\nb\r\n");
     }
 
-    platform::TStringStream hostile(Le32(0x7FFFFFFF) + "a\r\n");
+    platform::TStringStream hostile(VwkstreamutilsLe32(0x7FFFFFFF) + "a\r\n");
     platform::TStringList back;
     back.Add("old");
     EXPECT_THROW(stReadStringList(&hostile, &back, false), platform::EReadError);
