@@ -25,7 +25,7 @@ namespace {
 // The colour menu's choices by Tag: black, blue, green, yellow, red, magenta.
 constexpr TColor kCaptionColours[] = {0x000000, 0xFF0000, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF};
 
-void Warn(const char* utf8)
+void WarnOnScreen(const char* utf8)
 {
     MessageBox(Txt(utf8), core::kBoxCaptionScreens, MB_OK | MB_ICONWARNING);
 }
@@ -85,14 +85,14 @@ bool TForm_Ecran_Perso::ChangeBackground(const std::string& path, bool dropped)
 {
     TPicture picture;
     if (!LoadPictureFile(&picture, path)) {
-        Warn("Format non supporté ,\nOpération Interrompue !");
+        WarnOnScreen("Format non supporté ,\nOpération Interrompue !");
         if (dropped)
             MessagePanel("Chargement de l'image échoué");
         return false;
     }
     const AnsiString copy = SaveBackgroundCopy(&picture, slot_);
     if (copy.empty()) {
-        Warn("Impossible d'enregistrer la copie de l'image dans le dossier Images.");
+        WarnOnScreen("Impossible d'enregistrer la copie de l'image dans le dossier Images.");
         if (dropped)
             MessagePanel("Chargement de l'image échoué");
         return false;
@@ -122,7 +122,7 @@ void TForm_Ecran_Perso::DropBackgroundFile(HDROP drop)
 {
     const std::vector<AnsiString> files = DroppedFileNames(drop);
     if (files.size() > 1)
-        Warn("Une unique image est acceptée ! ! !\nOpération Interrompue !");
+        WarnOnScreen("Une unique image est acceptée ! ! !\nOpération Interrompue !");
     else if (files.size() == 1)
         ChangeBackground(AnsiToUtf8(files.front()), true);
     DragFinish(drop);

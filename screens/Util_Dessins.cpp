@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kUnturned = 180; // angle scroll position of an upright symbol
 constexpr int kPlanSize = 1020;
-constexpr TColor kTextBrush = 0xFEFFFF;
+constexpr TColor kPlanTextBrush = 0xFEFFFF;
 
 // The tool palette, by item: the type it picks and the controls it offers.
 enum class Angle : std::uint8_t { Off, On, Hidden };
@@ -107,7 +107,7 @@ bool ShutterOutputAllowed(int output)
     return output == 0 || core::ShutterDriven(output, core::ConfigurationImage);
 }
 
-void Warn(const char* utf8, UINT icon = MB_ICONWARNING)
+void WarnOnPlan(const char* utf8, UINT icon = MB_ICONWARNING)
 {
     MessageBox(Txt(utf8), shell::kBoxCaption, MB_OK | icon);
 }
@@ -298,7 +298,7 @@ void TForm_Util_Dessins::AddScreen()
     int slot = 0;
     switch (store_->AddScreen(&slot)) {
     case core::DrawingStore::Outcome::Done: break;
-    case core::DrawingStore::Outcome::Full: Warn("Maximum atteint !"); return;
+    case core::DrawingStore::Outcome::Full: WarnOnPlan("Maximum atteint !"); return;
     default: return; // all 29 slots in use
     }
     currentScreen_ = slot;
@@ -340,7 +340,7 @@ void TForm_Util_Dessins::UpdateLoadGauge()
     progress_Charge->SetBarColor(TColor(g.r | g.g << 8 | g.b << 16));
     storeFull_ = g.full;
     if (g.full)
-        Warn("Maximum atteint !");
+        WarnOnPlan("Maximum atteint !");
 }
 
 // ---- Showing a screen
@@ -654,7 +654,7 @@ void TForm_Util_Dessins::PaintDrag(TPoint point)
         c->LineTo(x2, y2);
         break;
     case T::TextLabel:
-        c->Brush()->SetColor(kTextBrush);
+        c->Brush()->SetColor(kPlanTextBrush);
         c->TextOut(x2, y2, txt_UtilDessins_Edition_Texte->Text());
         break;
     case T::ScreenHeader: break;
@@ -715,10 +715,10 @@ void TForm_Util_Dessins::PlaceAt(TPoint point)
         break;
     case T::Shutter:
         if (!ShutterOutputAllowed(*logic)) {
-            Warn("Impossible d'associer la sortie Universelle sélectionnée à un dessin de persienne.\nVeuillez "
-                 "choisir une sortie Universelle configurée en \"Persienne X10 / KNX\" ou \"Persienne Haute\" "
-                 "(Ecran Universelles du menu d'Installation)",
-                 MB_ICONINFORMATION);
+            WarnOnPlan("Impossible d'associer la sortie Universelle sélectionnée à un dessin de persienne.\nVeuillez "
+                       "choisir une sortie Universelle configurée en \"Persienne X10 / KNX\" ou \"Persienne Haute\" "
+                       "(Ecran Universelles du menu d'Installation)",
+                       MB_ICONINFORMATION);
             return;
         }
         o.Place(point.X, point.Y, 4, currentTool_, angle, 0, 0);
@@ -727,7 +727,7 @@ void TForm_Util_Dessins::PlaceAt(TPoint point)
     }
     o.Logic = *logic;
     if (store_->Place(currentScreen_, o) == core::DrawingStore::Outcome::Full) {
-        Warn("Maximum atteint !");
+        WarnOnPlan("Maximum atteint !");
         return;
     }
     ShowScreen(currentScreen_);

@@ -9,7 +9,8 @@ library uses it in the same namespace. Which units share a batch depends on
 the files present, so any two units of a library are checked, not only
 today's batches: a new unit's clash is reported here, by name, before any
 compiler sees it. A unit listed in VELTRIX_UNITY_ALONE is compiled by itself
-and left out; the form libraries (forms_*) are not batched at all.
+and left out; the installation, utilisation and EIB page libraries are not
+batched at all.
 
 The reading is lexical (comments and strings removed, braces followed), as
 the project's code is written: one declaration a statement. Overloads with
@@ -29,7 +30,7 @@ def libraries():
     text = (ROOT / "CMakeLists.txt").read_text()
     for m in re.finditer(r"veltrix_library\((\w+)\s+DIRS\s+(.*?)\s+LIBS", text, re.S):
         name, dirs = m.group(1), m.group(2).split()
-        if not name.startswith("forms_"):
+        if name not in ("forms_install", "forms_util", "forms_eib"):
             yield name, dirs
 
 
