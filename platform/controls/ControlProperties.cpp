@@ -202,23 +202,27 @@ bool PublishWinControlProperty(TPublisher<TWinControl>& p, const char* n)
     return true;
 }
 
+// windowed: nil for a class without a window.
+void PublishNames(TPublisher<TControl>& control, TPublisher<TWinControl>* windowed,
+                  std::initializer_list<const char*> names)
+{
+    DefineControlTypes();
+    for (const char* n : names)
+        if (!PublishControlProperty(control, n) && !(windowed && PublishWinControlProperty(*windowed, n)))
+            detail::UnknownInheritedProperty(n);
+}
+
 } // namespace
 
 void PublishInherited(TPublisher<TControl>& p, std::initializer_list<const char*> names)
 {
-    DefineControlTypes();
-    for (const char* n : names)
-        if (!PublishControlProperty(p, n))
-            detail::UnknownInheritedProperty(n);
+    PublishNames(p, nullptr, names);
 }
 
 void PublishInherited(TPublisher<TWinControl>& p, std::initializer_list<const char*> names)
 {
-    DefineControlTypes();
     TPublisher<TControl> control = p.Base<TControl>();
-    for (const char* n : names)
-        if (!PublishControlProperty(control, n) && !PublishWinControlProperty(p, n))
-            detail::UnknownInheritedProperty(n);
+    PublishNames(control, &p, names);
 }
 
 } // namespace platform
