@@ -617,4 +617,20 @@ void TCustomTabControl::DefaultHandler(TMessage& Message)
     TCustomControl::DefaultHandler(Message);
 }
 
+void TCustomTabControl::PublishTabProperties(TPublisher<TCustomTabControl>& p)
+{
+    DefineTabControlTypes();
+    p.Bool("HotTrack", &TCustomTabControl::HotTrack, &TCustomTabControl::SetHotTrack, false)
+        .Component("Images", &TCustomTabControl::Images, &TCustomTabControl::SetImages)
+        .Bool("MultiLine", &TCustomTabControl::MultiLine, &TCustomTabControl::SetMultiLine, false)
+        .Bool("MultiSelect", &TCustomTabControl::MultiSelect, &TCustomTabControl::SetMultiSelect, false)
+        .Bool("OwnerDraw", &TCustomTabControl::OwnerDraw, &TCustomTabControl::SetOwnerDraw, false)
+        .Bool("RaggedRight", &TCustomTabControl::RaggedRight, &TCustomTabControl::SetRaggedRight, false)
+        .Bool("ScrollOpposite", &TCustomTabControl::ScrollOpposite, &TCustomTabControl::SetScrollOpposite, false)
+        .Enum("Style", &TCustomTabControl::Style, &TCustomTabControl::SetStyle, tsTabs)
+        .Int("TabHeight", &TCustomTabControl::TabHeight, &TCustomTabControl::SetTabHeight, 0)
+        .Enum("TabPosition", &TCustomTabControl::TabPosition, &TCustomTabControl::SetTabPosition, tpTop)
+        .Int("TabWidth", &TCustomTabControl::TabWidth, &TCustomTabControl::SetTabWidth, 0);
+}
+
 } // namespace platform

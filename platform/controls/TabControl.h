@@ -114,8 +114,13 @@ protected:
     void SelectTab(int Index);
     void Paint() override;
     // Publishes the tab properties under their usual names.
+    static void PublishTabProperties(TPublisher<TCustomTabControl>& p);
     template <class T>
-    static void PublishTabProperties(TPublisher<T>& p);
+    static void PublishTabProperties(TPublisher<T>& p)
+    {
+        TPublisher<TCustomTabControl> root = p.template Base<TCustomTabControl>();
+        PublishTabProperties(root);
+    }
 
 private:
     // Where the tabs go: a rectangle per tab, the rows on the tabs' side
@@ -169,22 +174,5 @@ private:
     TTabStyle style_ = tsTabs;
     int hotIndex_ = -1;
 };
-
-template <class T>
-void TCustomTabControl::PublishTabProperties(TPublisher<T>& p)
-{
-    DefineTabControlTypes();
-    p.Bool("HotTrack", &TCustomTabControl::HotTrack, &TCustomTabControl::SetHotTrack, false)
-        .Component("Images", &TCustomTabControl::Images, &TCustomTabControl::SetImages)
-        .Bool("MultiLine", &TCustomTabControl::MultiLine, &TCustomTabControl::SetMultiLine, false)
-        .Bool("MultiSelect", &TCustomTabControl::MultiSelect, &TCustomTabControl::SetMultiSelect, false)
-        .Bool("OwnerDraw", &TCustomTabControl::OwnerDraw, &TCustomTabControl::SetOwnerDraw, false)
-        .Bool("RaggedRight", &TCustomTabControl::RaggedRight, &TCustomTabControl::SetRaggedRight, false)
-        .Bool("ScrollOpposite", &TCustomTabControl::ScrollOpposite, &TCustomTabControl::SetScrollOpposite, false)
-        .Enum("Style", &TCustomTabControl::Style, &TCustomTabControl::SetStyle, tsTabs)
-        .Int("TabHeight", &TCustomTabControl::TabHeight, &TCustomTabControl::SetTabHeight, 0)
-        .Enum("TabPosition", &TCustomTabControl::TabPosition, &TCustomTabControl::SetTabPosition, tpTop)
-        .Int("TabWidth", &TCustomTabControl::TabWidth, &TCustomTabControl::SetTabWidth, 0);
-}
 
 } // namespace platform

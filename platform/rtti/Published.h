@@ -104,6 +104,20 @@ template <class T>
 class TPublisher {
 public:
     explicit TPublisher(TClassTable& table) : table_(table) {}
+    // A view is bound to its session: Stored/NoDefault apply to what the
+    // session declared last, through whichever view declared it.
+    TPublisher(const TPublisher&) = delete;
+    TPublisher& operator=(const TPublisher&) = delete;
+
+    // The same table seen as the ancestor B's: publishing helpers of a root
+    // class are compiled once for the root, not once for each class that
+    // publishes its properties. What they declare counts as declared last.
+    template <class B>
+    TPublisher<B> Base()
+    {
+        static_assert(std::is_base_of_v<B, T>, "a view on an ancestor only");
+        return TPublisher<B>(table_, last_);
+    }
 
     // Integers (any integral or integer-like enum type). typeName names
     // the identifier table that applies (TColor, TCursor, ...).
@@ -346,12 +360,16 @@ public:
 
     TPropInfo& Last()
     {
-        if (!last_)
+        if (!*last_)
             throw EInvalidOperation("Stored/NoDefault sans propri\xE9t\xE9");
-        return *last_;
+        return **last_;
     }
 
 private:
+    template <class>
+    friend class TPublisher;
+    TPublisher(TClassTable& table, TPropInfo** last) : table_(table), last_(last) {}
+
     static T* Self(TObject* o) { return static_cast<T*>(o); }
 
     TPropInfo& Add(const char* name, TTypeKind kind, const AnsiString& typeName)
@@ -367,7 +385,7 @@ private:
         p->Name = name;
         p->Kind = kind;
         p->TypeName = typeName;
-        last_ = p;
+        *last_ = p;
         return *p;
     }
 
@@ -429,7 +447,8 @@ private:
     }
 
     TClassTable& table_;
-    TPropInfo* last_ = nullptr;
+    TPropInfo* ownLast_ = nullptr;
+    TPropInfo** last_ = &ownLast_; // the session's: its first view's ownLast_
 };
 
 // Builds the tables of T and its ancestors once (T::DefinePublished when T

@@ -4,10 +4,10 @@
 
 #include "platform/rtl/Events.h"
 #include "platform/rtl/Object.h"
+#include "platform/rtti/Thunk.h"
 
 #include <any>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <typeindex>
 #include <utility>
@@ -88,19 +88,19 @@ struct TPropInfo {
     // Floats are written unless 0, strings unless empty.
     double FloatDefault = 0;
     // Null: always stored.
-    std::function<bool(TObject*)> Stored;
+    TThunk<bool(TObject*)> Stored;
 
-    std::function<std::int64_t(TObject*)> GetOrd;
-    std::function<void(TObject*, std::int64_t)> SetOrd;
-    std::function<double(TObject*)> GetFloat;
-    std::function<void(TObject*, double)> SetFloat;
-    std::function<AnsiString(TObject*)> GetStr;
-    std::function<void(TObject*, const AnsiString&)> SetStr;
-    std::function<TObject*(TObject*)> GetObj;
-    std::function<void(TObject*, TObject*)> SetObj; // references; sub-objects Assign
-    std::function<TMethodRef(TObject*)> GetMethod;
-    std::function<void(TObject*, const std::any&)> SetMethod; // any holds the TEvent
-    std::function<void(TObject*)> ClearMethod;
+    TThunk<std::int64_t(TObject*)> GetOrd;
+    TThunk<void(TObject*, std::int64_t)> SetOrd;
+    TThunk<double(TObject*)> GetFloat;
+    TThunk<void(TObject*, double)> SetFloat;
+    TThunk<AnsiString(TObject*)> GetStr;
+    TThunk<void(TObject*, const AnsiString&)> SetStr;
+    TThunk<TObject*(TObject*)> GetObj;
+    TThunk<void(TObject*, TObject*)> SetObj; // references; sub-objects Assign
+    TThunk<TMethodRef(TObject*)> GetMethod;
+    TThunk<void(TObject*, const std::any&)> SetMethod; // any holds the TEvent
+    TThunk<void(TObject*)> ClearMethod;
 
     bool HasSetter() const { return SetOrd || SetFloat || SetStr || SetObj || SetMethod; }
     bool IsStored(TObject* obj) const { return !Stored || Stored(obj); }
@@ -115,7 +115,7 @@ struct THandlerInfo {
     std::type_index EventType = typeid(void);
     TMethodId Method;
     // Makes the event bound to the given object (of the handler's class).
-    std::function<std::any(TObject*)> Bind;
+    TThunk<std::any(TObject*)> Bind;
 };
 
 // A field of a form that points to the component of the same name.
@@ -123,7 +123,7 @@ struct TFieldInfo {
     AnsiString Name;
     TClass FieldClass = nullptr;
     // Sets the field; false when value is not of the field's class.
-    std::function<bool(TObject* owner, TObject* value)> Set;
+    TThunk<bool(TObject* owner, TObject* value)> Set;
 };
 
 } // namespace platform

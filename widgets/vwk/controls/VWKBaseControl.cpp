@@ -73,4 +73,22 @@ void TVWKBaseControl::Notification(TComponent* AComponent, TOperation Operation)
         backFX_->AlphaBlend()->SetImageList(nullptr);
 }
 
+void PublishBaseControl(platform::TPublisher<TVWKBaseControl>& p, std::initializer_list<const char*> names)
+{
+    using platform::SameText;
+    for (const char* n : names) {
+        if (SameText(n, "ImageList"))
+            p.Component(n, &TVWKBaseControl::ImageList, &TVWKBaseControl::SetImageList)
+                .Stored(&TVWKBaseControl::HasControl);
+        else if (SameText(n, "ImageIndex"))
+            p.Int(n, &TVWKBaseControl::ImageIndex, platform::IndexSet(&TVWKBaseControl::SetIndex, 0), 0);
+        else if (SameText(n, "ListIndex"))
+            p.Int(n, &TVWKBaseControl::ListIndex, platform::IndexSet(&TVWKBaseControl::SetIndex, 1), 0);
+        else if (SameText(n, "BackFX"))
+            p.Object(n, &TVWKBaseControl::BackFX, &TVWKBaseControl::SetBackFX);
+        else
+            PublishControlRoot(p, {n});
+    }
+}
+
 } // namespace widgets

@@ -63,24 +63,12 @@ private:
 
 // PublishControlRoot with "ImageList" (stored by HasControl), "ImageIndex",
 // "ListIndex" (default 0) and "BackFX".
+void PublishBaseControl(platform::TPublisher<TVWKBaseControl>& p, std::initializer_list<const char*> names);
 template <class T>
 void PublishBaseControl(platform::TPublisher<T>& p, std::initializer_list<const char*> names)
 {
-    using platform::SameText;
-    static_assert(std::is_base_of_v<TVWKBaseControl, T>);
-    for (const char* n : names) {
-        if (SameText(n, "ImageList"))
-            p.Component(n, &TVWKBaseControl::ImageList, &TVWKBaseControl::SetImageList)
-                .Stored(&TVWKBaseControl::HasControl);
-        else if (SameText(n, "ImageIndex"))
-            p.Int(n, &TVWKBaseControl::ImageIndex, platform::IndexSet(&TVWKBaseControl::SetIndex, 0), 0);
-        else if (SameText(n, "ListIndex"))
-            p.Int(n, &TVWKBaseControl::ListIndex, platform::IndexSet(&TVWKBaseControl::SetIndex, 1), 0);
-        else if (SameText(n, "BackFX"))
-            p.Object(n, &TVWKBaseControl::BackFX, &TVWKBaseControl::SetBackFX);
-        else
-            PublishControlRoot(p, {n});
-    }
+    platform::TPublisher<TVWKBaseControl> root = p.template Base<TVWKBaseControl>();
+    PublishBaseControl(root, names);
 }
 
 } // namespace widgets

@@ -164,9 +164,12 @@ private:
 
 // Publishes the names of the edit classes with the engine's defaults; any
 // other name goes to the bevel panel and the control root.
+void PublishBaseEdit(platform::TPublisher<TVWKBaseEdit>& p, std::initializer_list<const char*> names);
 template <class T>
-void PublishBaseEdit(platform::TPublisher<T>& p, std::initializer_list<const char*> names);
+void PublishBaseEdit(platform::TPublisher<T>& p, std::initializer_list<const char*> names)
+{
+    platform::TPublisher<TVWKBaseEdit> root = p.template Base<TVWKBaseEdit>();
+    PublishBaseEdit(root, names);
+}
 
 } // namespace widgets
-
-#include "widgets/vwk/controls/VWKBaseEditPublish.h"

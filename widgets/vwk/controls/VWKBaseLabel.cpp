@@ -245,4 +245,47 @@ void TVWKBaseLabel::Dispatch(TMessage& Message)
     TVWKBaseGraphicControl::Dispatch(Message);
 }
 
+void PublishBaseLabel(platform::TPublisher<TVWKBaseLabel>& p, std::initializer_list<const char*> names,
+                      TVWKAlignment alignment)
+{
+    using platform::IndexSet;
+    using platform::SameText;
+    using B = TVWKBaseLabel;
+    VWKDefineLabelEnums();
+    const auto boolean = [&p](const char* n, int i, bool d) {
+        p.Bool(
+            n, [i](B* c) { return c->GetBool(i); }, IndexSet(&B::SetBool, i), d);
+    };
+    for (const char* n : names) {
+        if (SameText(n, "Alignment"))
+            p.Enum(n, &B::Alignment, &B::SetAlignment, alignment);
+        else if (SameText(n, "AutoSize"))
+            boolean(n, 0, true);
+        else if (SameText(n, "MultiLine"))
+            boolean(n, 1, false);
+        else if (SameText(n, "ShowAccelChar"))
+            boolean(n, 2, true);
+        else if (SameText(n, "Twinkle"))
+            boolean(n, 3, false);
+        else if (SameText(n, "TwinkleVisible"))
+            p.Int(
+                n, [](B* c) { return c->GetInteger(0); }, IndexSet(&B::SetInteger, 0), 700);
+        else if (SameText(n, "TwinkleInVisible"))
+            p.Int(
+                n, [](B* c) { return c->GetInteger(1); }, IndexSet(&B::SetInteger, 1), 700);
+        else if (SameText(n, "TwinkleColor"))
+            p.Color(n, &B::TwinkleColor, &B::SetTwinkleColor, platform::clNone);
+        else if (SameText(n, "Options"))
+            p.Set(n, &B::Options, &B::SetOptions);
+        else if (SameText(n, "FocusControl"))
+            p.Component(n, &B::FocusControl, &B::SetFocusControl);
+        else if (SameText(n, "FontSmoothing"))
+            p.Bool(n, &B::FontSmoothing, &B::SetFontSmoothing, false);
+        else if (SameText(n, "UseGlobalTimer"))
+            p.Bool(n, &B::UseGlobalTimer, &B::SetUseGlobalTimer, false);
+        else
+            PublishGraphicControl(p, {n});
+    }
+}
+
 } // namespace widgets

@@ -158,43 +158,12 @@ void VWKDefineButtonControlEnums();
 // "GlyphTransparentColor" (clOlive), "GlyphFlat", "GlyphSize" (13),
 // "ReadOnly", "UseBitmap", "ParentColor" (True); any other name goes to
 // the windowed root.
+void PublishButtonControl(platform::TPublisher<TVWKButtonControl>& p, std::initializer_list<const char*> names);
 template <class T>
 void PublishButtonControl(platform::TPublisher<T>& p, std::initializer_list<const char*> names)
 {
-    using platform::SameText;
-    using B = TVWKButtonControl;
-    static_assert(std::is_base_of_v<B, T>);
-    VWKDefineButtonControlEnums();
-    for (const char* n : names) {
-        if (SameText(n, "Alignment"))
-            p.Object(n, &B::Alignment, &B::SetAlignment);
-        else if (SameText(n, "AutoSize"))
-            p.Bool(n, platform::IndexGet(&B::GetBool, 0), platform::IndexSet(&B::SetBool, 0), false);
-        else if (SameText(n, "DownGlyph"))
-            p.Bool(n, &B::DownGlyph, &B::SetDownGlyph, false);
-        else if (SameText(n, "FocusColor"))
-            p.Color(n, &B::FocusColor, &B::SetFocusColor, platform::clGray);
-        else if (SameText(n, "FocusStyle"))
-            p.Enum(n, &B::FocusStyle, &B::SetFocusStyle, fcText);
-        else if (SameText(n, "UseFocusColor"))
-            p.Bool(n, &B::UseFocusColor, &B::SetUseFocusColor, false);
-        else if (SameText(n, "Font3D"))
-            p.Object(n, &B::Font3D, &B::SetFont3D);
-        else if (SameText(n, "GlyphTransparentColor"))
-            p.Color(n, &B::GlyphTransparentColor, &B::SetTransparentColor, platform::clOlive);
-        else if (SameText(n, "GlyphFlat"))
-            p.Bool(n, platform::IndexGet(&B::GetBool, 2), platform::IndexSet(&B::SetBool, 2), false);
-        else if (SameText(n, "GlyphSize"))
-            p.Int(n, &B::GlyphSize, &B::SetGlyphSize, 13);
-        else if (SameText(n, "ReadOnly"))
-            p.Bool(n, &B::ReadOnly, &B::SetReadOnly, false);
-        else if (SameText(n, "UseBitmap"))
-            p.Bool(n, &B::UseBitmap, &B::SetUseBitmap, false);
-        else if (SameText(n, "ParentColor"))
-            p.Bool(n, &B::ParentColor, &B::SetParentColor, true);
-        else
-            PublishCustomControl(p, {n});
-    }
+    platform::TPublisher<TVWKButtonControl> root = p.template Base<TVWKButtonControl>();
+    PublishButtonControl(root, names);
 }
 
 } // namespace widgets

@@ -164,4 +164,23 @@ bool TVWKControl::BackDrawArea(TCanvas* Canvas, const TRect& Dest, const TPoint&
     return true;
 }
 
+void PublishControlRoot(platform::TPublisher<TVWKControl>& p, std::initializer_list<const char*> names)
+{
+    using platform::SameText;
+    for (const char* n : names) {
+        if (SameText(n, "About"))
+            p.Str(
+                n, [](TVWKControl* c) { return c->About; }, [](TVWKControl* c, const AnsiString& v) { c->About = v; });
+        else if (SameText(n, "CtlXP"))
+            p.Bool(
+                n, &TVWKControl::CtlXP, [](TVWKControl* c, bool v) { c->SetCtlXP(v); }, true);
+        else if (SameText(n, "OnMouseEnter"))
+            p.Event(n, &TVWKControl::OnMouseEnter);
+        else if (SameText(n, "OnMouseExit"))
+            p.Event(n, &TVWKControl::OnMouseExit);
+        else
+            platform::detail::UnknownInheritedProperty(n);
+    }
+}
+
 } // namespace widgets

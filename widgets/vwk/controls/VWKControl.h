@@ -96,25 +96,12 @@ private:
 // their names and defaults, in the order given: "About", "CtlXP" (default
 // True: only the classes that draw the visual style publish it),
 // "OnMouseEnter", "OnMouseExit".
+void PublishControlRoot(platform::TPublisher<TVWKControl>& p, std::initializer_list<const char*> names);
 template <class T>
 void PublishControlRoot(platform::TPublisher<T>& p, std::initializer_list<const char*> names)
 {
-    using platform::SameText;
-    static_assert(std::is_base_of_v<TVWKControl, T>);
-    for (const char* n : names) {
-        if (SameText(n, "About"))
-            p.Str(
-                n, [](TVWKControl* c) { return c->About; }, [](TVWKControl* c, const AnsiString& v) { c->About = v; });
-        else if (SameText(n, "CtlXP"))
-            p.Bool(
-                n, &TVWKControl::CtlXP, [](TVWKControl* c, bool v) { c->SetCtlXP(v); }, true);
-        else if (SameText(n, "OnMouseEnter"))
-            p.Event(n, &TVWKControl::OnMouseEnter);
-        else if (SameText(n, "OnMouseExit"))
-            p.Event(n, &TVWKControl::OnMouseExit);
-        else
-            platform::detail::UnknownInheritedProperty(n);
-    }
+    platform::TPublisher<TVWKControl> root = p.template Base<TVWKControl>();
+    PublishControlRoot(root, names);
 }
 
 } // namespace widgets

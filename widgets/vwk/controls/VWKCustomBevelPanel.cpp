@@ -168,4 +168,14 @@ void TVWKCustomBevelPanel::Dispatch(TMessage& Message)
     TVWKCustomPanel::Dispatch(Message);
 }
 
+void PublishBevelPanel(platform::TPublisher<TVWKCustomBevelPanel>& p, std::initializer_list<const char*> names)
+{
+    for (const char* n : names) {
+        if (platform::SameText(n, "Bevel"))
+            p.Object(n, &TVWKCustomBevelPanel::Bevel, &TVWKCustomBevelPanel::SetBevel);
+        else
+            PublishCustomControl(p, {n});
+    }
+}
+
 } // namespace widgets

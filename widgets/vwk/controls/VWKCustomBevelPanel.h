@@ -52,16 +52,12 @@ private:
 
 // Publishes "Bevel" (the bevel's own properties as "Bevel.*"), then the
 // root's names.
+void PublishBevelPanel(platform::TPublisher<TVWKCustomBevelPanel>& p, std::initializer_list<const char*> names);
 template <class T>
 void PublishBevelPanel(platform::TPublisher<T>& p, std::initializer_list<const char*> names)
 {
-    static_assert(std::is_base_of_v<TVWKCustomBevelPanel, T>);
-    for (const char* n : names) {
-        if (platform::SameText(n, "Bevel"))
-            p.Object(n, &TVWKCustomBevelPanel::Bevel, &TVWKCustomBevelPanel::SetBevel);
-        else
-            PublishCustomControl(p, {n});
-    }
+    platform::TPublisher<TVWKCustomBevelPanel> root = p.template Base<TVWKCustomBevelPanel>();
+    PublishBevelPanel(root, names);
 }
 
 } // namespace widgets

@@ -546,4 +546,48 @@ void TVWKCustomControl::Dispatch(TMessage& Message)
     TCustomControl::Dispatch(Message);
 }
 
+void PublishCustomControl(platform::TPublisher<TVWKCustomControl>& p, std::initializer_list<const char*> names)
+{
+    using platform::SameText;
+    using C = TVWKCustomControl;
+    for (const char* n : names) {
+        if (SameText(n, "About"))
+            p.Str(
+                n, [](C* c) { return c->About; }, [](C* c, const AnsiString& v) { c->About = v; });
+        else if (SameText(n, "Flat"))
+            p.Bool(n, &C::Flat, &C::SetFlat, false);
+        else if (SameText(n, "Transparent"))
+            p.Bool(n, &C::Transparent, &C::SetTransparent, false);
+        else if (SameText(n, "ImageList"))
+            p.Component(n, &C::ImageList, &C::SetImageList).Stored(&C::HasControl);
+        else if (SameText(n, "ImageIndex"))
+            p.Int(n, &C::ImageIndex, platform::IndexSet(&C::SetIndex, 0), 0);
+        else if (SameText(n, "ListIndex"))
+            p.Int(n, &C::ListIndex, platform::IndexSet(&C::SetIndex, 1), 0);
+        else if (SameText(n, "FaceController"))
+            p.Component(n, &C::FaceController, &C::SetFaceController);
+        else if (SameText(n, "BackFX"))
+            p.Object(n, &C::BackFX, &C::SetBackFXObject);
+        else if (SameText(n, "CtlXP"))
+            p.Bool(
+                n, &C::CtlXP, [](C* c, bool v) { c->SetCtlXP(v); }, true);
+        else if (SameText(n, "ShowGrip"))
+            p.Bool(n, &C::ShowGrip, &C::SetShowGrip, false);
+        else if (SameText(n, "Color"))
+            p.Color(n, &C::Color, &C::SetColor, platform::clBtnFace).Stored([](C* c) { return !c->ParentColor(); });
+        else if (SameText(n, "ParentColor"))
+            p.Bool(n, &C::ParentColor, &C::SetParentColor, false);
+        else if (SameText(n, "OnAfterEnter"))
+            p.Event(n, &C::OnAfterEnter);
+        else if (SameText(n, "OnAfterExit"))
+            p.Event(n, &C::OnAfterExit);
+        else if (SameText(n, "OnMouseEnter"))
+            p.Event(n, &C::OnMouseEnter);
+        else if (SameText(n, "OnMouseExit"))
+            p.Event(n, &C::OnMouseExit);
+        else
+            platform::PublishInherited(p, {n});
+    }
+}
+
 } // namespace widgets

@@ -93,9 +93,12 @@ private:
 
 // Publishes the names of the spin edits with their defaults and stored
 // rules; any other name goes to the masked edit.
+void PublishSpinEdit(platform::TPublisher<TVWKCustomExtSpinEdit>& p, std::initializer_list<const char*> names);
 template <class T>
-void PublishSpinEdit(platform::TPublisher<T>& p, std::initializer_list<const char*> names);
+void PublishSpinEdit(platform::TPublisher<T>& p, std::initializer_list<const char*> names)
+{
+    platform::TPublisher<TVWKCustomExtSpinEdit> root = p.template Base<TVWKCustomExtSpinEdit>();
+    PublishSpinEdit(root, names);
+}
 
 } // namespace widgets
-
-#include "widgets/vwk/controls/VWKCustomExtSpinEditPublish.h"

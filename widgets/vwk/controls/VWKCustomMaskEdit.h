@@ -223,9 +223,12 @@ private:
 
 // Publishes the names of the masked edit classes with their defaults and
 // stored rules; any other name goes to the edit engine and the control root.
+void PublishMaskEdit(platform::TPublisher<TVWKCustomMaskEdit>& p, std::initializer_list<const char*> names);
 template <class T>
-void PublishMaskEdit(platform::TPublisher<T>& p, std::initializer_list<const char*> names);
+void PublishMaskEdit(platform::TPublisher<T>& p, std::initializer_list<const char*> names)
+{
+    platform::TPublisher<TVWKCustomMaskEdit> root = p.template Base<TVWKCustomMaskEdit>();
+    PublishMaskEdit(root, names);
+}
 
 } // namespace widgets
-
-#include "widgets/vwk/controls/VWKCustomMaskEditPublish.h"

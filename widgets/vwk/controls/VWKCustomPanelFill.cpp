@@ -215,4 +215,22 @@ void TVWKCustomPanelFill::Dispatch(TMessage& Message)
     }
 }
 
+void PublishPanelFill(platform::TPublisher<TVWKCustomPanelFill>& p, std::initializer_list<const char*> names)
+{
+    using platform::SameText;
+    using C = TVWKCustomPanelFill;
+    for (const char* n : names) {
+        if (SameText(n, "FillObject"))
+            p.Object(n, &C::FillObject, &C::SetFillObject);
+        else if (SameText(n, "CaptionFx"))
+            p.Object(n, &C::CaptionFx, &C::SetCaptionFx);
+        else if (SameText(n, "Alignment"))
+            p.Enum(n, &C::Alignment, &C::SetAlignment, agCenter);
+        else if (SameText(n, "TransparentBorder"))
+            p.Bool(n, &C::TransparentBorder, &C::SetTransparentBorder, false);
+        else
+            PublishBevelPanel(p, {n});
+    }
+}
+
 } // namespace widgets

@@ -50,24 +50,12 @@ private:
 
 // Publishes "FillObject", "CaptionFx", "Alignment" (agCenter) and
 // "TransparentBorder", then the bevel panel's names.
+void PublishPanelFill(platform::TPublisher<TVWKCustomPanelFill>& p, std::initializer_list<const char*> names);
 template <class T>
 void PublishPanelFill(platform::TPublisher<T>& p, std::initializer_list<const char*> names)
 {
-    using platform::SameText;
-    using C = TVWKCustomPanelFill;
-    static_assert(std::is_base_of_v<C, T>);
-    for (const char* n : names) {
-        if (SameText(n, "FillObject"))
-            p.Object(n, &C::FillObject, &C::SetFillObject);
-        else if (SameText(n, "CaptionFx"))
-            p.Object(n, &C::CaptionFx, &C::SetCaptionFx);
-        else if (SameText(n, "Alignment"))
-            p.Enum(n, &C::Alignment, &C::SetAlignment, agCenter);
-        else if (SameText(n, "TransparentBorder"))
-            p.Bool(n, &C::TransparentBorder, &C::SetTransparentBorder, false);
-        else
-            PublishBevelPanel(p, {n});
-    }
+    platform::TPublisher<TVWKCustomPanelFill> root = p.template Base<TVWKCustomPanelFill>();
+    PublishPanelFill(root, names);
 }
 
 } // namespace widgets

@@ -34,4 +34,27 @@ void TVWKGraphicControl::Paint()
         bevel_->PaintBevel(Canvas(), ClientRect(), Transparent());
 }
 
+void PublishGraphicControl(TPublisher<TVWKBaseGraphicControl>& p, std::initializer_list<const char*> names)
+{
+    for (const char* n : names) {
+        if (SameText(n, "Transparent"))
+            p.Bool(n, &TVWKBaseGraphicControl::Transparent, &TVWKBaseGraphicControl::SetTransparent, true);
+        else if (SameText(n, "Bevel"))
+            detail::UnknownInheritedProperty(n);
+        else
+            PublishBaseControl(p, {n});
+    }
+}
+
+void PublishGraphicControl(TPublisher<TVWKGraphicControl>& p, std::initializer_list<const char*> names)
+{
+    TPublisher<TVWKBaseGraphicControl> base = p.Base<TVWKBaseGraphicControl>();
+    for (const char* n : names) {
+        if (SameText(n, "Bevel"))
+            p.Object(n, &TVWKGraphicControl::Bevel, &TVWKGraphicControl::SetBevel);
+        else
+            PublishGraphicControl(base, {n});
+    }
+}
+
 } // namespace widgets

@@ -28,23 +28,17 @@ private:
     std::unique_ptr<TVWKBevel> bevel_;
 };
 
-// PublishBaseControl with "Transparent" (default True) and "Bevel".
+// PublishBaseControl with "Transparent" (default True) and "Bevel" (only
+// for the classes that have one).
+void PublishGraphicControl(platform::TPublisher<TVWKBaseGraphicControl>& p, std::initializer_list<const char*> names);
+void PublishGraphicControl(platform::TPublisher<TVWKGraphicControl>& p, std::initializer_list<const char*> names);
 template <class T>
 void PublishGraphicControl(platform::TPublisher<T>& p, std::initializer_list<const char*> names)
 {
-    using platform::SameText;
-    static_assert(std::is_base_of_v<TVWKBaseGraphicControl, T>);
-    for (const char* n : names) {
-        if (SameText(n, "Transparent"))
-            p.Bool(n, &TVWKBaseGraphicControl::Transparent, &TVWKBaseGraphicControl::SetTransparent, true);
-        else if (SameText(n, "Bevel")) {
-            if constexpr (std::is_base_of_v<TVWKGraphicControl, T>)
-                p.Object(n, &TVWKGraphicControl::Bevel, &TVWKGraphicControl::SetBevel);
-            else
-                platform::detail::UnknownInheritedProperty(n);
-        } else
-            PublishBaseControl(p, {n});
-    }
+    using Root =
+        std::conditional_t<std::is_base_of_v<TVWKGraphicControl, T>, TVWKGraphicControl, TVWKBaseGraphicControl>;
+    platform::TPublisher<Root> root = p.template Base<Root>();
+    PublishGraphicControl(root, names);
 }
 
 } // namespace widgets
