@@ -9,7 +9,7 @@ using namespace platform;
 
 namespace {
 
-struct TCounter {
+struct TCallCounter {
     int value = 0;
     int Get(int offset) const { return value + offset; }
 };
@@ -22,24 +22,24 @@ struct TCounter {
 // which must keep the captures, not alias the source.
 TEST(Thunk, CallsWhatItHoldsThroughCopies)
 {
-    int (TCounter::*get)(int) const = &TCounter::Get;
+    int (TCallCounter::*get)(int) const = &TCallCounter::Get;
     int index = 5;
-    int TCounter::*field = &TCounter::value;
+    int TCallCounter::*field = &TCallCounter::value;
     bool flag = true;
 
-    std::vector<TThunk<int(TCounter*)>> thunks;
-    thunks.emplace_back([](TCounter* c) { return c->value * 2; });
-    thunks.emplace_back([get, index](TCounter* c) { return (c->*get)(index); });
+    std::vector<TThunk<int(TCallCounter*)>> thunks;
+    thunks.emplace_back([](TCallCounter* c) { return c->value * 2; });
+    thunks.emplace_back([get, index](TCallCounter* c) { return (c->*get)(index); });
     thunks.emplace_back(field);
-    thunks.emplace_back([flag](TCounter*) { return flag ? 1 : 0; });
+    thunks.emplace_back([flag](TCallCounter*) { return flag ? 1 : 0; });
     index = 100; // captured by value
     flag = false;
 
-    TCounter c;
+    TCallCounter c;
     c.value = 7;
     const std::vector<int> expected = {14, 12, 7, 1};
     for (int round = 0; round < 2; ++round) {
-        std::vector<TThunk<int(TCounter*)>> copies = thunks; // copies of copies on the second round
+        std::vector<TThunk<int(TCallCounter*)>> copies = thunks; // copies of copies on the second round
         thunks.assign(copies.rbegin(), copies.rend());
         thunks.assign(copies.begin(), copies.end());
         for (std::size_t i = 0; i < expected.size(); ++i)
@@ -50,10 +50,10 @@ TEST(Thunk, CallsWhatItHoldsThroughCopies)
 // Setters: the arguments reach the callable unchanged, references as references.
 TEST(Thunk, PassesArgumentsThrough)
 {
-    int TCounter::*field = &TCounter::value;
+    int TCallCounter::*field = &TCallCounter::value;
     int factor = 3;
-    TThunk<void(TCounter*, int)> times3 = [field, factor](TCounter* c, int v) { c->*field += v * factor; };
-    TCounter c;
+    TThunk<void(TCallCounter*, int)> times3 = [field, factor](TCallCounter* c, int v) { c->*field += v * factor; };
+    TCallCounter c;
     times3(&c, 4);
     EXPECT_EQ(c.value, 12);
 
@@ -70,14 +70,14 @@ TEST(Thunk, PassesArgumentsThrough)
 // empty one is a programming fault that must not jump to nowhere.
 TEST(Thunk, EmptyIsFalseAndThrowsWhenCalled)
 {
-    TThunk<int(TCounter*)> none;
-    TThunk<int(TCounter*)> null = nullptr;
+    TThunk<int(TCallCounter*)> none;
+    TThunk<int(TCallCounter*)> null = nullptr;
     EXPECT_FALSE(none);
     EXPECT_FALSE(null);
-    TCounter c;
+    TCallCounter c;
     EXPECT_THROW(none(&c), std::bad_function_call);
 
-    TThunk<int(TCounter*)> some = [](TCounter*) { return 1; };
+    TThunk<int(TCallCounter*)> some = [](TCallCounter*) { return 1; };
     EXPECT_TRUE(some);
     some = nullptr;
     EXPECT_FALSE(some);
