@@ -16,6 +16,7 @@
 #include "platform/sys/UdpDiscovery.h"
 #include "shell/LanceComm.h"
 #include "testkit/ControllerPeer.h"
+#include "testkit/LineWait.h"
 
 #include <algorithm>
 #include <functional>
@@ -189,15 +190,16 @@ private:
             return;
         }
         peerTarget_ = std::max(peerTarget_ + delta, peer.BytesReceived());
+        // What the program has not read yet, and what the peer adds to it:
+        // the next step starts once all of it is readable.
+        const int fd = core::LinkDescriptor();
+        const std::size_t unread = testkit::PendingBytes(fd);
+        const std::uint64_t sentBefore = peer.BytesSent();
         peer.Service(delta ? 1000 : 0, peerTarget_);
         peerTarget_ = std::max(peerTarget_, peer.BytesReceived());
-        if (peer.TakeWrote()) {
-            const int fd = core::LinkDescriptor();
-            if (fd >= 0) {
-                pollfd p{fd, POLLIN, 0};
-                ::poll(&p, 1, 1000);
-            }
-        }
+        peer.TakeWrote();
+        if (fd >= 0 && peer.BytesSent() > sentBefore)
+            testkit::AwaitPendingBytes(fd, unread + std::size_t(peer.BytesSent() - sentBefore));
     }
 
     platform::TTimer settle_{nullptr};

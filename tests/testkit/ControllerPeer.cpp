@@ -581,7 +581,9 @@ bool ControllerPeer::writeNow(const std::vector<std::uint8_t>& bytes)
         ::poll(&p, 1, 100);
         return true;
     };
-    return platform::TransferAll(bytes.size(), step, stalled).done == bytes.size();
+    const std::size_t done = platform::TransferAll(bytes.size(), step, stalled).done;
+    sent_ += done;
+    return done == bytes.size();
 }
 
 void ControllerPeer::cut()

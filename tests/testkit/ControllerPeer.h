@@ -127,6 +127,8 @@ public:
 
     // What it saw.
     std::size_t BytesReceived() const { return received_; }
+    // Every byte written to the program so far (answers and strays).
+    std::uint64_t BytesSent() const { return sent_; }
     int logins = 0;
     int loginsAccepted = 0;
     std::vector<std::array<std::uint8_t, 32>> loginPayloads;
@@ -185,6 +187,7 @@ private:
     std::mutex handledMutex_;
     std::condition_variable handledChanged_;
     std::atomic<std::uint64_t> writes_{0};
+    std::atomic<std::uint64_t> sent_{0};
 };
 
 } // namespace testkit

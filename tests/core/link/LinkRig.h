@@ -11,6 +11,7 @@
 #include "core/link/LinkTransport.h"
 #include "platform/sys/SerialPort.h"
 #include "testkit/ControllerPeer.h"
+#include "testkit/LineWait.h"
 #include "testkit/VirtualClock.h"
 
 #include <algorithm>
@@ -146,15 +147,16 @@ public:
         const std::uint32_t delta = sent >= lastSent_ ? sent - lastSent_ : sent;
         lastSent_ = sent;
         peerTarget_ += delta;
+        // What the program has not read yet, and what the peer adds to it:
+        // the next step starts once all of it is readable.
+        const int fd = core::LinkDescriptor();
+        const std::size_t unread = testkit::PendingBytes(fd);
+        const std::uint64_t sentBefore = peer.BytesSent();
         peer.Service(delta ? 1000 : 0, peerTarget_);
         peerTarget_ = std::max(peerTarget_, peer.BytesReceived());
-        if (peer.TakeWrote()) {
-            const int fd = core::LinkDescriptor();
-            if (fd >= 0) {
-                pollfd p{fd, POLLIN, 0};
-                ::poll(&p, 1, 1000);
-            }
-        }
+        peer.TakeWrote();
+        if (fd >= 0 && peer.BytesSent() > sentBefore)
+            testkit::AwaitPendingBytes(fd, unread + std::size_t(peer.BytesSent() - sentBefore));
     }
 
     void Step()
