@@ -46,8 +46,8 @@ const std::pair<TRegion, TRegion>& SkewedHalves(int W, int H)
     if (it == kept.end()) {
         const TPoint up[] = {{0, H}, {W, 0}, {0, 0}};
         const TPoint down[] = {{0, H}, {W, H}, {W, 0}};
-        it = kept.emplace(std::pair{W, H}, std::pair{TRegion::FromPolygon(up, 3, WINDING),
-                                                      TRegion::FromPolygon(down, 3, WINDING)})
+        it = kept.emplace(std::pair{W, H},
+                          std::pair{TRegion::FromPolygon(up, 3, WINDING), TRegion::FromPolygon(down, 3, WINDING)})
                  .first;
     }
     return it->second;
