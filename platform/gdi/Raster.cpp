@@ -180,6 +180,9 @@ Spans MaskSpans(const QImage& mask, QPoint origin)
         const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         int x = 0;
         while (x < width) {
+            // Most of a mask is its empty margin: passed four pixels at a time.
+            while (x + 4 <= width && ((line[x] | line[x + 1] | line[x + 2] | line[x + 3]) & 0xFF000000u) == 0)
+                x += 4;
             while (x < width && qAlpha(line[x]) == 0)
                 ++x;
             int start = x;
