@@ -44,6 +44,9 @@ const std::pair<TRegion, TRegion>& SkewedHalves(int W, int H)
     static std::map<std::pair<int, int>, std::pair<TRegion, TRegion>> kept;
     auto it = kept.find({W, H});
     if (it == kept.end()) {
+        // A button sized again and again (a window resized) starts anew.
+        if (kept.size() >= 256)
+            kept.clear();
         const TPoint up[] = {{0, H}, {W, 0}, {0, 0}};
         const TPoint down[] = {{0, H}, {W, H}, {W, 0}};
         it = kept.emplace(std::pair{W, H},
