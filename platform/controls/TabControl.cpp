@@ -308,8 +308,12 @@ int TCustomTabControl::IndexOfTabAt(int X, int Y) const
 
 TRect TCustomTabControl::DisplayRect() const
 {
+    return DisplayRect(Layout());
+}
+
+TRect TCustomTabControl::DisplayRect(const TLayout& L) const
+{
     TRect r = ClientRect();
-    const TLayout L = Layout();
     const int h = StripHeight();
     const int nearSide = L.NearRows * h, farSide = L.FarRows * h;
     switch (tabPosition_) {
@@ -462,7 +466,7 @@ void TCustomTabControl::DrawOneTab(const TLayout& L, int Index, bool Active)
     // Tabs: open on the display area's side, the chosen one standing out
     // two pixels and joining the frame.
     const TRect body = [&] {
-        TRect d = DisplayRect();
+        TRect d = DisplayRect(L);
         InflateRect(d, kPageMargin, kPageMargin);
         return d;
     }();
@@ -517,7 +521,7 @@ void TCustomTabControl::Paint()
         return;
     const TLayout L = Layout();
     if (!Buttons()) {
-        TRect body = DisplayRect();
+        TRect body = DisplayRect(L);
         InflateRect(body, kPageMargin, kPageMargin);
         DrawEdge(c->Handle(), body, EDGE_RAISED, BF_RECT | BF_SOFT);
     }

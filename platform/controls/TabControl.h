@@ -138,6 +138,9 @@ private:
         bool Scrolls() const { return !IsRectEmpty(Forward); }
     };
     TLayout Layout() const;
+    // The display area beside tabs laid out as L (a layout measures every
+    // tab's caption).
+    TRect DisplayRect(const TLayout& L) const;
     int TabLength(int Index) const;
     bool Vertical() const { return tabPosition_ == tpLeft || tabPosition_ == tpRight; }
     bool Buttons() const { return style_ != tsTabs; }

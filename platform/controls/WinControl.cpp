@@ -534,6 +534,10 @@ void TWinControl::Invalidate()
 
 void TWinControl::Update()
 {
+    // A window not on screen (a form being read or made) has nothing to
+    // paint; the root's other pending areas wait for its next paint.
+    if (!Showing())
+        return;
     TWinControl* root = RootParent();
     if (!root || !root->surface_)
         return;

@@ -125,24 +125,34 @@ bool Transfer(HDC dst, const Mapping& m, HDC src, std::uint32_t rop, const COLOR
     if (plainPattern && dstMono)
         plainPat = SnapMono(plainPat);
     const bool patternFill = plainPattern && !useSrc && rop == PATCOPY;
+    // Unscaled and unmirrored, a destination row reads one source row at a
+    // fixed offset (transparent pictures are drawn so, pixel by pixel).
+    const bool unscaled = useSrc && !m.MirrorX && !m.MirrorY && m.Source.size() == m.Dest.size();
+    const int srcWidth = srcPixels ? srcPixels->width() : 0, srcHeight = srcPixels ? srcPixels->height() : 0;
+    const QRgb keyPix = key ? ToPixel(*key) & 0xFFFFFF : 0;
 
     for (const QRect& r : area) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(t.Image->scanLine(y));
-            if (plainCopy) {
-                int sy = m.Source.y() + (y - m.Dest.y()) - srcBase.y();
-                if (sy < 0 || sy >= srcPixels->height())
+            const QRgb* srcRow = nullptr;
+            int srcDx = 0;
+            if (unscaled) {
+                const int sy = m.Source.y() + (y - m.Dest.y()) - srcBase.y();
+                if (sy < 0 || sy >= srcHeight)
                     continue;
+                srcRow = reinterpret_cast<const QRgb*>(srcPixels->constScanLine(sy));
+                srcDx = m.Source.x() - m.Dest.x() - srcBase.x();
+            }
+            if (plainCopy) {
                 int x0 = r.left(), x1 = r.right() + 1;
-                int sx0 = m.Source.x() + (x0 - m.Dest.x()) - srcBase.x();
+                int sx0 = x0 + srcDx;
                 if (sx0 < 0) {
                     x0 -= sx0;
                     sx0 = 0;
                 }
-                int n = std::min(x1 - x0, srcPixels->width() - sx0);
+                int n = std::min(x1 - x0, srcWidth - sx0);
                 if (n > 0)
-                    std::memcpy(line + x0, reinterpret_cast<const QRgb*>(srcPixels->constScanLine(sy)) + sx0,
-                                size_t(n) * sizeof(QRgb));
+                    std::memcpy(line + x0, srcRow + sx0, size_t(n) * sizeof(QRgb));
                 continue;
             }
             if (patternFill) {
@@ -152,13 +162,20 @@ bool Transfer(HDC dst, const Mapping& m, HDC src, std::uint32_t rop, const COLOR
             }
             for (int x = r.left(); x <= r.right(); ++x) {
                 QRgb s = 0, p = 0;
-                if (useSrc) {
+                if (srcRow) {
+                    const int sx = x + srcDx;
+                    if (sx < 0 || sx >= srcWidth)
+                        continue;
+                    s = srcRow[sx];
+                } else if (useSrc) {
                     QPoint sp = SourceOf(m, x, y) - srcBase;
-                    if (sp.x() < 0 || sp.y() < 0 || sp.x() >= srcPixels->width() || sp.y() >= srcPixels->height())
+                    if (sp.x() < 0 || sp.y() < 0 || sp.x() >= srcWidth || sp.y() >= srcHeight)
                         continue;
                     s = reinterpret_cast<const QRgb*>(srcPixels->constScanLine(sp.y()))[sp.x()];
+                }
+                if (useSrc) {
                     if (key) {
-                        if ((s & 0xFFFFFF) == (ToPixel(*key) & 0xFFFFFF))
+                        if ((s & 0xFFFFFF) == keyPix)
                             continue;
                         line[x] = dstMono ? SnapMono(s) : (s | 0xFF000000u);
                         continue;

@@ -156,9 +156,19 @@ void PaintRectSolid(Target& t, const QRect& rect, QRgb color, int rop2)
         return;
     uchar* bits = t.Image->bits();
     const qsizetype stride = t.Image->bytesPerLine();
-    for (const QRect& r : t.Clip& rect)
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            FillRun(Row(bits, stride, y), r.left(), r.right() + 1, color, rop2, t.Mono);
+    for (const QRect& r : t.Clip& rect) {
+        const int x0 = r.left(), x1 = r.right() + 1;
+        const QRgb* first = Row(bits, stride, r.top());
+        FillRun(Row(bits, stride, r.top()), x0, x1, color, rop2, t.Mono);
+        for (int y = r.top() + 1; y <= r.bottom(); ++y) {
+            // A copy leaves every row of the rectangle alike: the rows below
+            // the first are copied from it whole (backgrounds are filled so).
+            if (rop2 == kCopyPen)
+                std::memcpy(Row(bits, stride, y) + x0, first + x0, static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
+            else
+                FillRun(Row(bits, stride, y), x0, x1, color, rop2, t.Mono);
+        }
+    }
 }
 
 Spans MaskSpans(const QImage& mask, QPoint origin)
@@ -170,6 +180,9 @@ Spans MaskSpans(const QImage& mask, QPoint origin)
         const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         int x = 0;
         while (x < width) {
+            // Most of a mask is its empty margin: passed four pixels at a time.
+            while (x + 4 <= width && ((line[x] | line[x + 1] | line[x + 2] | line[x + 3]) & 0xFF000000u) == 0)
+                x += 4;
             while (x < width && qAlpha(line[x]) == 0)
                 ++x;
             int start = x;

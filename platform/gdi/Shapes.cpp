@@ -5,7 +5,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace platform {
 
@@ -293,6 +295,56 @@ TCanvasCall PointsCall(const char* name, const TPoint* pts, int count)
     return c;
 }
 
+// The angles of an arc of the ellipse inside a box: from the radial through
+// its start point counter-clockwise to the one through its end point.
+struct ArcSweep {
+    double Cx, Cy, Start, Sweep;
+    bool Full;
+    ArcSweep(const Box& bx, QPoint s, QPoint e)
+        : Cx((bx.X0 + bx.X1) / 2.0), Cy((bx.Y0 + bx.Y1) / 2.0), Start(std::atan2(Cy - s.y(), s.x() - Cx))
+    {
+        const double twoPi = 2 * M_PI;
+        Sweep = std::fmod(std::atan2(Cy - e.y(), e.x() - Cx) - Start + 2 * twoPi, twoPi);
+        Full = Sweep == 0;
+    }
+    bool Holds(int x, int y) const
+    {
+        if (Full)
+            return true;
+        const double twoPi = 2 * M_PI;
+        return std::fmod(std::atan2(Cy - y, x - Cx) - Start + 2 * twoPi, twoPi) <= Sweep;
+    }
+};
+
+// The pixels of an arc drawn with a pen w wide, as at a box whose top-left
+// is the origin. Check boxes and radio buttons draw the same few arcs at
+// every paint, each pixel's angle measured.
+Spans KeptArcPixels(const Box& bx, int w, QPoint s, QPoint e)
+{
+    const QPoint o(bx.X0, bx.Y0);
+    const Box at{0, 0, bx.X1 - bx.X0, bx.Y1 - bx.Y0};
+    s -= o;
+    e -= o;
+    static std::map<std::array<int, 7>, Spans> kept;
+    const std::array<int, 7> key{at.X1, at.Y1, w, s.x(), s.y(), e.x(), e.y()};
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+        if (kept.size() >= 256)
+            kept.clear();
+        const ArcSweep arc(at, s, e);
+        it = kept.emplace(key, FilterSpans(Band(at.X0, at.Y0, at.X1, at.Y1, w, EllipseSpans),
+                                           [&](int x, int y) { return arc.Holds(x, y); }))
+                 .first;
+    }
+    Spans px = it->second;
+    for (Span& p : px) {
+        p.Y += o.y();
+        p.X0 += o.x();
+        p.X1 += o.x();
+    }
+    return px;
+}
+
 bool ArcFigure(HDC dc, const char* name, int kind, int l, int t, int r, int b, int xs, int ys, int xe, int ye)
 {
     TCanvasCall call = Call(name, l, t, r, b);
@@ -320,22 +372,18 @@ bool ArcFigure(HDC dc, const char* name, int kind, int l, int t, int r, int b, i
     Target tg;
     if (!MakeTarget(dc, tg))
         return true;
-    if (kind == 0 && !HasPen(dc))
+    QPoint ds = dc->ToDevice(xs, ys), de = dc->ToDevice(xe, ye);
+    if (kind == 0) {
+        if (HasPen(dc))
+            PaintSpansSolid(tg, KeptArcPixels(bx, PenWidth(dc), ds, de), ToPixel(dc->S.Pen.Color), dc->S.Rop2);
         return true;
+    }
     const double cx = (bx.X0 + bx.X1) / 2.0, cy = (bx.Y0 + bx.Y1) / 2.0;
     const double a = (bx.X1 - bx.X0) / 2.0 + 0.5, bb = (bx.Y1 - bx.Y0) / 2.0 + 0.5;
-    QPoint ds = dc->ToDevice(xs, ys), de = dc->ToDevice(xe, ye);
-    const double ts = std::atan2(cy - ds.y(), ds.x() - cx);
-    const double te = std::atan2(cy - de.y(), de.x() - cx);
-    const double twoPi = 2 * M_PI;
-    double sweep = std::fmod(te - ts + 2 * twoPi, twoPi);
-    const bool full = sweep == 0;
-    auto inArc = [&](int x, int y) {
-        if (full)
-            return true;
-        double th = std::atan2(cy - y, x - cx);
-        return std::fmod(th - ts + 2 * twoPi, twoPi) <= sweep;
-    };
+    const ArcSweep arc(bx, ds, de);
+    const double ts = arc.Start, sweep = arc.Sweep;
+    const bool full = arc.Full;
+    auto inArc = [&](int x, int y) { return arc.Holds(x, y); };
     // The point of the ellipse on a radial.
     auto onEllipse = [&](QPoint p) {
         const double ea = std::max(a - 0.5, 0.5), eb = std::max(bb - 0.5, 0.5);
@@ -350,10 +398,6 @@ bool ArcFigure(HDC dc, const char* name, int kind, int l, int t, int r, int b, i
     Spans arcPx = FilterSpans(ring, inArc);
     QPoint ps = onEllipse(ds), pe = onEllipse(de);
     QPoint c(int(std::lround(cx)), int(std::lround(cy)));
-    if (kind == 0) {
-        PaintSpansSolid(tg, arcPx, ToPixel(dc->S.Pen.Color), dc->S.Rop2);
-        return true;
-    }
     Spans region;
     std::vector<QPoint> edges;
     if (kind == 1) { // pie

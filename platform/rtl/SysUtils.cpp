@@ -467,7 +467,20 @@ int AnsiCompareStr(std::string_view a, std::string_view b)
 
 bool SameText(std::string_view a, std::string_view b)
 {
-    return CompareText(a, b) == 0;
+    // Names of another length never match: most comparisons end here.
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) {
+            unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+            if (x >= 'a' && x <= 'z')
+                x = static_cast<unsigned char>(x - 32);
+            if (y >= 'a' && y <= 'z')
+                y = static_cast<unsigned char>(y - 32);
+            if (x != y)
+                return false;
+        }
+    return true;
 }
 
 AnsiString TrimLeft(std::string_view s)

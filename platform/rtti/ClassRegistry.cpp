@@ -5,11 +5,32 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 namespace platform {
 
 namespace {
+
+// Property names compared as CompareText does: ASCII letters without case.
+char FoldAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+struct FoldedHash {
+    size_t operator()(std::string_view s) const
+    {
+        size_t h = 14695981039346656037ull;
+        for (char c : s)
+            h = (h ^ static_cast<unsigned char>(FoldAscii(c))) * 1099511628211ull;
+        return h;
+    }
+};
+struct FoldedEqual {
+    bool operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
+};
+// A class's properties by name; the names are those of its property list.
+using PropNames = std::unordered_map<std::string_view, const TPropInfo*, FoldedHash, FoldedEqual>;
 
 struct Registry {
     std::map<AnsiString, TClass> byName; // upper-case name
@@ -18,6 +39,8 @@ struct Registry {
     // Lists replaced after a table changed; kept so that a caller still
     // walking one is not left with freed memory.
     std::vector<std::unique_ptr<std::vector<const TPropInfo*>>> stale;
+    // Reading a form description looks up each property by name.
+    std::unordered_map<TClass, PropNames> names;
     std::map<AnsiString, std::unique_ptr<TIntIdents>> idents;
 };
 
@@ -139,6 +162,7 @@ TClassTable& ClassTable(TClass cls)
     for (auto& [c, list] : R().flat)
         R().stale.push_back(std::move(list));
     R().flat.clear();
+    R().names.clear();
     return *slot;
 }
 
@@ -185,10 +209,17 @@ const std::vector<const TPropInfo*>& GetPropList(TClass cls)
 
 const TPropInfo* GetPropInfo(TClass cls, const AnsiString& name)
 {
-    for (const TPropInfo* p : GetPropList(cls))
-        if (SameText(p->Name, name))
-            return p;
-    return nullptr;
+    auto& names = R().names;
+    auto it = names.find(cls);
+    if (it == names.end()) {
+        PropNames index;
+        // The first of the list wins, as a walk of the list finds it.
+        for (const TPropInfo* p : GetPropList(cls))
+            index.emplace(std::string_view(p->Name), p);
+        it = names.emplace(cls, std::move(index)).first;
+    }
+    auto found = it->second.find(std::string_view(name));
+    return found == it->second.end() ? nullptr : found->second;
 }
 
 const THandlerInfo* FindHandler(TClass cls, const AnsiString& name)

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 using namespace gditest;
@@ -214,6 +216,41 @@ TEST(CanvasFigures, ArcRunsCounterClockwise)
     c.Canvas()->Arc(0, 0, 21, 21, 10, 0, 20, 10);
     EXPECT_EQ(InkBox(c), Rect(0, 0, 21, 21));
     EXPECT_EQ(Px(c, 15, 1), 0xFFFFFFu);
+}
+
+// An arc covers the same pixels wherever it is drawn; another pen width or
+// other ends cover their own (drawn in turn, as check boxes and radio
+// buttons draw theirs at every paint).
+TEST(CanvasFigures, ArcsCoverTheSamePixelsWhereverDrawn)
+{
+    struct ArcCase {
+        int Pen, Xs, Ys, Xe, Ye;
+    };
+    const ArcCase cases[] = {{1, 20, 10, 10, 0}, {3, 20, 10, 10, 0}, {1, 20, 10, 0, 10}, {1, 10, 0, 20, 10}};
+    // The ink of the arc drawn with its box at (x, y), as offsets from there
+    // (a wide pen's ink reaches a pixel out of the box).
+    auto inkAt = [](const ArcCase& a, int x, int y) {
+        TBitmap b;
+        MakeWhite(b, 40, 40);
+        b.Canvas()->Pen()->SetWidth(a.Pen);
+        b.Canvas()->Arc(x, y, x + 21, y + 21, x + a.Xs, y + a.Ys, x + a.Xe, y + a.Ye);
+        std::vector<std::pair<int, int>> ink;
+        for (int py = 0; py < 40; ++py)
+            for (int px = 0; px < 40; ++px)
+                if (Px(b, px, py) != 0xFFFFFFu)
+                    ink.push_back({px - x, py - y});
+        return ink;
+    };
+    std::vector<std::vector<std::pair<int, int>>> shapes;
+    for (const ArcCase& a : cases) {
+        const auto atOrigin = inkAt(a, 3, 3);
+        EXPECT_FALSE(atOrigin.empty());
+        EXPECT_EQ(inkAt(a, 13, 7), atOrigin) << "pen " << a.Pen << " from " << a.Xs << "," << a.Ys;
+        EXPECT_EQ(inkAt(a, 5, 16), atOrigin) << "pen " << a.Pen << " from " << a.Xs << "," << a.Ys;
+        for (const auto& other : shapes)
+            EXPECT_NE(atOrigin, other) << "pen " << a.Pen << " from " << a.Xs << "," << a.Ys;
+        shapes.push_back(atOrigin);
+    }
 }
 
 TEST(CanvasFigures, PieAndChordFillTheirPart)

@@ -55,6 +55,18 @@ public:
     using TDerived::TDerived;
 };
 
+// Two classes whose tables grow after their properties were looked up.
+class TGrowing : public TComponent {
+    V_CLASS(TGrowing, TComponent)
+public:
+    using TComponent::TComponent;
+};
+class TGrowingHeir : public TGrowing {
+    V_CLASS(TGrowingHeir, TGrowing)
+public:
+    using TGrowing::TGrowing;
+};
+
 void Register()
 {
     DefineEnum<TShade>("TShade", {"shLight", "shDark"});
@@ -76,6 +88,25 @@ TEST(Published, TablesAreInheritedAndRedeclaredPropertiesKeepTheirPlace)
     EXPECT_EQ(GetClass("tplain"), TPlain::StaticClass());
     EXPECT_EQ(GetClass("TBase"), nullptr); // built, but not registered by name
     EXPECT_THROW(FindClass("TNothing"), EClassNotFound);
+}
+
+// A lookup by name finds what the list holds, in any case, also after an
+// ancestor's table grew.
+TEST(Published, LookupByNameFollowsTablesThatGrow)
+{
+    const TClass heir = TGrowingHeir::StaticClass();
+    EXPECT_EQ(GetPropInfo(heir, "Late"), nullptr);
+    TPropInfo late;
+    late.Name = "Late";
+    ClassTable(TGrowing::StaticClass()).Props.push_back(late);
+    for (const char* name : {"Late", "LATE", "late"}) {
+        const TPropInfo* p = GetPropInfo(heir, name);
+        ASSERT_NE(p, nullptr) << name;
+        EXPECT_EQ(p->Name, "Late");
+        EXPECT_EQ(p, GetPropList(heir).back());
+    }
+    for (const char* name : {"Lat", "Later", "Lat\xC9", ""})
+        EXPECT_EQ(GetPropInfo(heir, name), nullptr) << name;
 }
 
 TEST(Published, PropertiesByName)

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace widgets {
 
@@ -32,6 +33,27 @@ std::map<StripLook, std::unique_ptr<TBitmap>>& KeptStrips()
 {
     static std::map<StripLook, std::unique_ptr<TBitmap>> kept;
     return kept;
+}
+
+// The two triangles of a skewed pair of size W x H at the origin, by size:
+// the regions are built again at every move and size of the button (each
+// property read from a form description moves it), and the spin edits of
+// a page share a few sizes.
+const std::pair<TRegion, TRegion>& SkewedHalves(int W, int H)
+{
+    static std::map<std::pair<int, int>, std::pair<TRegion, TRegion>> kept;
+    auto it = kept.find({W, H});
+    if (it == kept.end()) {
+        // A button sized again and again (a window resized) starts anew.
+        if (kept.size() >= 256)
+            kept.clear();
+        const TPoint up[] = {{0, H}, {W, 0}, {0, 0}};
+        const TPoint down[] = {{0, H}, {W, H}, {W, 0}};
+        it = kept.emplace(std::pair{W, H},
+                          std::pair{TRegion::FromPolygon(up, 3, WINDING), TRegion::FromPolygon(down, 3, WINDING)})
+                 .first;
+    }
+    return it->second;
 }
 
 } // namespace
@@ -114,10 +136,9 @@ void TVWKSpinButton::BuildRegions()
             regions_[Index(sbUp)] = TRegion::FromRect(0, 0, W, S);
             regions_[Index(sbDown)] = TRegion::FromRect(0, S, W, H);
         } else {
-            const TPoint up[] = {{0, H}, {W, 0}, {0, 0}};
-            const TPoint down[] = {{0, H}, {W, H}, {W, 0}};
-            regions_[Index(sbUp)] = TRegion::FromPolygon(up, 3, WINDING);
-            regions_[Index(sbDown)] = TRegion::FromPolygon(down, 3, WINDING);
+            const auto& [up, down] = SkewedHalves(W, H);
+            regions_[Index(sbUp)] = up;
+            regions_[Index(sbDown)] = down;
         }
     }
     for (auto& r : regions_)
