@@ -327,6 +327,13 @@ double StrToFloatDef(std::string_view s, double def)
 }
 
 namespace {
+// Upper case of the ASCII letters only: CompareText and SameText fold no
+// accented letter.
+unsigned char AsciiUpper(char ch)
+{
+    const auto c = static_cast<unsigned char>(ch);
+    return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c;
+}
 unsigned char AnsiUpper(unsigned char c)
 {
     if (c >= 'a' && c <= 'z')
@@ -418,11 +425,7 @@ int CompareText(std::string_view a, std::string_view b)
 {
     size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 'a' && x <= 'z')
-            x = static_cast<unsigned char>(x - 32);
-        if (y >= 'a' && y <= 'z')
-            y = static_cast<unsigned char>(y - 32);
+        const unsigned char x = AsciiUpper(a[i]), y = AsciiUpper(b[i]);
         if (x != y)
             return x < y ? -1 : 1;
     }
@@ -471,15 +474,8 @@ bool SameText(std::string_view a, std::string_view b)
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) {
-            unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-            if (x >= 'a' && x <= 'z')
-                x = static_cast<unsigned char>(x - 32);
-            if (y >= 'a' && y <= 'z')
-                y = static_cast<unsigned char>(y - 32);
-            if (x != y)
-                return false;
-        }
+        if (a[i] != b[i] && AsciiUpper(a[i]) != AsciiUpper(b[i]))
+            return false;
     return true;
 }
 
