@@ -28,6 +28,7 @@
 #include "widgets/vwk/graphics/VwkStartUp.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -92,6 +93,21 @@ void Settle()
     shell::MainForm->Host()->PaintNow();
 }
 
+// A user clicks a tab of a window that stands painted on the screen. On an
+// X server the window is shown when the server says so (its map and expose
+// come back through the event queue, and the first paint of the whole
+// window follows them); that start-up cost is startup_watch's, not the
+// first page's.
+void StandOnScreen()
+{
+    Settle();
+    QWindow* window = shell::MainForm->Host()->windowHandle();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (window && !window->isExposed() && std::chrono::steady_clock::now() < limit)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    Settle();
+}
+
 double ClickTab(const shell::PageRow& row)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -138,7 +154,7 @@ int OpenInFreshProcess(int argc, char** argv, TabSet set, int page, int rounds)
     TPageControl* tabs = TabsOf(set);
     tabs->SetVisible(true);
     shell::MainForm->SpeedBar->SetHeight(tabs->Top() + tabs->Height());
-    Settle();
+    StandOnScreen();
 
     const shell::PageRow* row = shell::FindPageRow(set, page);
     const std::vector<const shell::PageRow*> rows = OpeningRows();
