@@ -120,12 +120,31 @@ int PenWidth(HDC dc)
     return std::max(1, dc->S.Pen.Width);
 }
 
+// A line's pixels as spans: a run of pixels side by side on a row, walked
+// one way, is one span (a bevel's edge is a few spans, not hundreds). A
+// pixel walked again after a turn starts a span of its own, so that a
+// raster operation still meets it as often as the line does.
 Spans PixelsToSpans(const std::vector<QPoint>& px)
 {
     Spans s;
-    s.reserve(px.size());
-    for (const QPoint& p : px)
+    int way = 0; // +1 walking right, -1 left, 0 a single pixel so far
+    for (const QPoint& p : px) {
+        if (!s.empty() && s.back().Y == p.y()) {
+            Span& last = s.back();
+            if (way >= 0 && p.x() == last.X1) {
+                ++last.X1;
+                way = 1;
+                continue;
+            }
+            if (way <= 0 && p.x() == last.X0 - 1) {
+                --last.X0;
+                way = -1;
+                continue;
+            }
+        }
         s.push_back({p.y(), p.x(), p.x() + 1});
+        way = 0;
+    }
     return s;
 }
 

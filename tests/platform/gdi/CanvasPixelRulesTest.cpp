@@ -126,6 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 "........\n"
                                 "........\n"
                                 "........\n"},
+                      // Walked back over itself, an inverting pen meets the
+                      // pixels of the way back twice: they come back white.
+                      ShapeCase{"PolylineTurningBackInvertsItsPixelsTwice",
+                                [](TCanvas* c) {
+                                    c->Pen()->SetMode(pmNot);
+                                    c->Polyline({{1, 2}, {6, 2}, {3, 2}});
+                                    c->Polyline({{6, 4}, {1, 4}, {7, 4}});
+                                },
+                                "........\n"
+                                "........\n"
+                                ".###..#.\n"
+                                "........\n"
+                                ".#......\n"
+                                "........\n"},
                       ShapeCase{"PolygonClosedAndFilled",
                                 [](TCanvas* c) {
                                     c->Polygon({{1, 1}, {5, 1}, {5, 4}, {1, 4}});
