@@ -1,12 +1,13 @@
 # Included by ctest (CTestTestfile.cmake) for one test program: lists its
 # tests when the program is newer than the list, then adds its entries
 # (ProgramTests.cmake). Set before: VELTRIX_TESTS_PROGRAM, _NAME, _LABELS,
-# _REAL_TIME_SLOW, _LIST, _CMAKE.
+# _REAL_TIME_SLOW, _LIST, _CMAKE, _SIDE_BY_SIDE, _SIDE_BY_SIDE_SCRIPT.
 if(NOT EXISTS "${VELTRIX_TESTS_PROGRAM}")
   add_test("${VELTRIX_TESTS_NAME}_NOT_BUILT" "${VELTRIX_TESTS_NAME}_NOT_BUILT")
   return()
 endif()
-if(NOT EXISTS "${VELTRIX_TESTS_LIST}" OR "${VELTRIX_TESTS_PROGRAM}" IS_NEWER_THAN "${VELTRIX_TESTS_LIST}")
+if(NOT EXISTS "${VELTRIX_TESTS_LIST}" OR "${VELTRIX_TESTS_PROGRAM}" IS_NEWER_THAN "${VELTRIX_TESTS_LIST}"
+   OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${VELTRIX_TESTS_LIST}")
   execute_process(
     COMMAND "${VELTRIX_TESTS_CMAKE}" -E env QT_QPA_PLATFORM=offscreen "${VELTRIX_TESTS_PROGRAM}" --gtest_list_tests
     OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT 60)
@@ -43,7 +44,17 @@ if(NOT EXISTS "${VELTRIX_TESTS_LIST}" OR "${VELTRIX_TESTS_PROGRAM}" IS_NEWER_THA
       "set_tests_properties([==[${VELTRIX_TESTS_NAME}]==] PROPERTIES LABELS [==[${VELTRIX_TESTS_LABELS}]==] ${properties})\n")
   endif()
   if(real_time GREATER 0)
-    string(APPEND script "add_test([==[${VELTRIX_TESTS_NAME}:RealTime]==] [==[${VELTRIX_TESTS_PROGRAM}]==]"
+    # They wait on the real clock, not on the processor: side by side, they
+    # take about the time of the longest.
+    set(side_by_side ${VELTRIX_TESTS_SIDE_BY_SIDE})
+    if(side_by_side GREATER real_time)
+      set(side_by_side ${real_time})
+    endif()
+    set(command "[==[${VELTRIX_TESTS_PROGRAM}]==]")
+    if(side_by_side GREATER 1)
+      set(command "[==[${VELTRIX_TESTS_SIDE_BY_SIDE_SCRIPT}]==] ${side_by_side} ${command}")
+    endif()
+    string(APPEND script "add_test([==[${VELTRIX_TESTS_NAME}:RealTime]==] ${command}"
       " [==[--gtest_filter=*RealTime.*]==])\n"
       "set_tests_properties([==[${VELTRIX_TESTS_NAME}:RealTime]==] PROPERTIES LABELS slow ${properties})\n")
   endif()

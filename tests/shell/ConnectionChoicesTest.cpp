@@ -68,6 +68,7 @@ protected:
 // stored host back.
 TEST_F(ConnectionChoices, ControllersFoundOnTheNetworkAndTheStoredHost)
 {
+    PeersOnThreads();
     for (int count : {0, 1, 3}) {
         SCOPED_TRACE(::testing::Message() << count << " controllers");
         testkit::DiscoveryResponders responders(count);

@@ -61,6 +61,10 @@ protected:
         platform::SetDiscoveryTarget({"127.0.0.1", 9, 0});
         ResetLink();
         ShellFixture::SetUp();
+        // The peer answers in Settle, in this thread, and nobody answers the
+        // discovery: a wait of the program can only see what came before it,
+        // and needs no real moment for a peer (PeersOnThreads gives it back).
+        platform::Clock::SetAnswerGrace(0);
         for (std::size_t i = 0; i < peer.image.size(); ++i)
             peer.image[i] = static_cast<std::uint8_t>(i * 7 + i / 256 + 3);
         const char firmware[] = "V2.41 test";
@@ -95,6 +99,11 @@ protected:
             s.TcpPort = peer.ListenTcp();
         }
     }
+
+    // For peers that answer from threads of their own (discovery responders,
+    // camera servers, the peer's RunOnThread): each wait of the program on a
+    // descriptor gives them a real moment to answer.
+    void PeersOnThreads() { platform::Clock::SetAnswerGrace(platform::Clock::kVirtualAnswerGrace); }
 
     // Opens the dialog from the Connexion button; inside it types the code,
     // picks the action's radio and clicks Connexion.
@@ -180,13 +189,16 @@ private:
         const std::uint32_t delta = sent >= lastSent_ ? sent - lastSent_ : sent;
         lastSent_ = sent;
         if (peerOnThread) {
-            // The peer answers by itself: time waits for its whole answer.
+            // The peer answers by itself: time waits until it has read what
+            // the program wrote and, when it answered, until the answer is
+            // readable (one write on loopback, readable whole at once).
+            peerTarget_ += delta;
             const int fd = core::LinkDescriptor();
-            if (delta && fd >= 0) {
+            if (delta && fd >= 0 && peer.AwaitHandled(peerTarget_, 1000) && peer.Writes() != lastWrites_) {
                 pollfd p{fd, POLLIN, 0};
                 ::poll(&p, 1, 1000);
-                ::usleep(2000);
             }
+            lastWrites_ = peer.Writes();
             return;
         }
         peerTarget_ = std::max(peerTarget_ + delta, peer.BytesReceived());
@@ -205,6 +217,7 @@ private:
     platform::TTimer settle_{nullptr};
     std::uint32_t lastSent_ = 0;
     std::size_t peerTarget_ = 0;
+    std::uint64_t lastWrites_ = 0;
 };
 
 } // namespace shelltest

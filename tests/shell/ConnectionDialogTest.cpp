@@ -117,6 +117,7 @@ TEST_P(ConnectionDialog, RefusalsEndTheDialogWithTheirTexts)
 TEST_F(ConnectionDialogFixture, AnswersThatComeAtOnceAreKept)
 {
     UseLine(Line::Tcp);
+    PeersOnThreads();
     peer.RunOnThread();
     peerOnThread = true;
     Connect(&TForm_Lance_Comm::acqu);

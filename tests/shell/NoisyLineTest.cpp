@@ -12,7 +12,12 @@ using namespace shelltest;
 
 namespace {
 
-class NoisyLineRealTime : public ShellFixture {};
+// Each test runs once acquiring and once transmitting (the parameter:
+// transmit), in processes of their own when the suites run side by side.
+class NoisyLineRealTime : public ShellFixture, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Directions, NoisyLineRealTime, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Transmission" : "Acquisition"; });
 
 void ExpectExactImage(const TransferRun& run, bool transmit)
 {
@@ -26,28 +31,24 @@ void ExpectExactImage(const TransferRun& run, bool transmit)
 
 } // namespace
 
-TEST_F(NoisyLineRealTime, StrayBytesBehindEveryReplyCostNoLogin)
+TEST_P(NoisyLineRealTime, StrayBytesBehindEveryReplyCostNoLogin)
 {
-    for (bool transmit : {false, true}) {
-        SCOPED_TRACE(transmit ? "transmission" : "acquisition");
-        const TransferRun run = RunPacedTransfer(PacedLine::Pty, transmit, [](testkit::ControllerPeer& peer) {
-            peer.strayAfterReply = {0x81, 0x00};
-        });
-        ExpectExactImage(run, transmit);
-        EXPECT_EQ(run.peer->logins, 1);
-        EXPECT_EQ(transmit ? run.peer->writeAttempts.size() : run.peer->blocksRequested.size(), 448u);
-    }
+    const bool transmit = GetParam();
+    const TransferRun run = RunPacedTransfer(PacedLine::Pty, transmit, [](testkit::ControllerPeer& peer) {
+        peer.strayAfterReply = {0x81, 0x00};
+    });
+    ExpectExactImage(run, transmit);
+    EXPECT_EQ(run.peer->logins, 1);
+    EXPECT_EQ(transmit ? run.peer->writeAttempts.size() : run.peer->blocksRequested.size(), 448u);
 }
 
-TEST_F(NoisyLineRealTime, RefusedBlocksGoAgainWithoutALogin)
+TEST_P(NoisyLineRealTime, RefusedBlocksGoAgainWithoutALogin)
 {
-    for (bool transmit : {false, true}) {
-        SCOPED_TRACE(transmit ? "transmission" : "acquisition");
-        const TransferRun run =
-            RunPacedTransfer(PacedLine::Pty, transmit, [](testkit::ControllerPeer& peer) { peer.refuseEvery = 100; });
-        ExpectExactImage(run, transmit);
-        EXPECT_EQ(run.peer->refusalsSent, 4);
-        EXPECT_LT(run.peer->logins - 1, run.peer->refusalsSent);
-        EXPECT_EQ(transmit ? run.peer->writeAttempts.size() : run.peer->blocksRequested.size(), 448u + 4u);
-    }
+    const bool transmit = GetParam();
+    const TransferRun run =
+        RunPacedTransfer(PacedLine::Pty, transmit, [](testkit::ControllerPeer& peer) { peer.refuseEvery = 100; });
+    ExpectExactImage(run, transmit);
+    EXPECT_EQ(run.peer->refusalsSent, 4);
+    EXPECT_LT(run.peer->logins - 1, run.peer->refusalsSent);
+    EXPECT_EQ(transmit ? run.peer->writeAttempts.size() : run.peer->blocksRequested.size(), 448u + 4u);
 }
