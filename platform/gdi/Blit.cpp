@@ -128,6 +128,10 @@ bool Transfer(HDC dst, const Mapping& m, HDC src, std::uint32_t rop, const COLOR
     // Unscaled and unmirrored, a destination row reads one source row at a
     // fixed offset (transparent pictures are drawn so, pixel by pixel).
     const bool unscaled = useSrc && !m.MirrorX && !m.MirrorY && m.Source.size() == m.Dest.size();
+    // Scaled or mirrored, a plain copy between colour surfaces takes each
+    // destination row's source row once and its pixels as they are (a
+    // picture stretched into a button is thousands of pixels).
+    const bool scaledCopy = useSrc && !unscaled && !key && rop == SRCCOPY && !srcMono && !dstMono;
     const int srcWidth = srcPixels ? srcPixels->width() : 0, srcHeight = srcPixels ? srcPixels->height() : 0;
     const QRgb keyPix = key ? ToPixel(*key) & 0xFFFFFF : 0;
 
@@ -153,6 +157,18 @@ bool Transfer(HDC dst, const Mapping& m, HDC src, std::uint32_t rop, const COLOR
                 int n = std::min(x1 - x0, srcWidth - sx0);
                 if (n > 0)
                     std::memcpy(line + x0, srcRow + sx0, size_t(n) * sizeof(QRgb));
+                continue;
+            }
+            if (scaledCopy) {
+                const int sy = SourceOf(m, r.left(), y).y() - srcBase.y();
+                if (sy < 0 || sy >= srcHeight)
+                    continue;
+                const QRgb* row = reinterpret_cast<const QRgb*>(srcPixels->constScanLine(sy));
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const int sx = SourceOf(m, x, y).x() - srcBase.x();
+                    if (sx >= 0 && sx < srcWidth)
+                        line[x] = 0xFF000000u | (row[sx] & 0xFFFFFFu);
+                }
                 continue;
             }
             if (patternFill) {

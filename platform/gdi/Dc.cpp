@@ -9,11 +9,16 @@ QRegion TDC::EffectiveClip() const
     const QSize size = surface_ ? surface_->SurfaceSize() : QSize();
     if (size.isEmpty())
         return QRegion();
+    // Regions that share their data compare at once; a region made again
+    // with the same rectangles compares rectangle by rectangle.
+    if (clipMemo_ && clipMemo_->Size == size && clipMemo_->System == SystemClip && clipMemo_->Clip == S.Clip)
+        return clipMemo_->Result;
     QRegion r(QRect(QPoint(0, 0), size));
     if (SystemClip)
         r &= *SystemClip;
     if (S.Clip)
         r &= *S.Clip;
+    clipMemo_ = ClipMemo{size, SystemClip, S.Clip, r};
     return r;
 }
 

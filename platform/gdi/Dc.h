@@ -136,7 +136,17 @@ public:
     bool Monochrome() const { return surface_ && surface_->SurfaceMonochrome(); }
 
 private:
+    // The last EffectiveClip and what it was made of: a control's paint
+    // draws dozens of shapes through an unchanged clip, and building the
+    // intersection again for each cost more than drawing many of them.
+    struct ClipMemo {
+        QSize Size;
+        std::optional<QRegion> System, Clip;
+        QRegion Result;
+    };
+
     TDrawSurface* surface_;
+    mutable std::optional<ClipMemo> clipMemo_;
 };
 
 using HDC = TDC*;

@@ -10,10 +10,21 @@
 namespace platform {
 
 namespace {
-std::map<AnsiString, AnsiString>& Texts()
+// A class's description: its text, or the binary form made from it.
+struct Description {
+    AnsiString Text;
+    const std::uint8_t* Binary = nullptr;
+    std::size_t Size = 0;
+};
+std::map<AnsiString, Description>& Descriptions()
 {
-    static std::map<AnsiString, AnsiString> m; // upper-case class name
+    static std::map<AnsiString, Description> m; // upper-case class name
     return m;
+}
+const Description* FindDescription(const AnsiString& className)
+{
+    auto it = Descriptions().find(UpperCase(className));
+    return it == Descriptions().end() ? nullptr : &it->second;
 }
 std::function<TComponent*(const AnsiString&)>& Finder()
 {
@@ -24,33 +35,42 @@ std::function<TComponent*(const AnsiString&)>& Finder()
 
 void RegisterFormText(const AnsiString& className, const AnsiString& text)
 {
-    Texts()[UpperCase(className)] = text;
+    Descriptions()[UpperCase(className)] = Description{text};
+}
+
+void RegisterFormBinary(const AnsiString& className, const std::uint8_t* data, std::size_t size)
+{
+    Descriptions()[UpperCase(className)] = Description{{}, data, size};
 }
 
 void UnRegisterFormText(const AnsiString& className)
 {
-    Texts().erase(UpperCase(className));
+    Descriptions().erase(UpperCase(className));
 }
 
 const AnsiString* FindFormText(const AnsiString& className)
 {
-    auto it = Texts().find(UpperCase(className));
-    return it == Texts().end() ? nullptr : &it->second;
+    const Description* d = FindDescription(className);
+    return d && !d->Binary ? &d->Text : nullptr;
 }
 
 bool HasFormText(TClass cls)
 {
-    return cls && FindFormText(cls->Name) != nullptr;
+    return cls && FindDescription(cls->Name) != nullptr;
 }
 
 bool InitInheritedComponent(TComponent* Instance)
 {
-    std::vector<const AnsiString*> chain;
+    std::vector<const Description*> chain;
     for (TClass c = Instance->ClassType(); c; c = c->Parent)
-        if (const AnsiString* t = FindFormText(c->Name))
-            chain.insert(chain.begin(), t);
-    for (const AnsiString* t : chain)
-        ReadComponentText(*t, Instance);
+        if (const Description* d = FindDescription(c->Name))
+            chain.insert(chain.begin(), d);
+    for (const Description* d : chain) {
+        if (d->Binary)
+            ReadComponentBinary(d->Binary, d->Size, Instance);
+        else
+            ReadComponentText(d->Text, Instance);
+    }
     return !chain.empty();
 }
 
@@ -67,6 +87,15 @@ TComponent* ReadComponentText(const AnsiString& text, TComponent* Root)
 {
     TMemoryStream bin;
     ObjectTextToBinary(text, &bin);
+    bin.SetPosition(0);
+    TReader r(&bin);
+    return r.ReadRootComponent(Root);
+}
+
+TComponent* ReadComponentBinary(const std::uint8_t* data, std::size_t size, TComponent* Root)
+{
+    TMemoryStream bin;
+    bin.WriteBuffer(data, static_cast<std::int64_t>(size));
     bin.SetPosition(0);
     TReader r(&bin);
     return r.ReadRootComponent(Root);

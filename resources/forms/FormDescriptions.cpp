@@ -1,7 +1,5 @@
 #include "resources/forms/FormDescriptions.h"
 
-#include "platform/stream/FormResources.h"
-
 #include <cctype>
 
 namespace resources {
@@ -34,18 +32,6 @@ std::string FormDescriptionText(const FormDescriptionFile& file)
     for (const char* const* p = file.Pieces; *p; ++p)
         text += *p;
     return text;
-}
-
-void RegisterFormDescriptions()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    for (const FormDescriptionFile* f = kFormDescriptionFiles; f->FileName; ++f) {
-        const AnsiString text = platform::Utf8ToAnsi(FormDescriptionText(*f));
-        platform::RegisterFormText(DescribedClassName(text), text);
-    }
 }
 
 } // namespace resources

@@ -1,9 +1,11 @@
 #pragma once
-// The text descriptions of the program's forms and frames, built into the
-// program from resources/forms/*.form (UTF-8 files, one per form class).
+// The descriptions of the program's forms and frames, built into the
+// program from resources/forms/*.form (UTF-8 files, one per form class):
+// their texts, and the binary form the program reads.
 
 #include "platform/sys/Cp1252.h"
 
+#include <cstddef>
 #include <string>
 
 namespace resources {
@@ -26,7 +28,20 @@ extern const FormDescriptionFile kFormDescriptionFiles[];
 // the text does not start with an object.
 platform::AnsiString DescribedClassName(const platform::AnsiString& text);
 
-// Registers every description under its class, converted to CP1252, once.
+// A description in the binary form the reader takes, made from its text
+// when the program is built (resources/forms/MakeFormBinaries.cpp): a form
+// made for the first time reads it without parsing the text.
+struct FormDescriptionBinary {
+    const char* ClassName; // "TForm_A_propos"
+    const unsigned char* Data;
+    std::size_t Size;
+};
+
+// Every description in the binary form, in the order of the texts, ended by
+// an entry whose ClassName is null.
+extern const FormDescriptionBinary kFormDescriptionBinaries[];
+
+// Registers every description under its class, in the binary form, once.
 void RegisterFormDescriptions();
 
 } // namespace resources

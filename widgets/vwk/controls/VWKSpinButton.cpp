@@ -59,8 +59,7 @@ const std::pair<TRegion, TRegion>& SkewedHalves(int W, int H)
 } // namespace
 
 TVWKSpinButton::TVWKSpinButton(TComponent* AOwner)
-    : TVWKGraphicControl(AOwner), strip_(std::make_unique<TBitmap>()),
-      repeat_(TNotifyEvent(this, &TVWKSpinButton::TimerExpired))
+    : TVWKGraphicControl(AOwner), repeat_(TNotifyEvent(this, &TVWKSpinButton::TimerExpired))
 {
     SetCtlXP(true);
     SetBounds(Left(), Top(), 20, 20);
@@ -165,24 +164,22 @@ void TVWKSpinButton::CreateStates()
         buttons = buttons << 1 | (btns_.Contains(b) ? 1u : 0u);
     std::unique_ptr<TBitmap>& kept =
         KeptStrips()[StripLook{W, H, stripHeight, buttons, simple, int(style_), int(frameStyle_), Color(), hotColor_}];
-    if (kept) {
-        strip_->Assign(kept.get());
-        return;
+    if (!kept) {
+        kept = std::make_unique<TBitmap>();
+        DrawStrip(*kept, present, simple, stripHeight);
     }
-    DrawStrip(present, simple, stripHeight);
-    kept = std::make_unique<TBitmap>();
-    kept->Assign(strip_.get());
+    strip_ = kept.get();
 }
 
-void TVWKSpinButton::DrawStrip(int present, bool simple, int stripHeight)
+void TVWKSpinButton::DrawStrip(TBitmap& strip, int present, bool simple, int stripHeight)
 {
     const int W = cellWidth_;
-    strip_->SetSize(std::max(present * 4 * W, 0), std::max(stripHeight, 0));
+    strip.SetSize(std::max(present * 4 * W, 0), std::max(stripHeight, 0));
     if (simple) {
-        TCanvas* c = strip_->Canvas();
+        TCanvas* c = strip.Canvas();
         c->Brush()->SetStyle(bsSolid);
         c->Brush()->SetColor(Color());
-        c->FillRect(Rect(0, 0, strip_->Width(), strip_->Height()));
+        c->FillRect(Rect(0, 0, strip.Width(), strip.Height()));
         for (int d = 0; d < 2; ++d)
             for (int s = 0; s < 4; ++s)
                 VWKDrawSpinHalfCell(c, d * 4 * W, W, stripHeight, d == 1, TVWKButtonPartState(s), hotColor_);
@@ -190,10 +187,10 @@ void TVWKSpinButton::DrawStrip(int present, bool simple, int stripHeight)
     }
     for (TVWKSingleSpinButton b : AllButtons)
         if (btns_.Contains(b))
-            DrawState(b, Number(b));
+            DrawState(strip, b, Number(b));
 }
 
-void TVWKSpinButton::DrawState(TVWKSingleSpinButton Button, int Number)
+void TVWKSpinButton::DrawState(TBitmap& strip, TVWKSingleSpinButton Button, int Number)
 {
     const int W = cellWidth_, H = cellHeight_;
     if (W <= 0 || H <= 0)
@@ -204,7 +201,7 @@ void TVWKSpinButton::DrawState(TVWKSingleSpinButton Button, int Number)
     for (int s = 0; s < 4; ++s) {
         VWKDrawSpinFullCell(cell.Canvas(), W, H, btns_, Button, TVWKButtonPartState(s), look);
         const int x = (4 * Number + s) * W;
-        strip_->Canvas()->CopyRect(Rect(x, 0, x + W, H), cell.Canvas(), Rect(0, 0, W, H));
+        strip.Canvas()->CopyRect(Rect(x, 0, x + W, H), cell.Canvas(), Rect(0, 0, W, H));
     }
 }
 
@@ -232,9 +229,6 @@ void TVWKSpinButton::Paint()
             canvas->CopyRect(box, strip_->Canvas(), Rect(x, 0, x + W, strip_->Height()));
             continue;
         }
-        TBitmap cell;
-        cell.SetSize(W, H);
-        cell.Canvas()->CopyRect(Rect(0, 0, W, H), strip_->Canvas(), Rect(x, 0, x + W, H));
         // The region narrows the clip the canvas has, and that clip comes
         // back afterwards: the parent's own clip stays in force.
         HDC dc = canvas->Handle();
@@ -247,6 +241,15 @@ void TVWKSpinButton::Paint()
         const bool hadClip = GetClipRgn(dc, saved) == 1;
         ExtSelectClipRgn(dc, &clip, RGN_AND);
         TScopeExit restore([&] { SelectClipRgn(dc, hadClip ? &saved : nullptr); });
+        // A cell of the button's own size is copied from the strip as it
+        // stands; another size is stretched from the whole cell.
+        if (box.Width() == W && box.Height() == H) {
+            canvas->CopyRect(box, strip_->Canvas(), Rect(x, 0, x + W, H));
+            continue;
+        }
+        TBitmap cell;
+        cell.SetSize(W, H);
+        cell.Canvas()->CopyRect(Rect(0, 0, W, H), strip_->Canvas(), Rect(x, 0, x + W, H));
         canvas->StretchDraw(box, &cell);
     }
 }

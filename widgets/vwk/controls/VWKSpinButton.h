@@ -96,16 +96,18 @@ private:
     void BuildRegions();
     // Regions, cell size and the strip of cells, as the next paint shows.
     void CreateStates();
-    void DrawStrip(int present, bool simple, int stripHeight);
+    void DrawStrip(platform::TBitmap& strip, int present, bool simple, int stripHeight);
     // The four full cells of one button in classic drawing.
-    void DrawState(TVWKSingleSpinButton Button, int Number);
+    void DrawState(platform::TBitmap& strip, TVWKSingleSpinButton Button, int Number);
     // The button's new state for the point (control coordinates) and shift;
     // true when it changed.
     bool CheckRgn(TVWKSingleSpinButton Button, platform::TShiftState Shift, int X, int Y);
     void FireClick(TVWKSingleSpinButton Button);
     void TimerExpired(TObject* Sender);
 
-    std::unique_ptr<platform::TBitmap> strip_;
+    // The strip of the button's look, shared with the buttons that look the
+    // same; kept for the whole run.
+    platform::TBitmap* strip_ = nullptr;
     TVWKSpinButtons btns_{sbUp};
     TVWKExtSpinBtnStyle style_ = seSpinEdit;
     bool skew_ = true;
