@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 using namespace platform;
@@ -66,6 +67,31 @@ TEST(Clip, TheOwnersAreaStaysWhenTheClipRegionIsRemoved)
     FillAll(b);
     EXPECT_EQ(InkBox(b), Rect(4, 0, 8, 4));
     dc->SystemClip.reset();
+}
+
+TEST(Clip, EveryChangeOfTheDrawableAreaIsFollowed)
+{
+    // The area is kept from one drawing to the next; each of what it is
+    // made of (the clip region, set through the API or in place, the
+    // owner's area, a saved state, the surface's size) changes it.
+    TBitmap b;
+    MakeWhite(b, 8, 4);
+    HDC dc = b.Canvas()->Handle();
+    const auto inkAfter = [&](const std::function<void()>& change) {
+        MakeWhite(b, b.Width(), b.Height());
+        change();
+        FillAll(b);
+        return InkBox(b);
+    };
+    EXPECT_EQ(inkAfter([&] { IntersectClipRect(dc, 1, 1, 3, 3); }), Rect(1, 1, 3, 3));
+    const int saved = SaveDC(dc);
+    EXPECT_EQ(inkAfter([&] { IntersectClipRect(dc, 2, 2, 3, 3); }), Rect(2, 2, 3, 3));
+    EXPECT_EQ(inkAfter([&] { RestoreDC(dc, saved); }), Rect(1, 1, 3, 3));
+    EXPECT_EQ(inkAfter([&] { dc->S.Clip = QRegion(5, 0, 2, 4); }), Rect(5, 0, 7, 4));
+    EXPECT_EQ(inkAfter([&] { dc->SystemClip = QRegion(6, 0, 2, 4); }), Rect(6, 0, 7, 4));
+    EXPECT_EQ(inkAfter([&] { dc->SystemClip.reset(), SelectClipRgn(dc, nullptr); }), Rect(0, 0, 8, 4));
+    EXPECT_EQ(inkAfter([&] { b.SetSize(12, 4); }), Rect(0, 0, 12, 4));
+    EXPECT_EQ(b.Canvas()->Handle()->EffectiveClip(), QRegion(0, 0, 12, 4));
 }
 
 TEST(Origins, WindowAndViewportOriginsMoveTheDrawing)

@@ -136,6 +136,38 @@ TEST(RasterOps, StretchAndMirror)
     EXPECT_EQ(Picture(dst), "..##\n....\n");
 }
 
+TEST(RasterOps, StretchedCopyGivesWhatTheGeneralTransferGives)
+{
+    // A plain copy that scales or mirrors takes a shorter way than the other
+    // operations; through a white brush MERGECOPY gives the source too, the
+    // general way. Both leave the same pixels, also through a clip and when
+    // the source is the destination itself.
+    TBitmap src;
+    MakeWhite(src, 7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            src.Canvas()->SetPixel(x, y, TColor((x * 37 + y * 91) * 0x010305 & 0xFFFFFF));
+    struct Box {
+        int X, Y, W, H;
+    };
+    const Box boxes[] = {{0, 0, 13, 9}, {1, 2, 4, 3}, {12, 0, -11, 7}, {2, 10, 9, -6}, {3, 1, 7, 5}};
+    for (const Box& box : boxes)
+        for (const bool self : {false, true}) {
+            TBitmap ways[2];
+            for (int w = 0; w < 2; ++w) {
+                MakeWhite(ways[w], 14, 11);
+                ways[w].Canvas()->Draw(0, 6, &src);
+                HDC dc = ways[w].Canvas()->Handle();
+                IntersectClipRect(dc, 1, 1, 13, 10);
+                ways[w].Canvas()->Brush()->SetColor(clWhite);
+                TCanvas* from = self ? ways[w].Canvas() : src.Canvas();
+                const int sy = self ? 6 : 0;
+                StretchBlt(dc, box.X, box.Y, box.W, box.H, from->Handle(), 0, sy, 7, 5, w == 0 ? SRCCOPY : MERGECOPY);
+            }
+            EXPECT_EQ(ways[0].ToImage(), ways[1].ToImage()) << box.X << "," << box.W << (self ? " self" : "");
+        }
+}
+
 TEST(RasterOps, CopyWithinOneBitmapReadsTheOldPixels)
 {
     TBitmap b;

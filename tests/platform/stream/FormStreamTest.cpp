@@ -215,6 +215,32 @@ TEST_F(FormStream, InlineFrameTakesItsOwnDescriptionThenTheFormsChanges)
     EXPECT_EQ(WriteComponentText(form.get()), kFormWithFrame);
 }
 
+TEST_F(FormStream, ADescriptionInTheBinaryFormReadsAsItsText)
+{
+    // The frame's description registered as the converter's output: the
+    // same tree, the same text written back; a later registration of
+    // either kind replaces it.
+    TMemoryStream bin;
+    ObjectTextToBinary(kFrame, &bin);
+    RegisterFormBinary("TTestFrame", bin.Memory(), static_cast<std::size_t>(bin.Size()));
+    EXPECT_EQ(FindFormText("TTestFrame"), nullptr);
+    EXPECT_TRUE(HasFormText(TTestFrame::StaticClass()));
+    auto form = Read(kFormWithFrame);
+    auto* frame = dynamic_cast<TTestFrame*>(form->FindComponent("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Caption(), "Cadre");
+    EXPECT_EQ(frame->Label1->Buddy()->Name(), "Label2");
+    EXPECT_EQ(WriteComponentText(form.get()), kFormWithFrame);
+
+    AnsiString other = kFrame;
+    other.replace(other.find("'Cadre'"), 7, "'Autre cadre'");
+    RegisterFormText("TTestFrame", other);
+    ASSERT_NE(FindFormText("TTestFrame"), nullptr);
+    EXPECT_EQ(dynamic_cast<TTestFrame*>(Read(kFormWithFrame)->FindComponent("Frame1"))->Caption(), "Autre cadre");
+    RegisterFormBinary("TTestFrame", bin.Memory(), static_cast<std::size_t>(bin.Size()));
+    EXPECT_EQ(dynamic_cast<TTestFrame*>(Read(kFormWithFrame)->FindComponent("Frame1"))->Caption(), "Cadre");
+}
+
 TEST_F(FormStream, StrictAboutUnknownNames)
 {
     // An empty message: only the class of the exception matters.

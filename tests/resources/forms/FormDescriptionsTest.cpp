@@ -1,7 +1,11 @@
 // The form descriptions built into the program: each is its file byte for
 // byte, every file is there, and no piece is longer than one literal a
-// compiler must take.
+// compiler must take; the binary form the program reads is what the
+// program's converter makes of each text.
 #include "resources/forms/FormDescriptions.h"
+
+#include "platform/rtl/Stream.h"
+#include "platform/stream/TextFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <vector>
 
 TEST(FormDescriptions, BuiltInTextsAreTheFilesByteForByte)
 {
@@ -34,4 +39,18 @@ TEST(FormDescriptions, BuiltInTextsAreTheFilesByteForByte)
     // The largest description needs more than one piece, so the cutting is
     // exercised.
     EXPECT_GT(longest, 65535u);
+}
+
+TEST(FormDescriptions, BuiltInBinariesAreTheTextsConverted)
+{
+    const resources::FormDescriptionBinary* b = resources::kFormDescriptionBinaries;
+    for (const resources::FormDescriptionFile* f = resources::kFormDescriptionFiles; f->FileName; ++f, ++b) {
+        ASSERT_NE(b->ClassName, nullptr) << f->FileName;
+        const platform::AnsiString text = platform::Utf8ToAnsi(resources::FormDescriptionText(*f));
+        EXPECT_EQ(b->ClassName, resources::DescribedClassName(text)) << f->FileName;
+        platform::TMemoryStream converted;
+        platform::ObjectTextToBinary(text, &converted);
+        EXPECT_EQ(std::vector<unsigned char>(b->Data, b->Data + b->Size), converted.Bytes()) << f->FileName;
+    }
+    EXPECT_EQ(b->ClassName, nullptr);
 }

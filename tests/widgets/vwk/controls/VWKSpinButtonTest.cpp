@@ -318,3 +318,20 @@ TEST(VWKSpinButton, PairCellsShowEachButtonsState)
     EXPECT_EQ(testkit::CountRgb(d.copy(0, 0, 8, 8), 0x000000), 9);
     EXPECT_EQ(testkit::CountRgb(d.copy(9, 9, 8, 8), 0x000000), 9);
 }
+
+TEST(VWKSpinButton, ButtonsOfOneLookDrawAlikeAndAChangedLookDrawsAnew)
+{
+    // Buttons of one look share the cells they are drawn from; a button
+    // whose colour changes draws in its new colour, the others as before.
+    for (const bool skew : {true, false}) {
+        VWKSpinButtonRig a({sbUp, sbDown}, 17, 17, skew), b({sbUp, sbDown}, 17, 17, skew);
+        const QImage before = a.Picture();
+        EXPECT_EQ(b.Picture(), before) << skew;
+        EXPECT_EQ(testkit::CountRgb(before, 0xFFFF00), 0) << skew;
+        b.spin->SetColor(clYellow);
+        b.shown->PaintNow();
+        a.shown->PaintNow();
+        EXPECT_GT(testkit::CountRgb(b.Picture(), 0xFFFF00), 100) << skew;
+        EXPECT_EQ(a.Picture(), before) << skew;
+    }
+}
