@@ -43,8 +43,8 @@ int main(int argc, char** argv)
         for (std::size_t i = 0; i < bytes.size(); ++i)
             body << (i % kBytesPerLine == 0 ? "\n    " : " ") << unsigned(bytes[i]) << ',';
         body << "\n};\n\n";
-        table << "    {\"" << resources::DescribedClassName(text) << "\", kBinary" << index << ", sizeof kBinary" << index
-              << "},\n";
+        table << "    {\"" << resources::DescribedClassName(text) << "\", kBinary" << index << ", sizeof kBinary"
+              << index << "},\n";
     }
     body << "} // namespace\n\nextern const FormDescriptionBinary kFormDescriptionBinaries[] = {\n"
          << table.str() << "    {nullptr, nullptr, 0},\n};\n\n} // namespace resources\n";
