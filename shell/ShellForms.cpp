@@ -3,6 +3,8 @@
 #include "platform/controls/StdControls.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/TextCache.h"
 #include "platform/sys/Directories.h"
 #include "resources/forms/FormDescriptions.h"
 #include "shell/APropos.h"
@@ -34,6 +36,26 @@ void RegisterShellForms()
     resources::RegisterFormDescriptions();
 }
 
+namespace {
+
+// The letters most captions of the pages are made of.
+const char* const kCaptionLetters = " '-./0123456789abcdefghijklmnopqrstuvwxyz\xE0\xE7\xE8\xE9\xEA\xF4";
+
+// A page is a child window whose caption bar is drawn in its font made
+// bold, and whose controls mostly use its font as it is: every page's
+// first open loaded the bold font and rendered the glyphs of both. Done
+// once here, as the main window is made.
+void PreparePageFonts(platform::TFont* formFont)
+{
+    platform::TFont font;
+    font.Assign(formFont);
+    platform::PrepareFontGlyphs(font.GetLogFont(), kCaptionLetters);
+    font.SetStyle(platform::TFontStyles{platform::TFontStyle::fsBold});
+    platform::PrepareFontGlyphs(font.GetLogFont(), kCaptionLetters);
+}
+
+} // namespace
+
 void CreateMainWindows()
 {
     platform::RecordStartDirectory();
@@ -41,6 +63,7 @@ void CreateMainWindows()
     platform::Application->Initialize();
     platform::Application->SetTitle("Veltrix");
     platform::Application->CreateForm(MainForm);
+    PreparePageFonts(MainForm->Font());
     platform::Application->CreateForm(Form_Accueil);
 }
 

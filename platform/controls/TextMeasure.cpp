@@ -3,6 +3,9 @@
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/DcGuards.h"
 #include "platform/gdi/DrawText.h"
+#include "platform/rtl/ScopeGuards.h"
+
+#include <memory>
 
 namespace platform {
 
@@ -16,18 +19,39 @@ struct ScreenCanvas {
     explicit ScreenCanvas(TFont* font) { canvas.SetFont(font); }
 };
 
+// Measures with the thread's screen canvas, set to the font: labels measure
+// at each property a form description sets, tab controls at each layout,
+// and making a canvas and its context cost more than the measure. A measure
+// made while another runs (from a handler of the font) takes a canvas of
+// its own.
+template <class Measure>
+auto WithScreenCanvas(TFont* font, Measure measure)
+{
+    thread_local std::unique_ptr<ScreenCanvas> kept;
+    thread_local bool busy = false;
+    if (busy) {
+        ScreenCanvas own(font);
+        return measure(own.canvas);
+    }
+    busy = true;
+    TScopeExit done([] { busy = false; });
+    if (kept)
+        kept->canvas.SetFont(font);
+    else
+        kept = std::make_unique<ScreenCanvas>(font);
+    return measure(kept->canvas);
+}
+
 } // namespace
 
 void MeasureText(TFont* Font, const AnsiString& Text, TRect& Rect, unsigned Format)
 {
-    ScreenCanvas s(Font);
-    DrawText(s.canvas.Handle(), Text, Rect, Format | DT_CALCRECT);
+    WithScreenCanvas(Font, [&](TCanvas& c) { return DrawText(c.Handle(), Text, Rect, Format | DT_CALCRECT); });
 }
 
 int FontLineHeight(TFont* Font)
 {
-    ScreenCanvas s(Font);
-    return s.canvas.TextHeight("Wg");
+    return WithScreenCanvas(Font, [](TCanvas& c) { return c.TextHeight("Wg"); });
 }
 
 } // namespace platform
@@ -36,11 +60,12 @@ namespace platform {
 
 std::vector<int> PrefixWidths(TFont* Font, const AnsiString& Text)
 {
-    ScreenCanvas s(Font);
-    std::vector<int> w(Text.size() + 1, 0);
-    for (std::size_t i = 1; i <= Text.size(); ++i)
-        w[i] = s.canvas.TextWidth(Text.substr(0, i));
-    return w;
+    return WithScreenCanvas(Font, [&](TCanvas& c) {
+        std::vector<int> w(Text.size() + 1, 0);
+        for (std::size_t i = 1; i <= Text.size(); ++i)
+            w[i] = c.TextWidth(Text.substr(0, i));
+        return w;
+    });
 }
 
 } // namespace platform

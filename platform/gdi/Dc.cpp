@@ -38,11 +38,13 @@ void DeleteDC(HDC dc)
     delete dc;
 }
 
-TDcCall::TDcCall(HDC dc, TCanvasCall call) : dc_(dc)
+TDcCall::TDcCall(HDC dc, const TCanvasCall& made) : dc_(dc)
 {
     if (!dc_)
         return;
+    // Copied only for a recorder: every drawing call passes here.
     if (dc_->Recorder) {
+        TCanvasCall call = made;
         call.Depth = dc_->Depth;
         call.PenColor = dc_->S.Pen.Color;
         call.PenWidth = dc_->S.Pen.Width;

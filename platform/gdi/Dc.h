@@ -159,7 +159,7 @@ void DeleteDC(HDC dc);
 // Records a call of the drawing API on the context's recorder while it runs.
 class TDcCall {
 public:
-    TDcCall(HDC dc, TCanvasCall call);
+    TDcCall(HDC dc, const TCanvasCall& call);
     ~TDcCall();
     TDcCall(const TDcCall&) = delete;
     TDcCall& operator=(const TDcCall&) = delete;

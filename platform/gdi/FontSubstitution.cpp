@@ -11,6 +11,7 @@
 #include <mutex>
 #include <strings.h>
 #include <tuple>
+#include <utility>
 
 namespace platform {
 
@@ -108,13 +109,21 @@ QString AnsiToQString(const AnsiString& s)
 
 const TRealizedFont& RealizeFont(const TLogFont& lf)
 {
-    std::lock_guard<std::mutex> lock(CacheMutex());
-    static std::map<Key, std::unique_ptr<TRealizedFont>> cache;
     Key key{lf.lfHeight,    lf.lfWidth,     lf.lfWeight,         lf.lfCharSet,  lf.lfItalic,
             lf.lfUnderline, lf.lfStrikeOut, lf.lfPitchAndFamily, lf.lfFaceName, lf.lfQuality == ANTIALIASED_QUALITY};
+    // A paint asks for the same font again and again (each measure and each
+    // caption): the thread's last answer serves without the lock and the
+    // search. Realised fonts are never freed.
+    thread_local std::pair<Key, const TRealizedFont*> last;
+    if (last.second && last.first == key)
+        return *last.second;
+    std::lock_guard<std::mutex> lock(CacheMutex());
+    static std::map<Key, std::unique_ptr<TRealizedFont>> cache;
     auto it = cache.find(key);
-    if (it != cache.end())
+    if (it != cache.end()) {
+        last = {std::move(key), it->second.get()};
         return *it->second;
+    }
 
     QString family = SubstituteFontFamily(lf.lfFaceName);
     int px;
@@ -159,7 +168,8 @@ const TRealizedFont& RealizeFont(const TLogFont& lf)
     tm.tmPitchAndFamily = (fixed ? 0 : TMPF_FIXED_PITCH) | TMPF_VECTOR | TMPF_TRUETYPE | (fixed ? FF_MODERN : FF_SWISS);
     tm.tmCharSet = lf.lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : lf.lfCharSet;
     const TRealizedFont& ref = *rf;
-    cache.emplace(key, std::move(rf));
+    last = {key, &ref};
+    cache.emplace(std::move(key), std::move(rf));
     return ref;
 }
 

@@ -52,9 +52,8 @@ inline QRgb* Row(uchar* bits, qsizetype stride, int y)
     return reinterpret_cast<QRgb*>(bits + stride * y);
 }
 
-inline void PaintRun(Target& t, uchar* bits, int y, int x0, int x1, const PixelSource* src, QRgb solid, int rop2)
+inline void PaintRun(Target& t, QRgb* line, int y, int x0, int x1, const PixelSource* src, QRgb solid, int rop2)
 {
-    QRgb* line = Row(bits, t.Image->bytesPerLine(), y);
     if (!src) {
         FillRun(line, x0, x1, solid, rop2, t.Mono);
         return;
@@ -92,13 +91,27 @@ void PaintSpansImpl(Target& t, const Spans& spans, const PixelSource* src, QRgb 
     if (!t.Image || t.Image->isNull() || t.Clip.isEmpty() || rop2 == kNop)
         return;
     const QRect box = t.Clip.boundingRect();
+    uchar* const bits = t.Image->bits();
+    const qsizetype stride = t.Image->bytesPerLine();
+    if (!src && t.Clip.rectCount() == 1) {
+        // One rectangle (a caption inside its box, a shape inside one
+        // control): each span is cut to it, without the search.
+        for (const Span& s : spans) {
+            if (s.Y < box.top() || s.Y > box.bottom())
+                continue;
+            const int x0 = std::max(s.X0, box.left()), x1 = std::min(s.X1, box.right() + 1);
+            if (x0 < x1)
+                FillRun(Row(bits, stride, s.Y), x0, x1, solid, rop2, t.Mono);
+        }
+        return;
+    }
     const QRect* rects = t.Clip.begin();
     const QRect* rectsEnd = t.Clip.end();
     const bool banded = Banded(rects, rectsEnd);
-    uchar* bits = t.Image->bits();
     for (const Span& s : spans) {
         if (s.Y < box.top() || s.Y > box.bottom() || s.X1 <= s.X0)
             continue;
+        QRgb* line = Row(bits, stride, s.Y);
         for (const QRect* r = FirstOnRow(rects, rectsEnd, s.Y, banded); r != rectsEnd && (!banded || r->top() <= s.Y);
              ++r) {
             if (s.Y > r->bottom())
@@ -106,7 +119,7 @@ void PaintSpansImpl(Target& t, const Spans& spans, const PixelSource* src, QRgb 
             int x0 = std::max(s.X0, r->left());
             int x1 = std::min(s.X1, r->right() + 1);
             if (x0 < x1)
-                PaintRun(t, bits, s.Y, x0, x1, src, solid, rop2);
+                PaintRun(t, line, s.Y, x0, x1, src, solid, rop2);
         }
     }
 }
@@ -154,9 +167,16 @@ void PaintRectSolid(Target& t, const QRect& rect, QRgb color, int rop2)
 {
     if (!t.Image || t.Image->isNull() || rect.isEmpty() || rop2 == kNop)
         return;
+    if (!t.Clip.boundingRect().intersects(rect))
+        return;
     uchar* bits = t.Image->bits();
     const qsizetype stride = t.Image->bytesPerLine();
-    for (const QRect& r : t.Clip& rect) {
+    // The clip's rectangles do not overlap: each one's part of the
+    // rectangle is filled on its own, without a region made for it.
+    for (const QRect& c : t.Clip) {
+        const QRect r = c & rect;
+        if (r.isEmpty())
+            continue;
         const int x0 = r.left(), x1 = r.right() + 1;
         const QRgb* first = Row(bits, stride, r.top());
         FillRun(Row(bits, stride, r.top()), x0, x1, color, rop2, t.Mono);

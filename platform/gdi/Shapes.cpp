@@ -84,12 +84,37 @@ bool ClearBrush(const TLogBrush& b)
     return !(b.Pattern && !b.Pattern->isNull()) && b.Style == bsClear;
 }
 
+// A rectangle copied from a picture brush, on a colour surface: the
+// pattern's rows read in place, each pixel as BrushPixel gives it (a
+// window's background picture covers thousands).
+void PaintPatternRect(HDC dc, Target& t, const QRect& r, const TLogBrush& b)
+{
+    const QImage pat = b.Pattern->convertToFormat(QImage::Format_ARGB32);
+    const int w = pat.width(), h = pat.height();
+    const QRgb bk = ToPixel(dc->S.BkColor), text = ToPixel(dc->S.TextColor);
+    for (const QRect& c : t.Clip) {
+        const QRect part = c & r;
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(pat.constScanLine(((y - dc->S.BrushOrg.Y) % h + h) % h));
+            QRgb* line = reinterpret_cast<QRgb*>(t.Image->scanLine(y));
+            for (int x = part.left(); x <= part.right(); ++x) {
+                QRgb p = row[((x - dc->S.BrushOrg.X) % w + w) % w];
+                if (b.PatternMono)
+                    p = (p & 0xFFFFFF) == 0xFFFFFF ? bk : text;
+                line[x] = p | 0xFF000000u;
+            }
+        }
+    }
+}
+
 // A rectangle (device coordinates) painted with a brush.
 void PaintBrushRect(HDC dc, Target& t, const QRect& r, const TLogBrush& b, int rop2)
 {
     QRgb color;
     if (PlainBrushColor(b, color))
         PaintRectSolid(t, r, color, rop2);
+    else if (rop2 == R2_COPYPEN && !t.Mono && b.Pattern && !b.Pattern->isNull())
+        PaintPatternRect(dc, t, r, b);
     else if (!ClearBrush(b))
         PaintSpans(t, RectSpans(r.left(), r.top(), r.right() + 1, r.bottom() + 1), BrushSource(dc, b), rop2);
 }

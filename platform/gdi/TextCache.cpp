@@ -90,4 +90,11 @@ Spans CachedGlyphSpans(const TRealizedFont& rf, int charExtra, const QString& te
     return cache.Get(TextKey{&rf, charExtra, text}, [&] { return RenderGlyphs(rf, charExtra, text, width); });
 }
 
+void PrepareFontGlyphs(const TLogFont& font, const AnsiString& chars)
+{
+    const TRealizedFont& rf = RealizeFont(font);
+    const QString text = AnsiToQString(chars);
+    CachedGlyphSpans(rf, 0, text, CachedAdvance(rf, text));
+}
+
 } // namespace platform

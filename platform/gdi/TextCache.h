@@ -18,4 +18,9 @@ int CachedAdvance(const TRealizedFont& rf, const QString& text);
 // position moved up by the ascent), width its advance with the spacing.
 raster::Spans CachedGlyphSpans(const TRealizedFont& rf, int charExtra, const QString& text, int width);
 
+// Loads the font and renders the characters' glyphs once, as drawing them
+// would: the first text drawn in the font later finds them ready (loading
+// a font and rendering its glyphs is most of a first caption's cost).
+void PrepareFontGlyphs(const TLogFont& font, const AnsiString& chars);
+
 } // namespace platform

@@ -31,6 +31,8 @@ struct FoldedEqual {
 };
 // A class's properties by name; the names are those of its property list.
 using PropNames = std::unordered_map<std::string_view, const TPropInfo*, FoldedHash, FoldedEqual>;
+// A class's event handlers by name, its own before its ancestors'.
+using HandlerNames = std::unordered_map<std::string_view, const THandlerInfo*, FoldedHash, FoldedEqual>;
 
 struct Registry {
     std::map<AnsiString, TClass> byName; // upper-case name
@@ -41,6 +43,8 @@ struct Registry {
     std::vector<std::unique_ptr<std::vector<const TPropInfo*>>> stale;
     // Reading a form description looks up each property by name.
     std::unordered_map<TClass, PropNames> names;
+    // And each event by its handler's name.
+    std::unordered_map<TClass, HandlerNames> handlers;
     std::map<AnsiString, std::unique_ptr<TIntIdents>> idents;
 };
 
@@ -163,6 +167,7 @@ TClassTable& ClassTable(TClass cls)
         R().stale.push_back(std::move(list));
     R().flat.clear();
     R().names.clear();
+    R().handlers.clear();
     return *slot;
 }
 
@@ -213,8 +218,10 @@ const TPropInfo* GetPropInfo(TClass cls, const AnsiString& name)
     auto it = names.find(cls);
     if (it == names.end()) {
         PropNames index;
+        const auto& list = GetPropList(cls);
+        index.reserve(list.size());
         // The first of the list wins, as a walk of the list finds it.
-        for (const TPropInfo* p : GetPropList(cls))
+        for (const TPropInfo* p : list)
             index.emplace(std::string_view(p->Name), p);
         it = names.emplace(cls, std::move(index)).first;
     }
@@ -224,12 +231,19 @@ const TPropInfo* GetPropInfo(TClass cls, const AnsiString& name)
 
 const THandlerInfo* FindHandler(TClass cls, const AnsiString& name)
 {
-    for (TClass c = cls; c; c = c->Parent)
-        if (const TClassTable* t = TableOf(c))
-            for (const THandlerInfo& h : t->Handlers)
-                if (SameText(h.Name, name))
-                    return &h;
-    return nullptr;
+    auto& handlers = R().handlers;
+    auto it = handlers.find(cls);
+    if (it == handlers.end()) {
+        HandlerNames index;
+        // The first found wins, as a walk from the class up finds it.
+        for (TClass c = cls; c; c = c->Parent)
+            if (const TClassTable* t = TableOf(c))
+                for (const THandlerInfo& h : t->Handlers)
+                    index.emplace(std::string_view(h.Name), &h);
+        it = handlers.emplace(cls, std::move(index)).first;
+    }
+    auto found = it->second.find(std::string_view(name));
+    return found == it->second.end() ? nullptr : found->second;
 }
 
 const THandlerInfo* FindHandler(TClass cls, const TMethodId& method)

@@ -355,17 +355,21 @@ void TReader::ReadProperty(TPersistent* Instance)
 {
     AnsiString path = ReadStr();
     try {
-        std::vector<AnsiString> parts = SplitPath(path);
+        // "Font.Style": the objects before the last dot, then the property;
+        // most names have no dot.
         TPersistent* obj = Instance;
-        for (size_t i = 0; i + 1 < parts.size(); ++i) {
-            const TPropInfo* p = GetPropInfo(obj->ClassType(), parts[i]);
+        std::size_t start = 0;
+        for (std::size_t dot; (dot = path.find('.', start)) != AnsiString::npos; start = dot + 1) {
+            const AnsiString part = path.substr(start, dot - start);
+            const TPropInfo* p = GetPropInfo(obj->ClassType(), part);
             if (!p || p->Kind != tkClass || p->IsReference || !p->GetObj)
-                Error(rtltext::SUnknownProperty, parts[i]);
+                Error(rtltext::SUnknownProperty, part);
             obj = dynamic_cast<TPersistent*>(p->GetObj(obj));
             if (!obj)
-                Error(rtltext::SUnknownProperty, parts[i]);
+                Error(rtltext::SUnknownProperty, part);
         }
-        const AnsiString& last = parts.back();
+        const AnsiString tail = start == 0 ? AnsiString() : path.substr(start);
+        const AnsiString& last = start == 0 ? path : tail;
         if (const TPropInfo* p = GetPropInfo(obj->ClassType(), last)) {
             ReadPropValue(obj, *p);
             return;

@@ -107,6 +107,19 @@ TEST(Published, LookupByNameFollowsTablesThatGrow)
     }
     for (const char* name : {"Lat", "Later", "Lat\xC9", ""})
         EXPECT_EQ(GetPropInfo(heir, name), nullptr) << name;
+
+    // Handlers likewise; the class's own comes before its ancestor's.
+    EXPECT_EQ(FindHandler(heir, "Tardy"), nullptr);
+    THandlerInfo tardy;
+    tardy.Name = "Tardy";
+    ClassTable(TGrowing::StaticClass()).Handlers.push_back(tardy);
+    const THandlerInfo* inherited = FindHandler(heir, "TARDY");
+    ASSERT_NE(inherited, nullptr);
+    EXPECT_EQ(inherited, &ClassTable(TGrowing::StaticClass()).Handlers.back());
+    ClassTable(heir).Handlers.push_back(tardy);
+    EXPECT_EQ(FindHandler(heir, "tardy"), &ClassTable(heir).Handlers.back());
+    EXPECT_EQ(FindHandler(TGrowing::StaticClass(), "Tardy"), &ClassTable(TGrowing::StaticClass()).Handlers.back());
+    EXPECT_EQ(FindHandler(heir, "Tard"), nullptr);
 }
 
 TEST(Published, PropertiesByName)

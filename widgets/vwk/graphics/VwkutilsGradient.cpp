@@ -16,6 +16,10 @@ void VWKGradientCreateColorList(TColor From, TColor To, std::uint8_t Count, TLis
         return;
     if (Clear)
         List->Clear();
+    // Every control with a fill makes a list of the default gradient: room
+    // for the steps at once, not by doubling.
+    if (List->Capacity() < List->Count() + Count)
+        List->SetCapacity(List->Count() + Count);
     const COLORREF f = COLORREF(ColorToRGB(From)), t = COLORREF(ColorToRGB(To));
     auto step = [&](int from, int to, int i) {
         // A single step is the start colour.
