@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -340,6 +341,42 @@ TEST(CanvasMix, DashedPenLeavesGaps)
     EXPECT_EQ(Px(b, 17, 0), 0u);
     EXPECT_EQ(Px(b, 18, 0), 0xFFFFFFu);
     EXPECT_EQ(Px(b, 24, 0), 0u);
+}
+
+TEST(CanvasBrush, PictureBrushFillsEachPixelAsTheBrushGivesIt)
+{
+    // Colour and monochrome patterns, the brush origin moved, a clip of two
+    // rectangles: inside them every pixel is the brush's at that point,
+    // outside nothing changes.
+    auto colour = std::make_shared<QImage>(3, 2, QImage::Format_RGB32);
+    for (int i = 0; i < 6; ++i)
+        colour->setPixel(i % 3, i / 3, qRgb(40 * i, 255 - 30 * i, 17 * i));
+    auto mono = std::make_shared<QImage>(2, 2, QImage::Format_RGB32);
+    mono->fill(Qt::white);
+    mono->setPixel(1, 0, qRgb(0, 0, 0));
+    for (const bool isMono : {false, true}) {
+        TLogBrush brush;
+        brush.Pattern = isMono ? mono : colour;
+        brush.PatternMono = isMono;
+        TBitmap b;
+        MakeWhite(b, 12, 9);
+        HDC dc = b.Canvas()->Handle();
+        SetTextColor(dc, RGB(200, 0, 0));
+        SetBkColor(dc, RGB(0, 0, 150));
+        SetBrushOrgEx(dc, 1, 2, nullptr);
+        const TRegion clip = TRegion::FromRects({Rect(0, 0, 5, 9), Rect(7, 3, 12, 6)});
+        SelectClipRgn(dc, &clip);
+        FillRect(dc, Rect(1, 1, 11, 8), brush);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 12; ++x) {
+                unsigned expected = 0xFFFFFF;
+                if (x >= 1 && x < 11 && y >= 1 && y < 8 && clip.Contains(x, y)) {
+                    ASSERT_TRUE(BrushPixel(dc, brush, x, y, expected));
+                    expected = RGB(qRed(expected), qGreen(expected), qBlue(expected));
+                }
+                EXPECT_EQ(Px(b, x, y), expected) << x << "," << y << (isMono ? " mono" : "");
+            }
+    }
 }
 
 } // namespace
