@@ -19,6 +19,17 @@ struct ScreenCanvas {
     explicit ScreenCanvas(TFont* font) { canvas.SetFont(font); }
 };
 
+// The thread's screen canvas, and whether a measure is using it.
+struct KeptCanvas {
+    std::unique_ptr<ScreenCanvas> Canvas;
+    bool Busy = false;
+};
+KeptCanvas& ThreadCanvas()
+{
+    thread_local KeptCanvas kept;
+    return kept;
+}
+
 // Measures with the thread's screen canvas, set to the font: labels measure
 // at each property a form description sets, tab controls at each layout,
 // and making a canvas and its context cost more than the measure. A measure
@@ -27,19 +38,18 @@ struct ScreenCanvas {
 template <class Measure>
 auto WithScreenCanvas(TFont* font, Measure measure)
 {
-    thread_local std::unique_ptr<ScreenCanvas> kept;
-    thread_local bool busy = false;
-    if (busy) {
+    KeptCanvas& kept = ThreadCanvas();
+    if (kept.Busy) {
         ScreenCanvas own(font);
         return measure(own.canvas);
     }
-    busy = true;
-    TScopeExit done([] { busy = false; });
-    if (kept)
-        kept->canvas.SetFont(font);
+    kept.Busy = true;
+    TScopeExit done([&kept] { kept.Busy = false; });
+    if (kept.Canvas)
+        kept.Canvas->canvas.SetFont(font);
     else
-        kept = std::make_unique<ScreenCanvas>(font);
-    return measure(kept->canvas);
+        kept.Canvas = std::make_unique<ScreenCanvas>(font);
+    return measure(kept.Canvas->canvas);
 }
 
 } // namespace
