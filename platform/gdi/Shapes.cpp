@@ -27,16 +27,32 @@ bool MakeTarget(HDC dc, Target& t)
     return true;
 }
 
+namespace {
+
+// A position in a picture brush's pattern, which repeats from the brush
+// origin (v relative to the origin, n the pattern's width or height).
+int PatternIndex(int v, int n)
+{
+    return (v % n + n) % n;
+}
+
+// A pattern's pixel as the brush paints it: a monochrome pattern's white is
+// the context's background colour, its black the text colour.
+QRgb PatternColour(HDC dc, const TLogBrush& b, QRgb p)
+{
+    if (!b.PatternMono)
+        return p;
+    return ToPixel((p & 0xFFFFFF) == 0xFFFFFF ? dc->S.BkColor : dc->S.TextColor);
+}
+
+} // namespace
+
 bool BrushPixel(HDC dc, const TLogBrush& b, int x, int y, unsigned& out)
 {
     const int px = x - dc->S.BrushOrg.X, py = y - dc->S.BrushOrg.Y;
     if (b.Pattern && !b.Pattern->isNull()) {
         const QImage& pat = *b.Pattern;
-        int w = pat.width(), h = pat.height();
-        QRgb p = pat.pixel(((px % w) + w) % w, ((py % h) + h) % h);
-        if (b.PatternMono)
-            p = ToPixel((p & 0xFFFFFF) == 0xFFFFFF ? dc->S.BkColor : dc->S.TextColor);
-        out = p;
+        out = PatternColour(dc, b, pat.pixel(PatternIndex(px, pat.width()), PatternIndex(py, pat.height())));
         return true;
     }
     const int hx = px & 7, hy = py & 7;
@@ -91,18 +107,13 @@ void PaintPatternRect(HDC dc, Target& t, const QRect& r, const TLogBrush& b)
 {
     const QImage pat = b.Pattern->convertToFormat(QImage::Format_ARGB32);
     const int w = pat.width(), h = pat.height();
-    const QRgb bk = ToPixel(dc->S.BkColor), text = ToPixel(dc->S.TextColor);
     for (const QRect& c : t.Clip) {
         const QRect part = c & r;
         for (int y = part.top(); y <= part.bottom(); ++y) {
-            const QRgb* row = reinterpret_cast<const QRgb*>(pat.constScanLine(((y - dc->S.BrushOrg.Y) % h + h) % h));
+            const QRgb* row = reinterpret_cast<const QRgb*>(pat.constScanLine(PatternIndex(y - dc->S.BrushOrg.Y, h)));
             QRgb* line = reinterpret_cast<QRgb*>(t.Image->scanLine(y));
-            for (int x = part.left(); x <= part.right(); ++x) {
-                QRgb p = row[((x - dc->S.BrushOrg.X) % w + w) % w];
-                if (b.PatternMono)
-                    p = (p & 0xFFFFFF) == 0xFFFFFF ? bk : text;
-                line[x] = p | 0xFF000000u;
-            }
+            for (int x = part.left(); x <= part.right(); ++x)
+                line[x] = PatternColour(dc, b, row[PatternIndex(x - dc->S.BrushOrg.X, w)]) | 0xFF000000u;
         }
     }
 }
