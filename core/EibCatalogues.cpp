@@ -110,23 +110,6 @@ platform::AnsiString EibInputFunctionText(int code)
     return Format(InputTable(), code);
 }
 
-int InputFunctionOfEibCode(int code)
-{
-    if (code >= EibProbeCode(1) && code <= EibProbeCode(9))
-        return code;
-    if (code >= EibTechInputCode(1) && code <= EibTechInputCode(32))
-        return code - EibTechInputCode(1) + 33;
-    if (code >= EibLoopStateCode(1) && code <= EibLoopStateCode(32))
-        return code - EibLoopStateCode(0);
-    if (code >= EibLoopTamperCode(1) && code <= EibLoopTamperCode(32))
-        return code - EibLoopTamperCode(0);
-    if (code == 186 || code == 187)
-        return code - 72; // tariff contacts 114, 115
-    if (code == 188)
-        return 116; // distress
-    return 0;
-}
-
 std::vector<int> EibInputFunctionList()
 {
     const std::vector<bool> wired = WiredInputFunctions();

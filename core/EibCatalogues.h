@@ -21,10 +21,6 @@ inline constexpr int kEibBitType = 1;
 
 // The catalogue text of an EibInputFunctionCode; empty outside 1-188.
 platform::AnsiString EibInputFunctionText(int code);
-// The InputFunctionCode of the object an EIB/KNX input function feeds
-// (probes, technical inputs, loops and their tamper circuits, tariff
-// contacts, distress); 0 for the others.
-int InputFunctionOfEibCode(int code);
 // The codes offered, in order: every code but those whose object is wired
 // to a physical input or a radio channel.
 std::vector<int> EibInputFunctionList();

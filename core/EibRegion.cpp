@@ -63,6 +63,23 @@ int EibInputCode(int n)
     return *InputField(kEibInputFunctions, 1, n);
 }
 
+int InputFunctionOfEibCode(int code)
+{
+    if (code >= EibProbeCode(1) && code <= EibProbeCode(9))
+        return code;
+    if (code >= EibTechInputCode(1) && code <= EibTechInputCode(32))
+        return code - EibTechInputCode(1) + 33;
+    if (code >= EibLoopStateCode(1) && code <= EibLoopStateCode(32))
+        return code - EibLoopStateCode(0);
+    if (code >= EibLoopTamperCode(1) && code <= EibLoopTamperCode(32))
+        return code - EibLoopTamperCode(0);
+    if (code == 186 || code == 187)
+        return code - 72; // tariff contacts 114, 115
+    if (code == 188)
+        return 116; // distress
+    return 0;
+}
+
 EibOutputSlot EibOutputSlotOf(int x)
 {
     if (x < 0 || x >= kEibOutputVariables)

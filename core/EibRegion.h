@@ -58,6 +58,10 @@ EibInputSlot ReadEibInput(int n);
 void WriteEibInput(int n, const EibInputSlot& slot);
 // EibInputFunctionCode of input variable n.
 int EibInputCode(int n);
+// The InputFunctionCode of the object an EIB/KNX input function feeds
+// (probes, technical inputs, loops and their tamper circuits, tariff
+// contacts, distress); 0 for the others.
+int InputFunctionOfEibCode(int code);
 
 // ---- Output variables. Main-catalogue variables k = 1-96 (EibOutputRecord),
 // text variables j = 1-8 (EibTextOutput), analogue variables j = 1-16 (an

@@ -1,7 +1,7 @@
 #include "core/InputAssignment.h"
 
 #include "core/Bits.h"
-#include "core/EibCatalogues.h"
+#include "core/EibRegion.h"
 #include "core/LoopRecord.h"
 #include "core/PhysicalIO.h"
 
