@@ -6,7 +6,7 @@
 // reaction of the image uses these two encodings; its owner says where its
 // masks, bank bits and response byte lie.
 
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 
 #include <array>
 #include <cstdint>

@@ -5,8 +5,8 @@
 // write them by this layout; the user's page may change an item only while
 // its "modifiable" bit in byte 0 is set.
 
-#include "core/RecordView.h"
-#include "core/ValueTypes.h"
+#include "core/image/RecordView.h"
+#include "core/image/ValueTypes.h"
 #include "platform/sys/Cp1252.h"
 
 namespace core {

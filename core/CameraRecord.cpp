@@ -1,6 +1,6 @@
 #include "core/CameraRecord.h"
 
-#include "core/ImageTexts.h"
+#include "core/image/ImageTexts.h"
 
 #include <stdexcept>
 

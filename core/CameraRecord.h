@@ -7,7 +7,7 @@
 // read them. Cameras count from index 0.
 
 #include "core/NetworkSettings.h"
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 #include "platform/sys/Cp1252.h"
 
 #include <cstddef>

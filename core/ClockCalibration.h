@@ -3,7 +3,7 @@
 // (every 4 days), and whether it changes between summer and winter time by
 // itself.
 
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 #include "platform/sys/Cp1252.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "core/CodeLabels.h"
 
-#include "core/NamesCopy.h"
 #include "core/ScenarioRecord.h"
+#include "core/image/NamesCopy.h"
 
 #include <string>
 

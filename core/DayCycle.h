@@ -9,7 +9,7 @@
 // raised to it; the first slot ending at 23:59 ends the day, and every later
 // slot is stored with 23:59 too; slot 8 always ends at 23:59.
 
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "core/DrawingStream.h"
 
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 
 #include <algorithm>
 #include <string>

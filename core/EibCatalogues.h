@@ -5,7 +5,7 @@
 // accepts, the functions of the output variables, and the lines of the
 // variable lists.
 
-#include "core/EibRegion.h"
+#include "core/image/EibRegion.h"
 #include "platform/sys/Cp1252.h"
 
 #include <span>

@@ -7,7 +7,7 @@
 // released when the variable is freed or bound elsewhere, unless another
 // variable or a wired or radio source still sets it.
 
-#include "core/EibRegion.h"
+#include "core/image/EibRegion.h"
 
 namespace core {
 

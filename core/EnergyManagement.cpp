@@ -1,7 +1,7 @@
 #include "core/EnergyManagement.h"
 
-#include "core/NamesCopy.h"
-#include "core/ValueFormat.h"
+#include "core/image/NamesCopy.h"
+#include "core/image/ValueFormat.h"
 
 #include <string>
 

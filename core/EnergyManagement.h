@@ -8,7 +8,7 @@
 // controller reserves are never set here.
 
 #include "core/AlarmReaction.h"
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 #include "platform/sys/Cp1252.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // The 8 surveillance groups (19-byte GroupRecords) and the running times of
 // the sirens and door strikes.
 
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 
 namespace core {
 

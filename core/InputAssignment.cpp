@@ -1,9 +1,9 @@
 #include "core/InputAssignment.h"
 
-#include "core/Bits.h"
-#include "core/EibRegion.h"
 #include "core/LoopRecord.h"
 #include "core/PhysicalIO.h"
+#include "core/image/Bits.h"
+#include "core/image/EibRegion.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "core/AlarmReaction.h"
-#include "core/Bits.h"
 #include "core/GroupRecord.h"
 #include "core/LoopRecord.h"
+#include "core/image/Bits.h"
 
 #include <stdexcept>
 #include <string>

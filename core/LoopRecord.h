@@ -3,7 +3,7 @@
 // the loops (prolonged opening), and the loops' EIB/KNX send and receive
 // masks.
 
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 
 namespace core {
 

@@ -1,9 +1,9 @@
 #include "core/NameRecord.h"
 
-#include "core/Bits.h"
-#include "core/NamesCopy.h"
 #include "core/ScenarioRecord.h"
 #include "core/TechInputRecord.h"
+#include "core/image/Bits.h"
+#include "core/image/NamesCopy.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,7 +6,7 @@
 // only changes how the bytes are read and written; switching it never
 // rewrites a name.
 
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 #include "platform/sys/Cp1252.h"
 
 namespace core {

@@ -3,7 +3,7 @@
 // first, ports big-endian, texts zero-terminated in their fields. These are
 // not the settings this program uses to reach the controller (SoftwareSettings).
 
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 #include "platform/sys/Cp1252.h"
 
 #include <array>

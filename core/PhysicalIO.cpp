@@ -1,6 +1,6 @@
 #include "core/PhysicalIO.h"
 
-#include "core/Bits.h"
+#include "core/image/Bits.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -5,9 +5,9 @@
 // and the EIB/KNX input variables that feed loops and technical inputs
 // (EibRegion).
 
-#include "core/EibRegion.h"
 #include "core/EnergyManagement.h" // kValveZoneFlag, read by the wiring and the labels
-#include "core/RecordView.h"
+#include "core/image/EibRegion.h"
+#include "core/image/RecordView.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
-#include "core/Bits.h"
 #include "core/PhysicalIO.h"
 #include "core/ProbeThresholdRecord.h"
+#include "core/image/Bits.h"
 
 #include <stdexcept>
 #include <string>

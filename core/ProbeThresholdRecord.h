@@ -6,9 +6,9 @@
 // an EIB/KNX input variable).
 
 #include "core/AlarmReaction.h"
-#include "core/RecordView.h"
-#include "core/ValueTypes.h"
-#include "core/WideField.h"
+#include "core/image/RecordView.h"
+#include "core/image/ValueTypes.h"
+#include "core/image/WideField.h"
 
 namespace core {
 

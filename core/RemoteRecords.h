@@ -4,7 +4,7 @@
 // distress and duress reactions that the remotes page edits.
 
 #include "core/AlarmReaction.h"
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 
 namespace core {
 

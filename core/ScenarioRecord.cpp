@@ -1,7 +1,7 @@
 #include "core/ScenarioRecord.h"
 
 #include "core/NameRecord.h"
-#include "core/NamesCopy.h"
+#include "core/image/NamesCopy.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // cooling outputs. In the extended phone-app mode (image byte 43 bit 1) the
 // name slots of scenarios 33-48 hold the app's data, not names.
 
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 #include "platform/sys/Cp1252.h"
 
 #include <cstddef>

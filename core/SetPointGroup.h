@@ -4,8 +4,8 @@
 // SetPointGroup (byte 0 the upper two bits of each value, bytes 1-4 the
 // lower eight).
 
-#include "core/RecordView.h"
-#include "core/WideField.h"
+#include "core/image/RecordView.h"
+#include "core/image/WideField.h"
 
 #include <cstddef>
 

@@ -1,9 +1,9 @@
 #include "core/SlotCharts.h"
 
-#include "core/Bits.h"
 #include "core/SlotProgram.h"
 #include "core/UserRecord.h"
 #include "core/ZoneWeekProgram.h"
+#include "core/image/Bits.h"
 
 #include <algorithm>
 #include <numeric>

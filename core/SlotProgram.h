@@ -5,7 +5,7 @@
 // starts with the same 5-byte SlotProgramHeader (days, in use, start, end);
 // the header's spare bits and the bytes after it belong to the family.
 
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 
 #include <cstddef>
 

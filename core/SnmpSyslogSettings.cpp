@@ -1,6 +1,6 @@
 #include "core/SnmpSyslogSettings.h"
 
-#include "core/Bits.h"
+#include "core/image/Bits.h"
 
 #include <stdexcept>
 #include <string>

@@ -7,8 +7,8 @@
 // protocols run in the controller; the program only stores their settings.
 
 #include "core/NetworkSettings.h"
-#include "core/RecordView.h"
-#include "core/ValueTypes.h"
+#include "core/image/RecordView.h"
+#include "core/image/ValueTypes.h"
 #include "platform/sys/Cp1252.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "core/PhysicalIO.h"
 #include "core/TechInputRecord.h"
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 
 #include <stdexcept>
 #include <string>

@@ -12,7 +12,7 @@
 // EIB/KNX input variable that carries the input overrides both with the row
 // of its data type.
 
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 #include "platform/sys/Cp1252.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "core/TechInputRecord.h"
 
-#include "core/Bits.h"
+#include "core/image/Bits.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -6,7 +6,7 @@
 
 #include "core/AlarmReaction.h"
 #include "core/PhysicalIO.h"
-#include "core/WideField.h"
+#include "core/image/WideField.h"
 
 #include <cstdint>
 #include <optional>

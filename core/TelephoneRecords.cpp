@@ -1,9 +1,9 @@
-#include "core/Bits.h"
 #include "core/CallCycleRecord.h"
-#include "core/ImageDefaults.h"
-#include "core/ImageTexts.h"
 #include "core/NetworkSettings.h"
 #include "core/TelephoneSettings.h"
+#include "core/image/Bits.h"
+#include "core/image/ImageDefaults.h"
+#include "core/image/ImageTexts.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,8 +3,8 @@
 // 1504), the system number it speaks and writes in its messages, the
 // scenario run when alarms are acknowledged and the remote access code.
 
-#include "core/RecordView.h"
-#include "core/ValueTypes.h"
+#include "core/image/RecordView.h"
+#include "core/image/ValueTypes.h"
 
 namespace core {
 

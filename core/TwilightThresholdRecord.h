@@ -5,8 +5,8 @@
 // universal outputs and the scenarios launched at the passing and at the
 // return.
 
-#include "core/RecordView.h"
-#include "core/WideField.h"
+#include "core/image/RecordView.h"
+#include "core/image/WideField.h"
 
 namespace core {
 

@@ -1,7 +1,7 @@
 #include "core/UniversalOutputTimer.h"
 
-#include "core/Bits.h"
-#include "core/ValueFormat.h"
+#include "core/image/Bits.h"
+#include "core/image/ValueFormat.h"
 
 #include <stdexcept>
 #include <string>

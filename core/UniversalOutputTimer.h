@@ -5,7 +5,7 @@
 // value 0-255 counted in seconds or in minutes. A timer of 0 makes such an
 // ON permanent until the reverse order.
 
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 #include "platform/sys/Cp1252.h"
 
 #include <cstddef>

@@ -3,8 +3,8 @@
 // access code typed on the controller, and the voice and buzzer options,
 // bits of two option bytes that other editors share bit by bit.
 
-#include "core/RecordView.h"
-#include "core/ValueTypes.h"
+#include "core/image/RecordView.h"
+#include "core/image/ValueTypes.h"
 
 namespace core {
 

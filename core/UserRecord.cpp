@@ -1,7 +1,7 @@
 #include "core/UserRecord.h"
 
-#include "core/Bits.h"
-#include "core/NamesCopy.h"
+#include "core/image/Bits.h"
+#include "core/image/NamesCopy.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 // users 49-96 in another, lower in the image; users 41-48 also have the
 // alarms that alone make their code and badge valid.
 
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 #include "platform/sys/Cp1252.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "core/UserRights.h"
 
-#include "core/Bits.h"
-#include "core/ImageTexts.h"
-#include "core/NamesCopy.h"
+#include "core/image/Bits.h"
+#include "core/image/ImageTexts.h"
+#include "core/image/NamesCopy.h"
 
 #include <cctype>
 #include <cstdlib>

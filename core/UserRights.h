@@ -9,8 +9,8 @@
 // lowest bit of byte 2); byte 3 the screens byte (bit 0 edit photo screens,
 // bit 1 the screen pages); byte 4 Utilisation pages 0-7; bytes 5 and 6 the
 // supervision bytes.
-#include "core/ConfigurationImage.h"
-#include "core/ValueTypes.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/ValueTypes.h"
 #include "platform/sys/Cp1252.h"
 
 #include <cstddef>

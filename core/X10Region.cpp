@@ -1,8 +1,8 @@
 #include "core/X10Region.h"
 
-#include "core/Bits.h"
 #include "core/FunctionLabels.h"
 #include "core/X10Codes.h"
+#include "core/image/Bits.h"
 
 #include <stdexcept>
 #include <string>

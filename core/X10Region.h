@@ -5,7 +5,7 @@
 // and the 32 custom commands. An address byte holds the house code in its
 // high nibble and the unit code in its low nibble (core/X10Codes).
 
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 #include "platform/sys/Cp1252.h"
 
 namespace core {

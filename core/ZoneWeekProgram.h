@@ -5,7 +5,7 @@
 // the fixed cycles that keep one mode all day; 11-15 mean nothing.
 
 #include "core/DayCycle.h"
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 
 #include <cstddef>
 #include <optional>

@@ -3,7 +3,7 @@
 // three (a group or physical address) fields, each with the largest value
 // it takes. A value typed above it is set back to it in the field; an
 // address is read only when every field holds a number.
-#include "core/EibAddress.h"
+#include "core/image/EibAddress.h"
 #include "widgets/vwk/controls/VWKSpinEdit.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // (physical address, input and output variables, fixed and shared
 // settings, group bases, SNMP filter ranges) and the flags of the fixed
 // and shared settings and of the group bases.
-#include "core/Bits.h"
+#include "core/image/Bits.h"
 #include "eib/Inst_EIB.h"
 
 namespace eib {

@@ -7,7 +7,7 @@
 // group bases, the SNMP filter ranges and four help dialogs. Choosing a
 // variable only shows it: the image changes only by the user's own edits.
 #include "core/EibCommand.h"
-#include "core/EibRegion.h"
+#include "core/image/EibRegion.h"
 #include "eib/EibAddressFields.h"
 #include "eib/EibPage.h"
 #include "platform/controls/CheckBox.h"

@@ -3,10 +3,10 @@
 #include "core/AlarmReaction.h"
 #include "core/GroupRecord.h"
 #include "core/LoopRecord.h"
-#include "core/NamesCopy.h"
 #include "core/ScenarioRecord.h"
 #include "core/ShellState.h"
-#include "core/ValueFormat.h"
+#include "core/image/NamesCopy.h"
+#include "core/image/ValueFormat.h"
 #include "shell/ShellTexts.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "install/Inst_Sect_Bat.h"
 
-#include "core/Bits.h"
 #include "core/ClockCalibration.h"
 #include "core/MainsBatteryRecords.h"
-#include "core/NamesCopy.h"
 #include "core/ShellState.h"
-#include "core/ValueFormat.h"
+#include "core/image/Bits.h"
+#include "core/image/NamesCopy.h"
+#include "core/image/ValueFormat.h"
 #include "shell/ShellTexts.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // delay) and on a battery fault, the correction of its clock and the
 // automatic summer time, and the declared power of each zone's heating and
 // cooling output and of each water heater.
-#include "core/PowerValue.h"
+#include "core/image/PowerValue.h"
 #include "install/InstallPage.h"
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/MaskEdit.h"

@@ -1,10 +1,10 @@
 #include "install/Inst_Sondes.h"
 
 #include "core/LoopRecord.h"
-#include "core/NamesCopy.h"
 #include "core/ProbeThresholdRecord.h"
 #include "core/ScenarioRecord.h"
-#include "core/ValueFormat.h"
+#include "core/image/NamesCopy.h"
+#include "core/image/ValueFormat.h"
 #include "shell/ShellTexts.h"
 
 #include <algorithm>

@@ -3,11 +3,11 @@
 #include "core/CallCycleRecord.h"
 #include "core/LoopRecord.h"
 #include "core/NameRecord.h"
-#include "core/NamesCopy.h"
 #include "core/ScenarioRecord.h"
 #include "core/ShellState.h"
 #include "core/TelephoneSettings.h"
-#include "core/ValueFormat.h"
+#include "core/image/NamesCopy.h"
+#include "core/image/ValueFormat.h"
 #include "shell/ShellTexts.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "pages/NamedControl.h"
 
-#include "core/Bits.h"
-#include "core/NamesCopy.h"
+#include "core/image/Bits.h"
+#include "core/image/NamesCopy.h"
 #include "platform/sys/Cp1252.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "screens/Objets.h"
 
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "platform/gdi/Canvas.h"
 #include "resources/bitmaps/DrawingPictures.h"
 #include "resources/bitmaps/ProgramPictures.h"

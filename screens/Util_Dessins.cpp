@@ -2,11 +2,11 @@
 
 #include "core/screens/DrawingObjectCommands.h"
 
-#include "core/ConfigurationImage.h"
 #include "core/DrawingStream.h"
 #include "core/ShellState.h"
 #include "core/UniversalOutputKind.h"
 #include "core/UserRights.h"
+#include "core/image/ConfigurationImage.h"
 #include "core/link/LinkRecord.h"
 #include "platform/host/MessageBox.h"
 #include "resources/bitmaps/ProgramPictures.h"

@@ -2,8 +2,8 @@
 // shown in place of the drawing, its timer, its "Fermer" button and, for a
 // pan-tilt-zoom camera, the control group and the click on the picture,
 // handed to the camera logic (core::CameraViewer).
-#include "core/ConfigurationImage.h"
 #include "core/ShellState.h"
+#include "core/image/ConfigurationImage.h"
 #include "core/link/LinkRecord.h"
 #include "core/screens/CameraViewer.h"
 #include "screens/Util_Dessins.h"

@@ -4,7 +4,7 @@
 // to the form's controls.
 #include "screens/Util_Dessins.h"
 
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 #include "core/screens/DrawingObjectCommands.h"
 #include "core/screens/DrawingObjectInfo.h"
 #include "shell/Main.h"

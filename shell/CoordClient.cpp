@@ -1,7 +1,7 @@
 #include "shell/CoordClient.h"
 
 #include "core/CustomerDetails.h"
-#include "core/ImageTexts.h"
+#include "core/image/ImageTexts.h"
 #include "shell/Main.h"
 #include "shell/PanelHover.h"
 

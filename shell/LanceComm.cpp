@@ -1,10 +1,10 @@
 #include "shell/LanceComm.h"
 
-#include "core/NamesCopy.h"
 #include "core/ShellState.h"
 #include "core/SoftwareSettings.h"
 #include "core/UserRights.h"
-#include "core/ValueFormat.h"
+#include "core/image/NamesCopy.h"
+#include "core/image/ValueFormat.h"
 #include "core/link/LinkRecord.h"
 #include "platform/host/MessageBox.h"
 #include "resources/bitmaps/ProgramPictures.h"

@@ -4,7 +4,7 @@
 // button), the two tab sets whose tabs open the page forms, the status bar
 // and the main menu. The page table says what each tab opens; the page
 // forms keep the contract of shell/PageForm.h.
-#include "core/ValueTypes.h"
+#include "core/image/ValueTypes.h"
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Menus.h"

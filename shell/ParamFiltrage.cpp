@@ -1,8 +1,8 @@
 #include "shell/ParamFiltrage.h"
 
-#include "core/Bits.h"
 #include "core/UserRights.h"
-#include "core/ValueFormat.h"
+#include "core/image/Bits.h"
+#include "core/image/ValueFormat.h"
 #include "platform/host/MessageBox.h"
 #include "shell/ShellTexts.h"
 

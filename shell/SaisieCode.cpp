@@ -1,6 +1,6 @@
 #include "shell/SaisieCode.h"
 
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "shell/Main.h"
 #include "shell/PanelHover.h"
 

@@ -1,6 +1,6 @@
 #include "util/SlotProgramControls.h"
 
-#include "core/Bits.h"
+#include "core/image/Bits.h"
 #include "pages/NamedControl.h"
 #include "pages/PageBase.h"
 

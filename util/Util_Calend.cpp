@@ -1,10 +1,10 @@
 #include "util/Util_Calend.h"
 
-#include "core/Bits.h"
 #include "core/CalendarCommand.h"
 #include "core/ScenarioRecord.h"
 #include "core/ShellState.h"
 #include "core/UserRecord.h"
+#include "core/image/Bits.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/ScopeGuards.h"
 #include "shell/ShellTexts.h"

@@ -7,7 +7,7 @@
 #include "core/ShellState.h"
 #include "core/TelephoneSettings.h"
 #include "core/UserOptions.h"
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "core/link/LinkRecord.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // chosen (core::CameraPreview over the page's one HTTP client).
 #include "core/CameraRecord.h"
 #include "core/NameRecord.h"
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "util/Info_Camera.h"
 #include "util/Util_Divers.h"
 

@@ -2,12 +2,12 @@
 
 #include "core/AlarmReaction.h"
 #include "core/NameRecord.h"
-#include "core/NamesCopy.h"
 #include "core/ScenarioRecord.h"
 #include "core/SetPointGroup.h"
 #include "core/ShellState.h"
 #include "core/UniversalOutputTimer.h"
-#include "core/ValueFormat.h"
+#include "core/image/NamesCopy.h"
+#include "core/image/ValueFormat.h"
 #include "shell/ShellTexts.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "core/SettingsFile.h"
 #include "core/SoftwareSettings.h"
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "core/link/ComPortTexts.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTexts.h"

@@ -6,7 +6,7 @@
 // form shows ConnectionDialogControls and calls the handlers below, which
 // bear the names of its own handlers and timers.
 
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 #include "core/link/FrameLayer.h"
 #include "core/link/LinkTimer.h"
 #include "platform/sys/Cp1252.h"

@@ -4,7 +4,7 @@
 #include "core/link/ConnectionEngine.h"
 
 #include "core/ConfigurationFile.h"
-#include "core/NamesCopy.h"
+#include "core/image/NamesCopy.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTexts.h"
 #include "core/link/ReplySearch.h"

@@ -1,7 +1,7 @@
 #include "core/link/ModemLine.h"
 
 #include "core/SoftwareSettings.h"
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "core/link/FrameLayer.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTransport.h"

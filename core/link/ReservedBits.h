@@ -2,7 +2,7 @@
 // Bits of the configuration image that the controller reserves: they are
 // cleared in the image itself before every transmission, and stay cleared.
 
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 
 #include <cstdint>
 

@@ -1,12 +1,12 @@
 #include "core/screens/ArchitectureStates.h"
 
-#include "core/Bits.h"
-#include "core/EibRegion.h"
 #include "core/GroupRecord.h"
 #include "core/LoopRecord.h"
 #include "core/PhysicalIO.h"
 #include "core/UniversalOutputKind.h"
 #include "core/X10Region.h"
+#include "core/image/Bits.h"
+#include "core/image/EibRegion.h"
 #include "core/supervision/InputWiring.h"
 
 #include <array>

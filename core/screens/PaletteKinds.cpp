@@ -1,7 +1,7 @@
 #include "core/screens/PaletteKinds.h"
 
-#include "core/ConfigurationImage.h"
 #include "core/UniversalOutputKind.h"
+#include "core/image/ConfigurationImage.h"
 
 namespace core {
 

@@ -1,8 +1,8 @@
 #include "core/screens/RelationCodes.h"
 
 #include "core/FunctionLabels.h"
-#include "core/NamesCopy.h"
 #include "core/ScenarioRecord.h"
+#include "core/image/NamesCopy.h"
 
 #include <string>
 

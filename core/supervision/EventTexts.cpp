@@ -1,9 +1,9 @@
 #include "core/supervision/EventTexts.h"
 
-#include "core/ConfigurationImage.h"
-#include "core/NamesCopy.h"
 #include "core/ScenarioRecord.h"
 #include "core/UserRecord.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/NamesCopy.h"
 
 #include <cstdio>
 #include <string>

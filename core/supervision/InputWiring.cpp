@@ -1,6 +1,6 @@
 #include "core/supervision/InputWiring.h"
 
-#include "core/Bits.h"
+#include "core/image/Bits.h"
 
 namespace core {
 namespace {

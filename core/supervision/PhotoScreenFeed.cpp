@@ -2,7 +2,7 @@
 
 #include "core/UniversalOutputKind.h"
 #include "core/UniversalOutputTimer.h"
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "core/supervision/InputWiring.h"
 #include "core/supervision/StatusDecoders.h"
 

@@ -1,6 +1,6 @@
 #include "core/supervision/RequestFrames.h"
 
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 #include "core/supervision/StatusPages.h"
 #include "core/supervision/SupervisionRecord.h"
 

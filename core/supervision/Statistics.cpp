@@ -1,6 +1,6 @@
 #include "core/supervision/Statistics.h"
 
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 
 namespace core {
 namespace {

@@ -4,7 +4,7 @@
 // tariff, shown in hours or, times each load's declared power, in kWh. The
 // resets are StatisticsResets.h's.
 
-#include "core/PowerValue.h"
+#include "core/image/PowerValue.h"
 #include "core/supervision/ControlView.h"
 #include "core/supervision/StatusSource.h"
 

@@ -1,6 +1,6 @@
 // The heating and energy decoders: the system box, the energy tab and the
 // heating part of the General tab.
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/StatusDecoders.h"
 

@@ -1,6 +1,6 @@
 // Technical inputs: captions and pulse counters, the technical tab's values
 // and the General tab's inputs box.
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "core/supervision/InputWiring.h"
 #include "core/supervision/StatusDecoders.h"
 

@@ -1,6 +1,6 @@
 // Surveillance loops with their groups, tamper circuits and door strikes:
 // the surveillance tab and the General tab's matrix of groups and loops.
-#include "core/Bits.h"
+#include "core/image/Bits.h"
 #include "core/supervision/InputWiring.h"
 #include "core/supervision/StatusDecoders.h"
 

@@ -1,7 +1,7 @@
 // Universal outputs and the validity tab.
-#include "core/Bits.h"
 #include "core/UniversalOutputKind.h"
 #include "core/UniversalOutputTimer.h"
+#include "core/image/Bits.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/StatusDecoders.h"
 #include "core/supervision/StatusPages.h"

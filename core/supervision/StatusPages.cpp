@@ -1,7 +1,7 @@
 #include "core/supervision/StatusPages.h"
 
-#include "core/ConfigurationImage.h"
 #include "core/ShellState.h"
+#include "core/image/ConfigurationImage.h"
 #include "core/supervision/SupervisionRecord.h"
 
 #include <cstring>

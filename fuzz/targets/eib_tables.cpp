@@ -4,13 +4,13 @@
 // and texts, the addresses, bases and ranges; then operations chosen by the
 // input's last bytes: choosing and storing input variables (with their
 // marks), deleting them, storing commands, texts and range sides.
-#include "core/ConfigurationImage.h"
-#include "core/EibAddress.h"
 #include "core/EibCatalogues.h"
 #include "core/EibCommand.h"
 #include "core/EibInputBinding.h"
-#include "core/EibRegion.h"
-#include "core/NamesCopy.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/EibAddress.h"
+#include "core/image/EibRegion.h"
+#include "core/image/NamesCopy.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,8 +6,8 @@
 // Input: a mode byte (bit 0: the file is a snapshot, else a recorded file;
 // bit 1: the image's names are filled from the file's first bytes), then the
 // file.
-#include "core/ConfigurationImage.h"
-#include "core/NamesCopy.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/NamesCopy.h"
 #include "core/supervision/EventMemory.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "fuzz/support/FuzzSupport.h"

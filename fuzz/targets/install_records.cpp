@@ -11,15 +11,12 @@
 // last bytes.
 #include "core/CallCycleRecord.h"
 #include "core/ClockCalibration.h"
-#include "core/ConfigurationImage.h"
 #include "core/EnergyManagement.h"
 #include "core/InputAssignment.h"
 #include "core/MainsBatteryRecords.h"
 #include "core/NameRecord.h"
-#include "core/NamesCopy.h"
 #include "core/NetworkSettings.h"
 #include "core/PhysicalIO.h"
-#include "core/PowerValue.h"
 #include "core/ProbeThresholdRecord.h"
 #include "core/ScenarioRecord.h"
 #include "core/SnmpSyslogSettings.h"
@@ -29,8 +26,11 @@
 #include "core/TwilightThresholdRecord.h"
 #include "core/UniversalOutputKind.h"
 #include "core/UniversalOutputTimer.h"
-#include "core/ValueFormat.h"
 #include "core/X10Region.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/NamesCopy.h"
+#include "core/image/PowerValue.h"
+#include "core/image/ValueFormat.h"
 
 #include <algorithm>
 #include <cstring>

@@ -8,7 +8,7 @@
 //
 // Input: a byte choosing which files the folder holds, two bytes giving the
 // length of the file, the file, then operations of four bytes.
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 #include "core/link/LinkRecord.h"
 #include "core/screens/PaletteKinds.h"
 #include "core/screens/PhotoScreenFiles.h"

@@ -4,11 +4,9 @@
 // set-points, the scenarios' zone choices and the scenario list texts; then
 // edits as the pages make them, chosen by the input's bytes past the image,
 // and the same reading again.
-#include "core/Bits.h"
 #include "core/CalendarCommand.h"
 #include "core/CallCycleRecord.h"
 #include "core/CameraRecord.h"
-#include "core/ConfigurationImage.h"
 #include "core/DayCycle.h"
 #include "core/NetworkSettings.h"
 #include "core/ScenarioRecord.h"
@@ -18,9 +16,11 @@
 #include "core/TelephoneSettings.h"
 #include "core/UserOptions.h"
 #include "core/UserRecord.h"
-#include "core/ValueFormat.h"
 #include "core/WeekChart.h"
 #include "core/ZoneWeekProgram.h"
+#include "core/image/Bits.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/ValueFormat.h"
 #include "core/supervision/Cameras.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 // bits of the shared option bytes each one moves, and logins that never
 // leave their nine characters.
 #include "core/CameraRecord.h"
-#include "core/ImageRegions.h"
 #include "core/UserOptions.h"
-#include "core/ValueFormat.h"
+#include "core/image/ImageRegions.h"
+#include "core/image/ValueFormat.h"
 #include "core/supervision/Cameras.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "core/ConfigurationFile.h"
 
-#include "core/ImageDefaults.h"
-#include "core/ImageSum.h"
-#include "core/NamesCopy.h"
+#include "core/image/ImageDefaults.h"
+#include "core/image/ImageSum.h"
+#include "core/image/NamesCopy.h"
 #include "platform/sys/FileRead.h"
 #include "testkit/TempDir.h"
 

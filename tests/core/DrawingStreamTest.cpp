@@ -1,5 +1,5 @@
 #include "core/DrawingStream.h"
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The EIB/KNX gateway's pure tables: address packing, the SNMP ranges'
 // drag rule, both catalogues with the taken rule, the data types, the list
 // lines, the command modes both ways and the value conversions.
-#include "core/Bits.h"
-#include "core/EibAddress.h"
 #include "core/EibCatalogues.h"
 #include "core/EibCommand.h"
-#include "core/EibRegion.h"
 #include "core/InputAssignment.h"
 #include "core/LoopRecord.h"
-#include "core/NamesCopy.h"
 #include "core/PhysicalIO.h"
 #include "core/ScenarioRecord.h"
+#include "core/image/Bits.h"
+#include "core/image/EibAddress.h"
+#include "core/image/EibRegion.h"
+#include "core/image/NamesCopy.h"
 
 #include <gtest/gtest.h>
 

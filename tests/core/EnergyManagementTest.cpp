@@ -1,9 +1,9 @@
 // The energy fields over the image: each field at its byte and bits,
 // keeping its neighbours, and the texts the energy page shows.
 #include "core/EnergyManagement.h"
-#include "core/Bits.h"
 #include "core/NameRecord.h"
-#include "core/NamesCopy.h"
+#include "core/image/Bits.h"
+#include "core/image/NamesCopy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "core/FunctionLabels.h"
 
-#include "core/Bits.h"
-#include "core/NamesCopy.h"
 #include "core/ScenarioRecord.h"
+#include "core/image/Bits.h"
+#include "core/image/NamesCopy.h"
 
 #include <gtest/gtest.h>
 

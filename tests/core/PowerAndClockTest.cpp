@@ -1,10 +1,10 @@
 // The power page's records and texts: declared powers, the clock
 // correction and the mains delay.
 #include "core/ClockCalibration.h"
-#include "core/ConfigurationImage.h"
 #include "core/MainsBatteryRecords.h"
-#include "core/PowerValue.h"
-#include "core/ValueFormat.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/PowerValue.h"
+#include "core/image/ValueFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The slot programs, calendar commands and access-control users over the
 // image: where their fields lie and what writing them keeps, the week
 // charts' pieces and colours, and the validity sentence.
-#include "core/Bits.h"
 #include "core/CalendarCommand.h"
-#include "core/ConfigurationImage.h"
 #include "core/NameRecord.h"
 #include "core/SlotCharts.h"
 #include "core/SlotProgram.h"
 #include "core/UserRecord.h"
+#include "core/image/Bits.h"
+#include "core/image/ConfigurationImage.h"
 #include "platform/sys/Cp1252.h"
 
 #include <gtest/gtest.h>

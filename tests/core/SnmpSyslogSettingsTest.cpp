@@ -1,8 +1,8 @@
 // The SNMP, Syslog and Talvrine settings over the image: where each field
 // lies, what it keeps of its byte, and the inhibition times as shown.
 #include "core/SnmpSyslogSettings.h"
-#include "core/Bits.h"
-#include "core/ValueFormat.h"
+#include "core/image/Bits.h"
+#include "core/image/ValueFormat.h"
 
 #include <gtest/gtest.h>
 

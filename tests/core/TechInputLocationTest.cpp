@@ -2,8 +2,8 @@
 // found from the image alone: one case per location, the order of the
 // search, and the bytes a scroll position or a dry-contact preset stores.
 #include "core/TechInputLocation.h"
-#include "core/ImageDefaults.h"
 #include "core/TechInputRecord.h"
+#include "core/image/ImageDefaults.h"
 
 #include <gtest/gtest.h>
 

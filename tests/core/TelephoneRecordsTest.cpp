@@ -4,7 +4,7 @@
 #include "core/CallCycleRecord.h"
 #include "core/NetworkSettings.h"
 #include "core/TelephoneSettings.h"
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The universal outputs' timers, units and kinds, and the partner rule of
 // the shutter halves.
-#include "core/ConfigurationImage.h"
-#include "core/ImageDefaults.h"
 #include "core/UniversalOutputKind.h"
 #include "core/UniversalOutputTimer.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/ImageDefaults.h"
 
 #include <gtest/gtest.h>
 

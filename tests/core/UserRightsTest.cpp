@@ -1,8 +1,8 @@
 // Users and rights: which record an entered code takes, the no-code case,
 // the factory code, and what the rights in force show.
 #include "core/UserRights.h"
-#include "core/ConfigurationImage.h"
-#include "core/ImageDefaults.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/ImageDefaults.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // the inputs and outputs tabs under the rights, and a configuration made
 // here saved, opened again and shown.
 #include "core/ConfigurationFile.h"
-#include "core/EibRegion.h"
 #include "core/TechInputLocation.h"
+#include "core/image/EibRegion.h"
 #include "install/Inst_Aut_Tech.h"
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Sondes.h"

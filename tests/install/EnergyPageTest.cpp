@@ -6,7 +6,7 @@
 #include "OnePage.h"
 #include "core/EnergyManagement.h"
 #include "core/NameRecord.h"
-#include "core/NamesCopy.h"
+#include "core/image/NamesCopy.h"
 #include "install/Inst_Energie.h"
 #include "install/Inst_Sondes.h"
 #include "install/Inst_Sorties.h"

@@ -2,7 +2,7 @@
 // the record, the phone-app switch with what it clears, and the names copy
 // refreshed when the page closes.
 #include "core/NameRecord.h"
-#include "core/NamesCopy.h"
+#include "core/image/NamesCopy.h"
 #include "install/Inst_Noms.h"
 #include "testkit/forms/PageRig.h"
 

@@ -3,7 +3,7 @@
 // declared powers.
 #include "core/ClockCalibration.h"
 #include "core/MainsBatteryRecords.h"
-#include "core/PowerValue.h"
+#include "core/image/PowerValue.h"
 #include "install/Inst_Sect_Bat.h"
 #include "testkit/forms/PageRig.h"
 

@@ -4,7 +4,7 @@
 #include "TelephonePage.h"
 #include "core/CallCycleRecord.h"
 #include "core/NameRecord.h"
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 
 #include <cstring>
 

@@ -4,8 +4,8 @@
 // runs on the virtual clock, and the rig reports the whole image diff and
 // the bits outside the page's own.
 #include "testkit/forms/PageRig.h"
-#include "core/ConfigurationImage.h"
-#include "core/ImageRegions.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/ImageRegions.h"
 #include "platform/controls/DateTimePicker.h"
 #include "platform/controls/Panel.h"
 #include "platform/forms/Timer.h"

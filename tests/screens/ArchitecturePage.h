@@ -2,9 +2,9 @@
 // The architecture screens page opened through its tab, with the user's
 // rights to see and edit screens, and the mouse on its drawing area: a
 // drag from one point of the plan to another, a right click on an object.
-#include "core/ConfigurationImage.h"
 #include "core/DrawingStream.h"
 #include "core/UserRights.h"
+#include "core/image/ConfigurationImage.h"
 #include "platform/controls/MouseInput.h"
 #include "screens/Util_Dessins.h"
 #include "shell/PageTable.h"

@@ -1,8 +1,8 @@
 #include "ArchitecturePage.h"
 
-#include "core/ImageRegions.h"
 #include "core/NameRecord.h"
 #include "core/UniversalOutputKind.h"
+#include "core/image/ImageRegions.h"
 #include "core/link/LinkRecord.h"
 #include "shell/ShellTexts.h"
 

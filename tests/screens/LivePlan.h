@@ -5,9 +5,9 @@
 #include "ArchitecturePage.h"
 
 #include "core/NameRecord.h"
-#include "core/NamesCopy.h"
 #include "core/ScenarioRecord.h"
 #include "core/UniversalOutputKind.h"
+#include "core/image/NamesCopy.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "PhotoScreensRig.h"
 
-#include "core/ConfigurationImage.h"
 #include "core/UniversalOutputKind.h"
+#include "core/image/ConfigurationImage.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // closing, and the links that cannot be opened.
 #include "ConnectionDialogRig.h"
 #include "core/UserRights.h"
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "platform/sys/LineApi.h"
 #include "platform/sys/TcpSocket.h"
 #include "testkit/DiscoveryResponders.h"

@@ -2,7 +2,7 @@
 // window's Connexion button: the fake AT modem on a pty carries the call to
 // the test controller, on the virtual clock.
 #include "ConnectionDialogRig.h"
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "core/link/ModemTexts.h"
 #include "platform/sys/LineApi.h"
 #include "testkit/FakeModem.h"

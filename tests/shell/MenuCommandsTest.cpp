@@ -5,7 +5,7 @@
 #include "ModalSteps.h"
 #include "ShellFixture.h"
 #include "core/ConfigurationFile.h"
-#include "core/ImageSum.h"
+#include "core/image/ImageSum.h"
 #include "shell/APropos.h"
 #include "shell/CoordClient.h"
 #include "shell/ParamAide.h"

@@ -3,7 +3,7 @@
 // test that keeps it open while nobody could open it again.
 #include "ModalSteps.h"
 #include "ShellFixture.h"
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "platform/controls/KeyboardInput.h"
 #include "platform/host/HostWindow.h"
 #include "shell/ParamFiltrage.h"

@@ -4,7 +4,7 @@
 #include "ShellFixture.h"
 #include "core/CustomerDetails.h"
 #include "core/SoftwareSettings.h"
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "platform/sys/LineApi.h"
 #include "platform/sys/UdpDiscovery.h"
 #include "shell/APropos.h"

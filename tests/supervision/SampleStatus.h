@@ -2,8 +2,8 @@
 // A sample installation in the program's image, names copy and status
 // pages: named zones, loops, inputs and outputs, wired loops in groups, a
 // few technical inputs of each source, live values on every page.
-#include "core/ConfigurationImage.h"
-#include "core/NamesCopy.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/NamesCopy.h"
 #include "core/supervision/InputWiring.h"
 #include "core/supervision/StatusSource.h"
 #include "core/supervision/SupervisionRecord.h"

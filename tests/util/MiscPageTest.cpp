@@ -6,7 +6,7 @@
 #include "core/NetworkSettings.h"
 #include "core/TelephoneSettings.h"
 #include "core/UserOptions.h"
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "install/Inst_Tel.h"
 
 #include <string>

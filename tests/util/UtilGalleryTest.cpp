@@ -1,6 +1,5 @@
 // Renders of the user-programming pages, for people to look at (written
 // under the build tree's renders/ folder).
-#include "core/Bits.h"
 #include "core/CalendarCommand.h"
 #include "core/CameraRecord.h"
 #include "core/DayCycle.h"
@@ -10,6 +9,7 @@
 #include "core/SlotProgram.h"
 #include "core/UserRecord.h"
 #include "core/ZoneWeekProgram.h"
+#include "core/image/Bits.h"
 #include "core/link/LinkRecord.h"
 #include "platform/gdi/Jpeg.h"
 #include "supervision/CameraScene.h"

@@ -1,7 +1,7 @@
 #include "LinkRig.h"
 
-#include "core/ConfigurationImage.h"
-#include "core/NamesCopy.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/NamesCopy.h"
 #include "core/link/FrameLayer.h"
 #include "core/link/ReplySearch.h"
 #include "core/link/ReservedBits.h"

@@ -2,8 +2,8 @@
 
 #include "ModemRig.h"
 
-#include "core/ConfigurationImage.h"
-#include "core/ValueFormat.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/ValueFormat.h"
 #include "core/link/ModemTexts.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // pages and images held by the tests.
 #include "../supervision/DecoderSample.h"
 
-#include "core/EibRegion.h"
 #include "core/LoopRecord.h"
 #include "core/PhysicalIO.h"
 #include "core/ShellState.h"
 #include "core/UniversalOutputKind.h"
 #include "core/X10Region.h"
+#include "core/image/EibRegion.h"
 #include "core/screens/ArchitectureStates.h"
 #include "core/supervision/InputWiring.h"
 #include "core/supervision/StatusPages.h"

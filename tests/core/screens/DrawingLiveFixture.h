@@ -7,9 +7,9 @@
 #include "core/CameraRecord.h"
 #include "core/DrawingObject.h"
 #include "core/LoopRecord.h"
-#include "core/NamesCopy.h"
 #include "core/ScenarioRecord.h"
 #include "core/UniversalOutputKind.h"
+#include "core/image/NamesCopy.h"
 #include "core/supervision/StatusSource.h"
 
 #include <cstring>

@@ -3,7 +3,7 @@
 // link record around each test, and a start directory of their own.
 #include "testkit/TempDir.h"
 
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 #include "core/link/LinkRecord.h"
 #include "core/screens/PhotoScreenFiles.h"
 #include "core/screens/PhotoScreenRecord.h"

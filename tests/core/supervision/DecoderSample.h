@@ -2,8 +2,8 @@
 // A sample image, names copy and status pages held by the test itself, for
 // the decoders and the photo-screen feed, with views looked up by name.
 
-#include "core/ConfigurationImage.h"
-#include "core/NamesCopy.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/NamesCopy.h"
 #include "core/supervision/ControlView.h"
 #include "core/supervision/StatusSource.h"
 

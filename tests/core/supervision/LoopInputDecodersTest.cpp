@@ -1,6 +1,6 @@
 #include "DecoderSample.h"
 
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 #include "core/supervision/InputWiring.h"
 #include "core/supervision/StatusDecoders.h"
 #include "core/supervision/SupervisionRecord.h"

@@ -5,8 +5,8 @@
 // steps of virtual time the line settles: the peer gets what was sent and
 // answers, and its answer is readable before time moves on.
 
-#include "core/ConfigurationImage.h"
 #include "core/ShellState.h"
+#include "core/image/ConfigurationImage.h"
 #include "core/link/FrameLayer.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTransport.h"

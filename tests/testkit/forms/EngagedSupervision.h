@@ -8,7 +8,7 @@
 //   auto* page = Open<install::TForm_Inst_Boucle>(3);
 //   Choose(page->Indice_bc, 5);
 //   live.ExpectRoundTrip({[&] { Click(page->Button_enr); }, page->Texte_enr, ...});
-#include "core/ImageDefaults.h"
+#include "core/image/ImageDefaults.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRig.h"
 #include "platform/controls/Label.h"

@@ -1,6 +1,6 @@
-#include "core/EibRegion.h"
+#include "core/image/EibRegion.h"
 
-#include "core/Bits.h"
+#include "core/image/Bits.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "core/NamesCopy.h"
+#include "core/image/NamesCopy.h"
 
-#include "core/Bits.h"
+#include "core/image/Bits.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "core/PowerValue.h"
+#include "core/image/PowerValue.h"
 
 #include <stdexcept>
 #include <string>

@@ -5,7 +5,7 @@
 // supervision form created or activated). Scenario names are not copied:
 // they are read straight from the image (core/ScenarioRecord.h).
 
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 #include "platform/sys/Cp1252.h"
 
 #include <cstddef>

@@ -6,8 +6,8 @@
 // pages read the input variables to know where a loop, a technical input
 // or a probe is fed from.
 
-#include "core/EibAddress.h"
-#include "core/RecordView.h"
+#include "core/image/EibAddress.h"
+#include "core/image/RecordView.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // The small value encodings shared by the image, the forms and the link.
 
-#include "core/Bits.h"
+#include "core/image/Bits.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "core/ValueFormat.h"
+#include "core/image/ValueFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/ImageSum.h"
+#include "core/image/ImageSum.h"
 
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 
 namespace core {
 

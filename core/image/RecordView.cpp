@@ -1,6 +1,6 @@
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 
-#include "core/Bits.h"
+#include "core/image/Bits.h"
 
 #include <stdexcept>
 #include <string>

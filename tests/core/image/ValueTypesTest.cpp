@@ -1,4 +1,4 @@
-#include "core/ValueTypes.h"
+#include "core/image/ValueTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/ImageRegions.h"
+#include "core/image/ImageRegions.h"
 
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 
 namespace core {
 

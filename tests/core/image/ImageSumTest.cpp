@@ -1,7 +1,7 @@
-#include "core/ImageSum.h"
+#include "core/image/ImageSum.h"
 
-#include "core/ConfigurationImage.h"
-#include "core/ImageDefaults.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/ImageDefaults.h"
 
 #include <gtest/gtest.h>
 

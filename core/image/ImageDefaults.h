@@ -4,8 +4,8 @@
 // zeroes it first). Only the bytes listed in the defaults table are written;
 // every other byte keeps the zero it had.
 
-#include "core/ConfigurationImage.h"
-#include "core/ValueTypes.h"
+#include "core/image/ConfigurationImage.h"
+#include "core/image/ValueTypes.h"
 
 #include <array>
 #include <cstdint>

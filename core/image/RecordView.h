@@ -5,7 +5,7 @@
 // "the loop's group" rather than a byte and a shift. Writing a field keeps
 // every other bit of its byte.
 
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "core/ImageDefaults.h"
+#include "core/image/ImageDefaults.h"
 
-#include "core/EibRegion.h"
+#include "core/image/EibRegion.h"
 
 #include <initializer_list>
 #include <string_view>

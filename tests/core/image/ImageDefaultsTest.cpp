@@ -1,6 +1,6 @@
-#include "core/ImageDefaults.h"
-#include "core/ImageRegions.h"
-#include "core/ValueFormat.h"
+#include "core/image/ImageDefaults.h"
+#include "core/image/ImageRegions.h"
+#include "core/image/ValueFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/ImageTexts.h"
+#include "core/image/ImageTexts.h"
 
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 
 #include <algorithm>
 #include <cstring>

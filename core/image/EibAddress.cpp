@@ -1,4 +1,4 @@
-#include "core/EibAddress.h"
+#include "core/image/EibAddress.h"
 
 #include <cstring>
 #include <string>

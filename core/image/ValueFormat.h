@@ -6,7 +6,7 @@
 // taken as if padded with blanks, the way a masked edit shows unfilled
 // positions.
 
-#include "core/ValueTypes.h"
+#include "core/image/ValueTypes.h"
 #include "platform/sys/Cp1252.h"
 
 #include <cstdint>

@@ -11,7 +11,7 @@
 // reads as 0 and writes nothing, so a stray index can never reach a
 // neighbouring field.
 
-#include "core/ConfigurationImage.h"
+#include "core/image/ConfigurationImage.h"
 
 #include <algorithm>
 #include <cstddef>

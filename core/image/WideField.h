@@ -3,7 +3,7 @@
 // one field (the low bits of a flags byte, as the 10-bit thresholds keep
 // them) and its lower eight bits in a byte of their own.
 
-#include "core/RecordView.h"
+#include "core/image/RecordView.h"
 
 namespace core {
 

@@ -1,4 +1,4 @@
-#include "core/Bits.h"
+#include "core/image/Bits.h"
 
 #include <stdexcept>
 #include <string>
