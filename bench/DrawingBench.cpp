@@ -10,9 +10,9 @@
 //
 //   drawing_bench [rounds]     rounds: tab clicks and pages per plan (20)
 #include "core/DrawingStream.h"
-#include "core/ShellState.h"
-#include "core/UserRights.h"
 #include "core/link/LinkRecord.h"
+#include "core/session/ShellState.h"
+#include "core/session/UserRights.h"
 #include "core/supervision/StatusPages.h"
 #include "eib/EibForms.h"
 #include "install/InstallForms.h"

@@ -1,7 +1,7 @@
 #include "eib/Inst_EIB.h"
 
-#include "core/ShellState.h"
 #include "core/image/Bits.h"
+#include "core/session/ShellState.h"
 #include "eib/Info_EIB.h"
 #include "shell/ShellTexts.h"
 

@@ -1,8 +1,8 @@
 #include "install/Inst_Aux.h"
 
-#include "core/ShellState.h"
 #include "core/UniversalOutputKind.h"
 #include "core/image/NamesCopy.h"
+#include "core/session/ShellState.h"
 #include "resources/bitmaps/ProgramPictures.h"
 #include "shell/PanelHover.h"
 

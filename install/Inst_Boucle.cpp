@@ -2,11 +2,11 @@
 
 #include "core/LoopRecord.h"
 #include "core/PhysicalIO.h"
-#include "core/ShellState.h"
 #include "core/image/Bits.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
 #include "core/link/LinkRecord.h"
+#include "core/session/ShellState.h"
 #include "core/supervision/LearningResults.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRecord.h"

@@ -4,7 +4,7 @@
 #include "core/InputAssignment.h"
 #include "core/LoopRecord.h"
 #include "core/PhysicalIO.h"
-#include "core/ShellState.h"
+#include "core/session/ShellState.h"
 #include "install/Info_Oregon.h"
 #include "platform/host/MessageBox.h"
 #include "shell/ShellTexts.h"

@@ -4,9 +4,9 @@
 #include "core/GroupRecord.h"
 #include "core/LoopRecord.h"
 #include "core/ScenarioRecord.h"
-#include "core/ShellState.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
+#include "core/session/ShellState.h"
 #include "shell/ShellTexts.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "install/Inst_Noms.h"
 
-#include "core/ShellState.h"
 #include "core/image/NamesCopy.h"
+#include "core/session/ShellState.h"
 #include "shell/Main.h"
 #include "shell/ShellTexts.h"
 

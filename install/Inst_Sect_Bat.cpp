@@ -2,10 +2,10 @@
 
 #include "core/ClockCalibration.h"
 #include "core/MainsBatteryRecords.h"
-#include "core/ShellState.h"
 #include "core/image/Bits.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
+#include "core/session/ShellState.h"
 #include "shell/ShellTexts.h"
 
 #include <string>

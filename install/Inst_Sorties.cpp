@@ -3,7 +3,7 @@
 #include "core/FunctionLabels.h"
 #include "core/InputAssignment.h"
 #include "core/PhysicalIO.h"
-#include "core/ShellState.h"
+#include "core/session/ShellState.h"
 #include "platform/host/MessageBox.h"
 #include "shell/ShellTexts.h"
 

@@ -4,10 +4,10 @@
 #include "core/LoopRecord.h"
 #include "core/NameRecord.h"
 #include "core/ScenarioRecord.h"
-#include "core/ShellState.h"
 #include "core/TelephoneSettings.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
+#include "core/session/ShellState.h"
 #include "shell/ShellTexts.h"
 
 #include <algorithm>

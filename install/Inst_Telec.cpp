@@ -1,9 +1,9 @@
 #include "install/Inst_Telec.h"
 
-#include "core/ShellState.h"
 #include "core/SnmpSyslogSettings.h"
 #include "core/image/Bits.h"
 #include "core/image/ValueFormat.h"
+#include "core/session/ShellState.h"
 #include "install/BarMoves.h"
 #include "install/Info_Snmp.h"
 #include "install/Info_Syslog.h"

@@ -1,11 +1,11 @@
 #include "install/Inst_X10.h"
 
 #include "core/ScenarioRecord.h"
-#include "core/ShellState.h"
 #include "core/X10Codes.h"
 #include "core/X10Region.h"
 #include "core/image/Bits.h"
 #include "core/image/NamesCopy.h"
+#include "core/session/ShellState.h"
 #include "shell/ShellTexts.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 // The photo screen's creation, its two modes and the editing of its icons.
 #include "screens/Ecran_Perso.h"
 
-#include "core/ShellState.h"
-#include "core/UserRights.h"
 #include "core/link/LinkRecord.h"
 #include "core/screens/PaletteKinds.h"
 #include "core/screens/RelationCodes.h"
+#include "core/session/ShellState.h"
+#include "core/session/UserRights.h"
 #include "platform/host/MessageBox.h"
 #include "platform/win/FileDrop.h"
 #include "resources/bitmaps/ProgramPictures.h"

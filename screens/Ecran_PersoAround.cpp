@@ -1,10 +1,10 @@
 // Around the photo screen's icons: its background picture (by the dialog or
 // a dropped file), the colours of the value captions, the information line
 // and the way between screens; and the frames and the list window it holds.
-#include "core/ShellState.h"
 #include "core/link/LinkRecord.h"
 #include "core/screens/PhotoScreenFiles.h"
 #include "core/screens/RelationCodes.h"
+#include "core/session/ShellState.h"
 #include "platform/host/MessageBox.h"
 #include "platform/win/FileDrop.h"
 #include "screens/BackgroundPictures.h"

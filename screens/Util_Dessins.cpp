@@ -3,11 +3,11 @@
 #include "core/screens/DrawingObjectCommands.h"
 
 #include "core/DrawingStream.h"
-#include "core/ShellState.h"
 #include "core/UniversalOutputKind.h"
-#include "core/UserRights.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/link/LinkRecord.h"
+#include "core/session/ShellState.h"
+#include "core/session/UserRights.h"
 #include "platform/host/MessageBox.h"
 #include "resources/bitmaps/ProgramPictures.h"
 #include "screens/Objets.h"

@@ -2,10 +2,10 @@
 // shown in place of the drawing, its timer, its "Fermer" button and, for a
 // pan-tilt-zoom camera, the control group and the click on the picture,
 // handed to the camera logic (core::CameraViewer).
-#include "core/ShellState.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/link/LinkRecord.h"
 #include "core/screens/CameraViewer.h"
+#include "core/session/ShellState.h"
 #include "screens/Util_Dessins.h"
 #include "supervision/CameraChannels.h"
 #include "supervision/CameraTabControls.h"

@@ -1,6 +1,6 @@
 #include "shell/Accueil.h"
 
-#include "core/ShellState.h"
+#include "core/session/ShellState.h"
 #include "resources/bitmaps/ProgramPictures.h"
 
 namespace shell {

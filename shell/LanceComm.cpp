@@ -1,11 +1,11 @@
 #include "shell/LanceComm.h"
 
-#include "core/ShellState.h"
 #include "core/SoftwareSettings.h"
-#include "core/UserRights.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
 #include "core/link/LinkRecord.h"
+#include "core/session/ShellState.h"
+#include "core/session/UserRights.h"
 #include "platform/host/MessageBox.h"
 #include "resources/bitmaps/ProgramPictures.h"
 #include "shell/Main.h"

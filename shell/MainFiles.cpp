@@ -1,8 +1,8 @@
 // The main window's file commands (New, Open, Save, Save as) and the save
 // prompts of quitting and of closing the window.
 #include "core/ConfigurationFile.h"
-#include "core/ShellState.h"
-#include "core/UserRights.h"
+#include "core/session/ShellState.h"
+#include "core/session/UserRights.h"
 #include "platform/host/MessageBox.h"
 #include "shell/Accueil.h"
 #include "shell/Main.h"

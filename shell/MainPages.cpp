@@ -1,7 +1,7 @@
 // The main window's two tab sets: selecting a set, the page each tab opens,
 // the change of user.
-#include "core/ShellState.h"
-#include "core/UserRights.h"
+#include "core/session/ShellState.h"
+#include "core/session/UserRights.h"
 #include "shell/Accueil.h"
 #include "shell/Main.h"
 #include "shell/PageForm.h"

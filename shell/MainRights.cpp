@@ -1,7 +1,7 @@
 // Applying the rights of the user of the entered code to the main window and
 // the supervision form.
-#include "core/UserRights.h"
 #include "core/link/LinkRecord.h"
+#include "core/session/UserRights.h"
 #include "platform/host/MessageBox.h"
 #include "shell/Main.h"
 #include "shell/ScreenForms.h"

@@ -1,6 +1,6 @@
 #include "shell/PageForm.h"
 
-#include "core/ShellState.h"
+#include "core/session/ShellState.h"
 #include "shell/Accueil.h"
 #include "shell/PageTable.h"
 

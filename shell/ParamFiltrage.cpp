@@ -1,8 +1,8 @@
 #include "shell/ParamFiltrage.h"
 
-#include "core/UserRights.h"
 #include "core/image/Bits.h"
 #include "core/image/ValueFormat.h"
+#include "core/session/UserRights.h"
 #include "platform/host/MessageBox.h"
 #include "shell/ShellTexts.h"
 

@@ -4,7 +4,7 @@
 // the form fills SupervisionForm while it exists. The main window makes it
 // on the first file opening, connection, change of user or selection of its
 // page, and it stays until the program ends.
-#include "core/UserRights.h"
+#include "core/session/UserRights.h"
 #include "core/supervision/SupervisionEngine.h"
 #include "platform/forms/Form.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/CalendarCommand.h"
 #include "core/ScenarioRecord.h"
-#include "core/ShellState.h"
 #include "core/UserRecord.h"
 #include "core/image/Bits.h"
+#include "core/session/ShellState.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/ScopeGuards.h"
 #include "shell/ShellTexts.h"

@@ -2,12 +2,12 @@
 
 #include "core/NameRecord.h"
 #include "core/ScenarioRecord.h"
-#include "core/ShellState.h"
 #include "core/UserRecord.h"
 #include "core/image/Bits.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
 #include "core/link/LinkRecord.h"
+#include "core/session/ShellState.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "platform/host/MessageBox.h"

@@ -4,11 +4,11 @@
 
 #include "core/CallCycleRecord.h"
 #include "core/NetworkSettings.h"
-#include "core/ShellState.h"
 #include "core/TelephoneSettings.h"
 #include "core/UserOptions.h"
 #include "core/image/ValueFormat.h"
 #include "core/link/LinkRecord.h"
+#include "core/session/ShellState.h"
 
 #include <string>
 

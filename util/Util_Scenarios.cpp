@@ -4,10 +4,10 @@
 #include "core/NameRecord.h"
 #include "core/ScenarioRecord.h"
 #include "core/SetPointGroup.h"
-#include "core/ShellState.h"
 #include "core/UniversalOutputTimer.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
+#include "core/session/ShellState.h"
 #include "shell/ShellTexts.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "core/supervision/StatusPages.h"
 
-#include "core/ShellState.h"
 #include "core/image/ConfigurationImage.h"
+#include "core/session/ShellState.h"
 #include "core/supervision/SupervisionRecord.h"
 
 #include <cstring>

@@ -12,10 +12,10 @@
 //                          memory read, acknowledgements, cancel)
 //   nnnnnn10               (n + 1) * 100 ms pass
 //   xxxxxx11               the link is engaged again when it has ended
-#include "core/ShellState.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTransport.h"
+#include "core/session/ShellState.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionEngine.h"
 #include "core/supervision/SupervisionRecord.h"

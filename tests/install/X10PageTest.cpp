@@ -3,8 +3,8 @@
 // state, order and level, input addresses and maps, the radio repeat, and
 // the assignment list with its searched address.
 #include "core/FunctionLabels.h"
-#include "core/ShellState.h"
 #include "core/X10Region.h"
+#include "core/session/ShellState.h"
 #include "install/Inst_X10.h"
 #include "testkit/forms/PageRig.h"
 

@@ -4,7 +4,7 @@
 // follows in the other modes or once the page is closed.
 #include "ArchitectureLivePlan.h"
 
-#include "core/ShellState.h"
+#include "core/session/ShellState.h"
 #include "screens/Objets.h"
 #include "supervision/Exploitation.h"
 #include "testkit/forms/EngagedSupervision.h"

@@ -3,8 +3,8 @@
 // rights to see and edit screens, and the mouse on its drawing area: a
 // drag from one point of the plan to another, a right click on an object.
 #include "core/DrawingStream.h"
-#include "core/UserRights.h"
 #include "core/image/ConfigurationImage.h"
+#include "core/session/UserRights.h"
 #include "platform/controls/MouseInput.h"
 #include "screens/Util_Dessins.h"
 #include "shell/PageTable.h"

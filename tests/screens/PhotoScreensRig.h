@@ -4,9 +4,9 @@
 // clicks, drags of the palette's elements and of icons, right-button menus,
 // dialogs and dropped files. What the screens wrote is read back whole:
 // "page_perso.log" and the listing of Images.
-#include "core/ShellState.h"
 #include "core/screens/PhotoScreenFiles.h"
 #include "core/screens/PhotoScreenRecord.h"
+#include "core/session/ShellState.h"
 #include "platform/gdi/Jpeg.h"
 #include "platform/win/FileDrop.h"
 #include "screens/Ecran_Perso.h"

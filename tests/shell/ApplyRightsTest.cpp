@@ -2,7 +2,7 @@
 // supervision form: tabs, radio buttons, "Filtrage", the user's label, the
 // supervision's tabs, panels, acknowledgement and reset buttons.
 #include "ShellFixture.h"
-#include "core/UserRights.h"
+#include "core/session/UserRights.h"
 
 #include <cstring>
 

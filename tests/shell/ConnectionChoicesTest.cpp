@@ -3,8 +3,8 @@
 // edits, the code field, who may transmit, the settings written back at
 // closing, and the links that cannot be opened.
 #include "ConnectionDialogRig.h"
-#include "core/UserRights.h"
 #include "core/image/ValueFormat.h"
+#include "core/session/UserRights.h"
 #include "platform/sys/LineApi.h"
 #include "platform/sys/TcpSocket.h"
 #include "testkit/DiscoveryResponders.h"

@@ -3,7 +3,7 @@
 // taken the link over, and the supervision polls the controller while the
 // box waits for its OK.
 #include "ConnectionDialogRig.h"
-#include "core/UserRights.h"
+#include "core/session/UserRights.h"
 #include "core/supervision/SupervisionEngine.h"
 
 using namespace shelltest;

@@ -5,10 +5,10 @@
 // controller (stray bytes, refusals) before the transfer; the result tells
 // how long it took and what the controller saw.
 #include "core/SoftwareSettings.h"
-#include "core/UserRights.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTransport.h"
+#include "core/session/UserRights.h"
 #include "platform/forms/Application.h"
 #include "platform/sys/SerialPort.h"
 #include "platform/sys/UdpDiscovery.h"

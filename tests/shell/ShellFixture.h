@@ -2,9 +2,9 @@
 // The main window as the program makes it, in a fresh current folder, with
 // the supervision form bound as the program binds it, and one test page form
 // bound to every other row of the page table.
-#include "core/ShellState.h"
-#include "core/UserRights.h"
 #include "core/image/ConfigurationImage.h"
+#include "core/session/ShellState.h"
+#include "core/session/UserRights.h"
 #include "platform/forms/Application.h"
 #include "platform/sys/Directories.h"
 #include "shell/Accueil.h"

@@ -6,10 +6,10 @@
 // cleared.
 #include "SlotPickers.h"
 #include "core/CalendarCommand.h"
-#include "core/ShellState.h"
 #include "core/SlotProgram.h"
 #include "core/UserRecord.h"
 #include "core/link/LinkRig.h"
+#include "core/session/ShellState.h"
 #include "testkit/forms/EngagedSupervision.h"
 #include "testkit/forms/PageRig.h"
 #include "util/Util_Calend.h"

@@ -4,9 +4,9 @@
 // the user's bits and shows only for the user on view, nothing reaches a
 // closed page, and the last badge presented shows in num_badge.
 #include "core/NameRecord.h"
-#include "core/ShellState.h"
 #include "core/UserRecord.h"
 #include "core/link/LinkRecord.h"
+#include "core/session/ShellState.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "testkit/forms/EngagedSupervision.h"

@@ -4,8 +4,8 @@
 // a request waits.
 #include "MiscPage.h"
 #include "core/NetworkSettings.h"
-#include "core/ShellState.h"
 #include "core/link/LinkRecord.h"
+#include "core/session/ShellState.h"
 #include "platform/gdi/Jpeg.h"
 #include "testkit/CameraServer.h"
 #include "testkit/gui/Bitmaps.h"

@@ -1,8 +1,8 @@
 // Texts held in the image: read to their first zero and never past their
 // field, written within it with their terminator.
 #include "core/image/ImageTexts.h"
-#include "core/UserRights.h"
 #include "core/image/ConfigurationImage.h"
+#include "core/session/UserRights.h"
 
 #include <gtest/gtest.h>
 

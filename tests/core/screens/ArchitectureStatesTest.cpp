@@ -4,11 +4,11 @@
 
 #include "core/LoopRecord.h"
 #include "core/PhysicalIO.h"
-#include "core/ShellState.h"
 #include "core/UniversalOutputKind.h"
 #include "core/X10Region.h"
 #include "core/image/EibRegion.h"
 #include "core/screens/ArchitectureStates.h"
+#include "core/session/ShellState.h"
 #include "core/supervision/InputWiring.h"
 #include "core/supervision/StatusPages.h"
 #include "core/supervision/SupervisionRecord.h"

@@ -5,11 +5,11 @@
 // steps of virtual time the line settles: the peer gets what was sent and
 // answers, and its answer is readable before time moves on.
 
-#include "core/ShellState.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/link/FrameLayer.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTransport.h"
+#include "core/session/ShellState.h"
 #include "core/supervision/SupervisionEngine.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "platform/sys/SerialPort.h"

@@ -18,12 +18,12 @@
 //       EXPECT_EQ(NotOwned(core::ImageOwner::InstallInputs), testkit::ImageDiff{});
 //   }
 //   auto* page = Open<util::TForm_Util_Calend>(shell::TabSet::Utilisation, 5);
-#include "core/ShellState.h"
-#include "core/UserRights.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/image/ImageDefaults.h"
 #include "core/image/ImageRegions.h"
 #include "core/image/NamesCopy.h"
+#include "core/session/ShellState.h"
+#include "core/session/UserRights.h"
 #include "eib/EibForms.h"
 #include "install/InstallForms.h"
 #include "platform/controls/CheckBox.h"

@@ -1,6 +1,6 @@
 // Users and rights: which record an entered code takes, the no-code case,
 // the factory code, and what the rights in force show.
-#include "core/UserRights.h"
+#include "core/session/UserRights.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/image/ImageDefaults.h"
 

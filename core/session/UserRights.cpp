@@ -1,4 +1,4 @@
-#include "core/UserRights.h"
+#include "core/session/UserRights.h"
 
 #include "core/image/Bits.h"
 #include "core/image/ImageTexts.h"

@@ -1,4 +1,4 @@
-#include "core/ShellState.h"
+#include "core/session/ShellState.h"
 
 namespace core {
 
