@@ -1,6 +1,6 @@
 #include "shell/CoordClient.h"
 
-#include "core/CustomerDetails.h"
+#include "core/files/CustomerDetails.h"
 #include "core/image/ImageTexts.h"
 #include "shell/Main.h"
 #include "shell/PanelHover.h"

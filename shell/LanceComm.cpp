@@ -1,6 +1,6 @@
 #include "shell/LanceComm.h"
 
-#include "core/SoftwareSettings.h"
+#include "core/files/SoftwareSettings.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
 #include "core/link/LinkRecord.h"

@@ -1,9 +1,9 @@
 #include "shell/Main.h"
 
-#include "core/ConfigurationFile.h"
-#include "core/CustomerDetails.h"
 #include "core/FunctionLabels.h"
-#include "core/SettingsFile.h"
+#include "core/files/ConfigurationFile.h"
+#include "core/files/CustomerDetails.h"
+#include "core/files/SettingsFile.h"
 #include "core/image/ImageDefaults.h"
 #include "core/image/ImageSum.h"
 #include "core/image/ImageTexts.h"

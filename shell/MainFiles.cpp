@@ -1,6 +1,6 @@
 // The main window's file commands (New, Open, Save, Save as) and the save
 // prompts of quitting and of closing the window.
-#include "core/ConfigurationFile.h"
+#include "core/files/ConfigurationFile.h"
 #include "core/session/ShellState.h"
 #include "core/session/UserRights.h"
 #include "platform/host/MessageBox.h"

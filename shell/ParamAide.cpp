@@ -1,7 +1,7 @@
 #include "shell/ParamAide.h"
 
-#include "core/SettingsFile.h"
-#include "core/SoftwareSettings.h"
+#include "core/files/SettingsFile.h"
+#include "core/files/SoftwareSettings.h"
 #include "platform/forms/Application.h"
 #include "shell/PanelHover.h"
 

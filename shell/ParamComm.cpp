@@ -1,7 +1,7 @@
 #include "shell/ParamComm.h"
 
-#include "core/SettingsFile.h"
-#include "core/SoftwareSettings.h"
+#include "core/files/SettingsFile.h"
+#include "core/files/SoftwareSettings.h"
 #include "core/link/ComPortTexts.h"
 #include "core/link/LinkRecord.h"
 #include "shell/Main.h"

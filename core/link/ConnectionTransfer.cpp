@@ -3,7 +3,7 @@
 
 #include "core/link/ConnectionEngine.h"
 
-#include "core/ConfigurationFile.h"
+#include "core/files/ConfigurationFile.h"
 #include "core/image/NamesCopy.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTexts.h"

@@ -1,6 +1,6 @@
 #include "core/link/ModemLine.h"
 
-#include "core/SoftwareSettings.h"
+#include "core/files/SoftwareSettings.h"
 #include "core/image/ValueFormat.h"
 #include "core/link/FrameLayer.h"
 #include "core/link/LinkRecord.h"

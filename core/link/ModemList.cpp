@@ -1,6 +1,6 @@
 #include "core/link/ModemList.h"
 
-#include "core/SoftwareSettings.h"
+#include "core/files/SoftwareSettings.h"
 #include "core/link/ModemTexts.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 // "fuzz_make_seeds --forms <folder>" writes the program's own form
 // descriptions as seeds of form_text and typed_stream; the build runs it, so
 // that every form added to resources/forms is a seed without an edit.
-#include "core/ConfigurationFile.h"
-#include "core/SoftwareSettings.h"
+#include "core/files/ConfigurationFile.h"
+#include "core/files/SoftwareSettings.h"
 #include "core/link/ConnectionEngine.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/controls/Button.h"

@@ -1,5 +1,5 @@
 // Configuration files ("*.zrk") through Open.
-#include "core/ConfigurationFile.h"
+#include "core/files/ConfigurationFile.h"
 #include "fuzz/support/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -13,8 +13,8 @@
 //   xxxxxx01               the controller answers the last frame as it should
 //   nnnnnn10               (n + 1) * 100 ms pass
 //   xxxxxx11               the user presses Connexion (x even) or Déconnexion
-#include "core/ConfigurationFile.h"
-#include "core/SoftwareSettings.h"
+#include "core/files/ConfigurationFile.h"
+#include "core/files/SoftwareSettings.h"
 #include "core/link/ConnectionEngine.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTransport.h"

@@ -1,6 +1,6 @@
 // "soft.log", the settings record read at start-up, and the connection
 // choices taken from it.
-#include "core/SettingsFile.h"
+#include "core/files/SettingsFile.h"
 #include "core/link/ConnectionEngine.h"
 #include "fuzz/support/FuzzSupport.h"
 

@@ -7,7 +7,7 @@
 // showed are kept in order.
 #include "ModalSteps.h"
 #include "ShellFixture.h"
-#include "core/SoftwareSettings.h"
+#include "core/files/SoftwareSettings.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTransport.h"
 #include "core/supervision/SupervisionRecord.h"

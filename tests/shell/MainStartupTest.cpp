@@ -1,7 +1,7 @@
 // The main window as it starts: caption, status panels, the settings file
 // and its hint timing, both tab sets hidden, the welcome form up.
 #include "ShellFixture.h"
-#include "core/SettingsFile.h"
+#include "core/files/SettingsFile.h"
 #include "platform/sys/LockedFile.h"
 
 #include <filesystem>

@@ -4,7 +4,7 @@
 // and the photo screen on view saved however the program ends.
 #include "ModalSteps.h"
 #include "ShellFixture.h"
-#include "core/ConfigurationFile.h"
+#include "core/files/ConfigurationFile.h"
 #include "core/image/ImageSum.h"
 #include "shell/APropos.h"
 #include "shell/CoordClient.h"

@@ -3,9 +3,9 @@
 // settings file that "Ok" rewrites.
 #include "ModalSteps.h"
 #include "ShellFixture.h"
-#include "core/ConfigurationFile.h"
-#include "core/CustomerDetails.h"
-#include "core/SoftwareSettings.h"
+#include "core/files/ConfigurationFile.h"
+#include "core/files/CustomerDetails.h"
+#include "core/files/SoftwareSettings.h"
 #include "core/image/ImageSum.h"
 #include "core/image/ImageTexts.h"
 #include "core/image/ValueFormat.h"

@@ -4,7 +4,7 @@
 // loopback, or over a pty paced to 19200 baud. The caller shapes the
 // controller (stray bytes, refusals) before the transfer; the result tells
 // how long it took and what the controller saw.
-#include "core/SoftwareSettings.h"
+#include "core/files/SoftwareSettings.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTransport.h"

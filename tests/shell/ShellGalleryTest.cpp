@@ -2,8 +2,8 @@
 // (written under the build tree's renders/ folder).
 #include "ConnectionDialogRig.h"
 #include "ShellFixture.h"
-#include "core/CustomerDetails.h"
-#include "core/SoftwareSettings.h"
+#include "core/files/CustomerDetails.h"
+#include "core/files/SoftwareSettings.h"
 #include "core/image/ValueFormat.h"
 #include "platform/sys/LineApi.h"
 #include "platform/sys/UdpDiscovery.h"

@@ -4,8 +4,8 @@
 // the line settle: the peer gets what the engine sent and answers, and its
 // answer is readable at the engine's end before time moves on.
 
-#include "core/ConfigurationFile.h"
-#include "core/SoftwareSettings.h"
+#include "core/files/ConfigurationFile.h"
+#include "core/files/SoftwareSettings.h"
 #include "core/link/ConnectionEngine.h"
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTransport.h"

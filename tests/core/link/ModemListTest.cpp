@@ -1,7 +1,7 @@
 // The communication settings dialog's list of modems.
 
 #include "core/link/ModemList.h"
-#include "core/SoftwareSettings.h"
+#include "core/files/SoftwareSettings.h"
 #include "testkit/TempDir.h"
 #include "testkit/VirtualClock.h"
 

@@ -1,4 +1,4 @@
-#include "core/CustomerDetails.h"
+#include "core/files/CustomerDetails.h"
 
 #include <algorithm>
 #include <cstring>

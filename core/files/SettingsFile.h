@@ -3,7 +3,7 @@
 // locked and kept open for the whole run, rewritten in place by the settings
 // dialogs and the connection dialog.
 
-#include "core/SoftwareSettings.h"
+#include "core/files/SoftwareSettings.h"
 #include "platform/sys/Cp1252.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/ConfigurationFile.h"
+#include "core/files/ConfigurationFile.h"
 
 #include "core/image/ImageDefaults.h"
 #include "core/image/ImageSum.h"

@@ -7,7 +7,7 @@
 // Paths are native (UTF-8) file names, as the file dialogs give them; the
 // status texts carry them converted to the program's CP1252 text.
 
-#include "core/CustomerDetails.h"
+#include "core/files/CustomerDetails.h"
 #include "core/image/ConfigurationImage.h"
 #include "platform/sys/Cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "core/SoftwareSettings.h"
+#include "core/files/SoftwareSettings.h"
 
 #include <algorithm>
 #include <cstring>

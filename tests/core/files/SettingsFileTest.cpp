@@ -1,4 +1,4 @@
-#include "core/SettingsFile.h"
+#include "core/files/SettingsFile.h"
 
 #include "platform/sys/FileRead.h"
 #include "testkit/TempDir.h"
