@@ -5,8 +5,8 @@
 // invalidates users of one bank and switches the processing of the weekly
 // program families.
 
-#include "core/ScenarioRecord.h"
 #include "core/image/RecordView.h"
+#include "core/install/ScenarioRecord.h"
 
 #include <cstddef>
 #include <optional>

@@ -6,8 +6,8 @@
 // writes them; the supervision's cameras tab and the architecture screens
 // read them. Cameras count from index 0.
 
-#include "core/NetworkSettings.h"
 #include "core/image/RecordView.h"
+#include "core/install/NetworkSettings.h"
 #include "platform/sys/Cp1252.h"
 
 #include <cstddef>

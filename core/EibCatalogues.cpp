@@ -1,7 +1,7 @@
 #include "core/EibCatalogues.h"
 
-#include "core/CodeLabels.h"
-#include "core/InputAssignment.h"
+#include "core/install/CodeLabels.h"
+#include "core/install/InputAssignment.h"
 
 #include <algorithm>
 #include <array>

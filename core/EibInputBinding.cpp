@@ -1,9 +1,9 @@
 #include "core/EibInputBinding.h"
 
 #include "core/EibCatalogues.h"
-#include "core/InputAssignment.h"
-#include "core/LoopRecord.h"
-#include "core/PhysicalIO.h"
+#include "core/install/InputAssignment.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/PhysicalIO.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "core/SetPointGroup.h"
 
-#include "core/PhysicalIO.h"
+#include "core/install/PhysicalIO.h"
 
 #include <stdexcept>
 #include <string>

@@ -7,8 +7,8 @@
 // learning of an input's detector while real-time operation is engaged.
 // Selecting an input only shows it: the image changes only by the user's
 // own actions.
-#include "core/TechInputLocation.h"
-#include "core/TechInputRecord.h"
+#include "core/install/TechInputLocation.h"
+#include "core/install/TechInputRecord.h"
 #include "core/supervision/LearningResults.h"
 #include "install/InstallPage.h"
 #include "platform/controls/Edit.h"

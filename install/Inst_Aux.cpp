@@ -1,7 +1,7 @@
 #include "install/Inst_Aux.h"
 
-#include "core/UniversalOutputKind.h"
 #include "core/image/NamesCopy.h"
+#include "core/install/UniversalOutputKind.h"
 #include "core/session/ShellState.h"
 #include "resources/bitmaps/ProgramPictures.h"
 #include "shell/PanelHover.h"

@@ -3,7 +3,7 @@
 // value and its unit, seconds or minutes) and its kind (the picture every
 // screen shows, a shutter half), and whether an 'Auto ON' from the
 // supervisors starts an output's timer.
-#include "core/UniversalOutputTimer.h"
+#include "core/install/UniversalOutputTimer.h"
 #include "install/InstallPage.h"
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Image.h"

@@ -1,10 +1,10 @@
 #include "install/Inst_Boucle.h"
 
-#include "core/LoopRecord.h"
-#include "core/PhysicalIO.h"
 #include "core/image/Bits.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/PhysicalIO.h"
 #include "core/link/LinkRecord.h"
 #include "core/session/ShellState.h"
 #include "core/supervision/LearningResults.h"

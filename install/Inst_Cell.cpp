@@ -1,11 +1,11 @@
 #include "install/Inst_Cell.h"
 
-#include "core/LoopRecord.h"
-#include "core/ScenarioRecord.h"
-#include "core/TwilightThresholdRecord.h"
 #include "core/image/Bits.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/ScenarioRecord.h"
+#include "core/install/TwilightThresholdRecord.h"
 #include "shell/ShellTexts.h"
 
 #include <string>

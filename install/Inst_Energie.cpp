@@ -1,9 +1,9 @@
 #include "install/Inst_Energie.h"
 
-#include "core/EnergyManagement.h"
 #include "core/image/Bits.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/EnergyManagement.h"
 #include "core/session/ShellState.h"
 #include "install/BarMoves.h"
 #include "platform/gdi/Canvas.h"

@@ -1,9 +1,9 @@
 #include "install/Inst_Entrees.h"
 
-#include "core/FunctionLabels.h"
-#include "core/InputAssignment.h"
-#include "core/LoopRecord.h"
-#include "core/PhysicalIO.h"
+#include "core/install/FunctionLabels.h"
+#include "core/install/InputAssignment.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/PhysicalIO.h"
 #include "core/session/ShellState.h"
 #include "install/Info_Oregon.h"
 #include "platform/host/MessageBox.h"

@@ -1,11 +1,11 @@
 #include "install/Inst_Groupes.h"
 
-#include "core/AlarmReaction.h"
-#include "core/GroupRecord.h"
-#include "core/LoopRecord.h"
-#include "core/ScenarioRecord.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/AlarmReaction.h"
+#include "core/install/GroupRecord.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/ScenarioRecord.h"
 #include "core/session/ShellState.h"
 #include "shell/ShellTexts.h"
 

@@ -2,7 +2,7 @@
 // The naming page: the names of the 132 objects of the installation in the
 // image's name table, in normal mode (12 characters) or in phone-app mode
 // (9 characters and a 3-character app code), and the switch between the two.
-#include "core/NameRecord.h"
+#include "core/install/NameRecord.h"
 #include "install/InstallPage.h"
 #include "platform/controls/BitBtn.h"
 #include "platform/controls/Edit.h"

@@ -1,10 +1,10 @@
 #include "install/Inst_Sect_Bat.h"
 
-#include "core/ClockCalibration.h"
-#include "core/MainsBatteryRecords.h"
 #include "core/image/Bits.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/ClockCalibration.h"
+#include "core/install/MainsBatteryRecords.h"
 #include "core/session/ShellState.h"
 #include "shell/ShellTexts.h"
 

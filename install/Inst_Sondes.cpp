@@ -1,10 +1,10 @@
 #include "install/Inst_Sondes.h"
 
-#include "core/LoopRecord.h"
-#include "core/ProbeThresholdRecord.h"
-#include "core/ScenarioRecord.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/ProbeThresholdRecord.h"
+#include "core/install/ScenarioRecord.h"
 #include "shell/ShellTexts.h"
 
 #include <algorithm>

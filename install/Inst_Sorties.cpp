@@ -1,8 +1,8 @@
 #include "install/Inst_Sorties.h"
 
-#include "core/FunctionLabels.h"
-#include "core/InputAssignment.h"
-#include "core/PhysicalIO.h"
+#include "core/install/FunctionLabels.h"
+#include "core/install/InputAssignment.h"
+#include "core/install/PhysicalIO.h"
 #include "core/session/ShellState.h"
 #include "platform/host/MessageBox.h"
 #include "shell/ShellTexts.h"

@@ -1,12 +1,12 @@
 #include "install/Inst_Tel.h"
 
-#include "core/CallCycleRecord.h"
-#include "core/LoopRecord.h"
-#include "core/NameRecord.h"
-#include "core/ScenarioRecord.h"
-#include "core/TelephoneSettings.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/CallCycleRecord.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/NameRecord.h"
+#include "core/install/ScenarioRecord.h"
+#include "core/install/TelephoneSettings.h"
 #include "core/session/ShellState.h"
 #include "shell/ShellTexts.h"
 

@@ -3,7 +3,7 @@
 // account with which it sends its alarm e-mails; the fields are the shared
 // network piece's, the authentication byte and the user menu's right are
 // this page's.
-#include "core/NetworkSettings.h"
+#include "core/install/NetworkSettings.h"
 #include "install/Inst_Tel.h"
 
 namespace install {

@@ -1,8 +1,8 @@
 #include "install/Inst_Telec.h"
 
-#include "core/SnmpSyslogSettings.h"
 #include "core/image/Bits.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/SnmpSyslogSettings.h"
 #include "core/session/ShellState.h"
 #include "install/BarMoves.h"
 #include "install/Info_Snmp.h"

@@ -1,10 +1,10 @@
 #include "install/Inst_X10.h"
 
-#include "core/ScenarioRecord.h"
-#include "core/X10Codes.h"
-#include "core/X10Region.h"
 #include "core/image/Bits.h"
 #include "core/image/NamesCopy.h"
+#include "core/install/ScenarioRecord.h"
+#include "core/install/X10Codes.h"
+#include "core/install/X10Region.h"
 #include "core/session/ShellState.h"
 #include "shell/ShellTexts.h"
 

@@ -1,8 +1,8 @@
 #include "pages/NetworkEdits.h"
 
-#include "core/NetworkSettings.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/NetworkSettings.h"
 
 #include <string>
 

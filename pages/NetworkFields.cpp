@@ -3,9 +3,9 @@
 // address of 0.0.0.0.
 #include "pages/NetworkFields.h"
 
-#include "core/NetworkSettings.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/NetworkSettings.h"
 #include "pages/NamedControl.h"
 #include "pages/PageBase.h"
 

@@ -5,7 +5,7 @@
 // The row edits one OutputActionMask of the image and its bank bit; the
 // three rows of one reaction keep an output in at most one of their masks
 // while their banks agree.
-#include "core/AlarmReaction.h"
+#include "core/install/AlarmReaction.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Label.h"

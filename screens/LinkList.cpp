@@ -1,8 +1,8 @@
 #include "screens/LinkList.h"
 
-#include "core/ScenarioRecord.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/image/NamesCopy.h"
+#include "core/install/ScenarioRecord.h"
 #include "core/supervision/Cameras.h"
 
 #include <string>

@@ -3,8 +3,8 @@
 #include "core/screens/DrawingObjectCommands.h"
 
 #include "core/DrawingStream.h"
-#include "core/UniversalOutputKind.h"
 #include "core/image/ConfigurationImage.h"
+#include "core/install/UniversalOutputKind.h"
 #include "core/link/LinkRecord.h"
 #include "core/session/ShellState.h"
 #include "core/session/UserRights.h"

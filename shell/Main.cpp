@@ -1,6 +1,5 @@
 #include "shell/Main.h"
 
-#include "core/FunctionLabels.h"
 #include "core/files/ConfigurationFile.h"
 #include "core/files/CustomerDetails.h"
 #include "core/files/SettingsFile.h"
@@ -8,6 +7,7 @@
 #include "core/image/ImageSum.h"
 #include "core/image/ImageTexts.h"
 #include "core/image/NamesCopy.h"
+#include "core/install/FunctionLabels.h"
 #include "core/link/LinkRecord.h"
 #include "core/session/ShellState.h"
 #include "core/session/UserRights.h"

@@ -1,9 +1,9 @@
 #include "util/Util_Calend.h"
 
 #include "core/CalendarCommand.h"
-#include "core/ScenarioRecord.h"
 #include "core/UserRecord.h"
 #include "core/image/Bits.h"
+#include "core/install/ScenarioRecord.h"
 #include "core/session/ShellState.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/ScopeGuards.h"

@@ -1,11 +1,11 @@
 #include "util/Util_Ctrl_Acces.h"
 
-#include "core/NameRecord.h"
-#include "core/ScenarioRecord.h"
 #include "core/UserRecord.h"
 #include "core/image/Bits.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/NameRecord.h"
+#include "core/install/ScenarioRecord.h"
 #include "core/link/LinkRecord.h"
 #include "core/session/ShellState.h"
 #include "core/supervision/OperatorCommands.h"

@@ -2,8 +2,8 @@
 // the output that brings a camera forward, and the preview of the camera
 // chosen (core::CameraPreview over the page's one HTTP client).
 #include "core/CameraRecord.h"
-#include "core/NameRecord.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/NameRecord.h"
 #include "util/Info_Camera.h"
 #include "util/Util_Divers.h"
 

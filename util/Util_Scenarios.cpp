@@ -1,12 +1,12 @@
 #include "util/Util_Scenarios.h"
 
-#include "core/AlarmReaction.h"
-#include "core/NameRecord.h"
-#include "core/ScenarioRecord.h"
 #include "core/SetPointGroup.h"
-#include "core/UniversalOutputTimer.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/AlarmReaction.h"
+#include "core/install/NameRecord.h"
+#include "core/install/ScenarioRecord.h"
+#include "core/install/UniversalOutputTimer.h"
 #include "core/session/ShellState.h"
 #include "shell/ShellTexts.h"
 

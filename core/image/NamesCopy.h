@@ -3,7 +3,7 @@
 // DisplayNames, a copy of the image's name table refreshed at fixed moments
 // (start-up, New, Open, end of an acquisition, closing the naming tab,
 // supervision form created or activated). Scenario names are not copied:
-// they are read straight from the image (core/ScenarioRecord.h).
+// they are read straight from the image (core/install/ScenarioRecord.h).
 
 #include "core/image/ConfigurationImage.h"
 #include "platform/sys/Cp1252.h"

@@ -1,7 +1,7 @@
 #include "core/link/ReservedBits.h"
 
-#include "core/PhysicalIO.h"
 #include "core/UserRecord.h"
+#include "core/install/PhysicalIO.h"
 
 namespace core {
 namespace {

@@ -1,12 +1,12 @@
 #include "core/screens/ArchitectureStates.h"
 
-#include "core/GroupRecord.h"
-#include "core/LoopRecord.h"
-#include "core/PhysicalIO.h"
-#include "core/UniversalOutputKind.h"
-#include "core/X10Region.h"
 #include "core/image/Bits.h"
 #include "core/image/EibRegion.h"
+#include "core/install/GroupRecord.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/PhysicalIO.h"
+#include "core/install/UniversalOutputKind.h"
+#include "core/install/X10Region.h"
 #include "core/supervision/InputWiring.h"
 
 #include <array>

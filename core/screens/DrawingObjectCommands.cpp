@@ -1,7 +1,7 @@
 #include "core/screens/DrawingObjectCommands.h"
 
-#include "core/ScenarioRecord.h"
-#include "core/UniversalOutputKind.h"
+#include "core/install/ScenarioRecord.h"
+#include "core/install/UniversalOutputKind.h"
 #include "core/supervision/OperatorCommands.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "core/screens/DrawingObjectInfo.h"
 
 #include "core/CameraRecord.h"
-#include "core/LoopRecord.h"
-#include "core/ScenarioRecord.h"
-#include "core/UniversalOutputKind.h"
 #include "core/image/Bits.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/ScenarioRecord.h"
+#include "core/install/UniversalOutputKind.h"
 #include "core/screens/DrawingObjectCommands.h"
 
 #include <optional>

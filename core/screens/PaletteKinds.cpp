@@ -1,7 +1,7 @@
 #include "core/screens/PaletteKinds.h"
 
-#include "core/UniversalOutputKind.h"
 #include "core/image/ConfigurationImage.h"
+#include "core/install/UniversalOutputKind.h"
 
 namespace core {
 

@@ -1,7 +1,7 @@
 #include "core/screens/PhotoScreenLive.h"
 
-#include "core/ScenarioRecord.h"
-#include "core/X10Region.h"
+#include "core/install/ScenarioRecord.h"
+#include "core/install/X10Region.h"
 #include "core/link/LinkRecord.h"
 #include "core/screens/RelationCodes.h"
 #include "core/supervision/OperatorCommands.h"

@@ -1,8 +1,8 @@
 #include "core/screens/RelationCodes.h"
 
-#include "core/FunctionLabels.h"
-#include "core/ScenarioRecord.h"
 #include "core/image/NamesCopy.h"
+#include "core/install/FunctionLabels.h"
+#include "core/install/ScenarioRecord.h"
 
 #include <string>
 

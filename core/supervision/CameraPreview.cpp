@@ -1,6 +1,6 @@
 #include "core/supervision/CameraPreview.h"
 
-#include "core/NetworkSettings.h"
+#include "core/install/NetworkSettings.h"
 #include "platform/sys/FileWrite.h"
 
 namespace core {

@@ -4,10 +4,10 @@
 // edited): central-unit inputs, radio, weather-probe channels, EIB/KNX and
 // X10. The supervision tabs and the photo-screen feed share these.
 
-#include "core/LoopRecord.h"
-#include "core/PhysicalIO.h"
-#include "core/TechInputRecord.h"
-#include "core/X10Region.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/PhysicalIO.h"
+#include "core/install/TechInputRecord.h"
+#include "core/install/X10Region.h"
 #include "core/supervision/StatusSource.h"
 
 namespace core {

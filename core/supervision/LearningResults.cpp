@@ -1,10 +1,10 @@
 #include "core/supervision/LearningResults.h"
 
-#include "core/LoopRecord.h"
-#include "core/PhysicalIO.h"
-#include "core/RemoteRecords.h"
 #include "core/UserRecord.h"
 #include "core/image/ConfigurationImage.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/PhysicalIO.h"
+#include "core/install/RemoteRecords.h"
 #include "core/supervision/SupervisionRecord.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "core/supervision/PhotoScreenFeed.h"
 
-#include "core/UniversalOutputKind.h"
-#include "core/UniversalOutputTimer.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/UniversalOutputKind.h"
+#include "core/install/UniversalOutputTimer.h"
 #include "core/supervision/InputWiring.h"
 #include "core/supervision/StatusDecoders.h"
 

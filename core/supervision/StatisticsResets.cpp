@@ -1,8 +1,8 @@
 #include "core/supervision/StatisticsResets.h"
 
-#include "core/TechInputRecord.h"
 #include "core/image/Bits.h"
 #include "core/image/ConfigurationImage.h"
+#include "core/install/TechInputRecord.h"
 #include "core/supervision/Statistics.h"
 #include "core/supervision/SupervisionRecord.h"
 

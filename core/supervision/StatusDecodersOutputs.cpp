@@ -1,7 +1,7 @@
 // Universal outputs and the validity tab.
-#include "core/UniversalOutputKind.h"
-#include "core/UniversalOutputTimer.h"
 #include "core/image/Bits.h"
+#include "core/install/UniversalOutputKind.h"
+#include "core/install/UniversalOutputTimer.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/StatusDecoders.h"
 #include "core/supervision/StatusPages.h"

@@ -1,7 +1,7 @@
 // The radio box: last radio frame, last code and badge, alarm count, UV,
 // wind and the last EIB/KNX telegram.
-#include "core/X10Codes.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/X10Codes.h"
 #include "core/supervision/StatusDecoders.h"
 
 namespace core {

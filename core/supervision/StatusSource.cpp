@@ -1,10 +1,10 @@
 #include "core/supervision/StatusSource.h"
 
-#include "core/PhysicalIO.h"
-#include "core/ProbeThresholdRecord.h"
 #include "core/image/Bits.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/image/NamesCopy.h"
+#include "core/install/PhysicalIO.h"
+#include "core/install/ProbeThresholdRecord.h"
 
 #include <string>
 

@@ -3,12 +3,12 @@
 // the names copy, with the decimal separator of the user's settings. The
 // decoders are functions of these alone; Live() takes the program's own.
 
-#include "core/UniversalOutputKind.h"
 #include "core/UserRecord.h"
 #include "core/image/Bits.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/RecordView.h"
 #include "core/image/ValueTypes.h"
+#include "core/install/UniversalOutputKind.h"
 #include "core/supervision/ControlView.h"
 #include "core/supervision/SupervisionRecord.h"
 

@@ -5,15 +5,11 @@
 // edits as the pages make them, chosen by the input's bytes past the image,
 // and the same reading again.
 #include "core/CalendarCommand.h"
-#include "core/CallCycleRecord.h"
 #include "core/CameraRecord.h"
 #include "core/DayCycle.h"
-#include "core/NetworkSettings.h"
-#include "core/ScenarioRecord.h"
 #include "core/SetPointGroup.h"
 #include "core/SlotCharts.h"
 #include "core/SlotProgram.h"
-#include "core/TelephoneSettings.h"
 #include "core/UserOptions.h"
 #include "core/UserRecord.h"
 #include "core/WeekChart.h"
@@ -21,6 +17,10 @@
 #include "core/image/Bits.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/CallCycleRecord.h"
+#include "core/install/NetworkSettings.h"
+#include "core/install/ScenarioRecord.h"
+#include "core/install/TelephoneSettings.h"
 #include "core/supervision/Cameras.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // technical-input records, and their release when the variable is freed or
 // bound elsewhere, kept while another variable or a wired source sets them.
 #include "core/EibInputBinding.h"
-#include "core/InputAssignment.h"
-#include "core/LoopRecord.h"
-#include "core/PhysicalIO.h"
+#include "core/install/InputAssignment.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/PhysicalIO.h"
 
 #include <gtest/gtest.h>
 

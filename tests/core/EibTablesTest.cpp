@@ -3,14 +3,14 @@
 // lines, the command modes both ways and the value conversions.
 #include "core/EibCatalogues.h"
 #include "core/EibCommand.h"
-#include "core/InputAssignment.h"
-#include "core/LoopRecord.h"
-#include "core/PhysicalIO.h"
-#include "core/ScenarioRecord.h"
 #include "core/image/Bits.h"
 #include "core/image/EibAddress.h"
 #include "core/image/EibRegion.h"
 #include "core/image/NamesCopy.h"
+#include "core/install/InputAssignment.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/PhysicalIO.h"
+#include "core/install/ScenarioRecord.h"
 
 #include <gtest/gtest.h>
 

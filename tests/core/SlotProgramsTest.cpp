@@ -2,12 +2,12 @@
 // image: where their fields lie and what writing them keeps, the week
 // charts' pieces and colours, and the validity sentence.
 #include "core/CalendarCommand.h"
-#include "core/NameRecord.h"
 #include "core/SlotCharts.h"
 #include "core/SlotProgram.h"
 #include "core/UserRecord.h"
 #include "core/image/Bits.h"
 #include "core/image/ConfigurationImage.h"
+#include "core/install/NameRecord.h"
 #include "platform/sys/Cp1252.h"
 
 #include <gtest/gtest.h>

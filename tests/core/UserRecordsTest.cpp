@@ -3,12 +3,12 @@
 // cycles, the zone choices of a scenario, the scenario list texts in both
 // phone-app modes and the heating chart's bars.
 #include "core/DayCycle.h"
-#include "core/ScenarioRecord.h"
 #include "core/SetPointGroup.h"
-#include "core/UniversalOutputTimer.h"
 #include "core/WeekChart.h"
 #include "core/ZoneWeekProgram.h"
 #include "core/image/ImageDefaults.h"
+#include "core/install/ScenarioRecord.h"
+#include "core/install/UniversalOutputTimer.h"
 #include "platform/sys/Cp1252.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The EIB/KNX page's bindings as the other pages see them, its jumps from
 // the inputs and outputs tabs under the rights, and a configuration made
 // here saved, opened again and shown.
-#include "core/TechInputLocation.h"
 #include "core/files/ConfigurationFile.h"
 #include "core/image/EibRegion.h"
+#include "core/install/TechInputLocation.h"
 #include "install/Inst_Aut_Tech.h"
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Sondes.h"

@@ -2,9 +2,9 @@
 // whole configuration image: exactly the bytes of the edit change, only in
 // the page's region and its marks, and choosing or looking never writes.
 #include "tests/eib/EibPage.h"
-#include "core/LoopRecord.h"
-#include "core/PhysicalIO.h"
 #include "core/image/EibRegion.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/PhysicalIO.h"
 #include "eib/Info_EIB.h"
 #include "shell/ModalSteps.h"
 #include "testkit/VirtualClock.h"

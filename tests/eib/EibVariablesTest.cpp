@@ -1,10 +1,10 @@
 // The input and output variables of the EIB/KNX page: binding, the marks
 // in the loop and technical-input records and their release, deleting, the
 // command of each kind of output, values and their conversion, texts.
-#include "core/InputAssignment.h"
-#include "core/LoopRecord.h"
-#include "core/PhysicalIO.h"
 #include "core/image/EibRegion.h"
+#include "core/install/InputAssignment.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/PhysicalIO.h"
 #include "tests/eib/EibPage.h"
 
 #include <cstring>

@@ -4,9 +4,9 @@
 // values that the bars cannot show, hover texts, and the valve then seen by
 // the other pages.
 #include "OnePage.h"
-#include "core/EnergyManagement.h"
-#include "core/NameRecord.h"
 #include "core/image/NamesCopy.h"
+#include "core/install/EnergyManagement.h"
+#include "core/install/NameRecord.h"
 #include "install/Inst_Energie.h"
 #include "install/Inst_Sondes.h"
 #include "install/Inst_Sorties.h"

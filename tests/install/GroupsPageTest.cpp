@@ -1,6 +1,6 @@
 // The groups page acted on as a user does, against the whole image.
-#include "core/GroupRecord.h"
-#include "core/LoopRecord.h"
+#include "core/install/GroupRecord.h"
+#include "core/install/LoopRecord.h"
 #include "install/Inst_Groupes.h"
 #include "testkit/forms/PageRig.h"
 

@@ -1,9 +1,9 @@
 // The inputs and outputs pages acted on as a user does, against the whole
 // image: assignments by a double click on a function, refusals with their
 // messages, removals, and the jumps to other pages.
-#include "core/FunctionLabels.h"
-#include "core/LoopRecord.h"
-#include "core/PhysicalIO.h"
+#include "core/install/FunctionLabels.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/PhysicalIO.h"
 #include "install/Info_Oregon.h"
 #include "install/Inst_Entrees.h"
 #include "install/Inst_Sorties.h"

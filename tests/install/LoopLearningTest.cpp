@@ -3,7 +3,7 @@
 // request reaches the controller, its answer sets or clears the loop's
 // learnt bit and shows in the page, and nothing reaches a closed page; a
 // page opened before the supervision form existed receives it all the same.
-#include "core/LoopRecord.h"
+#include "core/install/LoopRecord.h"
 #include "core/supervision/OperatorCommands.h"
 #include "install/Inst_Boucle.h"
 #include "supervision/Exploitation.h"

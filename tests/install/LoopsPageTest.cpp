@@ -1,9 +1,9 @@
 // The loops page acted on as a user does, each case checked against the
 // whole configuration image: exactly the bits of the control change, and
 // only bits the page owns.
-#include "core/AlarmReaction.h"
-#include "core/LoopRecord.h"
-#include "core/PhysicalIO.h"
+#include "core/install/AlarmReaction.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/PhysicalIO.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "install/Inst_Boucle.h"
 #include "testkit/forms/PageRig.h"

@@ -1,8 +1,8 @@
 // The naming page acted on as a user does: names stored in both readings of
 // the record, the phone-app switch with what it clears, and the names copy
 // refreshed when the page closes.
-#include "core/NameRecord.h"
 #include "core/image/NamesCopy.h"
+#include "core/install/NameRecord.h"
 #include "install/Inst_Noms.h"
 #include "testkit/forms/PageRig.h"
 

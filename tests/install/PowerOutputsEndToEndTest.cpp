@@ -1,8 +1,8 @@
 // From the pages to the supervision: an output's kind and a zone's declared
 // power set on their pages, saved, read back from the file, then shown by
 // the supervision's decoders as a lamp and as energy.
-#include "core/UniversalOutputKind.h"
 #include "core/files/ConfigurationFile.h"
+#include "core/install/UniversalOutputKind.h"
 #include "core/supervision/Statistics.h"
 #include "core/supervision/StatusDecoders.h"
 #include "core/supervision/SupervisionRecord.h"

@@ -1,8 +1,8 @@
 // Renders of the power and universal-outputs pages, for people to look at
 // (written under the build tree's renders/ folder).
-#include "core/NameRecord.h"
-#include "core/UniversalOutputTimer.h"
 #include "core/image/PowerValue.h"
+#include "core/install/NameRecord.h"
+#include "core/install/UniversalOutputTimer.h"
 #include "install/Inst_Aux.h"
 #include "install/Inst_Sect_Bat.h"
 #include "testkit/forms/PageRig.h"

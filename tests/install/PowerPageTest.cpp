@@ -1,9 +1,9 @@
 // The power page acted on as a user does, against the whole image: the
 // mains-failure and battery-fault reactions, the clock, summer time and the
 // declared powers.
-#include "core/ClockCalibration.h"
-#include "core/MainsBatteryRecords.h"
 #include "core/image/PowerValue.h"
+#include "core/install/ClockCalibration.h"
+#include "core/install/MainsBatteryRecords.h"
 #include "install/Inst_Sect_Bat.h"
 #include "testkit/forms/PageRig.h"
 

@@ -1,6 +1,6 @@
 // The temperature probes page acted on as a user does, against the whole image.
-#include "core/PhysicalIO.h"
-#include "core/ProbeThresholdRecord.h"
+#include "core/install/PhysicalIO.h"
+#include "core/install/ProbeThresholdRecord.h"
 #include "install/Inst_Sondes.h"
 #include "testkit/forms/PageRig.h"
 

@@ -3,7 +3,7 @@
 // controller over TCP loopback: each request carries its item, each answer
 // sets or clears the learnt bits and shows only in this page, and nothing
 // reaches the page once another is shown.
-#include "core/RemoteRecords.h"
+#include "core/install/RemoteRecords.h"
 #include "core/supervision/OperatorCommands.h"
 #include "install/Inst_Cont_Det.h"
 #include "testkit/forms/EngagedSupervision.h"

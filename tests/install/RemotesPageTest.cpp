@@ -1,7 +1,7 @@
 // The remotes page acted on as a user does, against the whole image: the
 // maker's remote, the ZEKO remotes and the distress pendants, the scenario
 // limits, and the duress and distress reactions.
-#include "core/RemoteRecords.h"
+#include "core/install/RemoteRecords.h"
 #include "core/link/LinkRecord.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "install/Inst_Cont_Det.h"

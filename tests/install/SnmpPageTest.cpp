@@ -4,7 +4,7 @@
 // their "En clair" boxes, the help dialogs, the panels, and the image kept
 // as it is by everything that only looks.
 #include "OnePage.h"
-#include "core/SnmpSyslogSettings.h"
+#include "core/install/SnmpSyslogSettings.h"
 #include "install/Info_Snmp.h"
 #include "install/Info_Syslog.h"
 #include "install/Inst_Telec.h"

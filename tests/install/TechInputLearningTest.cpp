@@ -3,7 +3,7 @@
 // loopback: refused while not engaged, the request reaches the controller,
 // its answer sets or clears the input's learnt bit and shows in the page,
 // and nothing reaches a closed page.
-#include "core/TechInputRecord.h"
+#include "core/install/TechInputRecord.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "install/Inst_Aut_Tech.h"

@@ -1,10 +1,10 @@
 // The technical inputs page acted on as a user does, each case checked
 // against the whole configuration image: exactly the bits of the control
 // change, only bits the page owns, and choosing or looking never writes.
-#include "core/AlarmReaction.h"
-#include "core/NameRecord.h"
-#include "core/PhysicalIO.h"
-#include "core/TechInputRecord.h"
+#include "core/install/AlarmReaction.h"
+#include "core/install/NameRecord.h"
+#include "core/install/PhysicalIO.h"
+#include "core/install/TechInputRecord.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "install/Inst_Aut_Tech.h"
 #include "testkit/forms/PageRig.h"

@@ -2,7 +2,7 @@
 // octets as typed, automatic or manual addressing, ports, texts, the
 // authentication kind and the user menu's right to change them.
 #include "TelephonePage.h"
-#include "core/NetworkSettings.h"
+#include "core/install/NetworkSettings.h"
 
 #include <cstring>
 #include <string>

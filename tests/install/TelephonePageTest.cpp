@@ -2,9 +2,9 @@
 // answering and dialling, the system number, the remote access code, the
 // acknowledgement scenario and the four call cycles.
 #include "TelephonePage.h"
-#include "core/CallCycleRecord.h"
-#include "core/NameRecord.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/CallCycleRecord.h"
+#include "core/install/NameRecord.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The twilight cell page acted on as a user does, against the whole image.
-#include "core/TwilightThresholdRecord.h"
+#include "core/install/TwilightThresholdRecord.h"
 #include "install/Inst_Cell.h"
 #include "testkit/forms/PageRig.h"
 

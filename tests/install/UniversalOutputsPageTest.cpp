@@ -1,8 +1,8 @@
 // The universal-outputs page acted on as a user does, against the whole
 // image: timers and their units, kinds, and the supervisors' 'Auto ON'.
-#include "core/ClockCalibration.h"
-#include "core/UniversalOutputKind.h"
-#include "core/UniversalOutputTimer.h"
+#include "core/install/ClockCalibration.h"
+#include "core/install/UniversalOutputKind.h"
+#include "core/install/UniversalOutputTimer.h"
 #include "install/Inst_Aux.h"
 #include "resources/bitmaps/ProgramPictures.h"
 #include "testkit/forms/PageRig.h"

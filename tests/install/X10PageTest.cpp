@@ -2,8 +2,8 @@
 // commands and bank house codes, custom commands by object class, mode,
 // state, order and level, input addresses and maps, the radio repeat, and
 // the assignment list with its searched address.
-#include "core/FunctionLabels.h"
-#include "core/X10Region.h"
+#include "core/install/FunctionLabels.h"
+#include "core/install/X10Region.h"
 #include "core/session/ShellState.h"
 #include "install/Inst_X10.h"
 #include "testkit/forms/PageRig.h"

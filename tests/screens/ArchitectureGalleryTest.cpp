@@ -3,7 +3,7 @@
 // a person to look at.
 #include "ArchitecturePage.h"
 
-#include "core/NameRecord.h"
+#include "core/install/NameRecord.h"
 
 using core::DrawingObjectType;
 using core::TObjet;

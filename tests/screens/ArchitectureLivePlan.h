@@ -4,9 +4,9 @@
 // live tests, the gallery and the screenshot on a real display share it.
 #include "ArchitecturePage.h"
 
-#include "core/PhysicalIO.h"
-#include "core/UniversalOutputKind.h"
 #include "core/image/EibRegion.h"
+#include "core/install/PhysicalIO.h"
+#include "core/install/UniversalOutputKind.h"
 #include "testkit/ControllerPeer.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "ArchitecturePage.h"
 
-#include "core/NameRecord.h"
-#include "core/UniversalOutputKind.h"
 #include "core/image/ImageRegions.h"
+#include "core/install/NameRecord.h"
+#include "core/install/UniversalOutputKind.h"
 #include "core/link/LinkRecord.h"
 #include "shell/ShellTexts.h"
 

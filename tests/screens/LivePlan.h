@@ -4,10 +4,10 @@
 // live view; the live tests and the gallery share it.
 #include "ArchitecturePage.h"
 
-#include "core/NameRecord.h"
-#include "core/ScenarioRecord.h"
-#include "core/UniversalOutputKind.h"
 #include "core/image/NamesCopy.h"
+#include "core/install/NameRecord.h"
+#include "core/install/ScenarioRecord.h"
+#include "core/install/UniversalOutputKind.h"
 
 #include <cstring>
 

@@ -4,8 +4,8 @@
 // the gallery share it.
 #include "PhotoScreensRig.h"
 
-#include "core/UniversalOutputKind.h"
 #include "core/image/ConfigurationImage.h"
+#include "core/install/UniversalOutputKind.h"
 #include "core/screens/PaletteKinds.h"
 #include "testkit/forms/EngagedSupervision.h"
 

@@ -1,7 +1,7 @@
 #include "PhotoScreensRig.h"
 
-#include "core/UniversalOutputKind.h"
 #include "core/image/ConfigurationImage.h"
+#include "core/install/UniversalOutputKind.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the brand, the output list read from the image, and the delete button
 // that only unconfigures.
 #include "MiscPage.h"
-#include "core/NameRecord.h"
+#include "core/install/NameRecord.h"
 #include "shell/ModalSteps.h"
 #include "testkit/VirtualClock.h"
 #include "util/Info_Camera.h"

@@ -3,7 +3,7 @@
 // second, the stop, failures, the connection's end and a page change while
 // a request waits.
 #include "MiscPage.h"
-#include "core/NetworkSettings.h"
+#include "core/install/NetworkSettings.h"
 #include "core/link/LinkRecord.h"
 #include "core/session/ShellState.h"
 #include "platform/gdi/Jpeg.h"

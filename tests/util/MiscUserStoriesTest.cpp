@@ -4,8 +4,8 @@
 // on the user's page, then shown by the supervision's cameras tab, which
 // opens its zoom view when its output turns on.
 #include "MiscPage.h"
-#include "core/CallCycleRecord.h"
-#include "core/NetworkSettings.h"
+#include "core/install/CallCycleRecord.h"
+#include "core/install/NetworkSettings.h"
 #include "core/link/LinkRecord.h"
 #include "core/session/ShellState.h"
 #include "core/supervision/StatusPages.h"

@@ -1,7 +1,7 @@
 // The scenarios page acted on as a user does, against the whole image.
-#include "core/NameRecord.h"
-#include "core/PhysicalIO.h"
-#include "core/ScenarioRecord.h"
+#include "core/install/NameRecord.h"
+#include "core/install/PhysicalIO.h"
+#include "core/install/ScenarioRecord.h"
 #include "testkit/forms/PageRig.h"
 #include "util/Util_Scenarios.h"
 

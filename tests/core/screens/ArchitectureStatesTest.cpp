@@ -2,11 +2,11 @@
 // pages and images held by the tests.
 #include "../supervision/DecoderSample.h"
 
-#include "core/LoopRecord.h"
-#include "core/PhysicalIO.h"
-#include "core/UniversalOutputKind.h"
-#include "core/X10Region.h"
 #include "core/image/EibRegion.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/PhysicalIO.h"
+#include "core/install/UniversalOutputKind.h"
+#include "core/install/X10Region.h"
 #include "core/screens/ArchitectureStates.h"
 #include "core/session/ShellState.h"
 #include "core/supervision/InputWiring.h"

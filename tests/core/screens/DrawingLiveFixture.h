@@ -6,10 +6,10 @@
 
 #include "core/CameraRecord.h"
 #include "core/DrawingObject.h"
-#include "core/LoopRecord.h"
-#include "core/ScenarioRecord.h"
-#include "core/UniversalOutputKind.h"
 #include "core/image/NamesCopy.h"
+#include "core/install/LoopRecord.h"
+#include "core/install/ScenarioRecord.h"
+#include "core/install/UniversalOutputKind.h"
 #include "core/supervision/StatusSource.h"
 
 #include <cstring>

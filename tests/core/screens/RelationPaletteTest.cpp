@@ -1,9 +1,9 @@
 #include "ScreensFixture.h"
 
-#include "core/NameRecord.h"
-#include "core/ScenarioRecord.h"
-#include "core/UniversalOutputKind.h"
 #include "core/image/NamesCopy.h"
+#include "core/install/NameRecord.h"
+#include "core/install/ScenarioRecord.h"
+#include "core/install/UniversalOutputKind.h"
 #include "core/screens/PaletteKinds.h"
 #include "core/screens/RelationCodes.h"
 

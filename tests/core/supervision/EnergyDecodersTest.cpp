@@ -1,7 +1,7 @@
 #include "DecoderSample.h"
 
-#include "core/PhysicalIO.h"
 #include "core/image/ValueFormat.h"
+#include "core/install/PhysicalIO.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/StatusDecoders.h"
 #include "core/supervision/SupervisionRecord.h"

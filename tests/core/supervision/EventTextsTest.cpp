@@ -1,7 +1,7 @@
 #include "SupervisionRig.h"
 
-#include "core/ScenarioRecord.h"
 #include "core/image/NamesCopy.h"
+#include "core/install/ScenarioRecord.h"
 #include "core/supervision/EventTexts.h"
 
 #include <gtest/gtest.h>

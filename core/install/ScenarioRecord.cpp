@@ -1,0 +1,76 @@
+#include "core/install/ScenarioRecord.h"
+
+#include "core/image/NamesCopy.h"
+#include "core/install/NameRecord.h"
+
+#include <string>
+
+namespace core {
+
+static_assert(kNameTableOffset + kDisplayNamesSize <= kScenarioNamesOffset);
+
+namespace {
+
+constexpr unsigned kModeMask = 0x07;
+constexpr unsigned kDayCycleMode = 5;
+constexpr unsigned kCycleShift = 3;
+constexpr int kFirstCycleItem = 5;
+constexpr unsigned kDayCycles = 8;
+
+platform::AnsiString ScenarioWord(std::size_t s)
+{
+    return platform::Utf8ToAnsi("Scénario ") + std::to_string(s);
+}
+
+} // namespace
+
+RecordView ScenarioRecord(int s)
+{
+    return TableRecord(kScenarioRecords, kScenarioRecordSize, static_cast<int>(kScenarioCount), s);
+}
+
+int ZoneDerogationItem(unsigned value)
+{
+    const unsigned mode = value & kModeMask;
+    if (mode < kDayCycleMode)
+        return static_cast<int>(mode);
+    const unsigned cycle = (value >> kCycleShift) & 0x0F;
+    if (mode != kDayCycleMode || cycle < 1 || cycle > kDayCycles)
+        return -1;
+    return kFirstCycleItem - 1 + static_cast<int>(cycle);
+}
+
+unsigned ZoneDerogationValue(int item)
+{
+    if (item < kFirstCycleItem)
+        return static_cast<unsigned>(item);
+    return kDayCycleMode | static_cast<unsigned>(item - (kFirstCycleItem - 1)) << kCycleShift;
+}
+
+platform::AnsiString ScenarioName(std::size_t s)
+{
+    if (s < 1 || s > kScenarioCount)
+        return {};
+    return NameText(ConfigurationImage + kScenarioNamesOffset + kNameSize * (s - 1));
+}
+
+bool ScenarioNameHidden(std::size_t s)
+{
+    return s >= static_cast<std::size_t>(kFirstExtendedScenario) && PhoneAppVersion2();
+}
+
+platform::AnsiString ScenarioListText(std::size_t s)
+{
+    if (ScenarioNameHidden(s))
+        return ScenarioWord(s);
+    return ScenarioWord(s) + " : " + ScenarioName(s);
+}
+
+platform::AnsiString ScenarioPrefix(std::size_t s)
+{
+    if (ScenarioNameHidden(s))
+        return ScenarioWord(s);
+    return ScenarioWord(s) + " [" + ScenarioName(s) + "]";
+}
+
+} // namespace core
