@@ -5,7 +5,7 @@
 // sixteen in-use boxes with "all programs", and on the chart pages the
 // radios that choose the programs charted. Each edit writes only its own
 // bits of the program; the page redraws its chart after it.
-#include "core/SlotProgram.h"
+#include "core/user/SlotProgram.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/DateTimePicker.h"
 #include "platform/controls/RadioButton.h"

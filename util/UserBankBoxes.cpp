@@ -1,6 +1,6 @@
 #include "util/UserBankBoxes.h"
 
-#include "core/UserRecord.h"
+#include "core/user/UserRecord.h"
 #include "pages/NamedControl.h"
 #include "shell/ShellTexts.h"
 

@@ -1,10 +1,10 @@
 #include "util/Util_Calend.h"
 
-#include "core/CalendarCommand.h"
-#include "core/UserRecord.h"
 #include "core/image/Bits.h"
 #include "core/install/ScenarioRecord.h"
 #include "core/session/ShellState.h"
+#include "core/user/CalendarCommand.h"
+#include "core/user/UserRecord.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/ScopeGuards.h"
 #include "shell/ShellTexts.h"

@@ -1,9 +1,9 @@
 #include "util/Util_Ch_Cl.h"
 
-#include "core/SetPointGroup.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
 #include "core/session/ShellState.h"
+#include "core/user/SetPointGroup.h"
 #include "platform/win/VirtualKeys.h"
 #include "shell/ShellTexts.h"
 #include "util/UtilPages.h"

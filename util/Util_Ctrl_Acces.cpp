@@ -1,6 +1,5 @@
 #include "util/Util_Ctrl_Acces.h"
 
-#include "core/UserRecord.h"
 #include "core/image/Bits.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
@@ -10,6 +9,7 @@
 #include "core/session/ShellState.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRecord.h"
+#include "core/user/UserRecord.h"
 #include "platform/host/MessageBox.h"
 #include "platform/rtl/ScopeGuards.h"
 #include "shell/ShellTexts.h"

@@ -1,9 +1,9 @@
 // The validity programs panel of the access-control page: the 16 weekly
 // programs that validate users of one bank in a daily slot, and the week
 // band and sentence of the user charted.
-#include "core/SlotCharts.h"
-#include "core/UserRecord.h"
 #include "core/image/Bits.h"
+#include "core/user/SlotCharts.h"
+#include "core/user/UserRecord.h"
 #include "util/Util_Ctrl_Acces.h"
 
 #include <string>

@@ -2,13 +2,13 @@
 // are in Util_DiversCameras.cpp.
 #include "util/Util_Divers.h"
 
-#include "core/UserOptions.h"
 #include "core/image/ValueFormat.h"
 #include "core/install/CallCycleRecord.h"
 #include "core/install/NetworkSettings.h"
 #include "core/install/TelephoneSettings.h"
 #include "core/link/LinkRecord.h"
 #include "core/session/ShellState.h"
+#include "core/user/UserOptions.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The camera panel of the user's page: the six cameras' records and logins,
 // the output that brings a camera forward, and the preview of the camera
 // chosen (core::CameraPreview over the page's one HTTP client).
-#include "core/CameraRecord.h"
 #include "core/image/ValueFormat.h"
 #include "core/install/NameRecord.h"
+#include "core/user/CameraRecord.h"
 #include "util/Info_Camera.h"
 #include "util/Util_Divers.h"
 

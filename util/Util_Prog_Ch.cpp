@@ -1,9 +1,9 @@
 #include "util/Util_Prog_Ch.h"
 
-#include "core/SetPointGroup.h"
-#include "core/ZoneWeekProgram.h"
 #include "core/image/NamesCopy.h"
 #include "core/session/ShellState.h"
+#include "core/user/SetPointGroup.h"
+#include "core/user/ZoneWeekProgram.h"
 #include "shell/ShellTexts.h"
 #include "util/UtilPages.h"
 

@@ -3,7 +3,7 @@
 // their modes, the three fixed cycles, each zone's weekly program choosing a
 // cycle per weekday, and the week chart of the modes that result, zone by
 // zone and day by day.
-#include "core/DayCycle.h"
+#include "core/user/DayCycle.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DateTimePicker.h"
 #include "platform/controls/GroupBox.h"

@@ -1,8 +1,8 @@
 #include "util/Util_Prog_Surv.h"
 
-#include "core/SlotCharts.h"
 #include "core/image/NamesCopy.h"
 #include "core/session/ShellState.h"
+#include "core/user/SlotCharts.h"
 #include "shell/ShellTexts.h"
 
 #include <string>

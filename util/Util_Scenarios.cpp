@@ -1,6 +1,5 @@
 #include "util/Util_Scenarios.h"
 
-#include "core/SetPointGroup.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/ValueFormat.h"
 #include "core/install/AlarmReaction.h"
@@ -8,6 +7,7 @@
 #include "core/install/ScenarioRecord.h"
 #include "core/install/UniversalOutputTimer.h"
 #include "core/session/ShellState.h"
+#include "core/user/SetPointGroup.h"
 #include "shell/ShellTexts.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "util/WeekChart.h"
 
-#include "core/ZoneWeekProgram.h"
+#include "core/user/ZoneWeekProgram.h"
 #include "platform/controls/ControlProperties.h"
 #include "platform/controls/StdControlTypes.h"
 

@@ -4,7 +4,7 @@
 // page's own pixels, from the pure chart functions of core; the control
 // only places and paints them, with a silver outline, over white strips
 // and under the day separators when the page gives them.
-#include "core/WeekChart.h"
+#include "core/user/WeekChart.h"
 #include "platform/controls/GraphicControl.h"
 #include "platform/rtti/Published.h"
 

@@ -1,7 +1,7 @@
 #include "core/link/ReservedBits.h"
 
-#include "core/UserRecord.h"
 #include "core/install/PhysicalIO.h"
+#include "core/user/UserRecord.h"
 
 namespace core {
 namespace {

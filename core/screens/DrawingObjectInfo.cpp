@@ -1,12 +1,12 @@
 #include "core/screens/DrawingObjectInfo.h"
 
-#include "core/CameraRecord.h"
 #include "core/image/Bits.h"
 #include "core/image/ValueFormat.h"
 #include "core/install/LoopRecord.h"
 #include "core/install/ScenarioRecord.h"
 #include "core/install/UniversalOutputKind.h"
 #include "core/screens/DrawingObjectCommands.h"
+#include "core/user/CameraRecord.h"
 
 #include <optional>
 #include <string>

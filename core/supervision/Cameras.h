@@ -7,8 +7,8 @@
 // window and against any HTTP peer. Credentials travel only in the request
 // to their own camera: never in a URL, a file name or a message.
 
-#include "core/CameraRecord.h"
 #include "core/supervision/SupervisionRecord.h"
+#include "core/user/CameraRecord.h"
 #include "platform/sys/Cp1252.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 #include "core/supervision/EventTexts.h"
 
-#include "core/UserRecord.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/image/NamesCopy.h"
 #include "core/install/ScenarioRecord.h"
+#include "core/user/UserRecord.h"
 
 #include <cstdio>
 #include <string>

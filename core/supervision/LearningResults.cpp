@@ -1,11 +1,11 @@
 #include "core/supervision/LearningResults.h"
 
-#include "core/UserRecord.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/install/LoopRecord.h"
 #include "core/install/PhysicalIO.h"
 #include "core/install/RemoteRecords.h"
 #include "core/supervision/SupervisionRecord.h"
+#include "core/user/UserRecord.h"
 
 #include <optional>
 

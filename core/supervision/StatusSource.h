@@ -3,7 +3,6 @@
 // the names copy, with the decimal separator of the user's settings. The
 // decoders are functions of these alone; Live() takes the program's own.
 
-#include "core/UserRecord.h"
 #include "core/image/Bits.h"
 #include "core/image/NamesCopy.h"
 #include "core/image/RecordView.h"
@@ -11,6 +10,7 @@
 #include "core/install/UniversalOutputKind.h"
 #include "core/supervision/ControlView.h"
 #include "core/supervision/SupervisionRecord.h"
+#include "core/user/UserRecord.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,16 +4,6 @@
 // set-points, the scenarios' zone choices and the scenario list texts; then
 // edits as the pages make them, chosen by the input's bytes past the image,
 // and the same reading again.
-#include "core/CalendarCommand.h"
-#include "core/CameraRecord.h"
-#include "core/DayCycle.h"
-#include "core/SetPointGroup.h"
-#include "core/SlotCharts.h"
-#include "core/SlotProgram.h"
-#include "core/UserOptions.h"
-#include "core/UserRecord.h"
-#include "core/WeekChart.h"
-#include "core/ZoneWeekProgram.h"
 #include "core/image/Bits.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/image/ValueFormat.h"
@@ -22,6 +12,16 @@
 #include "core/install/ScenarioRecord.h"
 #include "core/install/TelephoneSettings.h"
 #include "core/supervision/Cameras.h"
+#include "core/user/CalendarCommand.h"
+#include "core/user/CameraRecord.h"
+#include "core/user/DayCycle.h"
+#include "core/user/SetPointGroup.h"
+#include "core/user/SlotCharts.h"
+#include "core/user/SlotProgram.h"
+#include "core/user/UserOptions.h"
+#include "core/user/UserRecord.h"
+#include "core/user/WeekChart.h"
+#include "core/user/ZoneWeekProgram.h"
 
 #include <algorithm>
 #include <cstdlib>

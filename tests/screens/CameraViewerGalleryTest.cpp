@@ -3,8 +3,8 @@
 // loopback by the viewer's own timer, for a person to look at.
 #include "ArchitecturePage.h"
 
-#include "core/CameraRecord.h"
 #include "core/link/LinkRecord.h"
+#include "core/user/CameraRecord.h"
 #include "supervision/CameraScene.h"
 #include "testkit/CameraServer.h"
 

@@ -4,9 +4,9 @@
 // timer, and waits that end by time-out or by the viewer or form going.
 #include "ArchitecturePage.h"
 
-#include "core/CameraRecord.h"
 #include "core/link/LinkRecord.h"
 #include "core/supervision/SupervisionRig.h"
+#include "core/user/CameraRecord.h"
 #include "platform/gdi/Jpeg.h"
 #include "testkit/CameraServer.h"
 #include "testkit/gui/Bitmaps.h"

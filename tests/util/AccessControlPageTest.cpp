@@ -2,12 +2,12 @@
 // image: the user half with its codes, badges, groups and alarm validity,
 // and the validity programs panel with its week band and sentence.
 #include "SlotPickers.h"
-#include "core/SlotCharts.h"
-#include "core/SlotProgram.h"
-#include "core/UserRecord.h"
 #include "core/install/NameRecord.h"
 #include "core/link/LinkRecord.h"
 #include "core/supervision/SupervisionRecord.h"
+#include "core/user/SlotCharts.h"
+#include "core/user/SlotProgram.h"
+#include "core/user/UserRecord.h"
 #include "shell/ModalSteps.h"
 #include "testkit/VirtualClock.h"
 #include "testkit/forms/PageRig.h"

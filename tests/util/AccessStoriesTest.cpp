@@ -5,11 +5,11 @@
 // edited, saved, opened again and transmitted with their reserved bits
 // cleared.
 #include "SlotPickers.h"
-#include "core/CalendarCommand.h"
-#include "core/SlotProgram.h"
-#include "core/UserRecord.h"
 #include "core/link/LinkRig.h"
 #include "core/session/ShellState.h"
+#include "core/user/CalendarCommand.h"
+#include "core/user/SlotProgram.h"
+#include "core/user/UserRecord.h"
 #include "testkit/forms/EngagedSupervision.h"
 #include "testkit/forms/PageRig.h"
 #include "util/Util_Calend.h"

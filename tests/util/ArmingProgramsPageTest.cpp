@@ -1,9 +1,9 @@
 // The arming programs page acted on as a user does, against the whole
 // image, and its week chart.
 #include "SlotPickers.h"
-#include "core/SlotCharts.h"
-#include "core/SlotProgram.h"
 #include "core/install/NameRecord.h"
+#include "core/user/SlotCharts.h"
+#include "core/user/SlotProgram.h"
 #include "testkit/forms/PageRig.h"
 #include "util/Util_Prog_Surv.h"
 

@@ -3,12 +3,12 @@
 // loopback: the request carries the user's index, the answer sets or clears
 // the user's bits and shows only for the user on view, nothing reaches a
 // closed page, and the last badge presented shows in num_badge.
-#include "core/UserRecord.h"
 #include "core/install/NameRecord.h"
 #include "core/link/LinkRecord.h"
 #include "core/session/ShellState.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRecord.h"
+#include "core/user/UserRecord.h"
 #include "testkit/forms/EngagedSupervision.h"
 #include "testkit/forms/PageRig.h"
 #include "util/Util_Ctrl_Acces.h"

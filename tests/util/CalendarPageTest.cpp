@@ -1,8 +1,8 @@
 // The calendar page acted on as a user does, against the whole image.
-#include "core/CalendarCommand.h"
-#include "core/UserRecord.h"
 #include "core/install/NameRecord.h"
 #include "core/install/ScenarioRecord.h"
+#include "core/user/CalendarCommand.h"
+#include "core/user/UserRecord.h"
 #include "testkit/forms/PageRig.h"
 #include "util/Util_Calend.h"
 #include "util/Util_Ctrl_Acces.h"

@@ -1,10 +1,10 @@
 // The day-cycle page acted on as a user does, against the whole image, and
 // its week chart as painted.
-#include "core/DayCycle.h"
-#include "core/WeekChart.h"
-#include "core/ZoneWeekProgram.h"
 #include "core/install/NameRecord.h"
 #include "core/install/PhysicalIO.h"
+#include "core/user/DayCycle.h"
+#include "core/user/WeekChart.h"
+#include "core/user/ZoneWeekProgram.h"
 #include "platform/gdi/CanvasRecorder.h"
 #include "testkit/forms/PageRig.h"
 #include "util/Util_Ch_Cl.h"

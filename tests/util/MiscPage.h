@@ -1,7 +1,7 @@
 #pragma once
 // The user's telephone, network and cameras page opened through its tab,
 // with the hands its tests use.
-#include "core/CameraRecord.h"
+#include "core/user/CameraRecord.h"
 #include "testkit/forms/PageRig.h"
 #include "util/Util_Divers.h"
 

@@ -2,11 +2,11 @@
 // on as a user does, against the whole image: each edit changes only the
 // bits its owner's "modifiable" bit lets this page change.
 #include "MiscPage.h"
-#include "core/UserOptions.h"
 #include "core/image/ValueFormat.h"
 #include "core/install/CallCycleRecord.h"
 #include "core/install/NetworkSettings.h"
 #include "core/install/TelephoneSettings.h"
+#include "core/user/UserOptions.h"
 #include "install/Inst_Tel.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // The set-points page acted on as a user does, against the whole image.
-#include "core/SetPointGroup.h"
 #include "core/install/NameRecord.h"
 #include "core/install/PhysicalIO.h"
+#include "core/user/SetPointGroup.h"
 #include "testkit/forms/PageRig.h"
 #include "util/Util_Ch_Cl.h"
 #include "util/Util_Prog_Ch.h"

@@ -1,9 +1,9 @@
 // What a user does across pages: a zone's comfort temperature, then its
 // week built from a new day cycle, saved and read back; a scenario named
 // here and chosen on the twilight tab, whose information line names it.
-#include "core/SetPointGroup.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/image/ValueFormat.h"
+#include "core/user/SetPointGroup.h"
 #include "install/Inst_Cell.h"
 #include "testkit/forms/PageRig.h"
 #include "util/Util_Ch_Cl.h"

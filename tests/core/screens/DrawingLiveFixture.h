@@ -4,13 +4,13 @@
 // loop's tamper circuits and the zones' set-point modes.
 #include "ScreensFixture.h"
 
-#include "core/CameraRecord.h"
 #include "core/DrawingObject.h"
 #include "core/image/NamesCopy.h"
 #include "core/install/LoopRecord.h"
 #include "core/install/ScenarioRecord.h"
 #include "core/install/UniversalOutputKind.h"
 #include "core/supervision/StatusSource.h"
+#include "core/user/CameraRecord.h"
 
 #include <cstring>
 

@@ -4,8 +4,8 @@
 // (whose high nibble is reserved). Nibbles 0-7 choose day cycles 1-8, 8-10
 // the fixed cycles that keep one mode all day; 11-15 mean nothing.
 
-#include "core/DayCycle.h"
 #include "core/image/RecordView.h"
+#include "core/user/DayCycle.h"
 
 #include <cstddef>
 #include <optional>

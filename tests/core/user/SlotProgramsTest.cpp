@@ -1,13 +1,13 @@
 // The slot programs, calendar commands and access-control users over the
 // image: where their fields lie and what writing them keeps, the week
 // charts' pieces and colours, and the validity sentence.
-#include "core/CalendarCommand.h"
-#include "core/SlotCharts.h"
-#include "core/SlotProgram.h"
-#include "core/UserRecord.h"
 #include "core/image/Bits.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/install/NameRecord.h"
+#include "core/user/CalendarCommand.h"
+#include "core/user/SlotCharts.h"
+#include "core/user/SlotProgram.h"
+#include "core/user/UserRecord.h"
 #include "platform/sys/Cp1252.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/SlotProgram.h"
+#include "core/user/SlotProgram.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/CameraRecord.h"
+#include "core/user/CameraRecord.h"
 
 #include "core/image/ImageTexts.h"
 

@@ -1,4 +1,4 @@
-#include "core/UserOptions.h"
+#include "core/user/UserOptions.h"
 
 namespace core {
 

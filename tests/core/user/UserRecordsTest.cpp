@@ -2,13 +2,13 @@
 // what writing it keeps, the set-points' packing, the slot rules of the day
 // cycles, the zone choices of a scenario, the scenario list texts in both
 // phone-app modes and the heating chart's bars.
-#include "core/DayCycle.h"
-#include "core/SetPointGroup.h"
-#include "core/WeekChart.h"
-#include "core/ZoneWeekProgram.h"
 #include "core/image/ImageDefaults.h"
 #include "core/install/ScenarioRecord.h"
 #include "core/install/UniversalOutputTimer.h"
+#include "core/user/DayCycle.h"
+#include "core/user/SetPointGroup.h"
+#include "core/user/WeekChart.h"
+#include "core/user/ZoneWeekProgram.h"
 #include "platform/sys/Cp1252.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "core/SlotCharts.h"
+#include "core/user/SlotCharts.h"
 
-#include "core/SlotProgram.h"
-#include "core/UserRecord.h"
-#include "core/ZoneWeekProgram.h"
 #include "core/image/Bits.h"
+#include "core/user/SlotProgram.h"
+#include "core/user/UserRecord.h"
+#include "core/user/ZoneWeekProgram.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "core/DayCycle.h"
+#include "core/user/DayCycle.h"
 
 #include <algorithm>
 

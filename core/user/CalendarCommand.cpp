@@ -1,4 +1,4 @@
-#include "core/CalendarCommand.h"
+#include "core/user/CalendarCommand.h"
 
 namespace core {
 

@@ -1,4 +1,4 @@
-#include "core/ZoneWeekProgram.h"
+#include "core/user/ZoneWeekProgram.h"
 
 namespace core {
 

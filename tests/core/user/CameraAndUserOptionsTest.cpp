@@ -2,11 +2,11 @@
 // voice and buzzer options over the image: where each field lies, which
 // bits of the shared option bytes each one moves, and logins that never
 // leave their nine characters.
-#include "core/CameraRecord.h"
-#include "core/UserOptions.h"
 #include "core/image/ImageRegions.h"
 #include "core/image/ValueFormat.h"
 #include "core/supervision/Cameras.h"
+#include "core/user/CameraRecord.h"
+#include "core/user/UserOptions.h"
 
 #include <gtest/gtest.h>
 

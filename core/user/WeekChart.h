@@ -4,7 +4,7 @@
 // when the remainder exceeds 720), and the bars of the heating chart, one
 // strip per zone, computed from the image in the form's pixels.
 
-#include "core/DayCycle.h"
+#include "core/user/DayCycle.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "core/WeekChart.h"
+#include "core/user/WeekChart.h"
 
-#include "core/ZoneWeekProgram.h"
+#include "core/user/ZoneWeekProgram.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The week charts of the slot programs (core/SlotProgram.h), computed from
+// The week charts of the slot programs (core/user/SlotProgram.h), computed from
 // the image in each page's pixels: the universal-output chart (a strip per
 // output of one bank), the arming chart (a strip per group) and the band of
 // one access-control user's validity, with the sentence that names the
@@ -11,7 +11,7 @@
 // pixels short of the column's end; an earlier end carries the bar into
 // the next day, and past Sunday a piece wraps to the start of Monday.
 
-#include "core/WeekChart.h"
+#include "core/user/WeekChart.h"
 #include "platform/sys/Cp1252.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "core/SetPointGroup.h"
+#include "core/user/SetPointGroup.h"
 
 #include "core/install/PhysicalIO.h"
 

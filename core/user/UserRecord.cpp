@@ -1,4 +1,4 @@
-#include "core/UserRecord.h"
+#include "core/user/UserRecord.h"
 
 #include "core/image/Bits.h"
 #include "core/image/NamesCopy.h"
