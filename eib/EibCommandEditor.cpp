@@ -3,7 +3,7 @@
 // aids, and the edge and text of a text variable. Which controls a
 // variable, a mode and a function allow is worked out in one place
 // (ApplyCommandEnabling) from what is checked.
-#include "core/EibCatalogues.h"
+#include "core/eib/EibCatalogues.h"
 #include "eib/Inst_EIB.h"
 #include "platform/rtl/SysUtils.h"
 #include "shell/ShellTexts.h"

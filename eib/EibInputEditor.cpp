@@ -2,8 +2,8 @@
 // catalogue of the functions not taken elsewhere, the data types of the
 // chosen function, storing (with the marks core sets and releases) and
 // deleting a variable.
-#include "core/EibCatalogues.h"
-#include "core/EibInputBinding.h"
+#include "core/eib/EibCatalogues.h"
+#include "core/eib/EibInputBinding.h"
 #include "eib/Inst_EIB.h"
 #include "platform/host/MessageBox.h"
 #include "shell/ShellTexts.h"

@@ -1,7 +1,7 @@
 // The EIB/KNX page's output variables: the list of the 120 variables, the
 // main and analogue catalogues, showing, storing and deleting a variable.
 // The command a variable sends is the command editor's (EibCommandEditor).
-#include "core/EibCatalogues.h"
+#include "core/eib/EibCatalogues.h"
 #include "eib/Inst_EIB.h"
 #include "platform/host/MessageBox.h"
 #include "shell/ShellTexts.h"

@@ -6,7 +6,7 @@
 // variables with the command editor, the fixed and shared addresses, the
 // group bases, the SNMP filter ranges and four help dialogs. Choosing a
 // variable only shows it: the image changes only by the user's own edits.
-#include "core/EibCommand.h"
+#include "core/eib/EibCommand.h"
 #include "core/image/EibRegion.h"
 #include "eib/EibAddressFields.h"
 #include "eib/EibPage.h"

@@ -4,9 +4,9 @@
 // and texts, the addresses, bases and ranges; then operations chosen by the
 // input's last bytes: choosing and storing input variables (with their
 // marks), deleting them, storing commands, texts and range sides.
-#include "core/EibCatalogues.h"
-#include "core/EibCommand.h"
-#include "core/EibInputBinding.h"
+#include "core/eib/EibCatalogues.h"
+#include "core/eib/EibCommand.h"
+#include "core/eib/EibInputBinding.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/image/EibAddress.h"
 #include "core/image/EibRegion.h"

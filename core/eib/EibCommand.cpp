@@ -1,4 +1,4 @@
-#include "core/EibCommand.h"
+#include "core/eib/EibCommand.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "core/EibCatalogues.h"
+#include "core/eib/EibCatalogues.h"
 
 #include "core/install/CodeLabels.h"
 #include "core/install/InputAssignment.h"

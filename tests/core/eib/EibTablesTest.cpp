@@ -1,8 +1,8 @@
 // The EIB/KNX gateway's pure tables: address packing, the SNMP ranges'
 // drag rule, both catalogues with the taken rule, the data types, the list
 // lines, the command modes both ways and the value conversions.
-#include "core/EibCatalogues.h"
-#include "core/EibCommand.h"
+#include "core/eib/EibCatalogues.h"
+#include "core/eib/EibCommand.h"
 #include "core/image/Bits.h"
 #include "core/image/EibAddress.h"
 #include "core/image/EibRegion.h"

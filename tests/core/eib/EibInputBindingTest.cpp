@@ -1,7 +1,7 @@
 // Binding an EIB/KNX input variable: the marks it sets in the loop and
 // technical-input records, and their release when the variable is freed or
 // bound elsewhere, kept while another variable or a wired source sets them.
-#include "core/EibInputBinding.h"
+#include "core/eib/EibInputBinding.h"
 #include "core/install/InputAssignment.h"
 #include "core/install/LoopRecord.h"
 #include "core/install/PhysicalIO.h"

@@ -1,6 +1,6 @@
-#include "core/EibInputBinding.h"
+#include "core/eib/EibInputBinding.h"
 
-#include "core/EibCatalogues.h"
+#include "core/eib/EibCatalogues.h"
 #include "core/install/InputAssignment.h"
 #include "core/install/LoopRecord.h"
 #include "core/install/PhysicalIO.h"
