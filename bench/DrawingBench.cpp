@@ -9,8 +9,8 @@
 // not a test, nothing is checked.
 //
 //   drawing_bench [rounds]     rounds: tab clicks and pages per plan (20)
-#include "core/DrawingStream.h"
 #include "core/link/LinkRecord.h"
+#include "core/screens/DrawingStream.h"
 #include "core/session/ShellState.h"
 #include "core/session/UserRights.h"
 #include "core/supervision/StatusPages.h"

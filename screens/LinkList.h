@@ -3,7 +3,7 @@
 // offers, and the Logic byte each row stores: a numbered row reads
 // prefix, number, " [", the item's name, "]"; a blank row between two
 // families of items places nothing.
-#include "core/DrawingObject.h"
+#include "core/screens/DrawingObject.h"
 #include "platform/sys/Cp1252.h"
 
 #include <cstdint>

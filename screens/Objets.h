@@ -5,7 +5,7 @@
 // a new bitmap. White is the background the views let through; the wall
 // pen and the text brush are white but for one unit, so that they hide
 // what lies under them.
-#include "core/DrawingObject.h"
+#include "core/screens/DrawingObject.h"
 #include "platform/gdi/Bitmap.h"
 
 #include <memory>

@@ -2,10 +2,10 @@
 
 #include "core/screens/DrawingObjectCommands.h"
 
-#include "core/DrawingStream.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/install/UniversalOutputKind.h"
 #include "core/link/LinkRecord.h"
+#include "core/screens/DrawingStream.h"
 #include "core/session/ShellState.h"
 #include "core/session/UserRights.h"
 #include "platform/host/MessageBox.h"

@@ -7,7 +7,7 @@
 // operation column with its legend. The plans are edited in the drawing
 // store and written back into the image by the autosave, "Sauver",
 // entering edit mode and closing the page, only when they changed.
-#include "core/DrawingStore.h"
+#include "core/screens/DrawingStore.h"
 #include "core/supervision/StatusPages.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"

@@ -5,7 +5,7 @@
 // of one type (in store order) and the live source; nothing here touches
 // a control or the link record, so the rules are tested without a window.
 
-#include "core/DrawingObject.h"
+#include "core/screens/DrawingObject.h"
 #include "core/supervision/StatusSource.h"
 
 #include <span>

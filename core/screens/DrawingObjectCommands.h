@@ -6,7 +6,7 @@
 // operator commands, so a plan queues exactly what the supervision's own
 // controls queue for the same choice. Nothing here touches a control.
 
-#include "core/DrawingObject.h"
+#include "core/screens/DrawingObject.h"
 #include "core/supervision/StatusSource.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 // records of the image, and the status pages where the state needs more
 // (a loop's tamper circuit, a zone's set-point mode).
 
-#include "core/DrawingObject.h"
+#include "core/screens/DrawingObject.h"
 #include "core/supervision/StatusSource.h"
 
 namespace core {

@@ -7,10 +7,10 @@
 //
 // Input: the five pages (32 bytes each), the stream (1720 bytes), then
 // writes into the image of three bytes each (offset high, low, value).
-#include "core/DrawingStream.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/image/NamesCopy.h"
 #include "core/screens/ArchitectureStates.h"
+#include "core/screens/DrawingStream.h"
 #include "core/session/ShellState.h"
 #include "core/supervision/StatusPages.h"
 #include "core/supervision/SupervisionRecord.h"

@@ -5,10 +5,10 @@
 // its left click and the commands of its popup's items. Nothing may read
 // outside the image, the pages or the names, a popup without a kind marks
 // no item, and only a camera 1-6 is ever shown.
-#include "core/DrawingStream.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/screens/DrawingObjectCommands.h"
 #include "core/screens/DrawingObjectInfo.h"
+#include "core/screens/DrawingStream.h"
 #include "core/supervision/SupervisionRecord.h"
 
 #include <algorithm>

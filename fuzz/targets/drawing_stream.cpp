@@ -6,8 +6,8 @@
 // encoder wrote must give the same bytes again. Then edits as the editor
 // makes them, chosen by the input's bytes past the stream, each followed by
 // the same checks.
-#include "core/DrawingStream.h"
 #include "core/image/ConfigurationImage.h"
+#include "core/screens/DrawingStream.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // The architecture screens page opened through its tab, with the user's
 // rights to see and edit screens, and the mouse on its drawing area: a
 // drag from one point of the plan to another, a right click on an object.
-#include "core/DrawingStream.h"
 #include "core/image/ConfigurationImage.h"
+#include "core/screens/DrawingStream.h"
 #include "core/session/UserRights.h"
 #include "platform/controls/MouseInput.h"
 #include "screens/Util_Dessins.h"

@@ -4,11 +4,11 @@
 // loop's tamper circuits and the zones' set-point modes.
 #include "ScreensFixture.h"
 
-#include "core/DrawingObject.h"
 #include "core/image/NamesCopy.h"
 #include "core/install/LoopRecord.h"
 #include "core/install/ScenarioRecord.h"
 #include "core/install/UniversalOutputKind.h"
+#include "core/screens/DrawingObject.h"
 #include "core/supervision/StatusSource.h"
 #include "core/user/CameraRecord.h"
 

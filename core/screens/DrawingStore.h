@@ -10,7 +10,7 @@
 // kept in stream order (screen, then type), and nothing is allocated while
 // screens are edited or decoded.
 
-#include "core/DrawingObject.h"
+#include "core/screens/DrawingObject.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "core/DrawingStore.h"
+#include "core/screens/DrawingStore.h"
 
 #include <algorithm>
 

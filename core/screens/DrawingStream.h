@@ -14,7 +14,7 @@
 // screen, and a later group of a type replaces the earlier one, as the
 // stream's own order would. Nothing is read past the stream's last byte.
 
-#include "core/DrawingStore.h"
+#include "core/screens/DrawingStore.h"
 #include "platform/sys/Cp1252.h"
 
 #include <cstdint>

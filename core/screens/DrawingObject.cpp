@@ -1,4 +1,4 @@
-#include "core/DrawingObject.h"
+#include "core/screens/DrawingObject.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "core/DrawingStream.h"
+#include "core/screens/DrawingStream.h"
 #include "core/image/ConfigurationImage.h"
 
 #include <gtest/gtest.h>
