@@ -30,12 +30,23 @@ LAYERS.update(chain(PLATFORM))
 LAYERS["resources/bitmaps"] = set(PLATFORM)
 LAYERS["resources/forms"] = set(PLATFORM)
 LAYERS.update({f: set(PLATFORM) | {"resources/bitmaps"} | below for f, below in chain(WIDGETS).items()})
-LAYERS["core"] = {"platform/sys"}
-LAYERS["core/link"] = {"platform/sys", "core"}
-LAYERS["core/supervision"] = {"platform/sys", "core", "core/link"}
-LAYERS["core/screens"] = {"platform/sys", "core", "core/link", "core/supervision"}
-FORMS_BASE = set(PLATFORM) | set(WIDGETS) | {"resources/bitmaps", "resources/forms", "core", "core/link",
-                                             "core/supervision", "core/screens"}
+# Core's folders by concern, lowest first. A folder may use the folders of
+# the levels below its own; folders of one level are siblings that never
+# include each other.
+CORE_LEVELS = [
+    ["core/image"],
+    ["core/session", "core/files", "core/install"],
+    ["core/user", "core/eib"],
+    ["core/link"],
+    ["core/supervision"],
+    ["core/screens"],
+]
+CORE = [f for level in CORE_LEVELS for f in level]
+for i, level in enumerate(CORE_LEVELS):
+    below = {f for lower in CORE_LEVELS[:i] for f in lower}
+    for f in level:
+        LAYERS[f] = {"platform/sys"} | below
+FORMS_BASE = set(PLATFORM) | set(WIDGETS) | {"resources/bitmaps", "resources/forms"} | set(CORE)
 LAYERS["shell"] = FORMS_BASE
 LAYERS["supervision"] = FORMS_BASE | {"shell"}
 LAYERS["pages"] = FORMS_BASE | {"shell", "supervision"}
@@ -72,6 +83,8 @@ def check(root):
             continue
         own = layer_of(rel)
         if own is None:
+            if rel.startswith("core/"):
+                faults.append(f"{rel}: core holds only the folders of its layer order")
             continue
         text = path.read_text(encoding="utf-8", errors="replace")
         for kind, target in INCLUDE.findall(text):
