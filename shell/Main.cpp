@@ -101,6 +101,8 @@ void TMainForm::FormCreate(TObject*)
 {
     core::ResetShellState();
     RememberedInstallationPage = RememberedUtilisationPage = 0;
+    PageControl2->OnMouseDown = {this, &TMainForm::TabSetMouseDown};
+    PageControl1->OnMouseDown = {this, &TMainForm::TabSetMouseDown};
     core::ConfigurationLoaded = 0;
     core::Untitled = 1;
     core::EnrolmentDone = 0;

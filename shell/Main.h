@@ -102,6 +102,13 @@ public:
 private:
     void ShowPage(TabSet set);
     void SelectTabSet(TabSet set);
+    // A click on the tab already selected: its page when only the welcome
+    // picture is up.
+    void TabSetMouseDown(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X,
+                         int Y);
+    // The page of the selected tab made again and shown over the welcome
+    // picture, while its tab is still allowed.
+    void ShowSelectedPage();
     // Both tab sets hidden and their radio buttons unticked.
     void HideTabSets();
     // The code-entry dialog of a change of user.

@@ -79,6 +79,10 @@ void TMainForm::ConnexionClick(TObject*)
             supervision.StopCommunicationUtf8("Pas connecté au système");
         }
         ReloadScreensFromImage();
+        // Engaged: the page of the selected tab comes back over the welcome
+        // picture, made from the image the engagement acquired.
+        if (result == 1)
+            ShowSelectedPage();
         ShowOwedFactoryCodeBox();
         return;
     }

@@ -95,6 +95,33 @@ void TMainForm::ShowPage(TabSet set)
     }
 }
 
+// The tab control tells nothing of a click on the tab already selected.
+// That tab's page may lie under the welcome picture (an engagement put the
+// picture in front) or be closed (a transfer closed it): the click opens it.
+// A click that changed the tab has opened the page already.
+void TMainForm::TabSetMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int X, int Y)
+{
+    auto* tabs = dynamic_cast<TPageControl*>(Sender);
+    if (Button != mbLeft || !tabs || !Form_Accueil || ActiveMDIChild() != Form_Accueil)
+        return;
+    const TTabSheet* page = tabs->ActivePage();
+    if (!page || tabs->IndexOfTabAt(X, Y) != page->TabIndex())
+        return;
+    ShowPage(tabs == PageControl2 ? TabSet::Installation : TabSet::Utilisation);
+}
+
+void TMainForm::ShowSelectedPage()
+{
+    for (TabSet set : {TabSet::Installation, TabSet::Utilisation}) {
+        const bool shown = (set == TabSet::Installation ? RadioButton_Inst : RadioButton_Util)->Checked();
+        const TTabSheet* page = TabSetOf(set)->ActivePage();
+        if (!shown || !page || !page->TabVisible())
+            continue;
+        CloseOpenForm();
+        ShowPage(set);
+    }
+}
+
 void TMainForm::RadioButton_InstClick(TObject*)
 {
     SelectTabSet(TabSet::Installation);
