@@ -108,10 +108,20 @@ void CameraPreview::Refresh()
         return;
     }
     httpOk_[kZoomChannel] = 1;
-    // The picture comes from this request's own bytes; the file is written
-    // whole for whoever looks at it, never read back.
-    if (!platform::WriteFileWhole(SnapshotFileName(*address), body) || !screen_.ShowPicture(body))
+    // The picture comes from this request's own bytes, whether or not its
+    // file could be written: the file is for whoever looks at it, never read back.
+    if (!screen_.ShowPicture(body))
         screen_.ClearPicture();
+    const AnsiString file = SnapshotFileName(*address);
+    if (platform::WriteFileWhole(file, body)) {
+        snapshotWarned_ = false;
+        return;
+    }
+    // Said once, not at every tick, until a snapshot can be written again.
+    if (snapshotWarned_)
+        return;
+    snapshotWarned_ = true;
+    screen_.Message(platform::Utf8ToAnsi(kSnapshotNotWrittenMessage) + file + ".");
 }
 
 } // namespace core

@@ -4,9 +4,10 @@
 // over TCP, started and stopped by one button. It asks through the channel
 // it shares with the supervision's zoom view (its request-allowed flag 0):
 // a failed request clears the flag, says so once and stops; "Démarrer"
-// allows it again. Requests go through CameraHttp, the picture and the
-// controls to PreviewScreen, so that the logic runs without a window and
-// against any HTTP peer.
+// allows it again. The picture is shown from each answer's own bytes; a
+// snapshot file that cannot be written is said once. Requests go through
+// CameraHttp, the picture and the controls to PreviewScreen, so that the
+// logic runs without a window and against any HTTP peer.
 
 #include "core/link/LinkRecord.h"
 #include "core/supervision/Cameras.h"
@@ -74,6 +75,8 @@ private:
     // Counts the starts, stops and camera choices: an answer that arrives
     // after one of them belongs to a preview that is no longer on view.
     unsigned generation_ = 0;
+    // The user was told that the snapshot file cannot be written.
+    bool snapshotWarned_ = false;
 };
 
 } // namespace core

@@ -34,6 +34,7 @@ bool OutputOn(const StatusPagesType& pages, int o)
 } // namespace
 
 const char* const kCameraAuthenticationMessage = "Veuillez renseigner les paramètres d'authentification de la caméra";
+const char* const kSnapshotNotWrittenMessage = "Impossible d'enregistrer l'image de la caméra dans le fichier ";
 
 bool CameraConfigured(const std::uint8_t* image, int index)
 {

@@ -47,6 +47,8 @@ extern const char* const kCameraAuthenticationMessage;
 AnsiString CameraUrl(const CameraAddress& address, std::string_view pathAndQuery);
 // host "-" port ".jpg", in the current folder.
 AnsiString SnapshotFileName(const CameraAddress& address);
+// Said once when the snapshot file cannot be written; the picture is still shown.
+extern const char* const kSnapshotNotWrittenMessage;
 
 enum class PtzCommand { Up, Down, Right, Left, Home, ZoomIn, ZoomOut };
 const char* PtzPath(PtzCommand command);

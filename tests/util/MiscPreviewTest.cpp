@@ -206,6 +206,39 @@ TEST_F(MiscPreview, ABodyThatIsNoPictureEmptiesThePreviewSilently)
     EXPECT_EQ(core::CameraHttpOk[0], 1);
 }
 
+// The snapshot's file name is taken by a folder: every picture is shown
+// from its answer all the same, and the user is told once, not at every
+// tick; once the file can be written again, a new blockage is told again.
+TEST_F(MiscPreview, ASnapshotThatCannotBeWrittenIsShownAndSaidOnce)
+{
+    const std::string file = "127.0.0.1-" + std::to_string(server.Port(0)) + ".jpg";
+    std::filesystem::create_directory(dir.File(file));
+    OpenOnCamera1();
+    Click(page->btn_connexion_camera);
+    boxes.Answer(IDOK);
+    RunTimers(500);
+    EXPECT_EQ(PictureWidth(), 20);
+    server.SetJpeg(0, Jpeg(24, RGB(200, 40, 40)));
+    RunTimers(1000);
+    EXPECT_EQ(server.SnapshotsServed(0), 3);
+    EXPECT_EQ(PictureWidth(), 24);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(AnsiToUtf8(boxes.Last().Text),
+              "Impossible d'enregistrer l'image de la caméra dans le fichier " + file + ".");
+    EXPECT_EQ(Caption(), "Stopper");
+    EXPECT_EQ(core::CameraHttpOk[0], 1);
+
+    std::filesystem::remove(dir.File(file));
+    RunTimers(500);
+    EXPECT_EQ(testkit::TempDir::Read(dir.File(file)).size(), Jpeg(24, RGB(200, 40, 40)).size());
+    std::filesystem::remove(dir.File(file));
+    std::filesystem::create_directory(dir.File(file));
+    boxes.Answer(IDOK);
+    RunTimers(500);
+    EXPECT_EQ(boxes.Asked().size(), 2u);
+    EXPECT_EQ(PictureWidth(), 24);
+}
+
 TEST_F(MiscPreview, TheConnectionsEndStopsItAtTheNextTick)
 {
     OpenOnCamera1();
