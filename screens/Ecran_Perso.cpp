@@ -198,7 +198,7 @@ void TForm_Ecran_Perso::FormCreate(TObject*)
     SetScreenMode(Record().Locked());
     ShowMiniThumbnails();
     FillLaunchLists();
-    const bool mayEdit = core::CurrentRights.Screens & 0x01;
+    const bool mayEdit = core::ScreensEditable();
     Ver->SetEnabled(mayEdit);
     const bool locked = !(mayEdit && !Record().Locked());
     Ver->SetChecked(locked);
@@ -540,7 +540,7 @@ void TForm_Ecran_Perso::FormMouseDown(TObject* Sender, TMouseButton Button, TShi
 {
     if (Button != mbRight)
         return;
-    const bool editable = core::LinkRecord.Phase != core::PhaseEngaged;
+    const bool editable = core::LinkRecord.Phase != core::PhaseEngaged && core::ScreensEditable();
     Retirerttes->SetEnabled(editable);
     Changerlimagedefond1->SetEnabled(editable);
     const auto* control = dynamic_cast<const TControl*>(Sender);
@@ -550,6 +550,8 @@ void TForm_Ecran_Perso::FormMouseDown(TObject* Sender, TMouseButton Button, TShi
 
 void TForm_Ecran_Perso::UneClick(TObject*)
 {
+    if (!core::ScreensEditable())
+        return;
     const int i = iconUnderMouse_;
     const core::PhotoScreenRecord r = Record();
     if (i < 0 || i >= core::kScreenIcons || !r.Item(i).Used())
@@ -562,6 +564,8 @@ void TForm_Ecran_Perso::UneClick(TObject*)
 
 void TForm_Ecran_Perso::ToutesClick(TObject*)
 {
+    if (!core::ScreensEditable())
+        return;
     if (MessageBox(Txt("Etes vous sûr de vouloir retirer toutes les images de cet écran ?"), core::kBoxCaptionScreens,
                    MB_YESNOCANCEL | MB_ICONWARNING) != IDYES)
         return;

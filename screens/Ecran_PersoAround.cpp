@@ -5,6 +5,7 @@
 #include "core/screens/PhotoScreenFiles.h"
 #include "core/screens/RelationCodes.h"
 #include "core/session/ShellState.h"
+#include "core/session/UserRights.h"
 #include "platform/host/MessageBox.h"
 #include "platform/win/FileDrop.h"
 #include "screens/BackgroundPictures.h"
@@ -114,18 +115,21 @@ bool TForm_Ecran_Perso::ChangeBackground(const std::string& path, bool dropped)
 
 void TForm_Ecran_Perso::Changerlimagedefond1Click(TObject*)
 {
-    if (OpenPicture->Execute())
+    if (core::ScreensEditable() && OpenPicture->Execute())
         ChangeBackground(AnsiToUtf8(OpenPicture->FileName), false);
 }
 
 void TForm_Ecran_Perso::DropBackgroundFile(HDROP drop)
 {
     const std::vector<AnsiString> files = DroppedFileNames(drop);
+    DragFinish(drop);
+    // A picture dropped by a user who may not change the screens is let go.
+    if (!core::ScreensEditable())
+        return;
     if (files.size() > 1)
         WarnOnScreen("Une unique image est acceptée ! ! !\nOpération Interrompue !");
     else if (files.size() == 1)
         ChangeBackground(AnsiToUtf8(files.front()), true);
-    DragFinish(drop);
 }
 
 // ---- Caption colours
@@ -136,7 +140,7 @@ void TForm_Ecran_Perso::Labelauto1MouseDown(TObject* Sender, TMouseButton Button
     if (!caption)
         return;
     colourTarget_ = caption->Tag();
-    if (Button == mbRight && core::LinkRecord.Phase == core::PhaseIdle) {
+    if (Button == mbRight && core::LinkRecord.Phase == core::PhaseIdle && core::ScreensEditable()) {
         const TPoint at = caption->ClientToScreen({X, Y});
         SelectColor->Popup(at.X, at.Y);
     }
@@ -148,6 +152,8 @@ void TForm_Ecran_Perso::Noir1Click(TObject* Sender)
     const int choice = item ? item->Tag() : -1;
     if (choice < 0 || choice >= int(std::size(kCaptionColours)) || colourTarget_ < 0 ||
         colourTarget_ >= core::kLabelColours)
+        return;
+    if (!core::ScreensEditable())
         return;
     const TColor colour = kCaptionColours[choice];
     TLabel* caption = colourTarget_ < 32   ? techCaptions_[std::size_t(colourTarget_)]

@@ -198,7 +198,7 @@ void TForm_Util_Dessins::FormCreate(TObject*)
     UpdateLoadGauge();
 
     // Editing needs the right to edit screens and no link in progress.
-    const bool mayEdit = core::LinkRecord.Phase == core::PhaseIdle && (core::CurrentRights.Screens & 1);
+    const bool mayEdit = core::LinkRecord.Phase == core::PhaseIdle && core::ScreensEditable();
     chk_UtilDessins_Verrouiller->SetChecked(!mayEdit);
     chk_UtilDessins_Verrouiller->SetEnabled(mayEdit);
     chk_UtilDessins_VerrouillerClick(chk_UtilDessins_Verrouiller);

@@ -33,7 +33,7 @@ void TMainForm::ApplyUserRights()
 
     if (const PageBinding* b = FindBinding(TabSet::Utilisation, kPhotoScreensPage); b && b->pointer)
         if (auto* overview = dynamic_cast<IPhotoScreenOverview*>(*b->pointer))
-            overview->EnableNewScreen(core::CurrentRights.Screens & 0x01);
+            overview->EnableNewScreen(core::ScreensEditable());
     // A supervision form made later takes its part when it is made.
     if (SupervisionForm)
         SupervisionForm->ApplyRights(core::CurrentRights);

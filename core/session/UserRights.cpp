@@ -147,6 +147,11 @@ bool UtilisationPageVisible(int p)
     return false;
 }
 
+bool ScreensEditable()
+{
+    return TestBit8(&CurrentRights.Screens, 0);
+}
+
 bool InstallationSetAllowed()
 {
     return InstallationMask() != 0;

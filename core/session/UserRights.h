@@ -83,6 +83,8 @@ bool InstallationPageVisible(int p);
 bool UtilisationPageVisible(int p);
 bool InstallationSetAllowed();
 bool UtilisationSetAllowed();
+// Screens bit 0: the custom screens may be changed (made, edited, removed).
+bool ScreensEditable();
 // The page a tab set shows when it is first selected after the rights were
 // loaded: the first set bit of the Installation mask, or of the 16 bits made
 // of the screens byte (high) and the Utilisation byte (low); -1 when none.

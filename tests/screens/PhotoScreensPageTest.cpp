@@ -320,4 +320,61 @@ TEST_F(PhotoScreens, AMissingPictureOffersToRemoveTheScreenItNames)
     EXPECT_EQ(core::ScreenRecord(0).Name(), "Reste");
 }
 
+// A user without the screens' edit right (bit 0) but with their pages
+// (bit 1) opens a screen that was made and locked by one who had it: the
+// picture's menu, the caption colours, a dropped picture and the
+// overview's "Retirer" change nothing, and nothing is offered that would.
+TEST_F(PhotoScreens, WithoutTheEditRightNoScreenChanges)
+{
+    OpenOverview();
+    auto* screen = NewScreen(PictureFile("a.bmp", 0x00FF00, false));
+    Place(screen, "therm11", 0, 100, 100);
+    Place(screen, "BC_OFF", 1, 300, 100);
+    Click(screen->Ver);
+    ASSERT_TRUE(screen->Record().Locked());
+    CloseScreen();
+    const std::vector<std::uint8_t> file = FileBytes();
+    const std::set<std::string> images = Images();
+    ASSERT_EQ(images, (std::set<std::string>{"Image_1.bmp"}));
+
+    core::CurrentRights.Screens = 0x02;
+    boxes.Clear();
+    const std::size_t dialogs = boxes.Dialogs().size();
+    Click(Overview()->Thumbnail(0), 20, 20);
+    screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->Record().Locked());
+    EXPECT_FALSE(screen->Ver->Enabled());
+
+    for (const char* item : {"Retirer toutes les images", "Changer l'image de fond"}) {
+        SCOPED_TRACE(item);
+        popups.Choose(platform::Utf8ToAnsi(item));
+        RightClick(screen->ImageFont, 500, 500);
+        EXPECT_EQ(popups.Last().Lines(),
+                  (std::vector<std::string>{"(Retirer toutes les images)", "(Changer l'image de fond)"}));
+    }
+    // No colour menu on a caption: a popup shown here would fail the test.
+    const std::size_t popupsShown = popups.Shown().size();
+    RightClick(dynamic_cast<platform::TControl*>(screen->FindComponent("LabelTemp9")), 4, 4);
+    EXPECT_EQ(popups.Shown().size(), popupsShown);
+    DropFiles(screen, {PictureFile("e.bmp", 0xFF0000, false)});
+    EXPECT_EQ(screen->Record().IconCount(), 2);
+    EXPECT_EQ(screen->Record().BackgroundPath(), "Images\\Image_1.bmp");
+    CloseScreen();
+
+    for (const char* item : {"Retirer/Cet écran", "Retirer/Tous les écrans"}) {
+        SCOPED_TRACE(item);
+        popups.Choose(platform::Utf8ToAnsi(item));
+        RightClick(Overview()->Thumbnail(0), 20, 20);
+        EXPECT_EQ(popups.Last().Lines(), (std::vector<std::string>{"Retirer >", platform::Utf8ToAnsi("  (Cet écran)"),
+                                                                   platform::Utf8ToAnsi("  (Tous les écrans)")}));
+    }
+    // Neither a question nor a picture dialog came: nothing was on its way.
+    EXPECT_TRUE(boxes.Asked().empty());
+    EXPECT_EQ(boxes.Dialogs().size(), dialogs);
+    EXPECT_EQ(Overview()->ScreenCount(), 1);
+    EXPECT_EQ(FileBytes(), file);
+    EXPECT_EQ(Images(), images);
+}
+
 } // namespace
