@@ -153,6 +153,9 @@ private:
     void ShowMiniThumbnails();
     void FillLaunchLists();
     void StartLiveDisplay();
+    // The newest scrolling line brought into the box, without restarting a
+    // scroll that shows it already.
+    void ShowNewestLine();
     void ApplyLiveViews(const core::ControlViews& views);
     void ShowWindOrUv(bool locked);
     bool ChangeBackground(const std::string& path, bool dropped);

@@ -8,6 +8,7 @@
 #include "resources/bitmaps/ProgramPictures.h"
 #include "supervision/Exploitation.h"
 #include "testkit/gui/Bitmaps.h"
+#include "widgets/vwk/controls/VWKScrollText.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,46 @@ TEST_F(PhotoScreensLive, TheZoneMenuTicksTheZonesModeAndTheSeasonAndPostsTheChoi
         Click(screen->Icon(7));
         EXPECT_EQ(core::Supervision.CommandBlock.Season, 1) << round;
     }
+}
+
+// The controller reports a line about every second, and a pass of the
+// scrolling line takes longer: each new line is in the box the moment it
+// comes, a line that joins a scroll showing the newest line does not
+// restart it, and between lines the text goes on scrolling.
+TEST_F(PhotoScreensLive, EachNewScrollingLineIsSeenAtOnceWithoutStartingTheScrollOver)
+{
+    testkit::EngagedSupervision live(main);
+    WriteScreen();
+    OpenOverview();
+    Click(Overview()->Thumbnail(0), 20, 20);
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    widgets::TVWKScrollText* text = screen->TextDeroulant;
+    ASSERT_TRUE(text->Visible());
+    ASSERT_GT(text->Interval() * text->Steps(), 1000);
+    const auto newestInBox = [&] {
+        const int lh = text->LineHeight();
+        const int top = text->TextOrigin(text->Step()).Y + (text->Lines()->Count() - 1) * lh;
+        return text->GetBool(1) && top >= 0 && top + lh <= text->BeveledRect().Height();
+    };
+    int restartsWhileShown = 0;
+    for (int n = 1; n <= 24; ++n) {
+        SCOPED_TRACE(n);
+        const bool shown = n > 1 && newestInBox();
+        const int step = text->Step();
+        screen->refreshExploitPage(0, 0, platform::AnsiString("Trame radio ") + std::to_string(n),
+                                   core::NotifyScrollingLine);
+        EXPECT_EQ(text->Lines()->Strings(text->Lines()->Count() - 1),
+                  std::to_string(n) + platform::Utf8ToAnsi("° : Trame radio ") + std::to_string(n));
+        EXPECT_TRUE(newestInBox());
+        if (shown && text->Step() != step)
+            ++restartsWhileShown;
+        const int joined = text->Step();
+        live.rig.Run(1000);
+        EXPECT_NE(text->Step(), joined) << "the text stands still";
+    }
+    EXPECT_EQ(restartsWhileShown, 0);
+    EXPECT_EQ(text->Lines()->Count(), 5);
 }
 
 } // namespace
