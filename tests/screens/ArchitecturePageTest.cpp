@@ -134,6 +134,37 @@ TEST_F(ArchitecturePage, RectangleDraggedIsStoredInPlanUnitsAndSavedAfterFiveSec
     EXPECT_EQ(Diff(), saved);
 }
 
+// A drag that leaves the plan, by its top-left corner or past its far
+// edges, stores the corner held to the plan (0-1020 pixels, 0-255 in plan
+// units) rather than a wrapped byte; a drag made backwards keeps its two
+// corners as they were dragged.
+TEST_F(ArchitecturePage, DragsPastThePlanAreHeldToItAndBackwardsOnesKeepTheirCorners)
+{
+    UseVirtualClock();
+    OpenForEditing();
+    PickTool(0); // "Rectangle"
+    PickLink(3); // "Groupe N°3"
+    struct Case {
+        const char* what;
+        int x1, y1, x2, y2;
+        std::array<std::uint8_t, 4> stored; // X, Y, X2, Y2
+    };
+    const Case cases[] = {
+        {"past the top-left corner", 40, 40, -30, -20, {10, 10, 0, 0}},
+        {"far past the top-left corner", 8, 4, -600, -900, {2, 1, 0, 0}},
+        {"backwards inside the plan", 41, 30, 10, 7, {10, 7, 2, 1}},
+        {"past the far edges", 600, 400, 1100, 1200, {150, 100, 255, 255}},
+    };
+    int placed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Drag(c.x1, c.y1, c.x2, c.y2);
+        ASSERT_EQ(page->Store().Count(1, 1), ++placed);
+        const TObjet& r = page->Store().Objects(1, 1).back();
+        EXPECT_EQ((std::array{r.X, r.Y, r.X2, r.Y2}), c.stored);
+    }
+}
+
 TEST_F(ArchitecturePage, EveryToolPlacesItsTypeWithItsLink)
 {
     struct Case {
