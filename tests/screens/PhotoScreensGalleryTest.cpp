@@ -81,9 +81,6 @@ TEST_F(PhotoScreensGallery, AScreenBeingEdited)
 TEST_F(PhotoScreensGallery, AScreenLiveWithEveryIconKind)
 {
     testkit::EngagedSupervision live(main);
-    auto* form = supervision::Form_Exploitation;
-    form->Engine->Sinks.display = form;
-    form->Engine->Sinks.photos = form;
     PrepareImage();
     SetPages(live.rig.peer);
     WriteScreen();

@@ -22,9 +22,6 @@ using platform::AnsiToUtf8;
 TEST_F(PhotoScreensLive, EveryIconFollowsThePagesAndItsClicksReachTheController)
 {
     testkit::EngagedSupervision live(main);
-    auto* form = supervision::Form_Exploitation;
-    form->Engine->Sinks.display = form;
-    form->Engine->Sinks.photos = form;
     PrepareImage();
     SetPages(live.rig.peer);
     WriteScreen();
@@ -120,8 +117,6 @@ TEST_F(PhotoScreensLive, TheZoneMenuTicksTheZonesModeAndTheSeasonAndPostsTheChoi
 {
     testkit::EngagedSupervision live(main);
     auto* form = supervision::Form_Exploitation;
-    form->Engine->Sinks.display = form;
-    form->Engine->Sinks.photos = form;
     PrepareImage();
     SetPages(live.rig.peer);
     live.rig.peer.pages[0][22] = 0x05 | 2 << 3; // zone 2: cycle 3
@@ -190,6 +185,36 @@ TEST_F(PhotoScreensLive, EachNewScrollingLineIsSeenAtOnceWithoutStartingTheScrol
     }
     EXPECT_EQ(restartsWhileShown, 0);
     EXPECT_EQ(text->Lines()->Count(), 5);
+}
+
+// The screen's feed is the program's own wiring whichever comes first: the
+// supervision form, made after the overview and its screen, feeds the
+// status pages to the screen through itself.
+TEST_F(PhotoScreensLive, TheSupervisionFormMadeAfterTheScreenFeedsIt)
+{
+    testkit::EngagedSupervision live(main, testkit::EngagedSupervision::Form::Later);
+    PrepareImage();
+    SetPages(live.rig.peer);
+    WriteScreen();
+    OpenOverview();
+    Click(Overview()->Thumbnail(0), 20, 20);
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    live.MakeForm();
+    auto* form = supervision::Form_Exploitation;
+    EXPECT_EQ(form->Engine->Sinks.photos, static_cast<core::PhotoScreenFeed*>(form));
+    EXPECT_EQ(form->Engine->Sinks.display, static_cast<core::SupervisionDisplay*>(form));
+    core::DisplayMode = 9;
+    const core::PhotoScreenRecord r = screen->Record();
+    ASSERT_TRUE(live.rig.RunUntil(
+        [&] {
+            platform::Application->ProcessMessages();
+            for (std::size_t k = 0; k < std::size(kIcons); ++k)
+                if (r.Item(int(k)).CurrentState() != kIcons[k].state)
+                    return false;
+            return true;
+        },
+        20'000));
 }
 
 } // namespace

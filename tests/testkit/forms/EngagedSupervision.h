@@ -96,6 +96,11 @@ public:
 private:
     void TakeOver()
     {
+        // What the form registered with the engine it made (itself for the
+        // status pages and the photo screens, the architecture page) goes
+        // with it to the engaged engine, as it would have been registered
+        // there: the tests see the program's own wiring, not one of theirs.
+        rig.engine->Sinks = supervision::Form_Exploitation->Engine->Sinks;
         rig.engine.swap(supervision::Form_Exploitation->Engine);
         tookOver_ = true;
     }
