@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QSplitter>
 #include <QTreeView>
 
@@ -44,6 +46,28 @@ QStringList qtFilters(const std::vector<TFilterEntry>& entries)
     }
     return out;
 }
+
+// Qt's file list writes sizes and dates in the system's locale; the
+// program's own locale (French, set at start-up whatever the system's)
+// writes them here, as it names the types.
+class ProgramLocaleColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int kSizeColumn = 1, kDateColumn = 3;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != kSizeColumn && index.column() != kDateColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == kDateColumn)
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        // Folders and drives show no size.
+        if (files->isDir(source))
+            return QIdentityProxyModel::data(index, role);
+        return QLocale().formattedDataSize(files->size(source));
+    }
+};
 
 // Room left on each side of a column's widest text.
 constexpr int kColumnPadding = 16;
@@ -117,6 +141,7 @@ std::unique_ptr<QFileDialog> MakeQtFileDialog(const TDialogRequest& r, QWidget* 
         dlg.setDirectory(dialogText(r.Directory));
     if (!r.FileName.empty())
         dlg.selectFile(dialogText(r.FileName));
+    dlg.setProxyModel(new ProgramLocaleColumns(&dlg));
     dlg.resize(720, 440);
     fitColumns(dlg);
     return owned;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -52,6 +53,10 @@ bool InstallQtTranslation()
         return true;
     if (!QCoreApplication::instance())
         return false;
+    // The program's locale is French whatever the system's, with or
+    // without the translation: the names of file types, sizes and dates in
+    // Qt's dialogs read French.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto translators = std::make_unique<Installed>();
     if (!translators->qt.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;

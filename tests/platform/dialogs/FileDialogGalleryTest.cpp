@@ -1,6 +1,7 @@
 // The open dialog borrowed from Qt, in French: its buttons, labels and
 // column headings come from Qt's French translation, and its columns are
-// wide enough for their headings and dates.
+// wide enough for their headings and dates. Its types, sizes and dates read
+// French whatever the system's locale (the test machines run under C).
 #include "platform/dialogs/QtDialogs.h"
 #include "testkit/TempDir.h"
 #include "testkit/gui/OffscreenWindow.h"
@@ -11,6 +12,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -71,4 +73,72 @@ TEST(FileDialogGallery, OpenDialogInFrench)
         }
     }
     testkit::SavePng(dlg->grab().toImage(), "file-dialog-open-fr.png");
+}
+
+namespace {
+
+// The dialog shown on the folder, once it has listed `rows` entries.
+std::unique_ptr<QFileDialog> ShownOn(const TDialogRequest& request, int rows)
+{
+    std::unique_ptr<QFileDialog> dlg = MakeQtFileDialog(request, nullptr);
+    dlg->show();
+    auto* view = dlg->findChild<QTreeView*>("treeView");
+    QElapsedTimer clock;
+    clock.start();
+    const auto listed = [&] { return view->model()->rowCount(view->rootIndex()); };
+    while (listed() < rows && clock.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return dlg;
+}
+
+// What the list shows on the row of `name`, column by column.
+QStringList RowOf(const QFileDialog& dlg, const QString& name)
+{
+    const auto* view = dlg.findChild<QTreeView*>("treeView");
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        if (model->index(row, 0, view->rootIndex()).data().toString() != name)
+            continue;
+        QStringList texts;
+        for (int column = 0; column < model->columnCount(view->rootIndex()); ++column)
+            texts << model->index(row, column, view->rootIndex()).data().toString();
+        return texts;
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(FileDialogGallery, PictureDialogReadsFrenchUnderACLocale)
+{
+    testkit::TempDir dir;
+    std::ofstream(dir.File("Salon.jpg")) << std::string(22800, '\xFF');
+    std::ofstream(dir.File("Plan.bmp")) << std::string(1200, 'B');
+    std::ofstream(dir.File("Cuisine.jpg")) << std::string(1500000, '\xFF');
+
+    TDialogRequest request;
+    request.Kind = TDialogKind::Open;
+    request.Title = Utf8ToAnsi("Sélection de l'image de fond");
+    request.Filter = "Images (*.jpg;*.bmp)|*.jpg;*.bmp";
+    request.Directory = dir.Path().string();
+    const std::unique_ptr<QFileDialog> dlg = ShownOn(request, 3);
+
+    const QRegularExpression date(R"(^\d\d/\d\d/\d{4} \d\d:\d\d$)");
+    struct Row {
+        const char* name;
+        const char* size;
+        const char* type;
+    };
+    for (const Row& r : {Row{"Salon.jpg", "22,27 Kio", "image JPEG"}, Row{"Cuisine.jpg", "1,43 Mio", "image JPEG"},
+                         Row{"Plan.bmp", "1,17 Kio", "image Windows BMP"}}) {
+        SCOPED_TRACE(r.name);
+        const QStringList row = RowOf(*dlg, r.name);
+        ASSERT_EQ(row.size(), 4);
+        EXPECT_EQ(row[1].toStdString(), r.size);
+        EXPECT_EQ(row[2].toStdString(), r.type);
+        EXPECT_TRUE(date.match(row[3]).hasMatch()) << row[3].toStdString();
+    }
+    testkit::SavePng(dlg->grab().toImage(), "file-dialog-pictures-fr.png");
 }
