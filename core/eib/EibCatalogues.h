@@ -16,8 +16,6 @@ namespace core {
 // ---- Input variables.
 inline constexpr int kEibInputFunctionLast = 188;
 inline constexpr int kEibDataTypeLast = 8;
-inline constexpr int kEibTemperatureType = 6;
-inline constexpr int kEibBitType = 1;
 
 // The catalogue text of an EibInputFunctionCode; empty outside 1-188.
 platform::AnsiString EibInputFunctionText(int code);

@@ -1,63 +1,20 @@
 #include "core/eib/EibInputBinding.h"
 
-#include "core/eib/EibCatalogues.h"
+#include "core/install/EibInputMarks.h"
 #include "core/install/InputAssignment.h"
-#include "core/install/LoopRecord.h"
-#include "core/install/PhysicalIO.h"
-
-#include <optional>
 
 namespace core {
 
 namespace {
 
-namespace ti = techinput;
-
-// The bit a function sets in the record of the object it feeds.
-struct Mark {
-    RecordView record;
-    BitField bit;
-    bool techInput = false;
-};
-
-std::optional<Mark> MarkOf(int function)
-{
-    for (int l = 1; l <= kLoopCount; ++l) {
-        if (function == EibLoopStateCode(l))
-            return Mark{LoopRecord(l), loop::InUse};
-        if (function == EibLoopTamperCode(l))
-            return Mark{LoopRecord(l), loop::TamperWatch};
-    }
-    for (int t = 1; t <= kTechInputCount; ++t)
-        if (function == EibTechInputCode(t))
-            return Mark{TechInputRecord(t), ti::InUse, true};
-    return std::nullopt;
-}
-
-void SetMarks(int function, int dataType)
-{
-    const auto mark = MarkOf(function);
-    if (!mark)
-        return;
-    mark->record.Write(mark->bit, true);
-    if (!mark->techInput)
-        return;
-    const bool value = dataType != kEibBitType;
-    mark->record.Write(ti::AnalogInput, value);
-    if (value)
-        mark->record.Write(ti::TechnicalScale, dataType != kEibTemperatureType);
-}
-
-// Clears the mark of `function` when no variable but `n` sets it and no
-// wired or radio source carries its object.
+// Clears the mark of `function` unless another source holds it: another
+// variable, the loops tab's reception of the loop, or a wired or radio
+// source that carries its object.
 void ReleaseMark(int n, int function)
 {
-    const auto mark = MarkOf(function);
-    if (!mark)
+    const auto mark = EibMarkOf(function);
+    if (!mark || EibHoldsMark(function, n))
         return;
-    for (int k = 1; k <= kEibInputVariables; ++k)
-        if (k != n && EibInputCode(k) == function)
-            return;
     if (WiredInputFunctions()[std::size_t(InputFunctionOfEibCode(function))])
         return;
     mark->record.Write(mark->bit, false);
@@ -71,7 +28,7 @@ void StoreEibInput(int n, const EibInputSlot& slot)
     if (before != slot.function)
         ReleaseMark(n, before);
     WriteEibInput(n, slot);
-    SetMarks(slot.function, slot.dataType);
+    SetEibMark(slot.function, slot.dataType);
 }
 
 void DeleteEibInput(int n)

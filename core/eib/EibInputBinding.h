@@ -5,7 +5,8 @@
 // technical input's used bit and how its value arrives (one bit or a
 // value, technical or temperature scale). A mark that a variable set is
 // released when the variable is freed or bound elsewhere, unless another
-// variable or a wired or radio source still sets it.
+// source still sets it (EibInputMarks: another variable, the loops tab's
+// reception of the loop, a wired or radio source).
 
 #include "core/image/EibRegion.h"
 

@@ -47,6 +47,12 @@ constexpr int EibLoopTamperCode(int l)
     return 153 + l;
 }
 
+// The EibDataTypes that say how a bound technical input's value arrives:
+// one bit, or a temperature (any other type is a value on the technical
+// scale).
+inline constexpr int kEibBitType = 1;
+inline constexpr int kEibTemperatureType = 6;
+
 struct EibInputSlot {
     EibGroupAddress address;
     int function = 0; // EibInputFunctionCode, 0 none

@@ -2,6 +2,7 @@
 
 #include "core/image/Bits.h"
 #include "core/image/EibRegion.h"
+#include "core/install/EibInputMarks.h"
 #include "core/install/LoopRecord.h"
 #include "core/install/PhysicalIO.h"
 
@@ -38,12 +39,34 @@ bool IsProbe(int c)
 // The wiring bits of a loop's byte 0: used, radio, balancing, tamper watch.
 constexpr std::uint8_t kLoopWiring = 0xF0;
 
+// A wired or radio source of loop l gone: its wiring bits cleared, but for
+// those the EIB/KNX side still holds.
+void ReleaseLoop(int l)
+{
+    LoopRecord(l).Bytes()[0] &= static_cast<std::uint8_t>(~(kLoopWiring & ~EibHeldLoopBits(l)));
+}
+
+// A source of technical input t gone: an input that an EIB/KNX variable
+// still feeds stays used and takes back the kind that variable gives;
+// another is free, on the technical scale when `technicalScaleWhenFree`.
+void ReleaseTechInput(int t, bool technicalScaleWhenFree)
+{
+    const RecordView r = TechInputRecord(t);
+    if (const auto type = EibTechInputType(t)) {
+        SetEibMark(EibTechInputCode(t), *type);
+        return;
+    }
+    r.Write(ti::InUse, false);
+    if (technicalScaleWhenFree)
+        r.Write(ti::TechnicalScale, true);
+}
+
 void ReleaseCode(int c)
 {
     if (IsLoop(c))
-        LoopRecord(c).Bytes()[0] &= static_cast<std::uint8_t>(~kLoopWiring);
+        ReleaseLoop(c);
     else if (IsTech(c))
-        TechInputRecord(c - kOregonBase).Write(ti::InUse, false);
+        ReleaseTechInput(c - kOregonBase, false);
 }
 
 } // namespace
@@ -160,23 +183,21 @@ void ReleaseInputLine(InputLine kind, int line)
     }
     case InputLine::RadioLoop:
         if (LoopRecord(line + 1).Test(loop::Radio))
-            LoopRecord(line + 1).Bytes()[0] &= static_cast<std::uint8_t>(~kLoopWiring);
+            ReleaseLoop(line + 1);
         break;
     case InputLine::Oregon: {
         std::uint8_t& b = OregonChannel(line + 1);
-        if (b >= 1 && b <= kTechInputCount) {
-            const RecordView r = TechInputRecord(b);
-            r.Write(ti::InUse, false);
-            r.Write(ti::TechnicalScale, true);
-        }
+        const int t = b;
         b = 0;
+        if (t >= 1 && t <= kTechInputCount)
+            ReleaseTechInput(t, true);
         break;
     }
     case InputLine::RadioTech: {
         const RecordView r = TechInputRecord(line + 1);
         if (r.Test(ti::Radio)) {
-            r.Write(ti::InUse, false);
             r.Write(ti::Radio, false);
+            ReleaseTechInput(line + 1, false);
         }
         break;
     }
@@ -188,13 +209,11 @@ void ClearAllInputFunctions()
     std::memset(ImageField(ImageAt{kCentralInputs}, kCentralInputCount), 0, kCentralInputCount);
     std::memset(ImageField(ImageAt{kOregonChannels}, kOregonChannelCount), 0, kOregonChannelCount);
     for (int t = 1; t <= kTechInputCount; ++t) {
-        const RecordView r = TechInputRecord(t);
-        r.Write(ti::InUse, false);
-        r.Write(ti::Radio, false);
-        r.Write(ti::TechnicalScale, true);
+        TechInputRecord(t).Write(ti::Radio, false);
+        ReleaseTechInput(t, true);
     }
     for (int n = 1; n <= kLoopCount; ++n)
-        LoopRecord(n).Bytes()[0] &= static_cast<std::uint8_t>(~kLoopWiring);
+        ReleaseLoop(n);
     ConfigurationImage[kFastCounterFlags] = 0;
 }
 

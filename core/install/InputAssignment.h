@@ -21,10 +21,13 @@ bool InputFunctionAccepted(InputLine kind, int line, int code);
 // weather-sensor line that holds a function releases it first. False, and
 // nothing written, when the line does not accept the code.
 bool AssignInputFunction(InputLine kind, int line, int code);
-// Clears the line and the record bits of the function it holds.
+// Clears the line and the record bits of the function it holds, but for
+// the marks an EIB/KNX source still holds (EibInputMarks): a loop keeps
+// them, a technical input stays used with the kind its variable gives.
 void ReleaseInputLine(InputLine kind, int line);
 // Every input line emptied, every loop's and technical input's wiring bits
-// cleared, the fast-counter flags zeroed.
+// cleared (kept as ReleaseInputLine keeps them), the fast-counter flags
+// zeroed.
 void ClearAllInputFunctions();
 // The codes 1-116 that no input, radio channel or EIB/KNX variable uses yet.
 std::vector<int> FreeInputFunctions();

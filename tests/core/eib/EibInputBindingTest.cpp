@@ -98,4 +98,23 @@ TEST_F(EibInputBinding, StoringTheSameFunctionAgainOrFreeingAFreeVariableChanges
     EXPECT_EQ(Image(), before);
 }
 
+TEST_F(EibInputBinding, ALoopReceivedOverTheBusKeepsWhatTheLoopsTabSet)
+{
+    // The loops tab: loop 7 "Utilisé" with "Réception état boucle", then the binding.
+    LoopRecord(7).Bytes()[0] = 0x80;
+    ConfigurationImage[kLoopEibReceiveMask + 3] = 0x40;
+    StoreEibInput(1, {{0, 0, 1}, 128, 1});
+    StoreEibInput(2, {{0, 0, 2}, 160, 1});
+    DeleteEibInput(1);
+    DeleteEibInput(2);
+    EXPECT_EQ(Loop0(7), 0x90) << "the tamper watch a variable set stays too: the loop's states arrive by the bus";
+
+    // Without the reception the binding's marks go with it.
+    ConfigurationImage[kLoopEibReceiveMask + 3] = 0x00;
+    LoopRecord(7).Bytes()[0] = 0x80;
+    StoreEibInput(1, {{0, 0, 1}, 128, 1});
+    DeleteEibInput(1);
+    EXPECT_EQ(Loop0(7), 0x00);
+}
+
 } // namespace

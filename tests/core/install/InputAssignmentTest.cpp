@@ -2,6 +2,8 @@
 // assignment and a removal write, the function that a line held given back
 // when another replaces it, and the functions still free.
 #include "core/install/InputAssignment.h"
+#include "core/eib/EibInputBinding.h"
+#include "core/image/ImageDefaults.h"
 #include "core/install/LoopRecord.h"
 #include "core/install/PhysicalIO.h"
 
@@ -134,6 +136,73 @@ TEST_F(InputAssignment, FunctionsUsedAnywhereAreNotFree)
     for (int c : {5, 7, 33, 115, 30, 73, 48, 116})
         EXPECT_FALSE(Free(c)) << c;
     EXPECT_EQ(FreeInputFunctions().size(), 116u - 8u);
+}
+
+// The inputs tab and the EIB/KNX page share the loop and technical-input
+// records: removing wired and radio assignments releases only what no
+// EIB/KNX variable still sets, and leaves an EIB-fed input's kind alone.
+class InputsBesideEib : public InputAssignment {
+protected:
+    void SetUp() override
+    {
+        InputAssignment::SetUp();
+        SetImageDefaults();
+        StoreEibInput(1, {{0, 0, 1}, EibLoopStateCode(7), kEibBitType});         // loop 7's alarm
+        StoreEibInput(2, {{0, 0, 2}, EibTechInputCode(5), kEibTemperatureType}); // technical input 5
+    }
+    static std::uint8_t Loop7() { return ConfigurationImage[1992]; }
+};
+
+TEST_F(InputsBesideEib, RemovingEveryAssignmentKeepsWhatTheVariablesSet)
+{
+    ASSERT_EQ(Loop7(), 0x80);
+    ASSERT_EQ(ConfigurationImage[2899], 0x80);
+    ASSERT_EQ(ConfigurationImage[2901], 0x30);
+    ASSERT_TRUE(AssignInputFunction(InputLine::Contact, 0, 9)); // a wired loop beside them
+    ClearAllInputFunctions();
+    EXPECT_EQ(Loop7(), 0x80);
+    EXPECT_EQ(ConfigurationImage[2899], 0x80);
+    EXPECT_EQ(ConfigurationImage[2901], 0x30) << "an EIB temperature input stays one";
+    EXPECT_EQ(LoopRecord(9).Bytes()[0], 0x00);
+    EXPECT_EQ(EibInputCode(1), 128);
+    EXPECT_EQ(EibInputCode(2), 94);
+}
+
+TEST_F(InputsBesideEib, RemovingOneAssignmentKeepsWhatTheVariablesSet)
+{
+    // Loop 7 also on analog input 1 (a file or an acquisition holds both).
+    SetAnalogInputCode(1, 7);
+    LoopRecord(7).Bytes()[0] = 0xB0;
+    ReleaseInputLine(InputLine::Analog, 0);
+    EXPECT_EQ(AnalogInputCode(1), 0);
+    EXPECT_EQ(Loop7(), 0x80) << "variable 1 still binds the loop's alarm";
+
+    // Technical input 5 also on a humidity channel (technical scale), then removed.
+    ASSERT_TRUE(AssignInputFunction(InputLine::Oregon, 10, 37));
+    ASSERT_EQ(ConfigurationImage[2901], 0xB0);
+    ReleaseInputLine(InputLine::Oregon, 10);
+    EXPECT_EQ(ConfigurationImage[2899], 0x80);
+    EXPECT_EQ(ConfigurationImage[2901], 0x30) << "back to the kind variable 2 gives";
+
+    // Loop 7's tamper bound too: a radio detector removed keeps both.
+    StoreEibInput(3, {{0, 0, 3}, EibLoopTamperCode(7), kEibBitType});
+    ASSERT_TRUE(AssignInputFunction(InputLine::RadioLoop, 6, 7));
+    ReleaseInputLine(InputLine::RadioLoop, 6);
+    EXPECT_EQ(Loop7(), 0x90);
+}
+
+TEST_F(InputsBesideEib, WithoutVariablesTheRemovalsClearAsBefore)
+{
+    DeleteEibInput(1);
+    DeleteEibInput(2);
+    SetAnalogInputCode(1, 7);
+    LoopRecord(7).Bytes()[0] = 0xB0;
+    ReleaseInputLine(InputLine::Analog, 0);
+    EXPECT_EQ(Loop7(), 0x00);
+    ASSERT_TRUE(AssignInputFunction(InputLine::Oregon, 10, 37));
+    ClearAllInputFunctions();
+    EXPECT_EQ(ConfigurationImage[2899], 0x00);
+    EXPECT_EQ(ConfigurationImage[2901] & 0x80, 0x80);
 }
 
 } // namespace
