@@ -8,6 +8,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "shell/ShellTexts.h"
 
+#include <algorithm>
 #include <string>
 
 namespace eib {
@@ -113,6 +114,8 @@ core::EibCommand TForm_Inst_EIB::ReadCommand() const
 
 void TForm_Inst_EIB::ShowEdgeValue(TEdgeControls& e, K k, unsigned value)
 {
+    if (pendingEntry_ == &e)
+        pendingEntry_ = nullptr;
     if (k != K::Bits8 && k != K::Bits16) {
         e.value->pSetText("0");
         return;
@@ -133,20 +136,32 @@ void TForm_Inst_EIB::ShowEdgeValue(TEdgeControls& e, K k, unsigned value)
     UpdateEdgeUnit(e);
 }
 
+// No mode, no command, no value and no unit: what the variable shown
+// before left is gone.
+void TForm_Inst_EIB::ClearCommand()
+{
+    TRaised clearing(loading_);
+    pendingEntry_ = nullptr;
+    for (TRadioButton* b : {Chk_Implicite, Chk_personalise_ON, Chk_personalise_OFF})
+        b->SetChecked(false);
+    for (TEdgeControls* e : {&onEdge, &offEdge}) {
+        for (K k : {K::On, K::Off, K::OnForced, K::OffForced, K::Bits8, K::Bits16})
+            e->Button(k)->SetChecked(false);
+        e->unit->Items()->Clear();
+        e->unit->SetItemIndex(-1);
+        e->unit->SetText("");
+        e->value->pSetText("0");
+        e->converted->pSetText("");
+    }
+}
+
 // A mode outside the table shows no mode and no command.
 void TForm_Inst_EIB::ShowCommand(const std::optional<core::EibCommand>& c)
 {
     TRaised showing(loading_);
-    for (TRadioButton* b : {Chk_Implicite, Chk_personalise_ON, Chk_personalise_OFF})
-        b->SetChecked(false);
-    for (TEdgeControls* e : {&onEdge, &offEdge})
-        for (K k : {K::On, K::Off, K::OnForced, K::OffForced, K::Bits8, K::Bits16})
-            e->Button(k)->SetChecked(false);
-    if (!c) {
-        onEdge.value->pSetText("0");
-        offEdge.value->pSetText("0");
+    ClearCommand();
+    if (!c)
         return;
-    }
     (c->mode == M::Implicit ? Chk_Implicite
      : c->mode == M::OnEdge ? Chk_personalise_ON
                             : Chk_personalise_OFF)
@@ -161,6 +176,7 @@ void TForm_Inst_EIB::ShowCommand(const std::optional<core::EibCommand>& c)
 void TForm_Inst_EIB::ShowTextCommand()
 {
     TRaised showing(loading_);
+    ClearCommand();
     const int j = OutputSlot().n;
     const bool onEdgeText = core::EibTextOutput(j).Get(core::eibtext::Edge) == 1;
     (onEdgeText ? Chk_personalise_ON : Chk_personalise_OFF)->SetChecked(true);
@@ -243,10 +259,17 @@ void TForm_Inst_EIB::ApplyFunctionMode()
     if (OutputSlot().kind != Kind::Domotic)
         return;
     const int code = ChosenOutputFunction();
-    if (code >= kFirstScenario && code <= kLastScenario && CheckedMode() != M::OnEdge)
-        ResetMode(M::OnEdge);
-    else if (code >= kFirstZoneState && code <= kLastZoneState)
+    if (code >= kFirstScenario && code <= kLastScenario) {
+        // A scenario is launched on the ON edge; a value it held starts again at 0.
+        if (CheckedMode() != M::OnEdge) {
+            ResetMode(M::OnEdge);
+        } else if (const K k = onEdge.Checked(); k == K::Bits8 || k == K::Bits16) {
+            TRaised resetting(loading_);
+            ShowEdgeValue(onEdge, k, 0);
+        }
+    } else if (code >= kFirstZoneState && code <= kLastZoneState) {
         ResetMode(M::Implicit);
+    }
 }
 
 void TForm_Inst_EIB::ModeClick(TObject* Sender)
@@ -307,8 +330,31 @@ void TForm_Inst_EIB::ValueScroll(TObject* Sender, TScrollCode, int& ScrollPos)
     SaveOutputVariable();
 }
 
+bool TEdgeControls::Temperature() const
+{
+    return bits16->Checked() && unit->ItemIndex() == kPercentOrTemperature;
+}
+
+// The value an edge takes for what the user typed: at most the largest of
+// its 8 or 16 bits, and in the temperature unit within the scale and
+// folded onto its usable stretches, as the bar takes it.
+int TForm_Inst_EIB::JudgedValue(const TEdgeControls& e, int v)
+{
+    const int max = e.bits8->Checked() ? kMax8 : e.bits16->Checked() ? kMax16 : -1;
+    if (max >= 0 && v > max)
+        v = max;
+    if (e.Temperature())
+        v = int(core::FoldKnxTemperature(
+            unsigned(std::clamp(v, int(core::kKnxTemperatureMin), int(core::kKnxTemperatureMax)))));
+    return v;
+}
+
 // Runs whatever the guard holds (the editor's own writes keep the
-// conversion in step); a value the user types is stored at once.
+// conversion in step). A value above the largest of its bits is that
+// largest at once: more digits could only make it larger. A value the
+// user types is stored at once when the edge takes it as it is; one that
+// the temperature scale would move waits until the entry is complete
+// (IndicatorExit): on the way to "20000", "2" is no temperature to fold.
 void TForm_Inst_EIB::IndicatorChange(TObject* Sender)
 {
     TEdgeControls* e = EdgeOf(Sender);
@@ -322,16 +368,64 @@ void TForm_Inst_EIB::IndicatorChange(TObject* Sender)
         e->value->pSetText(std::to_string(max));
         return;
     }
-    e->bar->SetInteger(2, *v);
-    UpdateEdgeUnit(*e);
-    if (!loading_ && output_ != kNone)
+    if (loading_) {
+        e->bar->SetInteger(2, *v);
+        UpdateEdgeUnit(*e);
+        return;
+    }
+    if (JudgedValue(*e, *v) != *v && e->value->Focused()) {
+        pendingEntry_ = e;
+        return;
+    }
+    TakeIndicator(*e);
+}
+
+// Only an entry still waiting is taken: a page that closes or shows
+// another variable while the indicator has the focus stores nothing.
+void TForm_Inst_EIB::IndicatorExit(TObject* Sender)
+{
+    TEdgeControls* e = EdgeOf(Sender);
+    if (!loading_ && e && e == pendingEntry_)
+        TakeIndicator(*e);
+}
+
+void TForm_Inst_EIB::IndicatorKeyPress(TObject* Sender, char& Key)
+{
+    if (Key == '\r')
+        IndicatorExit(Sender);
+}
+
+// The indicator's number judged, shown back, on the bar and the
+// conversion, and stored.
+void TForm_Inst_EIB::TakeIndicator(TEdgeControls& e)
+{
+    pendingEntry_ = nullptr;
+    const auto v = Number(e.value->GetText());
+    if (!v)
+        return;
+    const int judged = JudgedValue(e, *v);
+    {
+        TRaised taking(loading_);
+        if (judged != *v)
+            e.value->pSetText(std::to_string(judged));
+        e.bar->SetInteger(2, judged);
+        UpdateEdgeUnit(e);
+    }
+    if (output_ != kNone)
         SaveOutputVariable();
 }
 
+// A unit that moves the value (the temperature scale's fold) moves the
+// indicator and the stored value with it.
 void TForm_Inst_EIB::UnitChange(TObject* Sender)
 {
-    if (TEdgeControls* e = EdgeOf(Sender))
-        UpdateEdgeUnit(*e);
+    TEdgeControls* e = EdgeOf(Sender);
+    if (!e)
+        return;
+    const auto before = Number(e->value->GetText());
+    UpdateEdgeUnit(*e);
+    if (!loading_ && output_ != kNone && Number(e->value->GetText()) != before)
+        SaveOutputVariable();
 }
 
 void TForm_Inst_EIB::UpdateUnitIndicators()
@@ -356,6 +450,12 @@ void TForm_Inst_EIB::UpdateEdgeUnit(TEdgeControls& e)
     } else if (k == K::Bits16 && unit == kPercentOrTemperature) {
         SetRange(e.bar, int(core::kKnxTemperatureMin), int(core::kKnxTemperatureMax));
         e.bar->SetInteger(2, int(core::FoldKnxTemperature(unsigned(e.bar->Position()))));
+        // The indicator follows the bar onto the scale: what is shown, the
+        // raw value and the value stored stay one.
+        if (Number(e.value->GetText()) != e.bar->Position()) {
+            TRaised following(loading_);
+            e.value->pSetText(std::to_string(e.bar->Position()));
+        }
         text = core::FormatKnxFloat16(unsigned(e.bar->Position()), DecimalSeparator()) + Txt(" °C");
     } else if (k == K::Bits16 && unit == kSpeed) {
         SetRange(e.bar, 0, kMax16);

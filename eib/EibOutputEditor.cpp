@@ -97,6 +97,8 @@ void TForm_Inst_EIB::ShowOutputVariable()
                                     std::uint8_t(r.Get(core::eibout::Value2))}));
     } else if (s.kind == Kind::Text) {
         ShowTextCommand();
+    } else {
+        ClearCommand();
     }
     ApplyCommandEnabling();
     liste_nom_sorties->SetItemIndex(output_);

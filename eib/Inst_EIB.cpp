@@ -139,6 +139,10 @@ void TForm_Inst_EIB::DefinePublished(TPublisher<TForm_Inst_EIB>& p)
     on("OFF_ScrollBarScroll", &T::ValueScroll);
     on("ON_ScrollBar_IndChange", &T::IndicatorChange);
     on("OFF_ScrollBar_IndChange", &T::IndicatorChange);
+    on("ON_ScrollBar_IndExit", &T::IndicatorExit);
+    on("OFF_ScrollBar_IndExit", &T::IndicatorExit);
+    on("ON_ScrollBar_IndKeyPress", &T::IndicatorKeyPress);
+    on("OFF_ScrollBar_IndKeyPress", &T::IndicatorKeyPress);
     on("On_UniteChange", &T::UnitChange);
     on("Off_UniteChange", &T::UnitChange);
     on("Edit_ChaineChange", &T::Edit_ChaineChange);

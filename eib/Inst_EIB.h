@@ -47,6 +47,8 @@ struct TEdgeControls {
     bool Holds(const platform::TObject* c) const;
     core::EibCommandKind Checked() const;
     platform::TRadioButton* Button(core::EibCommandKind k) const;
+    // "16 bits" in the unit "Temp.".
+    bool Temperature() const;
 };
 
 // A flag and an address of the fixed or shared settings.
@@ -109,6 +111,9 @@ public:
     void BitsClick(platform::TObject* Sender);
     void ValueScroll(platform::TObject* Sender, platform::TScrollCode ScrollCode, int& ScrollPos);
     void IndicatorChange(platform::TObject* Sender);
+    // Leaving a value indicator or pressing Enter in it completes its entry.
+    void IndicatorExit(platform::TObject* Sender);
+    void IndicatorKeyPress(platform::TObject* Sender, char& Key);
     void UnitChange(platform::TObject* Sender);
     void Edit_ChaineChange(platform::TObject* Sender);
 
@@ -185,6 +190,7 @@ private:
     void EnableOutputEditors(bool on);
 
     // ---- The command editor
+    void ClearCommand();
     void ShowCommand(const std::optional<core::EibCommand>& c);
     void ShowTextCommand();
     // A mode chosen by the user or forced by the function: its groups reset.
@@ -194,6 +200,10 @@ private:
     void ApplyCommandEnabling();
     void ShowEdgeValue(TEdgeControls& e, core::EibCommandKind k, unsigned value);
     void UpdateUnitIndicators();
+    static int JudgedValue(const TEdgeControls& e, int v);
+    void TakeIndicator(TEdgeControls& e);
+    // The indicator whose typed value waits for its entry to complete.
+    TEdgeControls* pendingEntry_ = nullptr;
     void UpdateEdgeUnit(TEdgeControls& e);
     std::optional<core::EibEdgeMode> CheckedMode() const;
     core::EibCommand ReadCommand() const;

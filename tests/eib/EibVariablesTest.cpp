@@ -8,7 +8,9 @@
 #include "tests/eib/EibPage.h"
 
 #include <cstring>
+#include <string>
 
+using eib::TEdgeControls;
 using eib::TForm_Inst_EIB;
 using testkit::ImageDiff;
 using namespace platform;
@@ -250,6 +252,83 @@ TEST_F(EibVariables, TemperatureValuesFoldOntoTheirTwoStretches)
     Choose(page->onEdge.unit, 1); // "0-100%"
     TypeInto(page->onEdge.value, "128");
     EXPECT_EQ(Utf8(page->onEdge.converted->GetText()), "50,2%");
+}
+
+// The temperature unit: whatever way the value arrives (the choice of the
+// unit, keys completed by Enter or by leaving, the bar), the text shown,
+// the indicator and the two bytes stored say the same, on the scale's two
+// stretches.
+TEST_F(EibVariables, TemperatureShownIndicatorAndBytesAgree)
+{
+    OpenPage();
+    ChooseOutput(0);
+    Click(page->Chk_personalise_ON);
+    Click(page->onEdge.bits16);
+    ASSERT_EQ(page->onEdge.value->GetText(), "32767");
+    const auto agree = [&](const char* what, const char* value, const char* shown, std::uint8_t high,
+                           std::uint8_t low) {
+        EXPECT_EQ(page->onEdge.value->GetText(), value) << what;
+        EXPECT_EQ(page->onEdge.bar->Position(), std::stoi(value)) << what;
+        EXPECT_EQ(Utf8(page->onEdge.converted->GetText()), shown) << what;
+        EXPECT_EQ(core::ConfigurationImage[11049], 8) << what;
+        EXPECT_EQ(core::ConfigurationImage[11050], high) << what;
+        EXPECT_EQ(core::ConfigurationImage[11051], low) << what;
+    };
+    Choose(page->onEdge.unit, 1); // "Temp."
+    agree("the unit chosen over 32767", "8191", "163,76 °C", 0x1F, 0xFF);
+    TypeInto(page->onEdge.value, "38912");
+    agree("a value on the scale, stored as typed", "38912", "-163,84 °C", 0x98, 0x00);
+    TypeInto(page->onEdge.value, "20000");
+    Key(VK_RETURN, "\r");
+    agree("20000 then Enter", "8191", "163,76 °C", 0x1F, 0xFF);
+    TypeInto(page->onEdge.value, "100");
+    Leave();
+    agree("100 then leaving", "6144", "0,00 °C", 0x18, 0x00);
+    TypeInto(page->onEdge.value, "40000");
+    Key(VK_RETURN, "\r");
+    agree("40000 then Enter", "40000", "-76,80 °C", 0x9C, 0x40);
+    TypeInto(page->onEdge.value, "99999");
+    Key(VK_RETURN, "\r");
+    agree("past 16 bits, the scale's end", "40959", "-0,08 °C", 0x9F, 0xFF);
+    page->onEdge.bar->SetFocus();
+    Key(VK_LEFT);
+    agree("the bar one step down", "40958", "-0,16 °C", 0x9F, 0xFE);
+    Choose(page->onEdge.unit, 0); // "Aucune": the value stays
+    agree("no unit", "40958", "40958", 0x9F, 0xFE);
+}
+
+// A scenario launched on the ON edge starts its value again at 0; a text
+// or analogue variable shows nothing of the variable shown before it.
+TEST_F(EibVariables, AScenarioResetsTheValueAndATextShowsNoCommand)
+{
+    OpenPage();
+    ChooseOutput(4);
+    Click(page->Chk_personalise_ON);
+    Click(page->onEdge.bits8);
+    TypeInto(page->onEdge.value, "200");
+    ASSERT_EQ(core::ConfigurationImage[11069], 4);
+    ASSERT_EQ(core::ConfigurationImage[11071], 200);
+    ChooseText(page->liste_fonctions_sorties, "Scénario n°3 ");
+    EXPECT_TRUE(page->Chk_personalise_ON->Checked());
+    EXPECT_EQ(page->onEdge.value->GetText(), "0");
+    EXPECT_EQ(core::ConfigurationImage[11071], 0);
+
+    ChooseOutput(1);
+    Click(page->Chk_personalise_ON);
+    Click(page->onEdge.bits16);
+    Choose(page->onEdge.unit, 1); // "Temp."
+    for (int x : {96, 104}) {
+        ChooseOutput(0); // "Implicite": ON "On", OFF "Off"
+        ChooseOutput(1);
+        ChooseOutput(x);
+        for (TEdgeControls* e : {&page->onEdge, &page->offEdge}) {
+            EXPECT_EQ(e->Checked(), core::EibCommandKind::None) << x;
+            EXPECT_EQ(e->unit->Items()->Count(), 0) << x;
+            EXPECT_EQ(Utf8(e->unit->Text()), "") << x;
+            EXPECT_EQ(Utf8(e->converted->GetText()), "") << x;
+        }
+        EXPECT_FALSE(page->Chk_Implicite->Checked()) << x;
+    }
 }
 
 TEST_F(EibVariables, ARecordTheEditorCannotShowStaysUntilEdited)
