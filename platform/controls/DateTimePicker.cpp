@@ -204,7 +204,7 @@ void TDateTimePicker::setChosen(int part)
 {
     const int count = static_cast<int>(EditableFields(Fields()).size());
     part_ = std::clamp(part, 0, std::max(count - 1, 0));
-    typed_ = 0;
+    typed_ = typedDigits_ = 0;
     Invalidate();
 }
 
@@ -287,7 +287,7 @@ void TDateTimePicker::userSet(const TDateFieldSpec& f, int value)
 void TDateTimePicker::step(int delta)
 {
     const TDateFieldSpec f = ChosenField();
-    typed_ = 0;
+    typed_ = typedDigits_ = 0;
     if (!IsEditableField(f))
         return;
     int lo = 0, hi = 0;
@@ -385,6 +385,14 @@ void TDateTimePicker::KeyDown(WORD& Key, TShiftState Shift)
         step(Key == VK_UP ? 1 : -1);
         Key = 0;
         break;
+    case VK_RETURN: typed_ = typedDigits_ = 0; break; // the entry is complete
+    case 'A':
+        // Select all: what is typed next starts from the first field.
+        if (Shift.Contains(ssCtrl)) {
+            setChosen(0);
+            Key = 0;
+        }
+        break;
     default: break;
     }
     TCustomControl::KeyDown(Key, Shift);
@@ -398,15 +406,27 @@ void TDateTimePicker::KeyPress(char& Key)
             int lo = 0, hi = 0;
             FieldRange(f, lo, hi);
             typed_ = typed_ * 10 + (Key - '0');
-            int typedDigits = 0;
-            for (int t = typed_; t > 0; t /= 10)
-                ++typedDigits;
-            if (typed_ >= lo && typed_ <= hi)
+            ++typedDigits_; // a leading zero counts: "05" fills a minute
+            const bool taken = typed_ >= lo && typed_ <= hi;
+            if (taken)
                 userSet(f, typed_);
-            // The field is full: the next digits go to the next field.
-            if (typedDigits >= FieldDigits(f) || typed_ * 10 > hi)
+            // The field is full, or a taken value cannot grow: the next
+            // digits go to the next field. A value the field refuses waits
+            // for all its digits, then goes whole: nothing of it is left to
+            // start the next entry.
+            if (typedDigits_ >= FieldDigits(f))
+                setChosen(taken ? part_ + 1 : part_);
+            else if (taken && typed_ * 10 > hi)
                 setChosen(part_ + 1);
         }
+        Key = 0;
+    } else if (Key == '\x01') { // Ctrl+A typed: select all, as KeyDown takes it
+        setChosen(0);
+        Key = 0;
+    } else if (Key == ':' || Key == '/' || Key == '.' || Key == '-' || Key == ' ') {
+        // A separator ends the field being typed ("7:30").
+        if (typedDigits_ > 0)
+            setChosen(part_ + 1);
         Key = 0;
     }
     TCustomControl::KeyPress(Key);
@@ -418,7 +438,7 @@ void TDateTimePicker::Dispatch(TMessage& Message)
     case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        typed_ = 0;
+        typed_ = typedDigits_ = 0;
         Invalidate();
         break;
     default: break;

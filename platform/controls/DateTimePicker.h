@@ -4,8 +4,10 @@
 // ("dd/mm/yyyy"), long date ("lundi 14 décembre 2026", DateFormat dfLong)
 // or long time ("hh:mm:ss"); DateTimeFields.h tells the letters. One field
 // (day, month, year; hour, minute, second) is chosen by a click on it or by
-// Left and Right; Up, Down and the arrows step it, digits type it. The
-// day's name is shown, never chosen. Every change the user makes raises
+// Left and Right; Up, Down and the arrows step it, digits type it (a
+// separator or a full field goes on to the next field; Ctrl+A goes back to
+// the first; a value the field refuses is dropped whole). The day's name
+// is shown, never chosen. Every change the user makes raises
 // OnChange; setting the value in code raises nothing. A date that does not
 // exist is never taken: a step wraps within its field and a day is kept
 // within its month. MinDate and MaxDate, when set (not 0), hold the date
@@ -102,7 +104,8 @@ private:
     TDateParts value_;
     TDateTime minDate_ = 0, maxDate_ = 0;
     int part_ = 0;
-    int typed_ = 0; // digits typed into the field so far
+    int typed_ = 0;       // the number typed into the field so far
+    int typedDigits_ = 0; // how many digits it took, leading zeros too
 };
 
 } // namespace platform

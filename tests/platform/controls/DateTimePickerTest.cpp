@@ -233,3 +233,52 @@ TEST_F(DateTimePicker, MinAndMaxDateHoldTheValue)
     date->SetMaxDate(0);
     EXPECT_TRUE(date->SetDate(2040, 1, 1));
 }
+
+// Typing is judged by whole entries: a refused year goes whole, leaving no
+// digit to start the next; a leading zero counts; a separator or Ctrl+A
+// moves on to the next field or back to the first, so a whole time typed
+// over any field gives that time.
+TEST_F(DateTimePicker, EntriesAreTypedWhole)
+{
+    date->SetMinDate(EncodeDate(2000, 1, 1));
+    date->SetMaxDate(EncodeDate(2255, 12, 31));
+    date->SetDate(2024, 5, 10);
+    win->Click(date, 4, 10);
+    Keys({VK_RIGHT, VK_RIGHT});
+    ASSERT_EQ(date->Part(), 2);
+    win->Type("2999");
+    EXPECT_EQ(date->Text(), "10/05/2024") << "a year past the last is refused";
+    win->Type("2100");
+    EXPECT_EQ(date->Text(), "10/05/2100") << "and leaves nothing behind";
+    win->Type("1");
+    win->Type("999");
+    EXPECT_EQ(date->Text(), "10/05/2100") << "nor does one before the first";
+    win->Type("2013");
+    EXPECT_EQ(date->Text(), "10/05/2013");
+
+    time->SetFormat("HH:mm");
+    time->SetTime(23, 59, 0);
+    const struct {
+        const char* what;
+        bool selectAll; // Ctrl+A first, as the typed character or the key
+        bool asKey;
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        {"a whole time over the minute, after Ctrl+A", true, false, "08:00", "08:00"},
+        {"the same with Ctrl+A as a key", true, true, "0600", "06:00"},
+        {"a one-digit hour ended by its separator", true, false, "7:30", "07:30"},
+        {"a minute with its leading zero, then a new one", false, false, "059", "07:09"},
+    };
+    for (const auto& c : cases) {
+        win->Click(time, 26, 10); // the minute
+        ASSERT_EQ(time->Part(), 1);
+        if (c.selectAll && c.asKey)
+            win->Key('A', {ssCtrl});
+        else if (c.selectAll)
+            win->Type("\x01");
+        win->Type(c.typed);
+        EXPECT_EQ(time->Text(), c.text) << c.what;
+    }
+    EXPECT_EQ(changes.back(), "07:09");
+}
