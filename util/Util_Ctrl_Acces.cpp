@@ -131,6 +131,8 @@ void TForm_Util_Ctrl_Acces::DefinePublished(TPublisher<TForm_Util_Ctrl_Acces>& p
         .Handler("Code_accesChange", &T::Code_accesChange)
         .Handler("Code_en_clairClick", &T::Code_en_clairClick)
         .Handler("ID_utilisateurChange", &T::ID_utilisateurChange)
+        .Handler("ID_utilisateurExit", &T::ID_utilisateurExit)
+        .Handler("ID_utilisateurKeyPress", &T::ID_utilisateurKeyPress)
         .Handler("RootClick", &T::RootClick)
         .Handler("Gr_1Click", &T::Gr_1Click)
         .Handler("Confirm_1Click", &T::Confirm_1Click)
@@ -334,13 +336,39 @@ void TForm_Util_Ctrl_Acces::Code_en_clairClick(TObject*)
     ShowCode();
 }
 
+bool TForm_Util_Ctrl_Acces::BadgeIdOverLimit() const
+{
+    return core::ParseBadgeId(ID_utilisateur->Text()) == core::kMaxBadgeId && ID_utilisateur->Text() != "65535";
+}
+
+// A number over the limit that the user is typing is judged once the entry
+// is complete (ID_utilisateurExit): key by key, the first digit typed over
+// "00000" already reads as 70000, and a clamp at that key would let the
+// next keys overwrite "65535".
 void TForm_Util_Ctrl_Acces::ID_utilisateurChange(TObject*)
 {
-    if (loading_ || user_ == kNone)
+    if (loading_ || user_ == kNone || (ID_utilisateur->Focused() && BadgeIdOverLimit()))
         return;
+    StoreBadgeId();
+}
+
+void TForm_Util_Ctrl_Acces::ID_utilisateurExit(TObject*)
+{
+    if (!loading_ && user_ != kNone && BadgeIdOverLimit())
+        StoreBadgeId();
+}
+
+void TForm_Util_Ctrl_Acces::ID_utilisateurKeyPress(TObject* Sender, char& Key)
+{
+    if (Key == '\r')
+        ID_utilisateurExit(Sender);
+}
+
+void TForm_Util_Ctrl_Acces::StoreBadgeId()
+{
     const unsigned id = core::ParseBadgeId(ID_utilisateur->Text());
     TRaised loading(loading_);
-    if (id == core::kMaxBadgeId && ID_utilisateur->Text() != "65535")
+    if (BadgeIdOverLimit())
         ID_utilisateur->SetText("65535");
     core::WriteBadgeId(user_, id);
     // A badge typed in counts as valid and enrolled, and the page says so.

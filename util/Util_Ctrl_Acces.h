@@ -41,6 +41,8 @@ public:
     void Code_accesChange(platform::TObject* Sender);
     void Code_en_clairClick(platform::TObject* Sender);
     void ID_utilisateurChange(platform::TObject* Sender);
+    void ID_utilisateurExit(platform::TObject* Sender);
+    void ID_utilisateurKeyPress(platform::TObject* Sender, char& Key);
     // The check boxes and radios of one field of the user's record each.
     void FlagClick(platform::TObject* Sender);
     void RootClick(platform::TObject* Sender);
@@ -102,6 +104,11 @@ private:
     core::RecordView Record() const;
     void FillUserLists();
     void StoreUserName();
+    // Whether the badge field reads a number above 65535.
+    bool BadgeIdOverLimit() const;
+    // The field's number stored, clamped to 65535 and shown so; the badge
+    // counts as valid and enrolled.
+    void StoreBadgeId();
     void UpdateGroupDependents();
     void ShowEnrolment();
     void ShowCode();

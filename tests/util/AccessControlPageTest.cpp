@@ -131,6 +131,39 @@ TEST_F(AccessControlPage, ATypedBadgeShowsAsValidAndEnrolled)
     EXPECT_EQ(page->ID_utilisateur->Text(), "65535");
 }
 
+// Key by key, the first digit typed over "00000" already makes 70000: the
+// number is judged once the entry is complete (Enter or leaving the
+// field), never at each key.
+TEST_F(AccessControlPage, ABadgeTypedKeyByKeyIsJudgedWhole)
+{
+    const struct {
+        const char* typed;
+        bool enter; // else the focus leaves
+        const char* shown;
+        std::uint8_t high, low;
+    } cases[] = {
+        {"70000", true, "65535", 0xFF, 0xFF}, {"99999", false, "65535", 0xFF, 0xFF},
+        {"65536", true, "65535", 0xFF, 0xFF}, {"60000", false, "60000", 0xEA, 0x60},
+        {"12345", true, "12345", 0x30, 0x39}, {"00007", false, "00007", 0x00, 0x07},
+    };
+    OpenPage();
+    for (const auto& c : cases) {
+        Choose(page->Select_Util, 0);
+        Choose(page->Select_Util, 47);
+        TypeInto(page->ID_utilisateur, c.typed);
+        if (c.enter)
+            Key(VK_RETURN, "\r");
+        else
+            Leave();
+        EXPECT_EQ(page->ID_utilisateur->Text(), c.shown) << c.typed;
+        EXPECT_EQ(core::ConfigurationImage[6845], 0x00) << c.typed;
+        EXPECT_EQ(core::ConfigurationImage[6846], c.high) << c.typed;
+        EXPECT_EQ(core::ConfigurationImage[6847], c.low) << c.typed;
+        EXPECT_EQ(core::ConfigurationImage[1724] & 0x03, 0x03) << c.typed;
+        core::ConfigurationImage[1724] &= 0xFC;
+    }
+}
+
 TEST_F(AccessControlPage, AGroupTakenOutLeavesItsConfirmationAndAlarm)
 {
     const core::RecordView u45 = core::UserRecord(45);
