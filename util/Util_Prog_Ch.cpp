@@ -7,6 +7,7 @@
 #include "shell/ShellTexts.h"
 #include "util/UtilPages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -69,6 +70,8 @@ void TForm_Util_Prog_Ch::DefinePublished(TPublisher<TForm_Util_Prog_Ch>& p)
         .Handler("FormClose", &T::FormClose)
         .Handler("Select_cycle_jourClick", &T::Select_cycle_jourClick)
         .Handler("T1_finChange", &T::T1_finChange)
+        .Handler("T1_finExit", &T::T1_finExit)
+        .Handler("T1_finKeyDown", &T::T1_finKeyDown)
         .Handler("Select_zone_hebClick", &T::Select_zone_hebClick)
         .Handler("Select_SemClick", &T::Select_SemClick)
         .Handler("Rac_TempClick", &T::Rac_TempClick)
@@ -119,6 +122,7 @@ void TForm_Util_Prog_Ch::Select_cycle_jourClick(TObject*)
         return;
     TRaised loading(loading_);
     cycle_ = index;
+    entrySlot_ = kNone;
     for (TGroupBox* box : slotBoxes)
         box->SetEnabled(true);
     const bool fixed = index >= core::kDayCycleCount;
@@ -165,19 +169,45 @@ void TForm_Util_Prog_Ch::ShowPlan(const core::DayPlan& plan)
     }
 }
 
-void TForm_Util_Prog_Ch::T1_finChange(TObject*)
+void TForm_Util_Prog_Ch::T1_finChange(TObject* Sender)
 {
     if (loading_ || slotPass_ || cycle_ == kNone)
         return;
     TRaised pass(slotPass_);
+    const auto typed = std::find(ends.begin(), ends.end(), Sender);
+    const int slot = typed == ends.end() ? kNone : int(typed - ends.begin());
     std::array<int, core::kDaySlots - 1> picked{};
     for (std::size_t s = 0; s < picked.size(); ++s)
         picked[s] = PickerMinutes(ends[s]);
+    // A change the user makes in a picker is part of an entry until it
+    // leaves the picker; the slot rules judge the time the entry reached
+    // against the others' ends as they were before it.
+    if (slot == kNone || !ends[std::size_t(slot)]->Focused()) {
+        entrySlot_ = kNone;
+    } else if (entrySlot_ != slot) {
+        entrySlot_ = slot;
+        entryBase_ = picked;
+    } else {
+        const int reached = picked[std::size_t(slot)];
+        picked = entryBase_;
+        picked[std::size_t(slot)] = reached;
+    }
     const core::DayPlan plan = core::ApplySlotRules(picked);
     ShowPlan(plan);
     if (cycle_ < core::kDayCycleCount)
         core::WriteDayPlan(core::DayCycle(cycle_ + 1), plan);
     RedrawChart();
+}
+
+void TForm_Util_Prog_Ch::T1_finExit(TObject*)
+{
+    entrySlot_ = kNone;
+}
+
+void TForm_Util_Prog_Ch::T1_finKeyDown(TObject*, WORD& Key, TShiftState)
+{
+    if (Key == VK_RETURN)
+        entrySlot_ = kNone;
 }
 
 void TForm_Util_Prog_Ch::ModeClick(TObject* Sender)

@@ -31,6 +31,9 @@ public:
     void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
     void Select_cycle_jourClick(platform::TObject* Sender);
     void T1_finChange(platform::TObject* Sender);
+    // Leaving an end picker or pressing Enter in it completes its entry.
+    void T1_finExit(platform::TObject* Sender);
+    void T1_finKeyDown(platform::TObject* Sender, platform::WORD& Key, platform::TShiftState Shift);
     // The three mode radios of every slot, told apart by name and Tag.
     void ModeClick(platform::TObject* Sender);
     void Select_zone_hebClick(platform::TObject* Sender);
@@ -66,6 +69,12 @@ private:
     int cycle_ = kNone;
     int zone_ = kNone;
     bool slotPass_ = false; // the slot-time pass runs
+    // The entry the user makes in one end picker, key by key or step by
+    // step: the picker (kNone for none) and the ends the others showed
+    // when it began, which the slot rules start from at each change, so
+    // that an end raised by a value on the way is lowered again.
+    int entrySlot_ = kNone;
+    std::array<int, core::kDaySlots - 1> entryBase_{};
 };
 
 // Null while the form does not exist.

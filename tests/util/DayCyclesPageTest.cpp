@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 using testkit::ImageDiff;
 using util::TForm_Util_Prog_Ch;
@@ -122,6 +123,49 @@ TEST_F(DayCyclesPage, EndsFollowTheSlotRules)
     SetEnd(2, 23, 58);
     EXPECT_EQ(Shown(), 3);
     EXPECT_EQ(NotOwned(core::ImageOwner::UserProgramming), ImageDiff{});
+}
+
+// An end typed key by key, or stepped, is judged as the time it reaches:
+// the slot rules start again from the ends the other slots had before the
+// entry, so a raise made on the way is undone.
+TEST_F(DayCyclesPage, AnEndTypedKeyByKeyFollowsTheRulesAsTheTimeItReaches)
+{
+    const struct {
+        const char* what;
+        const char* keys;
+        bool enter; // completed by Enter, else by leaving the picker
+        int end;    // slot 1's end, in minutes
+    } cases[] = {
+        {"0600 from the hour", "0600", false, 6 * 60},
+        {"08:00 with its separator", "08:00", true, 8 * 60},
+        {"7:30, one digit for the hour", "7:30", true, 7 * 60 + 30},
+        {"2359 ends the day again", "2359", false, 23 * 60 + 59},
+    };
+    for (const auto& c : cases) {
+        ResetImage();
+        OpenPage();
+        Choose(page->Select_cycle_jour, 0);
+        Click(page->ends[0]); // the minute, under the middle of the field
+        Type("\x01");         // Ctrl+A: from the first field
+        Type(c.keys);
+        if (c.enter)
+            Key(VK_RETURN, "\r");
+        Leave();
+        EXPECT_EQ(page->ends[0]->Hour() * 60 + page->ends[0]->Minute(), c.end) << c.what;
+        const core::RecordView r = core::DayCycle(1);
+        for (int s = 1; s <= 7; ++s) {
+            const int expected = c.end == 23 * 60 + 59 ? c.end : c.end + s - 1;
+            EXPECT_EQ(int(r.Get(core::daycycle::EndHour(s)) * 60 + r.Get(core::daycycle::EndMinute(s))), expected)
+                << c.what << ", slot " << s;
+        }
+        EXPECT_EQ(Shown(), c.end == 23 * 60 + 59 ? 1 : 8) << c.what;
+        if (c.end != 23 * 60 + 59) {
+            const auto two = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+            EXPECT_EQ(Start(2), two((c.end + 1) / 60) + ":" + two((c.end + 1) % 60)) << c.what;
+        }
+        page->Close();
+        Application->ProcessMessages();
+    }
 }
 
 TEST_F(DayCyclesPage, FixedCyclesWriteNothing)
