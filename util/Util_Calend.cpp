@@ -61,10 +61,14 @@ constexpr CalendarChoice kCalendarChoices[] = {
     {"Prog_En_Hors_inch", cal::ProgramProcessed(PF::Arming), 0, cal::ProgramNotProcessed(PF::Arming), 0},
 };
 
-// Whether the record holds what the radio writes.
+// Whether the record holds what the radio writes; a program family's
+// radio, whether its two bits show it (both set show "processed").
 bool CommandHolds(const core::RecordView& r, const CalendarChoice& c)
 {
-    return r.Get(c.field) == c.value && (c.second.width == 0 || r.Get(c.second) == c.secondValue);
+    if (c.second.width == 0)
+        return r.Get(c.field) == c.value;
+    return core::scenario::ShownProcessing(r.Test(c.field), r.Test(c.second)) ==
+           core::scenario::ShownProcessing(c.value != 0, c.secondValue != 0);
 }
 
 } // namespace

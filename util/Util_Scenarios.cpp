@@ -327,14 +327,12 @@ void TForm_Util_Scenarios::indice_scenarioClick(TObject*)
     for (std::size_t f = 0; f < kFamilies; ++f)
         core::ShowBits8(r.At(kGroupFamilies[f].field.byte), groupBoxes[f]);
     AsservCell->SetItemIndex(r.Test(scenario::TwilightThreshold1) ? 1 : r.Test(scenario::TwilightThreshold2) ? 2 : 0);
-    // Radios: the first whose values the record holds; the processing
-    // pairs put "processed" before "not processed" when both bits are set.
+    // Radios: the one whose values the record holds; a processing pair
+    // shows "processed" when both bits are set.
     for (const Choice& c : kChoices) {
-        bool match = r.Get(c.field) == c.value;
-        if (c.second.width != 0 && c.value == 0)
-            match = match && r.Get(c.second) == c.secondValue;
-        else if (c.second.width != 0)
-            match = r.Test(c.field);
+        const bool match = c.second.width == 0 ? r.Get(c.field) == c.value
+                                               : scenario::ShownProcessing(r.Test(c.field), r.Test(c.second)) ==
+                                                     scenario::ShownProcessing(c.value != 0, c.secondValue != 0);
         if (match)
             Control<TRadioButton>(c.radio)->SetChecked(true);
     }

@@ -82,6 +82,17 @@ constexpr BitField ProgramNotProcessed(ProgramFamily f)
 {
     return {30, static_cast<std::uint8_t>(static_cast<unsigned>(f) + 4u), 1};
 }
+// What a family's two bits show, on the scenarios and calendar pages alike:
+// "processed" when its bit is set, whatever the other (the editors never
+// set both, a file may), else "not processed" when that bit is set, else
+// "unchanged".
+enum class ProgramProcessing : std::uint8_t { Unchanged, Processed, NotProcessed };
+constexpr ProgramProcessing ShownProcessing(bool processed, bool notProcessed)
+{
+    return processed      ? ProgramProcessing::Processed
+           : notProcessed ? ProgramProcessing::NotProcessed
+                          : ProgramProcessing::Unchanged;
+}
 inline constexpr BitField CancelLaunchOf1{30, 7, 1};
 inline constexpr BitField CancelLaunchOf2{30, 3, 1};
 inline constexpr BitField ResponseGroup{31, 0, 4}; // 0 none, 1-8

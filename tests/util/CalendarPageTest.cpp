@@ -165,6 +165,31 @@ TEST_F(CalendarPage, DatesThatCannotBeShownAndOddBytes)
     EXPECT_TRUE(page->Date_commande->SetDate(2255, 12, 31));
 }
 
+// Both bits of a family set (a file may hold them): "Programme traité",
+// as on the scenarios page, whatever the command shown before.
+TEST_F(CalendarPage, BothBitsOfAFamilyShowProcessed)
+{
+    const struct {
+        std::uint8_t byte6;
+        const char* shown[3];
+    } cases[] = {
+        {0x77, {"Prog_aux_traite", "Prog_util_traite", "Prog_En_Hors_traite"}},
+        {0x70, {"Prog_aux_non_traite", "Prog_util_non_traite", "Prog_En_Hors_non_traite"}},
+        {0x41, {"Prog_aux_traite", "Prog_util_inch", "Prog_En_Hors_non_traite"}},
+        {0x26, {"Prog_aux_inch", "Prog_util_traite", "Prog_En_Hors_traite"}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        core::CalendarCommand(int(i) + 2).Bytes()[6] = cases[i].byte6;
+    OpenPage();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Choose(page->Select_commande, 0); // all "Pas de modification"
+        Choose(page->Select_commande, int(i) + 1);
+        for (const char* r : cases[i].shown)
+            EXPECT_TRUE(Radio(r)->Checked()) << int(cases[i].byte6) << " " << r;
+    }
+    EXPECT_EQ(Diff(), ImageDiff{});
+}
+
 TEST_F(CalendarPage, HoverTextsAndTheJumpToAccessControl)
 {
     core::WriteNormalName(core::ConfigurationImage + core::UserNameOffset(3), "Ana");
