@@ -63,6 +63,19 @@ TEST_F(UserStories, AZonesComfortAndItsWeekSurviveSavingAndOpening)
     boxes.ChooseFile(Utf8ToAnsi(file));
     main->FileOpenBtnClick(nullptr);
     EXPECT_EQ(std::memcmp(core::ConfigurationImage, built.data(), core::kImageSize), 0);
+    EXPECT_EQ(core::ReadSetPoint(core::SetPointIndex(core::SetPointKind::HeatingComfort, 2)), 574u);
+    // Cycle 2: 00:00-07:00, 07:01-22:00 in comfort, then to 23:59 (slots 3-8
+    // end the day); zone 2 on cycle 2 from Monday to Friday, cycle 1 at the
+    // weekend.
+    const struct {
+        std::size_t offset;
+        std::uint8_t value;
+    } read[] = {
+        {3678, 0x07}, {3679, 0x00}, {3680, 0x56}, {3681, 0x00}, {3682, 0x17}, {3683, 0x3B}, {3684, 0x17},
+        {3685, 0x3B}, {3692, 0x17}, {3693, 0x3B}, {3922, 0x11}, {3923, 0x11}, {3924, 0x01}, {3925, 0x00},
+    };
+    for (const auto& r : read)
+        EXPECT_EQ(int(core::ConfigurationImage[r.offset]), int(r.value)) << r.offset;
     auto* again = Open<util::TForm_Util_Prog_Ch>(shell::TabSet::Utilisation, 0);
     ASSERT_NE(again, nullptr);
     ASSERT_EQ(again->Chart->Bars().size(), bars.size());
