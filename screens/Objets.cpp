@@ -144,6 +144,17 @@ Bitmap Badge(const char* background, const char* symbol)
     return b;
 }
 
+// A symbol on white: its magenta is where the background shows, never a
+// colour of its own, whatever shows the picture (the plan, which lets white
+// through, or the preview, which draws it as it is).
+Bitmap OnWhite(const char* symbol)
+{
+    Bitmap s = Picture(symbol);
+    Bitmap b = NewBitmap(s->Width(), s->Height());
+    DrawOver(b->Canvas(), 0, 0, s.get(), resources::kTransparentMagenta);
+    return b;
+}
+
 // A copy of `b` on a white bitmap `width` wide.
 Bitmap Widened(Bitmap b, int width)
 {
@@ -548,8 +559,8 @@ std::unique_ptr<TBitmap> Render(const TObjet& o, double scale)
     case T::TwilightProbe: return Twilight(o);
     case T::OtherInput: return BadgeWithValue(NumberBadge(o, "Ent", 6), o);
     case T::Scenario: return NumberBadge(o, "Sc\xE9", 5);
-    case T::Socket: return Picture(Bit(o.State, 0) ? "IMG_DESSINS_PRISE_ON" : "IMG_DESSINS_PRISE_OFF");
-    case T::Light: return Picture(Bit(o.State, 0) ? "IMG_DESSINS_ECLAIRAGE_ON" : "IMG_DESSINS_ECLAIRAGE_OFF");
+    case T::Socket: return OnWhite(Bit(o.State, 0) ? "IMG_DESSINS_PRISE_ON" : "IMG_DESSINS_PRISE_OFF");
+    case T::Light: return OnWhite(Bit(o.State, 0) ? "IMG_DESSINS_ECLAIRAGE_ON" : "IMG_DESSINS_ECLAIRAGE_OFF");
     case T::Heating: return Heating(o);
     case T::AirConditioning: return AirConditioning(o);
     case T::WaterHeater: return WaterHeater(o);

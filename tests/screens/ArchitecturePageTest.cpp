@@ -438,3 +438,33 @@ TEST_F(ArchitecturePage, FullStreamBlocksPlacingAndRefusesWhatWouldPassIt)
     Application->ProcessMessages();
     EXPECT_EQ(NotOwned(core::ImageOwner::Screens), ImageDiff{});
 }
+
+// A symbol's magenta is where the background shows: the preview of a lamp or
+// a socket, which draws its picture as it is, shows none of it, and neither
+// does the plan that holds them.
+TEST_F(ArchitecturePage, PreviewAndPlanShowNoSymbolsTransparentColour)
+{
+    OpenForEditing();
+    ASSERT_NE(page, nullptr);
+    constexpr unsigned kMagenta = 0xFF00FF;
+    const struct {
+        int item;
+        const char* png;
+    } tools[] = {{18, "architecture-preview-socket.png"}, {19, "architecture-preview-light.png"}};
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.png);
+        PickTool(tool.item);
+        PickLink(0);
+        ClickPlan(100 + 40 * (tool.item - 17), 200);
+        platform::Application->ProcessMessages();
+        main->Host()->PaintNow();
+        const QImage shot = main->Host()->Render();
+        testkit::SavePng(shot, tool.png);
+        const platform::TControl* preview = page->image_UtilDessins_Edition_Apercu;
+        const platform::TPoint at = RootPoint(preview, 0, 0);
+        EXPECT_EQ(testkit::CountRgb(shot, kMagenta, platform::Bounds(at.X, at.Y, preview->Width(), preview->Height())),
+                  0)
+            << "in the preview";
+        EXPECT_EQ(testkit::CountRgb(shot, kMagenta), 0) << "anywhere on the page";
+    }
+}

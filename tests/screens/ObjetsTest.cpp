@@ -187,3 +187,22 @@ TEST(Objets, PicturesLoadByNameAtTheirSizes)
         EXPECT_TRUE(drawings.insert(testkit::PixelsOf(b, Rect(0, 0, w, h))).second) << name << " looks like another";
     }
 }
+
+// The symbols' magenta marks where the background shows: no object's
+// picture carries it, in any state, linked or not, since a preview draws the
+// picture as it is.
+TEST(Objets, NoPictureCarriesTheSymbolsTransparentColour)
+{
+    constexpr COLORREF kMagenta = 0xFF00FF;
+    for (int type = 1; type <= int(T::Webcam); ++type)
+        for (std::uint8_t state : {0x00, 0x01, 0x03, 0x0F})
+            for (std::uint8_t logic : {0x00, 0x01, 0x81}) {
+                const auto b = screens::Render(Obj(T(type), state, logic), 4.0);
+                const QImage img = b->ToImage();
+                int magenta = 0;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x)
+                        magenta += testkit::Px(img, x, y) == kMagenta;
+                EXPECT_EQ(magenta, 0) << "type " << type << ", state " << int(state) << ", link " << int(logic);
+            }
+}
