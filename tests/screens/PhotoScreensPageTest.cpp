@@ -377,4 +377,48 @@ TEST_F(PhotoScreens, WithoutTheEditRightNoScreenChanges)
     EXPECT_EQ(Images(), images);
 }
 
+// The value captions draw their text and nothing else: while editing, no
+// white box stands under the thermometers and the anemometer or after the
+// "/" beside a technical input's LED; each keeps its size, so that it can
+// still be right-clicked for its colour.
+TEST_F(PhotoScreens, ValueCaptionsDrawNoBoxOfTheirOwn)
+{
+    OpenOverview();
+    auto* screen = NewScreen(PictureFile("wall.bmp", 0x6080A0, false, 640, 480));
+    ASSERT_NE(screen, nullptr);
+    const struct {
+        const char* element;
+        int row;
+        const char* caption;
+        int x, y;
+    } placed[] = {
+        {"LED_INV", 0, "Labelauto1", 40, 60},
+        {"ETAT_COMF", 0, "LabelTemp1", 200, 60},
+        {"therm11", 0, "LabelTemp9", 360, 60},
+        {"Gir", 0, "Vit_Vent", 520, 60},
+    };
+    for (const auto& p : placed)
+        Place(screen, p.element, p.row, p.x, p.y);
+    Application->ProcessMessages();
+    main->Host()->PaintNow();
+    const QImage shot = main->Host()->Render();
+    testkit::SavePng(shot, "photo_screens_editing_captions.png");
+    for (const auto& p : placed) {
+        SCOPED_TRACE(p.caption);
+        auto* caption = dynamic_cast<platform::TLabel*>(screen->FindComponent(p.caption));
+        ASSERT_NE(caption, nullptr);
+        ASSERT_TRUE(caption->Visible());
+        EXPECT_GE(caption->Width(), 40) << "too small to be right-clicked";
+        const platform::TPoint at = caption->ClientToScreen({0, 0});
+        const int left = at.X - main->Left(), top = at.Y - main->Top();
+        const platform::TRect box = platform::Rect(left, top, left + caption->Width(), top + caption->Height());
+        EXPECT_EQ(testkit::CountRgb(shot, 0xFFFFFF, box), 0) << "a white box on the picture";
+        const int ink = testkit::CountRgb(shot, 0x000000, box);
+        if (caption->Caption().empty())
+            EXPECT_EQ(ink, 0);
+        else
+            EXPECT_GT(ink, 0) << "its text is drawn";
+    }
+}
+
 } // namespace
