@@ -36,11 +36,29 @@ void Text(TCanvas* c, int x, int y, const char* text)
     c->TextOut(x, y, text);
 }
 
+// The scale's marks are measured, not guessed: a flow-water mark stands left
+// of the axis, centred on its grid line, so that neither the curve nor the
+// limiter's line (both right of the axis) runs over it; an outdoor mark is
+// centred under its line.
+constexpr double kFlowMarks[] = {30, 60, 90};
+
+void FlowMark(TCanvas* c, double flow)
+{
+    const std::string text = std::to_string(int(flow));
+    const TSize size = c->TextExtent(text.c_str());
+    Text(c, std::max(0, kLeft - size.cx), Y(flow) - size.cy / 2, text.c_str());
+}
+
+void OutdoorMark(TCanvas* c, double outdoor, const char* text)
+{
+    Text(c, X(outdoor) - c->TextWidth(text) / 2, kBottom + 2, text);
+}
+
 void PaintAxes(TCanvas* c)
 {
     c->Pen()->SetWidth(1);
     c->Pen()->SetColor(kSilver);
-    for (double t : {40.0, 60.0, 80.0}) {
+    for (double t : kFlowMarks) {
         c->MoveTo(kLeft + 1, Y(t));
         c->LineTo(kRight + 1, Y(t));
     }
@@ -56,12 +74,11 @@ void PaintAxes(TCanvas* c)
     c->Font()->SetName("MS Sans Serif");
     c->Font()->SetHeight(-9);
     c->Font()->SetColor(kGrey);
-    Text(c, kLeft + 2, kTop - 2, "90");
-    Text(c, kLeft + 2, Y(62) - 2, "60");
-    Text(c, kLeft + 2, Y(32) - 2, "30");
-    Text(c, kLeft - 8, kBottom + 2, "-30");
-    Text(c, X(0) - 2, kBottom + 2, "0");
-    Text(c, kRight - 8, kBottom + 2, "+20");
+    for (double t : kFlowMarks)
+        FlowMark(c, t);
+    OutdoorMark(c, kOutdoorLow, "-30");
+    OutdoorMark(c, 0, "0");
+    OutdoorMark(c, kOutdoorHigh, "+20");
     c->Font()->SetColor(kBlack);
     Text(c, kLeft + 2, kBottom + 11, "Ext");
     Text(c, kLeft + 14, -1,
