@@ -52,7 +52,7 @@ protected:
     // Opens the dialog, runs the step inside it, then closes it by Annuler.
     void InDialog(std::function<void(TForm_Lance_Comm*)> step)
     {
-        ClickWhenShown([this, step] {
+        ClickWhenShown([step] {
             step(shell::Form_Lance_Comm);
             shell::Form_Lance_Comm->Annuler->Click();
         });
