@@ -30,6 +30,10 @@ LinkWrite WriteOnLink(const std::uint8_t* data, std::size_t count)
     case LinkSerial:
     case LinkModem: platform::SerialWrite(LinkRecord.PortHandle, data, count); return LinkWrite::Done;
     case LinkTcp: {
+        // A controller that has closed the connection gets nothing more: the
+        // link is cut, even while its last reply is still to be read.
+        if (platform::TcpPeerClosed(LinkSocket))
+            return LinkWrite::SendFailed;
         // The bytes go whole: a full send queue gets a moment to drain, and a
         // send that moved only part of them goes on with the rest.
         int stalls = 0;

@@ -11,7 +11,9 @@ namespace core {
 enum class LinkWrite { Done, Nothing, SendFailed };
 
 // Writes the bytes on the open link. Serial and modem write results are not
-// examined (Done); a failed TCP send gives SendFailed; LinkNone writes nothing.
+// examined (Done); a failed TCP send gives SendFailed, and so does a TCP link
+// whose peer has closed its side (nothing is written then); LinkNone writes
+// nothing.
 LinkWrite WriteOnLink(const std::uint8_t* data, std::size_t count);
 
 // Reads what has arrived, at most max bytes into buffer: for serial and modem

@@ -92,6 +92,16 @@ bool WaitSendRoom(int fd, int ms)
     return fd >= 0 && RetryInterrupted([&] { return ::poll(&p, 1, ms); }) > 0 && (p.revents & POLLOUT) != 0;
 }
 
+bool TcpPeerClosed(int fd)
+{
+    if (fd < 0)
+        return false;
+    pollfd p{fd, static_cast<short>(POLLRDHUP), 0};
+    if (RetryInterrupted([&] { return ::poll(&p, 1, 0); }) <= 0)
+        return false;
+    return (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 ssize_t TcpReceive(int fd, void* buffer, std::size_t max)
 {
     if (fd < 0 || max == 0)

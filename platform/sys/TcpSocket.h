@@ -32,6 +32,10 @@ int TcpConnectPumping(std::uint32_t address, std::uint16_t port, std::int64_t ti
 ssize_t TcpSend(int fd, const void* data, std::size_t count);
 // Waits up to ms (real time) for room in the send queue.
 bool WaitSendRoom(int fd, int ms);
+// The peer has closed its side of the connection (or it was reset), even
+// when bytes it sent before are still waiting to be read: nothing written
+// now would reach it.
+bool TcpPeerClosed(int fd);
 // One receive without waiting: > 0 bytes read, 0 peer closed, < 0 nothing
 // waiting or an error.
 ssize_t TcpReceive(int fd, void* buffer, std::size_t max);

@@ -145,6 +145,7 @@ void ControllerPeer::acceptPending()
         in_.clear();
         expectLogin_ = true;
         engaged_ = false;
+        hungUp_ = false;
     }
 }
 
@@ -194,6 +195,10 @@ void ControllerPeer::readAvailable()
     std::uint8_t buf[512];
     for (;;) {
         const ssize_t r = platform::RetryInterrupted([&] { return ::read(f, buf, sizeof buf); });
+        if (r > 0 && hungUp_) {
+            bytesAfterHangUp += static_cast<std::size_t>(r);
+            continue;
+        }
         if (r > 0) {
             // The stray bytes behind the last reply were on their way back
             // while these came in.
@@ -395,6 +400,10 @@ void ControllerPeer::replyBlockRequest(std::uint8_t command, int block)
         break;
     }
     case Fault::Disconnect: cut(); break;
+    case Fault::ReplyThenHangUp:
+        write(reply);
+        hangUp();
+        break;
     default: break; // silence, and the faults of other replies
     }
 }
@@ -584,6 +593,17 @@ bool ControllerPeer::writeNow(const std::vector<std::uint8_t>& bytes)
     const std::size_t done = platform::TransferAll(bytes.size(), step, stalled).done;
     sent_ += done;
     return done == bytes.size();
+}
+
+void ControllerPeer::hangUp()
+{
+    if (conn_ < 0) {
+        cut();
+        return;
+    }
+    ::shutdown(conn_, SHUT_WR);
+    hungUp_ = true;
+    in_.clear();
 }
 
 void ControllerPeer::cut()

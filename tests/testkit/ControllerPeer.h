@@ -45,6 +45,10 @@ public:
         Silence,     // no answer at all
         BadStatus,   // a block write answered by 0x07
         Disconnect,  // the line is cut (TCP: closed; pty: master closed)
+        // The reply goes, then the controller hangs up (TCP: it shuts its
+        // side, and counts what still comes in bytesAfterHangUp; pty: the
+        // master closed).
+        ReplyThenHangUp,
         // Supervision replies.
         WrongType,       // a well-formed reply of type 0x41
         WrongRecord,     // a memory record carrying the next record's number
@@ -139,6 +143,8 @@ public:
     int engageRequests = 0;
     int endBytes = 0;
     int badFrames = 0; // frames with a wrong sum or a form it does not know
+    // Bytes the program wrote after the controller hung up (ReplyThenHangUp).
+    std::size_t bytesAfterHangUp = 0;
 
     // The code hidden in a login payload; false when its positions collide.
     static bool DecodeLogin(const std::uint8_t payload[32], std::array<std::uint8_t, 3>& code);
@@ -162,6 +168,7 @@ private:
     // The refusal of every refuseEvery-th block frame; true when refused.
     bool refuseThisBlock();
     void cut();
+    void hangUp();
 
     std::array<std::uint8_t, 3> code_;
     std::unique_ptr<PtyPair> pty_;
@@ -177,6 +184,7 @@ private:
     bool engaged_ = false;
     std::vector<std::uint8_t> lastReply_;
     bool straysPending_ = false; // a reply went; its stray bytes follow
+    bool hungUp_ = false;        // ReplyThenHangUp: the TCP side is shut
     int blockFrames_ = 0;
     std::chrono::steady_clock::time_point lineFree_{}; // paced line: busy until then
     std::thread thread_;

@@ -450,6 +450,25 @@ TEST_P(LinkEngine, ALinkCutDuringATransferSaysSoAndKeepsTheImage)
     }
 }
 
+// A controller that answers and then closes the connection: its reply and
+// the end of the connection come together. Nothing is written once it is
+// gone, neither the next request nor the end byte, and the dialog says the
+// link was cut.
+TEST(LinkEngineDialog, NothingIsWrittenToAControllerThatClosedTheConnection)
+{
+    LinkRig rig(Line::Tcp);
+    rig.peer.InjectAtBlock(100, Fault::ReplyThenHangUp);
+    rig.Click(LinkAction::Acquisition);
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.engine->LinkWasCut(); }, 60'000)) << rig.Info();
+    ASSERT_TRUE(rig.RunUntilClosed(3000));
+    rig.RunUntil([] { return false; }, 3000);
+    EXPECT_EQ(rig.peer.bytesAfterHangUp, 0u);
+    EXPECT_EQ(rig.peer.blocksRequested.size(), 101u);
+    EXPECT_EQ(rig.peer.endBytes, 0);
+    EXPECT_TRUE(StartsWith(rig.Info(), "Liaison coupée, communication interrompue")) << rig.Info();
+    EXPECT_EQ(LinkRecord.LinkKind, LinkNone);
+}
+
 // A TCP send that fails ends the link once: no timer of the dialog sends a
 // login afterwards, and the dialog closes once.
 TEST(LinkEngineDialog, AFailedSendEndsTheLinkAndNothingIsSentAfter)

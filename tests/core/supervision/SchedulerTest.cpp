@@ -207,7 +207,9 @@ TEST_P(Scheduler, ALineCutUnderTheConnectionEndsItAfterTheTimeOut)
     rig.peer.InjectSupervision(Fault::Disconnect);
     const std::string stop = "Arrêt de la communication (Timeout)";
     ASSERT_TRUE(rig.RunUntil([&] { return !rig.panel2.empty() && rig.panel2.back() == stop; }, 20'000));
-    ASSERT_TRUE(rig.RunUntil([&] { return rig.LinkClosed(); }, 5'000));
+    // Over TCP the link is closed as soon as a request finds the controller
+    // gone (nothing is written to it); the connection ends at its end timer.
+    ASSERT_TRUE(rig.RunUntil([&] { return rig.LinkClosed() && rig.glyph == "IMG_COMM_REPOS"; }, 5'000));
     EXPECT_EQ(rig.panel2.back(), stop);
     EXPECT_EQ(LinkRecord.Phase, PhaseIdle);
     EXPECT_EQ(rig.glyph, "IMG_COMM_REPOS");
