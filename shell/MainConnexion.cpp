@@ -56,7 +56,7 @@ void TMainForm::ConnexionClick(TObject*)
         SetCommunicationText(Txt("Connexion au système"));
         ClearPendingCommands();
         const int result = dialog->ShowModal();
-        const bool cut = dialog->Engine().LinkWasCut();
+        const AnsiString failure = dialog->Engine().FailureReason();
         if (core::LinkRecord.LinkKind != core::LinkModem)
             delete Form_Lance_Comm;
         else
@@ -72,10 +72,11 @@ void TMainForm::ConnexionClick(TObject*)
             supervision.StartPolling();
             Connexion->SetTag(1);
         } else {
-            // A link cut in the middle of its work says so where the user looks last.
-            SetCommunicationText(Txt(result == 3 ? "Erreur de communication, pas connecté"
-                                     : cut       ? core::texts::kLinkCut
-                                                 : "Pas connecté au système"));
+            // Why the connection failed stays where the user looks last, once
+            // the dialog has closed itself.
+            SetCommunicationText(result == 3        ? Txt("Erreur de communication, pas connecté")
+                                 : !failure.empty() ? failure
+                                                    : Txt("Pas connecté au système"));
             supervision.StopCommunicationUtf8("Pas connecté au système");
         }
         ReloadScreensFromImage();

@@ -97,6 +97,12 @@ void ConnectionEngine::SetInfoComm(const AnsiString& text)
     Changed();
 }
 
+void ConnectionEngine::Fail(const AnsiString& reason)
+{
+    failure_ = reason;
+    SetInfoComm(reason);
+}
+
 void ConnectionEngine::SetInfoCommUtf8(const char* text)
 {
     SetInfoComm(Utf8ToAnsi(text));
@@ -417,6 +423,7 @@ void ConnectionEngine::VWKButton1Click()
         return;
     }
     linkCut_ = false;
+    failure_.clear();
     // A descriptor left open is closed before a new link is opened: never two.
     CloseDescriptors();
     r.LinkKind = LinkNone;
@@ -446,7 +453,11 @@ void ConnectionEngine::VWKButton1Click()
         return;
 
     if (!opened) {
-        SetInfoCommUtf8(texts::kCannotOpen);
+        // The opener's own reason is the one the user keeps.
+        const AnsiString reason = failure_;
+        Fail(Utf8ToAnsi(texts::kCannotOpen));
+        if (!reason.empty())
+            failure_ = reason;
         Disconnect();
         return;
     }
@@ -502,7 +513,7 @@ bool ConnectionEngine::OpenSerialPort()
     const int fd = platform::OpenSerialDevice(device.path);
     if (fd < 0) {
         const AnsiString refusal = ComPortRefusal(device);
-        SetInfoComm(Utf8ToAnsi(texts::kPortOpenFailed) + name + (refusal.empty() ? "" : " (" + refusal + ")"));
+        Fail(Utf8ToAnsi(texts::kPortOpenFailed) + name + (refusal.empty() ? "" : " (" + refusal + ")"));
         return false;
     }
     LinkRecord.PortHandle = fd;
@@ -516,7 +527,7 @@ bool ConnectionEngine::OpenTcpLink()
 {
     std::uint32_t address = 0;
     if (!platform::ResolveIPv4(platform::AnsiToUtf8(parameters_.Host), address)) {
-        SetInfoCommUtf8(texts::kCannotResolve);
+        Fail(Utf8ToAnsi(texts::kCannotResolve));
         return false;
     }
     std::memcpy(LinkRecord.PeerAddress, &address, 4); // network order: first octet first
@@ -528,7 +539,7 @@ bool ConnectionEngine::OpenTcpLink()
                                                      platform::kTcpConnectTimeout, WaitCancelled());
     if (fd < 0) {
         if (!cancelWait_) // Annuler has said what happens
-            SetInfoCommUtf8(texts::kConnectFailed);
+            Fail(Utf8ToAnsi(texts::kConnectFailed));
         return false;
     }
     LinkSocket = fd;
@@ -620,7 +631,7 @@ void ConnectionEngine::Timer_erreur_bisTimer()
 
 void ConnectionEngine::Timer_erreurTimer()
 {
-    SetInfoCommUtf8(LinkRecord.ModemCall == 32 ? texts::kBusy : texts::kTimeout);
+    Fail(Utf8ToAnsi(LinkRecord.ModemCall == 32 ? texts::kBusy : texts::kTimeout));
     Disconnect();
 }
 
@@ -663,7 +674,7 @@ void ConnectionEngine::OnLinkError()
         Changed();
         return;
     }
-    SetInfoCommUtf8(texts::kLinkError);
+    Fail(Utf8ToAnsi(texts::kLinkError));
     Disconnect();
     controls_.ConnexionEnabled = true;
     Changed();
@@ -684,7 +695,7 @@ void ConnectionEngine::OnRefused()
 
 void ConnectionEngine::OnWrongCode()
 {
-    SetInfoCommUtf8(texts::kWrongCode);
+    Fail(Utf8ToAnsi(texts::kWrongCode));
     Disconnect();
     controls_.ConnexionEnabled = true;
     Changed();
@@ -692,7 +703,7 @@ void ConnectionEngine::OnWrongCode()
 
 void ConnectionEngine::OnBlocked()
 {
-    SetInfoCommUtf8(texts::kBlocked);
+    Fail(Utf8ToAnsi(texts::kBlocked));
     Disconnect();
     controls_.ConnexionEnabled = true;
     Changed();
@@ -704,7 +715,7 @@ void ConnectionEngine::LinkLost()
         return;
     linkCut_ = true;
     StopReading();
-    SetInfoCommUtf8(texts::kLinkCut);
+    Fail(Utf8ToAnsi(texts::kLinkCut));
     StatusPanel2(Utf8ToAnsi(texts::kLinkCut));
     Disconnect();
 }

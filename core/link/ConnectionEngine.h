@@ -217,6 +217,10 @@ public:
     int AcknowledgedBlocks() const { return acknowledged_; }
     // The controller or the network cut the link while the dialog worked on it.
     bool LinkWasCut() const { return linkCut_; }
+    // Why the last connection failed, as the progress line said it (the
+    // opener's reason rather than the general text after it); empty when it
+    // did not fail or the user ended it.
+    const AnsiString& FailureReason() const { return failure_; }
 
     // For the form and the modem: text of the progress line.
     void SetInfoComm(const AnsiString& text);
@@ -236,6 +240,8 @@ private:
     void ResumeAcquisition();
     void CommitAcquiredImage();
     void StatusPanel2(const AnsiString& text);
+    // Shows the reason the connection failed and keeps it.
+    void Fail(const AnsiString& reason);
     void CloseModal(int result);
     // Marks the start and end of a wait that runs the loop; Connexion is
     // disabled meanwhile, so that it never runs inside itself.
@@ -258,6 +264,7 @@ private:
     ConnectionDialogControls controls_;
     bool loading_ = false;
     bool linkCut_ = false;
+    AnsiString failure_;
     bool waiting_ = false;
     bool cancelWait_ = false;
     bool connexionBeforeWait_ = true;

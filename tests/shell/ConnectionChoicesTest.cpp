@@ -14,8 +14,12 @@
 #include <fstream>
 #include <iterator>
 
+#include <arpa/inet.h>
 #include <grp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace shelltest;
 using shell::TForm_Lance_Comm;
@@ -268,5 +272,34 @@ TEST_F(ConnectionChoices, LinksThatCannotBeOpened)
     main->ConnexionClick(nullptr);
     EXPECT_EQ(failed - clicked, platform::kTcpConnectTimeout + 2000); // the bound, then the pause after opening
     EXPECT_TRUE(ShowedStart("Impossibilité d'ouvrir une connexion")) << ::testing::PrintToString(infoTexts);
-    EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Pas connecté au système");
+    EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Défaut d'ouverture de la communication");
+}
+
+// A connection that fails closes the dialog by itself, as it always did; the
+// reason it showed then stays in the communication panel.
+TEST_F(ConnectionChoices, AFailedConnectionsReasonStaysInTheStatusBar)
+{
+    // The controller refuses the code.
+    UseLine(Line::Tcp);
+    Connect(&TForm_Lance_Comm::acqu, "11111");
+    EXPECT_EQ(shell::Form_Lance_Comm, nullptr) << "the dialog closed by itself";
+    EXPECT_TRUE(ShowedStart("Code d'accès erroné, veuillez le modifier")) << ::testing::PrintToString(infoTexts);
+    EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Code d'accès erroné, veuillez le modifier");
+
+    // Nobody listens on the port: the connect is refused.
+    ResetLink();
+    infoTexts.clear();
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof sa;
+    ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&sa), sizeof sa), 0);
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&sa), &len);
+    ::close(probe);
+    core::SoftwareSettings.TcpPort = ntohs(sa.sin_port);
+    Connect(&TForm_Lance_Comm::acqu);
+    EXPECT_EQ(shell::Form_Lance_Comm, nullptr) << "the dialog closed by itself";
+    EXPECT_TRUE(ShowedStart("Impossibilité d'ouvrir une connexion")) << ::testing::PrintToString(infoTexts);
+    EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Défaut d'ouverture de la communication");
 }

@@ -104,11 +104,13 @@ TEST_P(ConnectionDialog, RefusalsEndTheDialogWithTheirTexts)
     peer.loginReplies = {core::ConnectionEngine::LoginBlocked};
     Connect(&TForm_Lance_Comm::acqu);
     EXPECT_TRUE(ShowedStart("Centrale bloquée, trop de faux codes, patienter")) << ::testing::PrintToString(infoTexts);
-    EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Pas connecté au système");
+    // The dialog has closed by itself; its reason stays in the status bar.
+    EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Centrale bloquée, trop de faux codes, patienter");
 
     infoTexts.clear();
     Connect(&TForm_Lance_Comm::acqu, "11111");
     EXPECT_TRUE(ShowedStart("Code d'accès erroné, veuillez le modifier")) << ::testing::PrintToString(infoTexts);
+    EXPECT_EQ(AnsiToUtf8(CommunicationPanel()), "Code d'accès erroné, veuillez le modifier");
     EXPECT_EQ(peer.loginsAccepted, 0);
 }
 
