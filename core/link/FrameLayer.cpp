@@ -82,12 +82,13 @@ void EndFrameAndSend(std::uint8_t command)
     r.TxFrame[r.TxLength - 1] = r.TxSum;
     // A frame is written whole or not at all; one that could not go has
     // ended the link, and no timer is started for it.
+    const platform::Millis writeBegan = platform::Clock::Now();
     if (WriteOnLink(r.TxFrame, r.TxLength) == LinkWrite::SendFailed) {
         sendFailed();
         return;
     }
     SentByteCount += r.TxLength;
-    NoteFrameSent(r.TxLength);
+    NoteFrameSent(r.TxLength, writeBegan);
     if (LinkDialogHooks* d = shownDialog())
         d->FrameSent();
 }

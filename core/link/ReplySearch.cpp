@@ -37,7 +37,7 @@ void keepFront(std::size_t length)
 
 } // namespace
 
-void NoteFrameSent(std::size_t length)
+void NoteFrameSent(std::size_t length, platform::Millis writeBegan)
 {
     auto& r = LinkRecord;
     r.RxEarly = 0;
@@ -46,8 +46,8 @@ void NoteFrameSent(std::size_t length)
         return;
     }
     // Whole milliseconds of the frame and one byte of the answer on the wire.
-    r.ReplyNotBefore = platform::Clock::Now() +
-                       static_cast<std::int64_t>((length + 1) * 1000 / static_cast<std::size_t>(kLineBytesPerSecond));
+    r.ReplyNotBefore =
+        writeBegan + static_cast<std::int64_t>((length + 1) * 1000 / static_cast<std::size_t>(kLineBytesPerSecond));
 }
 
 void NoteBytesReceived()

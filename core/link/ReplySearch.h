@@ -5,6 +5,8 @@
 // answer (a login status, a block's acknowledgement, a refusal) is the last
 // byte that came once the frame had crossed the line.
 
+#include "platform/sys/Clock.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -17,9 +19,12 @@ constexpr int kLineBytesPerSecond = 1920;
 // they are taken as the answer themselves (a line quicker than any wire).
 constexpr std::int64_t kEarlyAnswerGrace = 100;
 
-// A frame of length bytes has just been written: on a serial line the answer
-// cannot come before it has crossed the line and one byte more has come back.
-void NoteFrameSent(std::size_t length);
+// A frame of length bytes has just been written, its write begun at
+// writeBegan (program clock): on a serial line the answer cannot come before
+// the frame has crossed the line and one byte more has come back. The time
+// is the write's start, not its end: a program held up by its machine after
+// the write must not take the start of the real answer for stray bytes.
+void NoteFrameSent(std::size_t length, platform::Millis writeBegan);
 // Bytes were just stored in the receive area: those that came too soon are
 // marked.
 void NoteBytesReceived();

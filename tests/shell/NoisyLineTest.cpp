@@ -3,6 +3,8 @@
 // reply (they come in while the next frame goes out, ahead of its answer),
 // and against one that refuses one block frame in 100: both transfers end
 // with the exact image, and the line costs fewer logins than it had faults.
+// A program held up by its machine right after some of its writes, while
+// the answer is already coming in, loses no answer either.
 #include "PacedTransfer.h"
 #include "ShellFixture.h"
 
@@ -38,6 +40,18 @@ TEST_P(NoisyLineRealTime, StrayBytesBehindEveryReplyCostNoLogin)
         peer.strayAfterReply = {0x81, 0x00};
     });
     ExpectExactImage(run, transmit);
+    EXPECT_EQ(run.peer->logins, 1);
+    EXPECT_EQ(transmit ? run.peer->writeAttempts.size() : run.peer->blocksRequested.size(), 448u);
+}
+
+// Held 5 ms after one write in 20: the first bytes of the answer have come
+// in by the time the program looks, and they are the answer.
+TEST_P(NoisyLineRealTime, AProgramHeldAfterItsWritesLosesNoReply)
+{
+    const bool transmit = GetParam();
+    const TransferRun run = RunPacedTransfer(PacedLine::Pty, transmit, {}, {20, 5});
+    ExpectExactImage(run, transmit);
+    EXPECT_GE(run.held, 448 / 20);
     EXPECT_EQ(run.peer->logins, 1);
     EXPECT_EQ(transmit ? run.peer->writeAttempts.size() : run.peer->blocksRequested.size(), 448u);
 }

@@ -2,8 +2,9 @@
 // One acquisition or transmission through the connection dialog on real
 // time, against the test controller answering from its own thread: over TCP
 // loopback, or over a pty paced to 19200 baud. The caller shapes the
-// controller (stray bytes, refusals) before the transfer; the result tells
-// how long it took and what the controller saw.
+// controller (stray bytes, refusals) before the transfer, and may have the
+// program held up after some of its writes on the pty, as a busy machine
+// holds it; the result tells how long it took and what the controller saw.
 #include "core/files/SoftwareSettings.h"
 #include "core/image/ConfigurationImage.h"
 #include "core/link/LinkRecord.h"
@@ -15,6 +16,7 @@
 #include "shell/LanceComm.h"
 #include "testkit/ControllerPeer.h"
 #include "testkit/DiscoveryResponders.h"
+#include "testkit/HeldWrites.h"
 
 #include <chrono>
 #include <functional>
@@ -28,10 +30,18 @@ constexpr double kLineBytesPerSecond = 1920.0; // 19200 baud, 10 bits a byte
 
 enum class PacedLine { Tcp, Pty };
 
+// The program held holdMs after every n-th of its writes on the pty (none
+// when every is 0).
+struct ProgramHold {
+    int every = 0;
+    int holdMs = 0;
+};
+
 struct TransferRun {
     double seconds = 0;              // from the Connexion click to the end shown in the dialog
     bool completed = false;          // the dialog showed the end of the transfer
     int progress = 0;                // the progress bar when the dialog closed
+    int held = 0;                    // writes after which the program was held
     std::vector<std::uint8_t> image; // ours after the transfer
     std::unique_ptr<testkit::ControllerPeer> peer;
 };
@@ -50,7 +60,8 @@ inline std::vector<std::uint8_t> AcquiredFrom(const testkit::ControllerPeer& pee
 }
 
 inline TransferRun RunPacedTransfer(PacedLine line, bool transmit,
-                                    const std::function<void(testkit::ControllerPeer&)>& shape = {})
+                                    const std::function<void(testkit::ControllerPeer&)>& shape = {},
+                                    ProgramHold hold = {})
 {
     using namespace platform;
     constexpr int kComPort = 4;
@@ -68,8 +79,12 @@ inline TransferRun RunPacedTransfer(PacedLine line, bool transmit,
     testkit::DiscoveryResponders responder(1); // the TCP/IP choice runs a discovery as the dialog opens
     SetDiscoveryTarget({"127.0.0.1", responder.Port(), 0});
     auto& s = core::SoftwareSettings;
+    std::unique_ptr<testkit::HeldWrites> held;
     if (line == PacedLine::Pty) {
-        SetComDevice(kComPort, peer.OpenPty());
+        const std::string device = peer.OpenPty();
+        if (hold.every > 0)
+            held = std::make_unique<testkit::HeldWrites>(device, hold.every, hold.holdMs);
+        SetComDevice(kComPort, device);
         s.LinkChoice = 0;
         s.SerialPort = kComPort;
         peer.bytesPerSecond = static_cast<int>(kLineBytesPerSecond);
@@ -100,6 +115,7 @@ inline TransferRun RunPacedTransfer(PacedLine line, bool transmit,
     while (d->ModalResult() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(125))
         Application->HandleMessage();
     run.progress = d->ProgressBar1->Position();
+    run.held = held ? held->Held() : 0;
     peer.StopThread();
     delete d;
     core::LinkRecord.DialogActive = 0;

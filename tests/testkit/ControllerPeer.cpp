@@ -40,8 +40,14 @@ using Clock = std::chrono::steady_clock;
 
 // The line is busy until the bytes put on it have gone: bytes that arrive
 // occupy it from when they come, bytes sent from when it is free. Only a
-// write waits (until its last byte would be through), so that the pauses of
-// a paced exchange add up to its wire time with one oversleep, not two.
+// write waits: each of its bytes is handed over once it would be through,
+// on deadlines counted from the line's start, so that the pauses of a paced
+// exchange add up to its wire time with one oversleep, not one a byte.
+std::chrono::microseconds byteTime(int bytesPerSecond)
+{
+    return std::chrono::microseconds(1'000'000 / bytesPerSecond);
+}
+
 void occupyLine(Clock::time_point& lineFree, int bytesPerSecond, std::size_t count)
 {
     if (bytesPerSecond <= 0)
@@ -565,11 +571,24 @@ void ControllerPeer::write(const std::vector<std::uint8_t>& bytes)
     // A silent answer writes nothing: a test does not wait for it.
     if (fd() < 0 || bytes.empty())
         return;
+    bool whole = true;
     if (bytesPerSecond > 0) {
+        // A real line brings the answer byte by byte: its first byte is
+        // readable one byte time after the line is free, not with its last.
+        const Clock::time_point start = std::max(lineFree_, Clock::now());
         occupyLine(lineFree_, bytesPerSecond, bytes.size());
-        std::this_thread::sleep_until(lineFree_);
+        std::size_t through = 0;
+        while (whole && through < bytes.size()) {
+            std::this_thread::sleep_until(start + byteTime(bytesPerSecond) * static_cast<long>(through + 1));
+            const auto crossed = static_cast<std::size_t>((Clock::now() - start) / byteTime(bytesPerSecond));
+            const std::size_t upTo = std::clamp(crossed, through + 1, bytes.size());
+            whole = writeNow({bytes.begin() + static_cast<long>(through), bytes.begin() + static_cast<long>(upTo)});
+            through = upTo;
+        }
+    } else {
+        whole = writeNow(bytes);
     }
-    if (writeNow(bytes)) {
+    if (whole) {
         wrote_ = true;
         ++writes_;
         straysPending_ = !strayAfterReply.empty();
