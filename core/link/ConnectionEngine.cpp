@@ -174,7 +174,7 @@ void ConnectionEngine::FormActivate()
     LinkRecord.DialogActive = 1;
     if (searchPending_) {
         searchPending_ = false;
-        searchOnShow_.Restart(1);
+        FillControllerList();
     }
 }
 
@@ -188,7 +188,7 @@ void ConnectionEngine::CloseBox()
     auto& r = LinkRecord;
     cancelWait_ = waiting_;
     searchPending_ = false;
-    searchOnShow_.Stop();
+    search_.Stop();
     if (r.LinkKind != LinkNone && !Timer_fin_comm.Running())
         Disconnect(); // the end byte, as the Annuler button sends it
     // No end timer will run for a window that is going: the link is closed now.
@@ -339,23 +339,32 @@ void ConnectionEngine::EndWait()
 
 void ConnectionEngine::Button1Click()
 {
+    // Only the search under way: it is what Annuler stops, not the dialog.
+    const bool searchOnly = search_.Running() && !waiting_ && LinkRecord.LinkKind == LinkNone &&
+                            !Timer_fin_comm.Running() && !Timer_double_appel.Running();
+    search_.Stop();
+    if (searchOnly)
+        return;
     cancelWait_ = waiting_;
     Disconnect();
 }
 
 void ConnectionEngine::FillControllerList()
 {
-    if (waiting_)
+    if (waiting_ || search_.Running())
         return;
-    BeginWait();
-    const AnsiString before = controls_.InfoComm;
-    SetInfoCommUtf8(texts::kSearching);
-    ControllerHosts =
-        platform::DiscoverControllers(parameters_.Discovery, kMaxControllerHosts, 10000, 1000, WaitCancelled());
-    if (controls_.InfoComm == Utf8ToAnsi(texts::kSearching))
-        controls_.InfoComm = before;
+    infoBeforeSearch_ = controls_.InfoComm;
+    ControllerHosts.clear();
     FillChoixItems();
-    EndWait();
+    SetInfoCommUtf8(texts::kSearching);
+    search_.Start(parameters_.Discovery, kMaxControllerHosts, 10000, 1000);
+}
+
+void ConnectionEngine::SearchEnded()
+{
+    if (controls_.InfoComm == Utf8ToAnsi(texts::kSearching))
+        controls_.InfoComm = infoBeforeSearch_;
+    Changed();
 }
 
 void ConnectionEngine::FillChoixItems()

@@ -7,6 +7,7 @@
 // bear the names of its own handlers and timers.
 
 #include "core/image/ConfigurationImage.h"
+#include "core/link/ControllerSearch.h"
 #include "core/link/FrameLayer.h"
 #include "core/link/LinkTimer.h"
 #include "platform/sys/Cp1252.h"
@@ -124,8 +125,7 @@ public:
     // Creation, activation and closing of the dialog. The main window clears
     // LinkRecord.DialogActive once the dialog's modal run is over.
     void FormCreate();
-    // With TCP/IP chosen, the first activation searches the network: the
-    // dialog is on screen while the search runs.
+    // With TCP/IP chosen, the first activation starts the network search.
     void FormActivate();
     // Rewrites the settings file whatever the dialog's result.
     void FormClose();
@@ -149,16 +149,19 @@ public:
     void acquClick();
     void transClick();
     void rafraichirClick() { FillControllerList(); }
-    // The network search. Its waits run the program's loop: the dialog
-    // paints and takes clicks meanwhile, and Annuler ends it. A search or a
-    // connect under way makes it do nothing.
+    // Starts the network search, which goes on beside the dialog: each
+    // controller that answers joins the host list at once, and a host
+    // already given can be connected to meanwhile. A search or a connect
+    // under way makes it do nothing.
     void FillControllerList();
+    bool Searching() const { return search_.Running(); }
 
-    // Connexion and Annuler buttons. Annuler also ends at once a search or
-    // the opening of a link under way.
+    // Connexion and Annuler buttons. Annuler ends at once the opening of a
+    // link under way; while only the network search runs, it stops the
+    // search and the dialog stays.
     void VWKButton1Click();
     void Button1Click();
-    // A search or the opening of a link is under way (the loop runs inside it).
+    // The opening of a link is under way (the loop runs inside it).
     bool Waiting() const { return waiting_; }
 
     // Openers.
@@ -234,6 +237,7 @@ public:
 
 private:
     void PrepareAction();
+    void SearchEnded();
     // The host list: the stored host, a blank line, the heading, the controllers found.
     void FillChoixItems();
     void ResumeTransmission();
@@ -269,12 +273,7 @@ private:
     bool cancelWait_ = false;
     bool connexionBeforeWait_ = true;
     bool searchPending_ = false;
-    // Starts the search of the first activation from the loop, once the
-    // dialog is on screen.
-    LinkTimer searchOnShow_{[this] {
-        searchOnShow_.Stop();
-        FillControllerList();
-    }};
+    AnsiString infoBeforeSearch_;
     platform::WatchHandle readWatch_ = 0;
     int watchedFd_ = -1;
 
@@ -286,6 +285,12 @@ private:
     int nextAcquired_ = 0;      // acquisition: the next block expected
     bool transferDone_ = false; // the image went whole, either way
     std::uint8_t scratch_[kImageSize] = {};
+
+    ControllerSearch search_{[this](std::uint32_t address) {
+                                 ControllerHosts.push_back(address);
+                                 FillChoixItems();
+                             },
+                             [this] { SearchEnded(); }};
 };
 
 } // namespace core

@@ -38,17 +38,14 @@ DiscoveryTarget DefaultDiscoveryTarget()
     return target;
 }
 
-std::vector<std::uint32_t> DiscoverControllers(const DiscoveryTarget& target, std::size_t maxHosts,
-                                               std::int64_t firstWait, std::int64_t nextWait,
-                                               const std::function<bool()>& cancelled)
+int SendDiscoveryQuery(const DiscoveryTarget& target)
 {
-    std::vector<std::uint32_t> hosts;
     in_addr to{};
     if (::inet_pton(AF_INET, target.address.c_str(), &to) != 1)
-        return hosts;
+        return -1;
     int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return hosts;
+        return -1;
     int one = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof one);
     sockaddr_in local{};
@@ -57,7 +54,7 @@ std::vector<std::uint32_t> DiscoverControllers(const DiscoveryTarget& target, st
     local.sin_addr.s_addr = htonl(INADDR_ANY);
     if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
         ::close(fd);
-        return hosts;
+        return -1;
     }
     sockaddr_in dest{};
     dest.sin_family = AF_INET;
@@ -65,19 +62,38 @@ std::vector<std::uint32_t> DiscoverControllers(const DiscoveryTarget& target, st
     dest.sin_addr = to;
     ::sendto(fd, kDiscoveryQuery, sizeof kDiscoveryQuery, MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&dest),
              sizeof dest);
+    return fd;
+}
 
+bool TakeDiscoveryAnswer(int fd, std::uint32_t& address)
+{
+    if (fd < 0)
+        return false;
+    unsigned char datagram[255];
+    sockaddr_in from{};
+    socklen_t fromLength = sizeof from;
+    const ssize_t r = RetryInterrupted([&] {
+        return ::recvfrom(fd, datagram, sizeof datagram, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &fromLength);
+    });
+    if (r < 0)
+        return false;
+    address = from.sin_addr.s_addr;
+    return true;
+}
+
+std::vector<std::uint32_t> DiscoverControllers(const DiscoveryTarget& target, std::size_t maxHosts,
+                                               std::int64_t firstWait, std::int64_t nextWait,
+                                               const std::function<bool()>& cancelled)
+{
+    std::vector<std::uint32_t> hosts;
+    const int fd = SendDiscoveryQuery(target);
+    if (fd < 0)
+        return hosts;
     Millis wait = firstWait;
-    while (hosts.size() < maxHosts && PumpUntilReady(fd, WaitFor::Readable, wait, cancelled) == WaitEnd::Ready) {
-        unsigned char datagram[255];
-        sockaddr_in from{};
-        socklen_t fromLength = sizeof from;
-        const ssize_t r = RetryInterrupted([&] {
-            return ::recvfrom(fd, datagram, sizeof datagram, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from),
-                              &fromLength);
-        });
-        if (r < 0)
-            break;
-        hosts.push_back(from.sin_addr.s_addr);
+    std::uint32_t address = 0;
+    while (hosts.size() < maxHosts && PumpUntilReady(fd, WaitFor::Readable, wait, cancelled) == WaitEnd::Ready &&
+           TakeDiscoveryAnswer(fd, address)) {
+        hosts.push_back(address);
         wait = nextWait;
     }
     ::close(fd);

@@ -36,4 +36,11 @@ std::vector<std::uint32_t> DiscoverControllers(const DiscoveryTarget& target, st
                                                std::int64_t firstWait = 10000, std::int64_t nextWait = 1000,
                                                const std::function<bool()>& cancelled = {});
 
+// The same search for a caller that waits in its own way: a socket bound as
+// DiscoverControllers binds it, with the query sent (-1 when it cannot be
+// made; the caller closes it), and one answer taken without waiting: its
+// source address (network order), false when none is there.
+int SendDiscoveryQuery(const DiscoveryTarget& target);
+bool TakeDiscoveryAnswer(int fd, std::uint32_t& address);
+
 } // namespace platform

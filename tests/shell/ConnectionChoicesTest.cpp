@@ -89,11 +89,23 @@ TEST_F(ConnectionChoices, ControllersFoundOnTheNetworkAndTheStoredHost)
             EXPECT_TRUE(d->Port_routeur->Enabled());
             EXPECT_FALSE(d->Num_tel->Enabled());
 
+            // The search again, beside the dialog: the list starts over and
+            // fills as the answers come in.
             const platform::Millis before = platform::Clock::Now();
             d->rafraichir->Click();
-            EXPECT_EQ(platform::Clock::Now() - before, count == 0 ? 10'000 : 1'000);
+            EXPECT_EQ(platform::Clock::Now(), before) << "the click does not wait for the search";
+            EXPECT_TRUE(d->Engine().Searching());
+            EXPECT_TRUE(d->Connexion->Enabled());
+            EXPECT_EQ(Items(d->choix), std::vector<std::string>(expected.begin(), expected.begin() + 3));
+            EXPECT_EQ(responders.WaitForAnswered(2), 2);
+            while (d->Engine().Searching())
+                Application->HandleMessage();
+            const platform::Millis lasted = platform::Clock::Now() - before;
             EXPECT_EQ(Items(d->choix), expected);
-            EXPECT_EQ(responders.WaitForQueries(2), 2);
+            if (count == 0)
+                EXPECT_EQ(lasted, 10'000);
+            else
+                EXPECT_LT(lasted, 2'000) << "1 s after the last answer";
 
             const std::string host = count > 0 ? expected.back() : "centrale.local";
             if (count > 0) {

@@ -124,7 +124,8 @@ protected:
     void ClickWhenShown(std::function<void()> step)
     {
         steps.Add([this, step] {
-            if (core::LinkRecord.DialogActive && !shell::Form_Lance_Comm->Engine().Waiting())
+            const core::ConnectionEngine& engine = shell::Form_Lance_Comm->Engine();
+            if (core::LinkRecord.DialogActive && !engine.Waiting() && !engine.Searching())
                 step();
             else
                 ClickWhenShown(step);

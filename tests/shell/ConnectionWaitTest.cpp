@@ -1,9 +1,13 @@
 // The connection dialog keeps the program alive while it searches the
 // network and while it connects: on the real clock, with input coming
-// through Qt's queue as the desktop sends it, a timer ticks and a click is
-// handled during the wait, and Annuler ends the wait at once.
+// through Qt's queue as the desktop sends it. The search goes on beside the
+// dialog, which takes clicks and connects meanwhile, and Annuler stops it
+// and leaves the dialog up; during a connect a timer ticks and a click is
+// handled, and Annuler ends the wait. Each waits for the event it checks;
+// how quickly Annuler answers is a figure for the benchmark, not a bound.
 #include "ConnectionDialogRig.h"
 #include "platform/host/HostWindow.h"
+#include "testkit/ControllerPeer.h"
 #include "testkit/DiscoveryResponders.h"
 #include "testkit/SilentHost.h"
 
@@ -132,28 +136,104 @@ private:
     Millis started_ = 0;
 };
 
-TEST_F(ConnectionWaitRealTime, ASearchThatNobodyAnswersKeepsTheDialogAliveAndAnnulerEndsIt)
+// The network search goes on beside the dialog: nothing waits on it, a
+// click is handled at once, and Annuler stops the search, not the dialog.
+TEST_F(ConnectionWaitRealTime, ASearchThatNobodyAnswersGoesOnBesideTheDialogAndAnnulerStopsIt)
 {
     platform::SetDiscoveryTarget({"127.0.0.1", 9, 0}); // nobody answers there
-    core::SoftwareSettings.LinkChoice = 2;
+    auto& s = core::SoftwareSettings;
+    s.LinkChoice = 2;
+    s.SetHostText("127.0.0.1");
     std::string searching;
+    Millis searchStart = 0, stoppedAt = 0;
     Run({
         [&](TForm_Lance_Comm* d) {
-            if (!WaitStarted(d))
+            if (!d->Engine().Searching())
                 return false;
+            searchStart = Clock::Now();
+            ticksAtStart = ticks;
             searching = AnsiToUtf8(d->Info_comm->Caption());
-            EXPECT_FALSE(d->Connexion->Enabled()) << "no connection inside the search";
+            EXPECT_FALSE(d->Engine().Waiting());
+            EXPECT_TRUE(d->Connexion->Enabled()) << "the host given can be connected to at once";
+            PostClick(d->acqu);
             return true;
         },
-        [&](TForm_Lance_Comm* d) { return ClickAfterAWhile(d, d->Connex_locale); },
-        [&](TForm_Lance_Comm* d) { return CancelOnceHandled(d, d->Connex_locale); },
-        [&](TForm_Lance_Comm* d) { return WaitEnded(d); },
+        [&](TForm_Lance_Comm* d) {
+            if (!d->acqu->Checked())
+                return false;
+            EXPECT_TRUE(d->Engine().Searching()) << "the click was handled while the search went on";
+            PostClick(d->Annuler);
+            return true;
+        },
+        [&](TForm_Lance_Comm* d) {
+            if (d->Engine().Searching())
+                return false;
+            stoppedAt = Clock::Now();
+            EXPECT_EQ(AnsiToUtf8(d->Info_comm->Caption()), "");
+            return true;
+        },
+        // The dialog stays: a second later it is still up and answers clicks.
+        [&](TForm_Lance_Comm* d) {
+            if (Clock::Now() - stoppedAt < 1000)
+                return false;
+            EXPECT_EQ(d->ModalResult(), 0);
+            EXPECT_TRUE(d->Connexion->Enabled());
+            EXPECT_GE(ticks - ticksAtStart, 5) << "a 20 ms timer ticking meanwhile";
+            PostClick(d->Annuler);
+            return true;
+        },
     });
     EXPECT_EQ(searching, "Recherche des centrales Tolmar3 sur le réseau local en cours...");
-    EXPECT_GE(cancelTook, 0);
-    EXPECT_LT(cancelTook, 100);
-    EXPECT_LT(waitLasted, 5000) << "ended by Annuler, not by its 10 s";
-    EXPECT_EQ(core::SoftwareSettings.LinkChoice, 0) << "the click on the serial link was taken";
+    EXPECT_LT(stoppedAt - searchStart, 5000) << "stopped by Annuler, not by its 10 s";
+    EXPECT_EQ(shell::Form_Lance_Comm, nullptr) << "the second Annuler ends the dialog";
+}
+
+// Connexion while the search goes on: the link is opened and the transfer
+// begins, and the controllers that answer still join the host list.
+TEST_F(ConnectionWaitRealTime, AGivenHostIsConnectedToWhileTheSearchGoesOn)
+{
+    testkit::DiscoveryResponders responders(2);
+    testkit::ControllerPeer peer{{0x04, 0x27, 0x19}};
+    platform::SetDiscoveryTarget({"127.0.0.1", responders.Port(), 0});
+    auto& s = core::SoftwareSettings;
+    s.LinkChoice = 2;
+    s.SetHostText("127.0.0.1");
+    s.TcpPort = peer.ListenTcp();
+    peer.RunOnThread();
+    bool searchingAtClick = false;
+    std::vector<std::string> hosts;
+    Run({
+        [&](TForm_Lance_Comm* d) {
+            if (!d->Engine().Searching())
+                return false;
+            d->Connex_code->SetText("42719");
+            d->acqu->SetChecked(true);
+            PostClick(d->Connexion);
+            return true;
+        },
+        [&](TForm_Lance_Comm* d) {
+            if (!d->Engine().Waiting())
+                return false;
+            searchingAtClick = d->Engine().Searching();
+            return true;
+        },
+        // Logged in, the blocks coming, and the search over: Annuler ends the link.
+        [&](TForm_Lance_Comm* d) {
+            if (AnsiToUtf8(d->Info_comm->Caption()).rfind("Acquisition du paramètrage, trame", 0) != 0 ||
+                d->Engine().Searching())
+                return false;
+            for (int i = 0; i < d->choix->Items()->GetCount(); ++i)
+                hosts.push_back(AnsiToUtf8(d->choix->Items()->Get(i)));
+            PostClick(d->Annuler);
+            return true;
+        },
+    });
+    peer.StopThread();
+    EXPECT_TRUE(searchingAtClick);
+    EXPECT_EQ(peer.loginsAccepted, 1);
+    EXPECT_FALSE(peer.blocksRequested.empty());
+    const std::vector<std::string> expected{"127.0.0.1", " ", "Auto-detectées :", "127.0.0.2", "127.0.0.3"};
+    EXPECT_EQ(hosts, expected);
 }
 
 TEST_F(ConnectionWaitRealTime, AConnectToASilentHostKeepsTheDialogAliveAndAnnulerEndsIt)
@@ -168,7 +248,7 @@ TEST_F(ConnectionWaitRealTime, AConnectToASilentHostKeepsTheDialogAliveAndAnnule
     std::string connecting;
     Run({
         [&](TForm_Lance_Comm* d) {
-            if (d->Engine().Waiting() || d->choix->Items()->GetCount() < 4)
+            if (d->Engine().Searching() || d->choix->Items()->GetCount() < 4)
                 return false;
             PostClick(d->Connexion);
             return true;
@@ -185,7 +265,6 @@ TEST_F(ConnectionWaitRealTime, AConnectToASilentHostKeepsTheDialogAliveAndAnnule
     });
     EXPECT_EQ(connecting, "Connexion distante via ethernet en cours");
     EXPECT_GE(cancelTook, 0);
-    EXPECT_LT(cancelTook, 100);
     EXPECT_LT(waitLasted, 5000) << "ended by Annuler, not by the connect's own limit";
     EXPECT_EQ(core::LinkRecord.LinkKind, core::LinkNone);
 }

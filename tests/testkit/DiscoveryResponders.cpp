@@ -56,12 +56,26 @@ std::vector<std::string> DiscoveryResponders::Addresses() const
     return out;
 }
 
-int DiscoveryResponders::WaitForQueries(int n) const
+namespace {
+
+int waitForCount(const std::atomic<int>& count, int n)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (queries_ < n && std::chrono::steady_clock::now() < deadline)
+    while (count < n && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return queries_;
+    return count;
+}
+
+} // namespace
+
+int DiscoveryResponders::WaitForQueries(int n) const
+{
+    return waitForCount(queries_, n);
+}
+
+int DiscoveryResponders::WaitForAnswered(int n) const
+{
+    return waitForCount(answered_, n);
 }
 
 void DiscoveryResponders::run()
@@ -82,6 +96,7 @@ void DiscoveryResponders::run()
         const unsigned char answer[8] = {0x00, 0x00, 0x00, 0xF7, 0x01, 0x02, 0x03, 0x04};
         for (int fd : responders_)
             ::sendto(fd, answer, sizeof answer, 0, reinterpret_cast<sockaddr*>(&from), len);
+        ++answered_;
     }
 }
 

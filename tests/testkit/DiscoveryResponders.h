@@ -1,8 +1,8 @@
 #pragma once
 // Controllers answering the discovery query on loopback: a listener on
 // 127.0.0.1 takes the query, and each responder answers it from its own
-// address 127.0.0.2, 127.0.0.3, ... They run in a thread of their own, since
-// the discovery blocks while it waits.
+// address 127.0.0.2, 127.0.0.3, ... They run in a thread of their own, as
+// controllers answer on their own time.
 
 #include <atomic>
 #include <cstdint>
@@ -28,6 +28,9 @@ public:
     // time: the responders' thread takes a query on its own time, and when
     // nobody answers the discovery returns without waiting for it.
     int WaitForQueries(int n) const;
+    // The same for the queries answered: once their answers have all been
+    // sent (on loopback they are then waiting at the searcher's socket).
+    int WaitForAnswered(int n) const;
 
 private:
     void run();
@@ -37,6 +40,7 @@ private:
     std::vector<int> responders_;
     std::atomic<bool> stop_{false};
     std::atomic<int> queries_{0};
+    std::atomic<int> answered_{0};
     std::thread thread_;
 };
 
