@@ -1,7 +1,8 @@
 #include "core/supervision/CameraPreview.h"
 
 #include "core/install/NetworkSettings.h"
-#include "platform/sys/FileWrite.h"
+
+#include <utility>
 
 namespace core {
 
@@ -112,16 +113,12 @@ void CameraPreview::Refresh()
     // file could be written: the file is for whoever looks at it, never read back.
     if (!screen_.ShowPicture(body))
         screen_.ClearPicture();
-    const AnsiString file = SnapshotFileName(*address);
-    if (platform::WriteFileWhole(file, body)) {
-        snapshotWarned_ = false;
-        return;
-    }
     // Said once, not at every tick, until a snapshot can be written again.
-    if (snapshotWarned_)
-        return;
-    snapshotWarned_ = true;
-    screen_.Message(platform::Utf8ToAnsi(kSnapshotNotWrittenMessage) + file + ".");
+    const AnsiString said = WriteSnapshot(*address, body);
+    if (said.empty())
+        snapshotWarned_ = false;
+    else if (!std::exchange(snapshotWarned_, true))
+        screen_.Message(said);
 }
 
 } // namespace core

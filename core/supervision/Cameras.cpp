@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace core {
 namespace {
@@ -35,6 +36,14 @@ bool OutputOn(const StatusPagesType& pages, int o)
 
 const char* const kCameraAuthenticationMessage = "Veuillez renseigner les paramètres d'authentification de la caméra";
 const char* const kSnapshotNotWrittenMessage = "Impossible d'enregistrer l'image de la caméra dans le fichier ";
+
+AnsiString WriteSnapshot(const CameraAddress& address, const std::vector<std::uint8_t>& jpeg)
+{
+    const AnsiString file = SnapshotFileName(address);
+    if (platform::WriteFileWhole(file, jpeg))
+        return {};
+    return platform::Utf8ToAnsi(kSnapshotNotWrittenMessage) + file + ".";
+}
 
 bool CameraConfigured(const std::uint8_t* image, int index)
 {
@@ -101,6 +110,7 @@ CameraTab::~CameraTab()
 void CameraTab::TabShown()
 {
     latches_.fill(false);
+    snapshotTold_ = false;
 }
 
 void CameraTab::ThumbnailTick(bool exploitationChosen)
@@ -150,13 +160,18 @@ bool CameraTab::fetchPicture(int channel, int camera, const CameraAddress& addre
     // A zoom view opened during the wait leaves the thumbnails empty.
     if (channel != kZoomChannel && zoomOpen_)
         return true;
-    // The snapshot file is written whole under its final name; the picture
-    // is shown from this camera's own bytes, never read back from a file
-    // that another camera at the same address may have written.
-    const std::string name = SnapshotFileName(address);
-    if (!platform::WriteFileWhole(name, body) || !screen_.ShowPicture(channel, body))
+    // The picture is shown from this camera's own bytes, whether or not its
+    // snapshot file could be written, never read back from a file that
+    // another camera at the same address may have written.
+    if (!screen_.ShowPicture(channel, body))
         screen_.ClearPicture(channel);
-    return true;
+    // A snapshot that cannot be written is said once while the tab is on
+    // view, not for each camera at every tick.
+    const AnsiString said = WriteSnapshot(address, body);
+    if (said.empty() || std::exchange(snapshotTold_, true))
+        return true;
+    screen_.Message(said);
+    return *alive;
 }
 
 void CameraTab::RefreshCameraImages()

@@ -49,6 +49,9 @@ AnsiString CameraUrl(const CameraAddress& address, std::string_view pathAndQuery
 AnsiString SnapshotFileName(const CameraAddress& address);
 // Said once when the snapshot file cannot be written; the picture is still shown.
 extern const char* const kSnapshotNotWrittenMessage;
+// Writes a picture's snapshot file whole; empty when written, else the
+// message that says it could not be.
+AnsiString WriteSnapshot(const CameraAddress& address, const std::vector<std::uint8_t>& jpeg);
 
 enum class PtzCommand { Up, Down, Right, Left, Home, ZoomIn, ZoomOut };
 const char* PtzPath(PtzCommand command);
@@ -139,6 +142,7 @@ private:
     std::array<bool, kCameras> latches_{};
     int refreshing_ = 0; // a refresh waiting: ticks meanwhile start none
     bool ptzUnderWay_ = false;
+    bool snapshotTold_ = false; // the user knows a snapshot file cannot be written
 };
 
 } // namespace core

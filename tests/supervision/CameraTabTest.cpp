@@ -219,6 +219,35 @@ TEST(CameraTabRealTime, FailuresSilenceTheirChannelUntilThePageIsChosenAgain)
         EXPECT_EQ(m.find("faux"), std::string::npos);
 }
 
+// Snapshot files that cannot be written (their names taken by folders):
+// every thumbnail and the zoom view still show their cameras' pictures,
+// and the user is told once while the tab is on view, not for each camera
+// at every tick; shown again, the tab tells again.
+TEST(CameraTabRealTime, SnapshotsThatCannotBeWrittenAreShownAndSaidOnce)
+{
+    CameraRig rig;
+    for (int c = 0; c < kCameras; ++c)
+        std::filesystem::create_directory(rig.dir.File("127.0.0.1-" + std::to_string(rig.server.Port(c)) + ".jpg"));
+    rig.tab->RefreshCameraImages();
+    rig.tab->RefreshCameraImages();
+    for (int c = 1; c <= kCameras; ++c)
+        EXPECT_EQ(rig.screen.Width(c), 15 + c) << c;
+    const std::string file = "127.0.0.1-" + std::to_string(rig.server.Port(0)) + ".jpg";
+    EXPECT_EQ(rig.screen.messages, (std::vector<std::string>{
+                                       "Impossible d'enregistrer l'image de la caméra dans le fichier " + file + "."}));
+    EXPECT_EQ(rig.httpOk, (std::array<std::int32_t, 7>{1, 1, 1, 1, 1, 1, 1}));
+
+    rig.tab->ThumbnailClick(1);
+    rig.tab->RefreshZoomImage();
+    EXPECT_EQ(rig.screen.Width(kZoomChannel), 17);
+    EXPECT_EQ(rig.screen.messages.size(), 1u);
+    rig.tab->CloseZoom();
+
+    rig.tab->TabShown();
+    rig.tab->RefreshCameraImages();
+    EXPECT_EQ(rig.screen.messages.size(), 2u);
+}
+
 TEST(CameraTabRealTime, ZoomViewAndPanTiltZoomCommands)
 {
     CameraRig rig;
