@@ -35,14 +35,7 @@ constexpr CalendarFlag kCalendarFlags[] = {
 
 // Radios: the value each writes, and for the program families the
 // not-processed bit beside the processed one.
-struct CalendarChoice {
-    const char* radio;
-    core::BitField field;
-    unsigned value;
-    core::BitField second = {0, 0, 0}; // none when its width is 0
-    unsigned secondValue = 0;
-};
-constexpr CalendarChoice kCalendarChoices[] = {
+constexpr core::RadioChoice kCalendarChoices[] = {
     {"Non_mode", cal::Mode, 0},
     {"Hiver", cal::Mode, 1},
     {"Ete", cal::Mode, 2},
@@ -60,16 +53,6 @@ constexpr CalendarChoice kCalendarChoices[] = {
     {"Prog_En_Hors_non_traite", cal::ProgramProcessed(PF::Arming), 0, cal::ProgramNotProcessed(PF::Arming), 1},
     {"Prog_En_Hors_inch", cal::ProgramProcessed(PF::Arming), 0, cal::ProgramNotProcessed(PF::Arming), 0},
 };
-
-// Whether the record holds what the radio writes; a program family's
-// radio, whether its two bits show it (both set show "processed").
-bool CommandHolds(const core::RecordView& r, const CalendarChoice& c)
-{
-    if (c.second.width == 0)
-        return r.Get(c.field) == c.value;
-    return core::scenario::ShownProcessing(r.Test(c.field), r.Test(c.second)) ==
-           core::scenario::ShownProcessing(c.value != 0, c.secondValue != 0);
-}
 
 } // namespace
 
@@ -115,7 +98,7 @@ void TForm_Util_Calend::DefinePublished(TPublisher<TForm_Util_Calend>& p)
         .Handler("FormMouseMove", &T::FormMouseMove);
     for (const CalendarFlag& f : kCalendarFlags)
         p.Handler((std::string(f.box) + "Click").c_str(), &T::FlagClick);
-    for (const CalendarChoice& c : kCalendarChoices)
+    for (const core::RadioChoice& c : kCalendarChoices)
         p.Handler((std::string(c.radio) + "Click").c_str(), &T::FlagClick);
 }
 
@@ -167,8 +150,8 @@ void TForm_Util_Calend::Select_commandeClick(TObject*)
         c->SetEnabled(true);
     for (TWinControl* c : std::initializer_list<TWinControl*>{Date_commande, Heure_commande, scenario_calendrier})
         c->SetColor(clWindow);
-    for (const CalendarChoice& c : kCalendarChoices)
-        if (CommandHolds(r, c))
+    for (const core::RadioChoice& c : kCalendarChoices)
+        if (c.ShownBy(r))
             Control<TRadioButton>(c.radio)->SetChecked(true);
     const bool upper = r.Test(cal::UserBank);
     (upper ? radio2 : radio1)->SetChecked(true);
@@ -202,13 +185,9 @@ void TForm_Util_Calend::FlagClick(TObject* Sender)
     for (const CalendarFlag& f : kCalendarFlags)
         if (component->Name() == f.box)
             r.Write(f.field, static_cast<const TCheckBox*>(component)->Checked());
-    for (const CalendarChoice& c : kCalendarChoices) {
-        if (component->Name() != c.radio || !static_cast<const TRadioButton*>(component)->Checked())
-            continue;
-        r.Set(c.field, c.value);
-        if (c.second.width != 0)
-            r.Set(c.second, c.secondValue);
-    }
+    for (const core::RadioChoice& c : kCalendarChoices)
+        if (component->Name() == c.radio && static_cast<const TRadioButton*>(component)->Checked())
+            c.WriteTo(r);
 }
 
 void TForm_Util_Calend::scenario_calendrierClick(TObject*)

@@ -54,15 +54,8 @@ constexpr Flag kFlags[] = {
 
 // Radio buttons: the value (or two) each one writes. The radios of one
 // field are listed together, in the order the page shows them.
-struct Choice {
-    const char* radio;
-    core::BitField field;
-    unsigned value;
-    core::BitField second = {0, 0, 0}; // none when its width is 0
-    unsigned secondValue = 0;
-};
 using PF = scenario::ProgramFamily;
-constexpr Choice kChoices[] = {
+constexpr core::RadioChoice kChoices[] = {
     {"Surv_Tempo", scenario::DelayedArming, 1},
     {"Surv_Imm", scenario::DelayedArming, 0},
     {"mode_non", scenario::Mode, 0},
@@ -211,7 +204,7 @@ void TForm_Util_Scenarios::DefinePublished(TPublisher<TForm_Util_Scenarios>& p)
         .Handler("action_auxMouseMove", &T::action_auxMouseMove);
     for (const Flag& f : kFlags)
         p.Handler((std::string(f.box) + "Click").c_str(), &T::FlagClick);
-    for (const Choice& c : kChoices)
+    for (const core::RadioChoice& c : kChoices)
         p.Handler((std::string(c.radio) + "Click").c_str(), &T::ChoiceClick);
     for (const GroupFamily& f : kGroupFamilies) {
         p.Handler((std::string(f.prefix) + "_1Click").c_str(), &T::GroupBoxClick);
@@ -329,13 +322,9 @@ void TForm_Util_Scenarios::indice_scenarioClick(TObject*)
     AsservCell->SetItemIndex(r.Test(scenario::TwilightThreshold1) ? 1 : r.Test(scenario::TwilightThreshold2) ? 2 : 0);
     // Radios: the one whose values the record holds; a processing pair
     // shows "processed" when both bits are set.
-    for (const Choice& c : kChoices) {
-        const bool match = c.second.width == 0 ? r.Get(c.field) == c.value
-                                               : scenario::ShownProcessing(r.Test(c.field), r.Test(c.second)) ==
-                                                     scenario::ShownProcessing(c.value != 0, c.secondValue != 0);
-        if (match)
+    for (const core::RadioChoice& c : kChoices)
+        if (c.ShownBy(r))
             Control<TRadioButton>(c.radio)->SetChecked(true);
-    }
     for (int z = 1; z <= core::kHeatingZones; ++z) {
         TComboBox* combo = zones[std::size_t(z - 1)];
         combo->SetColor(clWhite);
@@ -480,13 +469,9 @@ void TForm_Util_Scenarios::ChoiceClick(TObject* Sender)
     const auto* radio = dynamic_cast<const TRadioButton*>(Sender);
     if (loading_ || selected_ == kNone || !radio || !radio->Checked())
         return;
-    for (const Choice& c : kChoices) {
-        if (radio->Name() != c.radio)
-            continue;
-        Record().Set(c.field, c.value);
-        if (c.second.width != 0)
-            Record().Set(c.second, c.secondValue);
-    }
+    for (const core::RadioChoice& c : kChoices)
+        if (radio->Name() == c.radio)
+            c.WriteTo(Record());
 }
 
 void TForm_Util_Scenarios::GroupBoxClick(TObject* Sender)

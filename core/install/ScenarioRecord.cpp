@@ -73,4 +73,19 @@ platform::AnsiString ScenarioPrefix(std::size_t s)
     return ScenarioWord(s) + " [" + ScenarioName(s) + "]";
 }
 
+bool RadioChoice::ShownBy(const RecordView& r) const
+{
+    if (second.width == 0)
+        return r.Get(field) == value;
+    return scenario::ShownProcessing(r.Test(field), r.Test(second)) ==
+           scenario::ShownProcessing(value != 0, secondValue != 0);
+}
+
+void RadioChoice::WriteTo(const RecordView& r) const
+{
+    r.Set(field, value);
+    if (second.width != 0)
+        r.Set(second, secondValue);
+}
+
 } // namespace core

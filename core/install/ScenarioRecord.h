@@ -105,6 +105,21 @@ inline constexpr unsigned kMinLaunchDelay = 2;
 inline constexpr unsigned kForcedOffFunctions = 5;
 } // namespace scenario
 
+// A radio of the scenario and calendar pages: checked, it writes `value`
+// into `field` and, for a program family's pair, `secondValue` into
+// `second`. The record shows it when it holds its value; a pair shows what
+// its two bits show (ShownProcessing: both set show "processed").
+struct RadioChoice {
+    const char* radio;
+    BitField field;
+    unsigned value;
+    BitField second = {0, 0, 0}; // none when its width is 0
+    unsigned secondValue = 0;
+
+    bool ShownBy(const RecordView& r) const;
+    void WriteTo(const RecordView& r) const;
+};
+
 // Whether scenario s (1-48) has the zones' OFF forcing in place of a
 // delayed launch.
 constexpr bool HasZoneForcing(int s)

@@ -1,8 +1,6 @@
 #include "platform/sys/UdpDiscovery.h"
 
-#include "platform/sys/Clock.h"
 #include "platform/sys/IoRetry.h"
-#include "platform/sys/MessageWait.h"
 
 #include <cstdlib>
 
@@ -79,25 +77,6 @@ bool TakeDiscoveryAnswer(int fd, std::uint32_t& address)
         return false;
     address = from.sin_addr.s_addr;
     return true;
-}
-
-std::vector<std::uint32_t> DiscoverControllers(const DiscoveryTarget& target, std::size_t maxHosts,
-                                               std::int64_t firstWait, std::int64_t nextWait,
-                                               const std::function<bool()>& cancelled)
-{
-    std::vector<std::uint32_t> hosts;
-    const int fd = SendDiscoveryQuery(target);
-    if (fd < 0)
-        return hosts;
-    Millis wait = firstWait;
-    std::uint32_t address = 0;
-    while (hosts.size() < maxHosts && PumpUntilReady(fd, WaitFor::Readable, wait, cancelled) == WaitEnd::Ready &&
-           TakeDiscoveryAnswer(fd, address)) {
-        hosts.push_back(address);
-        wait = nextWait;
-    }
-    ::close(fd);
-    return hosts;
 }
 
 } // namespace platform

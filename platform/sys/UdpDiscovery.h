@@ -1,12 +1,10 @@
 #pragma once
 // Discovery of controllers on the local network: one UDP query, then every
-// answer until the line stays quiet. The waits go through the clock.
+// answer until the line stays quiet. The caller waits in its own way
+// (core::ControllerSearch, beside the connection dialog).
 
-#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -26,20 +24,10 @@ void SetDiscoveryTarget(const DiscoveryTarget& target);
 // The four bytes of the query.
 inline constexpr unsigned char kDiscoveryQuery[4] = {0x00, 0x00, 0x00, 0xF6};
 
-// Sends the query and gathers the source addresses (network order) of the
-// answers: the first wait lasts up to firstWait ms, each further one up to
-// nextWait ms. At most maxHosts are kept; an empty list when the socket
-// cannot be made. The waits run the message loop (PumpUntilReady): the
-// windows stay alive, and cancelled, when it says so, ends the search with
-// the answers found so far.
-std::vector<std::uint32_t> DiscoverControllers(const DiscoveryTarget& target, std::size_t maxHosts,
-                                               std::int64_t firstWait = 10000, std::int64_t nextWait = 1000,
-                                               const std::function<bool()>& cancelled = {});
-
-// The same search for a caller that waits in its own way: a socket bound as
-// DiscoverControllers binds it, with the query sent (-1 when it cannot be
-// made; the caller closes it), and one answer taken without waiting: its
-// source address (network order), false when none is there.
+// A UDP socket bound to the target's local port, with the query sent to it;
+// -1 when it cannot be made (the caller closes it). Then one answer taken
+// without waiting: its source address (network order), false when none is
+// there.
 int SendDiscoveryQuery(const DiscoveryTarget& target);
 bool TakeDiscoveryAnswer(int fd, std::uint32_t& address);
 

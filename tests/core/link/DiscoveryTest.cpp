@@ -92,7 +92,13 @@ TEST(Discovery, AnnulerStopsTheSearchAndTheDialogStays)
 TEST(Discovery, AnUnusableTargetGivesAnEmptyList)
 {
     testkit::VirtualClock clock;
-    EXPECT_TRUE(platform::DiscoverControllers({"not an address", 30718, 0}, 16).empty());
+    std::vector<std::uint32_t> found;
+    int ended = 0;
+    ControllerSearch search([&](std::uint32_t a) { found.push_back(a); }, [&] { ++ended; });
+    search.Start({"not an address", 30718, 0}, 16, 10000, 1000);
+    EXPECT_FALSE(search.Running());
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(found.empty());
     EXPECT_EQ(clock.Now(), 0);
 }
 
