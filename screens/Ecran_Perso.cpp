@@ -191,18 +191,13 @@ void TForm_Ecran_Perso::FormCreate(TObject*)
         }
 
     const bool live = supervision::Form_Exploitation && Engaged();
-    if (live)
-        SetScreenMode(true);
-    else
-        Ver->SetChecked(r.Locked());
-    SetScreenMode(Record().Locked());
     ShowMiniThumbnails();
     FillLaunchLists();
     const bool mayEdit = core::ScreensEditable();
     Ver->SetEnabled(mayEdit);
-    const bool locked = !(mayEdit && !Record().Locked());
-    Ver->SetChecked(locked);
-    SetScreenMode(locked);
+    // Live, or to a user who may not edit, the screen shows locked; the
+    // record keeps its own lock, which only that user's click on Ver changes.
+    ShowLock(live || !mayEdit || Record().Locked());
     if (live)
         StartLiveDisplay();
 }
@@ -337,9 +332,17 @@ void TForm_Ecran_Perso::ShowWindOrUv(bool locked)
     }
 }
 
+void TForm_Ecran_Perso::ShowLock(bool locked)
+{
+    showingLock_ = true;
+    Ver->SetChecked(locked);
+    showingLock_ = false;
+    SetScreenMode(locked);
+}
+
 void TForm_Ecran_Perso::SetScreenMode(bool locked)
 {
-    Record().SetLocked(locked);
+    locked_ = locked;
     for (TImage* icon : icons_)
         icon->SetDragMode(locked ? dmManual : dmAutomatic);
     biblio1->SetVisible(!locked);
@@ -584,6 +587,10 @@ void TForm_Ecran_Perso::NomPageChange(TObject*)
 
 void TForm_Ecran_Perso::VerClick(TObject*)
 {
+    if (showingLock_)
+        return;
+    if (core::ScreensEditable())
+        Record().SetLocked(Ver->Checked());
     SetScreenMode(Ver->Checked());
 }
 

@@ -88,6 +88,8 @@ public:
     void ToutesClick(platform::TObject* Sender);
     void NomPageChange(platform::TObject* Sender);
     void VerClick(platform::TObject* Sender);
+    // Shows the screen locked (operation) or open to editing; the record's
+    // lock is not changed by it.
     void SetScreenMode(bool locked);
 
     // ---- Background, colours, texts and navigation
@@ -158,6 +160,8 @@ private:
     void ShowNewestLine();
     void ApplyLiveViews(const core::ControlViews& views);
     void ShowWindOrUv(bool locked);
+    // Ver ticked as the mode shown, without taking it for the user's click.
+    void ShowLock(bool locked);
     bool ChangeBackground(const std::string& path, bool dropped);
     void ShowInfo(const platform::AnsiString& text) const;
     platform::TImage* IconOf(platform::TObject* sender) const;
@@ -172,6 +176,8 @@ private:
     std::vector<int> relationTable_;
     const void* armedKind_ = nullptr;
     int slot_ = 0;
+    bool locked_ = false;      // the mode shown
+    bool showingLock_ = false; // Ver is being set, not clicked
     bool dragIdle_ = true;
     bool picturePassed_ = false;
     int iconUnderMouse_ = -1;

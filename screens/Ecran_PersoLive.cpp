@@ -103,7 +103,7 @@ void TForm_Ecran_Perso::Image1Click(TObject* Sender)
     if (!icon)
         return;
     const int k = icon->Tag();
-    const core::IconClick click = core::ClickIcon(Record(), k);
+    const core::IconClick click = core::ClickIcon(Record(), k, locked_);
     if (click.showState >= 0) {
         TBitmap b;
         if (resources::LoadProgramPicture(&b, Record().Item(k).Picture(click.showState)))
@@ -161,7 +161,7 @@ void TForm_Ecran_Perso::EnsembleClick(TObject* Sender)
 
 void TForm_Ecran_Perso::Select_ScenarioClick(TObject*)
 {
-    core::LaunchScenario(Record(), Select_Scenario->ItemIndex());
+    core::LaunchScenario(Select_Scenario->ItemIndex(), locked_);
 }
 
 void TForm_Ecran_Perso::Commande_X10Click(TObject*)

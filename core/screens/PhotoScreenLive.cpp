@@ -145,10 +145,10 @@ int IconWithInputRelation(PhotoScreenRecord record, int code)
     return -1;
 }
 
-IconClick ClickIcon(PhotoScreenRecord record, int icon)
+IconClick ClickIcon(PhotoScreenRecord record, int icon, bool shownLocked)
 {
     IconClick out;
-    if (!record.Locked() || !ScreenLinkEngaged() || icon < 0 || icon >= kScreenIcons || !record.Item(icon).Used())
+    if (!shownLocked || !ScreenLinkEngaged() || icon < 0 || icon >= kScreenIcons || !record.Item(icon).Used())
         return out;
     const PhotoScreenItem item = record.Item(icon);
     const int r1 = item.InputRelation();
@@ -212,9 +212,9 @@ bool PostZoneMenuCycle(int zone, int tag)
     return tag >= 0 && tag <= 7 && PostZoneFromCombo(zone, 4 + tag);
 }
 
-bool LaunchScenario(PhotoScreenRecord record, int row)
+bool LaunchScenario(int row, bool shownLocked)
 {
-    return record.Locked() && ScreenLinkEngaged() && PostScenario(row);
+    return shownLocked && ScreenLinkEngaged() && PostScenario(row);
 }
 
 bool LaunchX10Command(int row)

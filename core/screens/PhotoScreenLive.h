@@ -48,14 +48,15 @@ private:
 int IconWithInputRelation(PhotoScreenRecord record, int code);
 
 // An icon click in operation: posts the icon's command when the screen is
-// locked and real-time operation engaged, and answers what the screen does
-// besides.
+// shown locked and real-time operation engaged, and answers what the screen
+// does besides. The mode shown, not the record's lock: a user who may not
+// edit sees every screen locked.
 struct IconClick {
     bool posted = false;
     int showState = -1; // the icon now shows this state's picture
     int zoneMenu = 0;   // 1-8: the zone menu opens for that zone
 };
-IconClick ClickIcon(PhotoScreenRecord record, int icon);
+IconClick ClickIcon(PhotoScreenRecord record, int icon, bool shownLocked);
 
 // The zone menu's ticks for zone z, from its mode in status page 1.
 struct ZoneMenuTicks {
@@ -68,8 +69,8 @@ bool PostZoneMenuMode(int zone, int tag);
 bool PostZoneMenuCycle(int zone, int tag);
 
 // The launch lists: row 0 none, n the scenario or X10 command n. The
-// scenario list posts only on a locked screen while engaged.
-bool LaunchScenario(PhotoScreenRecord record, int row);
+// scenario list posts only on a screen shown locked while engaged.
+bool LaunchScenario(int row, bool shownLocked);
 bool LaunchX10Command(int row);
 
 // The rows of the launch lists.

@@ -150,7 +150,7 @@ void Operate(const std::uint8_t* op)
     case 8: {
         core::LinkRecord.Phase = core::PhaseEngaged;
         r.SetLocked(true);
-        const core::IconClick click = core::ClickIcon(r, op[2] % 21);
+        const core::IconClick click = core::ClickIcon(r, op[2] % 21, true);
         if (click.zoneMenu)
             (void)core::PostZoneMenuCycle(click.zoneMenu, op[3] % 9);
         core::ResetSupervisionRecord();

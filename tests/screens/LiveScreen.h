@@ -44,13 +44,14 @@ protected:
     }
 
 public:
-    // The screen of slot 0, locked, written to the file before the overview reads it.
-    static void WriteScreen()
+    // The screen of slot 0, locked unless told, written to the file before
+    // the overview reads it.
+    static void WriteScreen(bool locked = true)
     {
         core::InitNewScreenRecord(0, 1);
         const core::PhotoScreenRecord r = core::ScreenRecord(0);
         r.SetName("Maison");
-        r.SetLocked(true);
+        r.SetLocked(locked);
         for (std::size_t k = 0; k < std::size(kIcons); ++k) {
             const core::PhotoScreenItem item = r.Item(int(k));
             const core::PaletteKind& kind = *core::FindPaletteKind(kIcons[k].tag);

@@ -113,6 +113,48 @@ TEST_F(PhotoScreensLive, EveryIconFollowsThePagesAndItsClicksReachTheController)
         EXPECT_NE(live.rig.peer.requests[i][2], core::ReqOutputStates);
 }
 
+// An unlocked screen opened while engaged shows locked and its icons
+// command, whether or not the user may edit; showing it so stores nothing.
+TEST_F(PhotoScreensLive, AnUnlockedScreenOperatesLiveAndStaysUnlocked)
+{
+    testkit::EngagedSupervision live(main);
+    PrepareImage();
+    SetPages(live.rig.peer);
+    WriteScreen(false);
+    auto* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    std::vector<std::uint8_t> outputs(core::kOutputStatesSize + 1, 0);
+    outputs[0] = core::ReqOutputStates;
+    outputs[1 + 20] = 0x01;
+    for (const std::uint8_t rights : {0x02, 0x03}) {
+        SCOPED_TRACE(rights == 0x02 ? "without the edit right" : "with it");
+        core::CurrentRights.Screens = rights;
+        Click(overview->Thumbnail(0), 20, 20);
+        auto* screen = Screen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->Ver->Checked());
+        EXPECT_FALSE(screen->biblio1->Visible());
+        EXPECT_FALSE(screen->Record().Locked());
+        // The lamp, once the pages show it on, asks for "Auto OFF" on output 7.
+        ASSERT_TRUE(live.rig.RunUntil(
+            [&] {
+                platform::Application->ProcessMessages();
+                return screen->Record().Item(1).CurrentState() == 1;
+            },
+            20'000));
+        const auto before = std::ptrdiff_t(live.rig.peer.requests.size());
+        Click(screen->Icon(1));
+        EXPECT_TRUE(live.rig.RunUntil(
+            [&] {
+                const auto& sent = live.rig.peer.requests;
+                return std::find(sent.begin() + before, sent.end(), suptest::Frame(outputs)) != sent.end();
+            },
+            5000));
+        CloseScreen();
+        EXPECT_EQ(RecordBytes(0).at(184), 0);
+    }
+}
+
 TEST_F(PhotoScreensLive, TheZoneMenuTicksTheZonesModeAndTheSeasonAndPostsTheChoice)
 {
     testkit::EngagedSupervision live(main);

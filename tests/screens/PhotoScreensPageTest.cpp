@@ -377,6 +377,36 @@ TEST_F(PhotoScreens, WithoutTheEditRightNoScreenChanges)
     EXPECT_EQ(Images(), images);
 }
 
+// A user without the edit right sees an unlocked screen locked, and only
+// sees it so: closing it writes the screen as it was, and the installer
+// finds it open to editing again.
+TEST_F(PhotoScreens, AViewerWithoutTheEditRightLeavesTheLockAsStored)
+{
+    OpenOverview();
+    auto* screen = NewScreen("");
+    Place(screen, "therm11", 0, 100, 100);
+    ASSERT_FALSE(screen->Ver->Checked());
+    CloseScreen();
+    const std::vector<std::uint8_t> file = FileBytes();
+    ASSERT_EQ(RecordBytes(0).at(184), 0);
+
+    // Each user as the overview opens it for him: what the screen shows,
+    // and the file once it has closed.
+    for (const bool mayEdit : {false, true}) {
+        SCOPED_TRACE(mayEdit ? "with the edit right" : "without it");
+        core::CurrentRights.Screens = mayEdit ? 0x03 : 0x02;
+        Click(Overview()->Thumbnail(0), 20, 20);
+        screen = Screen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->Ver->Checked(), !mayEdit);
+        EXPECT_EQ(screen->Ver->Enabled(), mayEdit);
+        EXPECT_EQ(screen->biblio1->Visible(), mayEdit);
+        EXPECT_FALSE(screen->Record().Locked());
+        CloseScreen();
+        EXPECT_EQ(FileBytes(), file);
+    }
+}
+
 // The value captions draw their text and nothing else: while editing, no
 // white box stands under the thermometers and the anemometer or after the
 // "/" beside a technical input's LED; each keeps its size, so that it can

@@ -148,7 +148,7 @@ TEST(PhotoScreenLive, ClicksPostTheIconsCommands)
         SCOPED_TRACE(k.name);
         Live f;
         Place(f.r, k.tag, k.code).SetCurrentState(k.state);
-        const IconClick click = ClickIcon(f.r, 0);
+        const IconClick click = ClickIcon(f.r, 0, true);
         EXPECT_EQ(click.showState, k.showState);
         EXPECT_EQ(click.zoneMenu, k.zoneMenu);
         EXPECT_EQ(Supervision.RequestByte, k.request);
@@ -165,12 +165,11 @@ TEST(PhotoScreenLive, ClicksDoNothingInEditModeOrUnengaged)
     for (int variant = 0; variant < 2; ++variant) {
         Live f;
         Place(f.r, 2, 199).SetCurrentState(1);
-        if (variant == 0)
-            f.r.SetLocked(false);
-        else
+        const bool shownLocked = variant != 0;
+        if (variant == 1)
             LinkRecord.Phase = PhaseIdle;
-        EXPECT_FALSE(ClickIcon(f.r, 0).posted);
-        EXPECT_FALSE(LaunchScenario(f.r, 3));
+        EXPECT_FALSE(ClickIcon(f.r, 0, shownLocked).posted);
+        EXPECT_FALSE(LaunchScenario(3, shownLocked));
         EXPECT_EQ(Supervision.RequestByte, 0);
     }
 }
@@ -201,10 +200,10 @@ TEST(PhotoScreenLive, ZoneMenuTicksAndPostsAsThePlansPopupDoes)
 TEST(PhotoScreenLive, LaunchListsFollowTheirGuards)
 {
     Live f;
-    EXPECT_TRUE(LaunchScenario(f.r, 5));
+    EXPECT_TRUE(LaunchScenario(5, true));
     EXPECT_EQ(Supervision.CommandBlock.Scenario, 5);
     Supervision.GuardMask = GuardScenario;
-    EXPECT_FALSE(LaunchScenario(f.r, 6));
+    EXPECT_FALSE(LaunchScenario(6, true));
     EXPECT_EQ(Supervision.CommandBlock.Scenario, 5);
     EXPECT_TRUE(LaunchX10Command(32));
     Supervision.GuardMask = GuardX10;
