@@ -187,8 +187,7 @@ void ConnectionEngine::CloseBox()
 {
     auto& r = LinkRecord;
     cancelWait_ = waiting_;
-    searchPending_ = false;
-    search_.Stop();
+    StopSearch();
     if (r.LinkKind != LinkNone && !Timer_fin_comm.Running())
         Disconnect(); // the end byte, as the Annuler button sends it
     // No end timer will run for a window that is going: the link is closed now.
@@ -208,6 +207,7 @@ void ConnectionEngine::Connex_localeClick()
         return;
     parameters_.LinkChoice = SoftwareSettings.LinkChoice = 0;
     LinkRecord.LoginAccepted = 0;
+    StopSearch();
 }
 
 void ConnectionEngine::Connex_distanteClick()
@@ -216,6 +216,7 @@ void ConnectionEngine::Connex_distanteClick()
         return;
     parameters_.LinkChoice = SoftwareSettings.LinkChoice = 1;
     LinkRecord.LoginAccepted = 0;
+    StopSearch();
 }
 
 void ConnectionEngine::Connex_ipClick()
@@ -347,6 +348,12 @@ void ConnectionEngine::Button1Click()
         return;
     cancelWait_ = waiting_;
     Disconnect();
+}
+
+void ConnectionEngine::StopSearch()
+{
+    searchPending_ = false;
+    search_.Stop();
 }
 
 void ConnectionEngine::FillControllerList()

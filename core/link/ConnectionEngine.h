@@ -133,7 +133,8 @@ public:
     // works on is ended at once, and the image stays as it was.
     void CloseBox();
 
-    // Choices; each is kept in SoftwareSettings as well.
+    // Choices; each is kept in SoftwareSettings as well. Leaving TCP/IP
+    // stops the network search, which only that choice shows.
     void Connex_localeClick();
     void Connex_distanteClick();
     void Connex_ipClick();
@@ -238,6 +239,8 @@ public:
 private:
     void PrepareAction();
     void SearchEnded();
+    // Ends the network search, and the one the dialog's showing would start.
+    void StopSearch();
     // The host list: the stored host, a blank line, the heading, the controllers found.
     void FillChoixItems();
     void ResumeTransmission();

@@ -121,6 +121,49 @@ TEST_F(ConnectionChoices, ControllersFoundOnTheNetworkAndTheStoredHost)
     }
 }
 
+// Leaving TCP/IP while the network search runs stops the search and takes
+// its line away; Annuler then ends the dialog, as there is no search left
+// for it to stop.
+TEST_F(ConnectionChoices, LeavingTcpIpStopsTheSearch)
+{
+    core::SoftwareSettings.LinkChoice = 2;
+    std::vector<std::string> infos;
+    bool searchedAgain = false, stayed = false;
+    platform::Millis annulerAt = 0;
+    std::function<void()> leave, failsafe;
+    leave = [&] {
+        TForm_Lance_Comm* d = shell::Form_Lance_Comm;
+        if (!core::LinkRecord.DialogActive || !d->Engine().Searching())
+            return steps.Add(leave);
+        d->Connex_locale->SetChecked(true);
+        infos.push_back(AnsiToUtf8(d->Info_comm->Caption()));
+        EXPECT_FALSE(d->Engine().Searching()) << "Connexion locale";
+        d->Connex_ip->SetChecked(true);
+        searchedAgain = d->Engine().Searching();
+        d->Connex_distante->SetChecked(true);
+        infos.push_back(AnsiToUtf8(d->Info_comm->Caption()));
+        EXPECT_FALSE(d->Engine().Searching()) << "Connexion distante";
+        d->Annuler->Click();
+        annulerAt = platform::Clock::Now();
+        steps.Add(failsafe);
+    };
+    // A dialog still up 3 s after Annuler is closed by its close box.
+    failsafe = [&] {
+        if (platform::Clock::Now() - annulerAt < 3000)
+            return steps.Add(failsafe);
+        stayed = shell::Form_Lance_Comm != nullptr;
+        if (stayed)
+            shell::Form_Lance_Comm->Close();
+    };
+    steps.Add(leave);
+    main->ConnexionClick(nullptr);
+    EXPECT_TRUE(searchedAgain) << "TCP/IP chosen again searches again";
+    EXPECT_EQ(infos, (std::vector<std::string>{"", ""})) << "no search is shown as running";
+    EXPECT_FALSE(stayed) << "Annuler ended the dialog";
+    EXPECT_EQ(shell::Form_Lance_Comm, nullptr);
+    EXPECT_EQ(core::SoftwareSettings.LinkChoice, 1);
+}
+
 TEST_F(ConnectionChoices, PortCodeAndSettingsWrittenAtClosing)
 {
     core::SoftwareSettings.LinkChoice = 2;
