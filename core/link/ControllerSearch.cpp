@@ -2,6 +2,8 @@
 
 #include "platform/sys/SerialPort.h"
 
+#include <algorithm>
+
 namespace core {
 namespace {
 
@@ -33,6 +35,7 @@ void ControllerSearch::Start(const platform::DiscoveryTarget& target, std::size_
         return;
     }
     left_ = maxHosts;
+    seen_.clear();
     nextWait_ = nextWait;
     watch_ = platform::ReadWatches::Start(fd_, [this] { takeAnswers(); });
     poll_.Restart(kPollInterval);
@@ -52,6 +55,11 @@ void ControllerSearch::takeAnswers()
 {
     std::uint32_t address = 0;
     while (Running() && platform::TakeDiscoveryAnswer(fd_, address)) {
+        // A device that answers again is the same controller: it neither
+        // takes another place nor keeps the search going.
+        if (std::find(seen_.begin(), seen_.end(), address) != seen_.end())
+            continue;
+        seen_.push_back(address);
         --left_;
         quiet_.Restart(nextWait_);
         if (found_)

@@ -1,8 +1,9 @@
 #pragma once
 // The search for controllers on the local network, beside the connection
 // dialog rather than in front of it: the query goes out, and each controller
-// that answers is told at once, until the network stays quiet (firstWait
-// for the first answer, nextWait after each) or the search is stopped. The
+// that answers is told at once, once whatever the number of its answers,
+// until maxHosts are found, the network stays quiet (firstWait for the first
+// answer, nextWait after each new controller) or the search is stopped. The
 // answers are taken as the socket becomes readable, and on a short timer
 // where no message loop watches descriptors.
 
@@ -13,13 +14,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace core {
 
 class ControllerSearch {
 public:
-    // found: the source address (network order) of one answer; ended: the
-    // search is over, by itself or stopped.
+    // found: the source address (network order) of a controller that
+    // answered, told once; ended: the search is over, by itself or stopped.
     ControllerSearch(std::function<void(std::uint32_t address)> found, std::function<void()> ended);
     ~ControllerSearch();
     ControllerSearch(const ControllerSearch&) = delete;
@@ -41,7 +43,8 @@ private:
     std::function<void(std::uint32_t)> found_;
     std::function<void()> ended_;
     int fd_ = -1;
-    std::size_t left_ = 0; // answers still taken
+    std::size_t left_ = 0;            // controllers still taken
+    std::vector<std::uint32_t> seen_; // the addresses that answered
     platform::Millis nextWait_ = 0;
     platform::WatchHandle watch_ = 0;
     LinkTimer poll_{[this] { takeAnswers(); }};

@@ -31,7 +31,7 @@ int boundUdp(const std::string& address, std::uint16_t* port)
 
 } // namespace
 
-DiscoveryResponders::DiscoveryResponders(int count)
+DiscoveryResponders::DiscoveryResponders(int count, int repeats) : repeats_(repeats)
 {
     listener_ = boundUdp("127.0.0.1", &port_);
     for (int i = 0; i < count; ++i)
@@ -95,7 +95,8 @@ void DiscoveryResponders::run()
         // An answer much like a device server's: a type byte and a few more.
         const unsigned char answer[8] = {0x00, 0x00, 0x00, 0xF7, 0x01, 0x02, 0x03, 0x04};
         for (int fd : responders_)
-            ::sendto(fd, answer, sizeof answer, 0, reinterpret_cast<sockaddr*>(&from), len);
+            for (int i = 0; i < repeats_; ++i)
+                ::sendto(fd, answer, sizeof answer, 0, reinterpret_cast<sockaddr*>(&from), len);
         ++answered_;
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Controllers answering the discovery query on loopback: a listener on
 // 127.0.0.1 takes the query, and each responder answers it from its own
-// address 127.0.0.2, 127.0.0.3, ... They run in a thread of their own, as
-// controllers answer on their own time.
+// address 127.0.0.2, 127.0.0.3, ..., `repeats` times before the next one
+// answers (a device that answers again and again). They run in a thread of
+// their own, as controllers answer on their own time.
 
 #include <atomic>
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace testkit {
 
 class DiscoveryResponders {
 public:
-    explicit DiscoveryResponders(int count);
+    explicit DiscoveryResponders(int count, int repeats = 1);
     ~DiscoveryResponders();
     DiscoveryResponders(const DiscoveryResponders&) = delete;
     DiscoveryResponders& operator=(const DiscoveryResponders&) = delete;
@@ -38,6 +39,7 @@ private:
     int listener_ = -1;
     std::uint16_t port_ = 0;
     std::vector<int> responders_;
+    int repeats_ = 1;
     std::atomic<bool> stop_{false};
     std::atomic<int> queries_{0};
     std::atomic<int> answered_{0};

@@ -1,5 +1,6 @@
 #include "LinkRig.h"
 
+#include "platform/sys/TcpSocket.h"
 #include "testkit/DiscoveryResponders.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,44 @@ TEST(Discovery, ListsEveryControllerThatAnswers)
             EXPECT_EQ(engine.Controls().InfoComm, "") << "the line before the search is back";
             EXPECT_EQ(engine.Controls().ChoixItems, expected);
         }
+        LinkRecord.DialogActive = 0;
+    }
+}
+
+// A device that answers again and again is one controller: listed once,
+// and it neither takes the places of the controllers that answer after it
+// nor keeps the search going. The 16 places are 16 controllers.
+TEST(Discovery, EachControllerIsListedOnceAndTheLimitCountsControllers)
+{
+    const struct {
+        int controllers, repeats;
+        std::size_t listed;
+    } cases[] = {{3, 20, 3}, {17, 2, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.controllers << " controllers answering " << c.repeats << " times");
+        testkit::VirtualClock clock;
+        testkit::DiscoveryResponders responders(c.controllers, c.repeats);
+        ConnectionParameters p;
+        p.LinkChoice = 2;
+        p.Discovery = {"127.0.0.1", responders.Port(), 0};
+        ConnectionEngine engine(p);
+        engine.FormCreate();
+        engine.FormActivate();
+        ASSERT_EQ(responders.WaitForAnswered(1), 1);
+        clock.Advance(10);
+        std::vector<std::string> found;
+        for (std::uint32_t a : engine.ControllerHosts)
+            found.push_back(platform::FormatIPv4(a));
+        std::vector<std::string> expected = responders.Addresses();
+        expected.resize(c.listed);
+        EXPECT_EQ(found, expected);
+        EXPECT_EQ(engine.Controls().ChoixItems.size(), 3 + c.listed);
+        if (c.listed < 16) {
+            clock.Advance(999);
+            EXPECT_TRUE(engine.Searching()) << "1 s after the last new controller";
+            clock.Advance(1);
+        }
+        EXPECT_FALSE(engine.Searching());
         LinkRecord.DialogActive = 0;
     }
 }
