@@ -199,79 +199,85 @@ TEST_F(ScenariosPage, NamesAndTheExtendedPhoneAppMode)
 }
 
 // Every check box, radio and list of the page's one-bit and small fields,
-// each on scenario 5 with its byte first holding another value: its own
-// bits change, nothing else.
+// each on scenario 5: its own bits go from one value to the other, and the
+// rest of its byte stays as it was, all set (several controls share a byte:
+// byte 25 holds four) and all clear.
 TEST_F(ScenariosPage, EachControlWritesItsBitsOnly)
 {
     struct Case {
         const char* control;
         std::size_t byte;
-        std::uint8_t before, after;
-        int item = -1; // a list: the item chosen
+        std::uint8_t mask;          // the control's bits
+        std::uint8_t before, after; // within the mask
+        int item = -1;              // a list: the item chosen
     };
     const Case cases[] = {
-        {"memo_evts", 22, 0x00, 0x80},
-        {"RAZ_mini_Maxi", 24, 0x00, 0x80},
-        {"RAZ_cp", 23, 0x00, 0x80},
-        {"RAZ_sce_1", 30, 0x00, 0x80},
-        {"RAZ_sce_2", 30, 0x00, 0x08},
-        {"Reset", 31, 0x00, 0x20},
-        {"asserv_dif", 13, 0x00, 0x01},
-        {"Asserv_gache", 17, 0x00, 0x80},
-        {"Acquitt", 25, 0x00, 0x20},
-        {"ECS_1", 25, 0x00, 0x01},
-        {"ECS_2", 25, 0x00, 0x02},
-        {"ECS_3", 25, 0x00, 0x04},
-        {"ECS_4", 25, 0x00, 0x08},
-        {"Surv_Tempo", 25, 0x00, 0x10},
-        {"Surv_Imm", 25, 0x10, 0x00},
-        {"mode_non", 25, 0xC0, 0x00},
-        {"mode_hiver", 25, 0x00, 0x40},
-        {"mode_ete", 25, 0x00, 0x80},
-        {"mode_H_G", 25, 0x00, 0xC0},
-        {"asserv_mode_non", 31, 0xC0, 0x00},
-        {"asserv_hiver", 31, 0x00, 0x40},
-        {"asserv_ete", 31, 0x00, 0x80},
-        {"asserv_H_G", 31, 0x00, 0xC0},
-        {"En_Surv_ET", 20, 0x00, 0x80},
-        {"En_Surv_OU", 20, 0x80, 0x00},
-        {"Hors_Surv_ET", 21, 0x00, 0x80},
-        {"Hors_Surv_OU", 21, 0x80, 0x00},
-        {"Rip_al_sans_memo", 31, 0x00, 0x10},
-        {"Rip_al_avec_memo", 31, 0x10, 0x00},
-        {"Prog_aux_traite", 30, 0x00, 0x01},
-        {"Prog_aux_non_traite", 30, 0x00, 0x10},
-        {"Prog_aux_inch", 30, 0x01, 0x00},
-        {"Prog_util_traite", 30, 0x00, 0x02},
-        {"Prog_util_non_traite", 30, 0x02, 0x20},
-        {"Prog_util_inch", 30, 0x20, 0x00},
-        {"Prog_En_Hors_traite", 30, 0x40, 0x04},
-        {"Prog_En_Hors_non_traite", 30, 0x00, 0x40},
-        {"Prog_En_Hors_inch", 30, 0x04, 0x00},
-        {"AsservCell", 18, 0x00, 0x80, 1},
-        {"AsservCell", 19, 0x00, 0x80, 2},
-        {"AsservCell", 18, 0x80, 0x00, 0},
-        {"Select_Ripostes", 31, 0xD0, 0xD3, 3},
-        {"Select_Ripostes", 31, 0x25, 0x20, 0},
+        {"memo_evts", 22, 0x80, 0x00, 0x80},
+        {"RAZ_mini_Maxi", 24, 0x80, 0x00, 0x80},
+        {"RAZ_cp", 23, 0x80, 0x00, 0x80},
+        {"RAZ_sce_1", 30, 0x80, 0x00, 0x80},
+        {"RAZ_sce_2", 30, 0x08, 0x00, 0x08},
+        {"Reset", 31, 0x20, 0x00, 0x20},
+        {"asserv_dif", 13, 0x01, 0x00, 0x01},
+        {"Asserv_gache", 17, 0x80, 0x00, 0x80},
+        {"Acquitt", 25, 0x20, 0x00, 0x20},
+        {"ECS_1", 25, 0x01, 0x00, 0x01},
+        {"ECS_2", 25, 0x02, 0x00, 0x02},
+        {"ECS_3", 25, 0x04, 0x00, 0x04},
+        {"ECS_4", 25, 0x08, 0x00, 0x08},
+        {"Surv_Tempo", 25, 0x10, 0x00, 0x10},
+        {"Surv_Imm", 25, 0x10, 0x10, 0x00},
+        {"mode_non", 25, 0xC0, 0xC0, 0x00},
+        {"mode_hiver", 25, 0xC0, 0x00, 0x40},
+        {"mode_ete", 25, 0xC0, 0x00, 0x80},
+        {"mode_H_G", 25, 0xC0, 0x00, 0xC0},
+        {"asserv_mode_non", 31, 0xC0, 0xC0, 0x00},
+        {"asserv_hiver", 31, 0xC0, 0x00, 0x40},
+        {"asserv_ete", 31, 0xC0, 0x00, 0x80},
+        {"asserv_H_G", 31, 0xC0, 0x00, 0xC0},
+        {"En_Surv_ET", 20, 0x80, 0x00, 0x80},
+        {"En_Surv_OU", 20, 0x80, 0x80, 0x00},
+        {"Hors_Surv_ET", 21, 0x80, 0x00, 0x80},
+        {"Hors_Surv_OU", 21, 0x80, 0x80, 0x00},
+        {"Rip_al_sans_memo", 31, 0x10, 0x00, 0x10},
+        {"Rip_al_avec_memo", 31, 0x10, 0x10, 0x00},
+        {"Prog_aux_traite", 30, 0x11, 0x00, 0x01},
+        {"Prog_aux_non_traite", 30, 0x11, 0x00, 0x10},
+        {"Prog_aux_inch", 30, 0x11, 0x01, 0x00},
+        {"Prog_util_traite", 30, 0x22, 0x00, 0x02},
+        {"Prog_util_non_traite", 30, 0x22, 0x02, 0x20},
+        {"Prog_util_inch", 30, 0x22, 0x20, 0x00},
+        {"Prog_En_Hors_traite", 30, 0x44, 0x40, 0x04},
+        {"Prog_En_Hors_non_traite", 30, 0x44, 0x00, 0x40},
+        {"Prog_En_Hors_inch", 30, 0x44, 0x04, 0x00},
+        {"AsservCell", 18, 0x80, 0x00, 0x80, 1},
+        {"AsservCell", 19, 0x80, 0x00, 0x80, 2},
+        {"AsservCell", 18, 0x80, 0x80, 0x00, 0},
+        {"Select_Ripostes", 31, 0x0F, 0x00, 0x03, 3},
+        {"Select_Ripostes", 31, 0x0F, 0x05, 0x00, 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.control) + " item " + std::to_string(c.item));
-        ResetImage();
-        core::ConfigurationImage[At(5, c.byte)] = c.before;
-        OpenPage(5);
-        snapshot.Take();
-        TComponent* control = page->FindComponent(c.control);
-        ASSERT_NE(control, nullptr);
-        if (auto* combo = dynamic_cast<TCustomComboBox*>(control)) {
-            ASSERT_NE(combo->ItemIndex(), c.item);
-            Choose(combo, c.item);
-        } else {
-            Click(dynamic_cast<TControl*>(control));
+    for (const Case& c : cases)
+        for (const bool othersSet : {true, false}) {
+            SCOPED_TRACE(std::string(c.control) + " item " + std::to_string(c.item) +
+                         (othersSet ? ", the byte's other bits set" : ", the byte's other bits clear"));
+            const std::uint8_t others = othersSet ? std::uint8_t(~c.mask) : 0;
+            ResetImage();
+            core::ConfigurationImage[At(5, c.byte)] = others | c.before;
+            OpenPage(5);
+            snapshot.Take();
+            TComponent* control = page->FindComponent(c.control);
+            ASSERT_NE(control, nullptr);
+            if (auto* combo = dynamic_cast<TCustomComboBox*>(control)) {
+                ASSERT_NE(combo->ItemIndex(), c.item);
+                Choose(combo, c.item);
+            } else {
+                Click(dynamic_cast<TControl*>(control));
+            }
+            EXPECT_EQ(Diff(),
+                      (ImageDiff{{At(5, c.byte), std::uint8_t(others | c.before), std::uint8_t(others | c.after)}}));
+            page->Close();
+            Application->ProcessMessages();
         }
-        EXPECT_EQ(Diff(), (ImageDiff{{At(5, c.byte), c.before, c.after}}));
-        page->Close();
-        Application->ProcessMessages();
-    }
 }
 
 TEST_F(ScenariosPage, ChoosingEveryScenarioAndItemChangesNothing)
