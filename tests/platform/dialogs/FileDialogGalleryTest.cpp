@@ -1,7 +1,8 @@
 // The open dialog borrowed from Qt, in French: its buttons, labels and
 // column headings come from Qt's French translation, and its columns are
 // wide enough for their headings and dates. Its types, sizes and dates read
-// French whatever the system's locale (the test machines run under C).
+// French whatever the system's locale: they are checked in a program
+// started under C.
 #include "platform/dialogs/QtDialogs.h"
 #include "testkit/TempDir.h"
 #include "testkit/gui/OffscreenWindow.h"
@@ -17,8 +18,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -109,9 +117,8 @@ QStringList RowOf(const QFileDialog& dlg, const QString& name)
     return {};
 }
 
-} // namespace
-
-TEST(FileDialogGallery, PictureDialogReadsFrenchUnderACLocale)
+// The picture dialog's list: sizes, types and dates in French.
+void CheckPictureDialog()
 {
     testkit::TempDir dir;
     std::ofstream(dir.File("Salon.jpg")) << std::string(22800, '\xFF');
@@ -141,4 +148,48 @@ TEST(FileDialogGallery, PictureDialogReadsFrenchUnderACLocale)
         EXPECT_TRUE(date.match(row[3]).hasMatch()) << row[3].toStdString();
     }
     testkit::SavePng(dlg->grab().toImage(), "file-dialog-pictures-fr.png");
+}
+
+// Set in the program that the test below starts under a C locale: the file
+// it writes once it has checked the dialog.
+constexpr const char* kUnderC = "VELTRIX_TEST_UNDER_C_LOCALE";
+
+} // namespace
+
+// Qt reads the system's locale once, as a program starts: the test runs
+// itself again in a program of its own whose locale is C, so that on a
+// machine set to French the list is not French by the system's doing.
+TEST(FileDialogGallery, PictureDialogReadsFrenchUnderACLocale)
+{
+    if (const char* done = std::getenv(kUnderC)) {
+        CheckPictureDialog();
+        std::ofstream(done) << "checked\n";
+        return;
+    }
+    // The environment without its locale and without gtest's (its shards
+    // would leave the one test out).
+    testkit::TempDir dir;
+    const std::string done = dir.File("checked");
+    std::vector<std::string> variables;
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        const bool dropped = v.rfind("LC_", 0) == 0 || v.rfind("LANG=", 0) == 0 || v.rfind("LANGUAGE=", 0) == 0 ||
+                             v.rfind("GTEST_", 0) == 0;
+        if (!dropped)
+            variables.push_back(v);
+    }
+    variables.insert(variables.end(), {"LC_ALL=C", "LANG=C", std::string(kUnderC) + "=" + done});
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    std::vector<char*> argv{const_cast<char*>("/proc/self/exe"), const_cast<char*>(filter.c_str()), nullptr};
+    std::vector<char*> envp;
+    for (std::string& v : variables)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run under C failed (its output is above)";
+    EXPECT_TRUE(std::filesystem::exists(done)) << "the run under C checked the dialog";
 }
