@@ -1,6 +1,7 @@
 // The energy page's regulation curves read as a scale: each flow-water mark
-// (30, 60, 90, in grey) is centred on its grid line (silver), and no curve
-// (red) runs over a mark. The sheet of every curve is written for a person
+// (30, 60, 90, in grey) is centred on its grid line (silver), every curve
+// shows the three marks as the scale does, and no curve (red) runs over a
+// mark. The sheet of every curve is written for a person
 // to look at.
 #include "resources/bitmaps/ProgramPictures.h"
 
@@ -9,8 +10,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace platform {
+// A mark's box as a failure shows it.
+inline void PrintTo(const TRect& r, std::ostream* os)
+{
+    *os << "(" << r.Left << ", " << r.Top << ")-(" << r.Right << ", " << r.Bottom << ")";
+}
+} // namespace platform
 
 using namespace platform;
 
@@ -84,7 +94,8 @@ TEST(EnergyCurvePictures, FlowMarksStandOnTheirGridLinesAndClearOfEveryCurve)
         SCOPED_TRACE(n);
         const std::string name = "IMG_ENERGIE_COURBE_" + std::to_string(n);
         const QImage curve = CurvePicture(name);
-        for (const TRect& m : FlowMarks(curve))
+        EXPECT_EQ(FlowMarks(curve), marks) << "the three marks of the scale, whole and in their places";
+        for (const TRect& m : marks)
             EXPECT_EQ(testkit::CountRgb(curve, kRedRgb, m), 0) << "a curve over the mark at row " << m.Top;
         TBitmap picture;
         resources::LoadProgramPicture(&picture, name);
