@@ -380,8 +380,9 @@ void TForm_Inst_EIB::IndicatorChange(TObject* Sender)
     TakeIndicator(*e);
 }
 
-// Only an entry still waiting is taken: a page that closes or shows
-// another variable while the indicator has the focus stores nothing.
+// Only an entry still waiting is taken, once. The main window has the
+// field left before it saves, transfers, shows another page or ends, so an
+// entry under way is taken then too.
 void TForm_Inst_EIB::IndicatorExit(TObject* Sender)
 {
     TEdgeControls* e = EdgeOf(Sender);

@@ -12,6 +12,7 @@
 #include "core/session/ShellState.h"
 #include "core/session/UserRights.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/FocusedEntry.h"
 #include "platform/sys/ProgramVersion.h"
 #include "resources/bitmaps/ProgramPictures.h"
 #include "shell/Accueil.h"
@@ -161,6 +162,16 @@ void TMainForm::EnsureSupervisionForm()
 {
     if (!SupervisionForm && BoundSupervisionForm())
         NewFormInstance(BoundSupervisionForm(), this);
+}
+
+bool TMainForm::CommitEntry()
+{
+    try {
+        return CommitFocusedEntry(this);
+    } catch (...) {
+        Application->HandleException(this);
+        return false;
+    }
 }
 
 void TMainForm::Acqurir1Click(TObject* Sender)

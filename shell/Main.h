@@ -100,6 +100,13 @@ public:
     platform::TPageControl* TabSetOf(TabSet set) const;
 
 private:
+    // The entry under way in the focused field judged and stored, before the
+    // program saves, transfers, shows another page or ends: the speed
+    // buttons, the menu and the window's closing take no focus, so the
+    // field has not been left. False when the field refused its entry
+    // (the user has been told): a save, a transfer or the end is then not
+    // made; a page change goes on.
+    bool CommitEntry();
     void ShowPage(TabSet set);
     void SelectTabSet(TabSet set);
     // A click on the tab already selected: its page when only the welcome

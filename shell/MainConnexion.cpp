@@ -41,6 +41,8 @@ void ClearPendingCommands()
 
 void TMainForm::ConnexionClick(TObject*)
 {
+    if (!CommitEntry())
+        return;
     EnsureSupervisionForm();
     if (Form_Accueil)
         Form_Accueil->SetWindowState(wsMaximized);

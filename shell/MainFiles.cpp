@@ -70,6 +70,8 @@ TMainForm::TSaveResult TMainForm::SaveThroughDialog(bool takeReferenceSum)
 
 void TMainForm::FileNewBtnClick(TObject*)
 {
+    if (!CommitEntry())
+        return;
     if (MessageBox(Txt("La configuration actuelle sera perdue confirmez-vous ?"), kBoxCaption,
                    MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
         return;
@@ -84,6 +86,8 @@ void TMainForm::FileNewBtnClick(TObject*)
 
 void TMainForm::FileOpenBtnClick(TObject*)
 {
+    if (!CommitEntry())
+        return;
     if (!SupervisionForm) {
         EnsureSupervisionForm();
         if (Form_Accueil)
@@ -122,6 +126,8 @@ void TMainForm::FileOpenBtnClick(TObject*)
 
 void TMainForm::FileSaveBtnClick(TObject*)
 {
+    if (!CommitEntry())
+        return;
     if (core::Untitled) {
         SaveThroughDialog(true);
         return;
@@ -132,6 +138,8 @@ void TMainForm::FileSaveBtnClick(TObject*)
 
 void TMainForm::Enregistrersous1Click(TObject*)
 {
+    if (!CommitEntry())
+        return;
     SaveThroughDialog(true);
 }
 
@@ -139,6 +147,8 @@ void TMainForm::Enregistrersous1Click(TObject*)
 // Cancel stays); otherwise ending is confirmed. True when the program may end.
 bool TMainForm::ConfirmEnd(const char* savePrompt, const char* quitPrompt)
 {
+    if (!CommitEntry())
+        return false;
     if (core::ConfigurationChanged()) {
         const int answer = MessageBox(Txt(savePrompt), kConfirmCaption, MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDYES)

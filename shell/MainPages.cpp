@@ -37,6 +37,9 @@ void TMainForm::PageControl1Change(TObject*)
 
 void TMainForm::ShowPage(TabSet set)
 {
+    // The tab has changed already: an entry the field refuses goes with
+    // the page it was typed on.
+    CommitEntry();
     const int page = TabSetOf(set)->ActivePageIndex();
     const PageRow* row = FindPageRow(set, page);
     if (!row)
@@ -136,6 +139,7 @@ void TMainForm::RadioButton_UtilClick(TObject*)
 // on its first allowed page; when they allow none, no page opens.
 void TMainForm::SelectTabSet(TabSet set)
 {
+    CommitEntry();
     const bool inst = set == TabSet::Installation;
     const std::uint8_t flag = inst ? 1 : 2;
     std::uint8_t& remembered = inst ? RememberedInstallationPage : RememberedUtilisationPage;
@@ -184,6 +188,7 @@ void TMainForm::RefreshOpenPage()
 
 void TMainForm::Changer_utilClick(TObject*)
 {
+    CommitEntry();
     CloseOpenForm();
     HideTabSets();
     EnsureSupervisionForm();

@@ -1,0 +1,215 @@
+// An entry that a page judges once it is complete (on leaving the field or
+// on Enter), left under way in the focused field while the user saves,
+// closes the window or shows another page from what takes no focus (the
+// toolbar's speed buttons, a link on the page): the entry is judged and
+// stored first, so the file and the image hold what the field then shows.
+#include "core/files/ConfigurationFile.h"
+#include "core/user/UserRecord.h"
+#include "eib/Inst_EIB.h"
+#include "platform/win/Clipboard.h"
+#include "testkit/forms/PageRig.h"
+#include "util/Util_Ctrl_Acces.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+constexpr int kAccessPage = 4;   // Utilisation
+constexpr int kCalendarPage = 5; // Utilisation
+constexpr int kEibOutputPage = 15;
+
+class EntryUnderWay : public testkit::PageRig {
+public:
+    void SetUp() override
+    {
+        PageRig::SetUp();
+        file = dir.File("site.zrk");
+        core::CurrentFileName = file;
+        core::Untitled = 0;
+        core::ConfigurationLoaded = 1;
+    }
+
+    // User 48's badge field on "Contrôle d'accès".
+    TWinControl* Badge()
+    {
+        auto* p = Open<util::TForm_Util_Ctrl_Acces>(shell::TabSet::Utilisation, kAccessPage);
+        Choose(p->Select_Util, 47);
+        return p->ID_utilisateur;
+    }
+    // The EIB/KNX value of an output's ON edge, 16 bits in the temperature unit.
+    TWinControl* Temperature()
+    {
+        auto* p = Open<eib::TForm_Inst_EIB>(kEibOutputPage);
+        Choose(p->liste_nom_sorties, 0);
+        Click(p->Chk_personalise_ON);
+        Click(p->onEdge.bits16);
+        Choose(p->onEdge.unit, 1);
+        return p->onEdge.value;
+    }
+    // The field's whole text replaced key by key, the focus staying in it.
+    void TypeOver(TWinControl* field, const char* keys)
+    {
+        SelectWhole(field);
+        Type(keys);
+    }
+    // The field's whole text replaced by a paste (Ctrl+V) into it.
+    void PasteOver(TWinControl* field, const char* text)
+    {
+        ClipboardSetText(text);
+        SelectWhole(field);
+        Type("\x16");
+    }
+    void SelectWhole(TWinControl* field)
+    {
+        Click(field);
+        if (auto* edit = dynamic_cast<widgets::TVWKCustomEdit*>(field))
+            edit->SelectAll();
+        else
+            Type("\x01");
+        ASSERT_EQ(FindControl(GetFocus()), field);
+    }
+    static AnsiString TextOf(TWinControl* field)
+    {
+        if (auto* edit = dynamic_cast<widgets::TVWKCustomEdit*>(field))
+            return edit->GetText();
+        return field->Text();
+    }
+    // The image as the saved file gives it back.
+    void ReadBackFile()
+    {
+        ResetImage();
+        ASSERT_TRUE(core::OpenConfiguration(file).ok);
+    }
+
+    std::string file;
+};
+
+struct Entry {
+    const char* what;
+    TWinControl* (EntryUnderWay::*field)();
+    void (EntryUnderWay::*enter)(TWinControl*, const char*);
+    const char* text;
+    const char* shown;                  // the field once the entry is judged
+    std::vector<testkit::ByteChange> stored; // offset, (ignored), value
+    shell::TabSet otherSet;
+    int otherPage;
+};
+
+const std::vector<Entry>& Entries()
+{
+    static const std::vector<Entry> entries = {
+        {"badge 70000 typed",
+         &EntryUnderWay::Badge,
+         &EntryUnderWay::TypeOver,
+         "70000",
+         "65535",
+         {{6845, 0, 0x00}, {6846, 0, 0xFF}, {6847, 0, 0xFF}},
+         shell::TabSet::Utilisation,
+         kCalendarPage},
+        {"badge 70000 pasted",
+         &EntryUnderWay::Badge,
+         &EntryUnderWay::PasteOver,
+         "70000",
+         "65535",
+         {{6845, 0, 0x00}, {6846, 0, 0xFF}, {6847, 0, 0xFF}},
+         shell::TabSet::Utilisation,
+         kCalendarPage},
+        {"temperature 20000 typed",
+         &EntryUnderWay::Temperature,
+         &EntryUnderWay::TypeOver,
+         "20000",
+         "8191",
+         {{11049, 0, 8}, {11050, 0, 0x1F}, {11051, 0, 0xFF}},
+         shell::TabSet::Installation,
+         0},
+    };
+    return entries;
+}
+
+// The toolbar's Save, clicked at once: the file holds the judged value, and
+// the field shows it.
+TEST_F(EntryUnderWay, TheToolbarSaveStoresTheEntryFirst)
+{
+    for (const Entry& e : Entries()) {
+        SCOPED_TRACE(e.what);
+        ResetImage();
+        TWinControl* field = (this->*e.field)();
+        (this->*e.enter)(field, e.text);
+        ASSERT_EQ(TextOf(field), e.text);
+        Click(main->FileSaveBtn);
+        EXPECT_EQ(TextOf(field), e.shown);
+        ReadBackFile();
+        for (const testkit::ByteChange& b : e.stored)
+            EXPECT_EQ(int(core::ConfigurationImage[b.offset]), int(b.after)) << b.offset;
+        main->ActiveMDIChild()->Close();
+        Application->ProcessMessages();
+    }
+}
+
+// Another page shown from the main window while the entry is under way:
+// the entry is stored before its page closes.
+TEST_F(EntryUnderWay, ShowingAnotherPageStoresTheEntryFirst)
+{
+    for (const Entry& e : Entries()) {
+        SCOPED_TRACE(e.what);
+        ResetImage();
+        TWinControl* field = (this->*e.field)();
+        (this->*e.enter)(field, e.text);
+        SelectPage(e.otherSet, e.otherPage);
+        for (const testkit::ByteChange& b : e.stored)
+            EXPECT_EQ(int(core::ConfigurationImage[b.offset]), int(b.after)) << b.offset;
+        main->ActiveMDIChild()->Close();
+        Application->ProcessMessages();
+    }
+}
+
+// The page's own link to the calendar takes no focus either.
+TEST_F(EntryUnderWay, ThePageLinkToTheCalendarStoresTheBadgeFirst)
+{
+    TWinControl* field = Badge();
+    TypeOver(field, "70000");
+    Click(dynamic_cast<util::TForm_Util_Ctrl_Acces*>(main->ActiveMDIChild())->Rac_Calend);
+    ASSERT_EQ(util::Form_Util_Ctrl_Acces, nullptr);
+    EXPECT_EQ(core::BadgeId(48), 65535u);
+}
+
+// Closing the window with nothing else changed: the entry pasted makes the
+// configuration changed, so the save question is asked, and the save
+// writes the judged value.
+TEST_F(EntryUnderWay, ClosingTheWindowOffersTheEntryForSaving)
+{
+    ASSERT_TRUE(core::SaveConfiguration(file).ok);
+    TWinControl* field = Badge();
+    PasteOver(field, "70000");
+    file = dir.File("closing.zrk");
+    boxes.Answer(IDYES).ChooseFile(Utf8ToAnsi(file));
+    main->Close();
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(AnsiToUtf8(boxes.Last().Text), "Voulez vous sauvegarder avant la fermeture ?");
+    EXPECT_FALSE(main->Visible());
+    ReadBackFile();
+    EXPECT_EQ(core::BadgeId(48), 65535u);
+}
+
+// An entry its field refuses (a badge number not whole) is said and keeps
+// the focus, and the save is not made.
+TEST_F(EntryUnderWay, AnEntryTheFieldRefusesStopsTheSave)
+{
+    ASSERT_TRUE(core::SaveConfiguration(file).ok);
+    TWinControl* field = Badge();
+    core::ConfigurationImage[200] ^= 0x5A; // an edit made before
+    TypeOver(field, "700");
+    ASSERT_EQ(TextOf(field), "700__");
+    boxes.Answer(IDOK);
+    Click(main->FileSaveBtn);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(AnsiToUtf8(boxes.Last().Text).rfind("Valeur saisie incorrecte.", 0), 0u);
+    EXPECT_EQ(FindControl(GetFocus()), field);
+    EXPECT_TRUE(core::ConfigurationChanged());
+}
+
+} // namespace
