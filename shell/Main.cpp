@@ -166,8 +166,11 @@ void TMainForm::EnsureSupervisionForm()
 
 bool TMainForm::CommitEntry()
 {
+    // Only a page holds such fields; the focus stays on the window's own
+    // controls (a tab set moved by its arrow keys).
+    TForm* page = ActiveMDIChild();
     try {
-        return CommitFocusedEntry(this);
+        return !page || CommitFocusedEntry(page);
     } catch (...) {
         Application->HandleException(this);
         return false;

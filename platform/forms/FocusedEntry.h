@@ -7,12 +7,12 @@
 
 namespace platform {
 
-// In the top-level window Root, the controls entered inside the form that
-// holds the active control (an MDI child, or Root itself) are left,
-// innermost first, so that their exits judge and store what was typed; the
-// focus then rests on that form. A control that refuses to be left (an
-// incomplete masked entry) takes the focus back and raises, as when the
+// When the active control of Holder's top-level window lies inside Holder
+// (an MDI child, or the window itself), the controls entered inside Holder
+// are left, innermost first, so that their exits judge and store what was
+// typed, and the focus rests on Holder. A control that refuses to be left
+// (an incomplete masked entry) takes the focus back and raises, as when the
 // user leaves it; false when it kept the focus without raising.
-bool CommitFocusedEntry(TForm* Root);
+bool CommitFocusedEntry(TForm* Holder);
 
 } // namespace platform

@@ -93,7 +93,7 @@ struct Entry {
     TWinControl* (EntryUnderWay::*field)();
     void (EntryUnderWay::*enter)(TWinControl*, const char*);
     const char* text;
-    const char* shown;                  // the field once the entry is judged
+    const char* shown;                       // the field once the entry is judged
     std::vector<testkit::ByteChange> stored; // offset, (ignored), value
     shell::TabSet otherSet;
     int otherPage;
