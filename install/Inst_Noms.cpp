@@ -115,6 +115,7 @@ void TForm_Inst_Noms::Start_noms(TObject*)
         codeLists[std::size_t(i)] = Control<TListBox>(kNameLists[i].codes);
     }
     SetHoverPanels({Liste, Saisie});
+    StoredOnEnter(Edit_nom, [this] { StoreEditedName(); });
     (core::PhoneAppMode() ? Yes_nimbra : No_nimbra)->SetChecked(true);
     LayOut(core::PhoneAppMode());
     FillNameLists();

@@ -170,6 +170,8 @@ bool TMainForm::CommitEntry()
     // controls (a tab set moved by its arrow keys).
     TForm* page = ActiveMDIChild();
     try {
+        if (auto* form = dynamic_cast<TPageForm*>(page))
+            return form->CommitEntry();
         return !page || CommitFocusedEntry(page);
     } catch (...) {
         Application->HandleException(this);

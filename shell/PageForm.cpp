@@ -1,6 +1,7 @@
 #include "shell/PageForm.h"
 
 #include "core/session/ShellState.h"
+#include "platform/forms/FocusedEntry.h"
 #include "shell/Accueil.h"
 #include "shell/PageTable.h"
 
@@ -33,6 +34,23 @@ void TPageForm::DoClose(TCloseAction& Action)
         return;
     Action = caFree;
     Forget();
+}
+
+bool TPageForm::CommitEntry()
+{
+    const TWinControl* root = GetParentForm(this);
+    const TWinControl* focused = root ? root->ActiveControl() : nullptr;
+    for (const EnterStored& f : enterStored_)
+        if (f.field == focused) {
+            f.store();
+            break;
+        }
+    return CommitFocusedEntry(this);
+}
+
+void TPageForm::StoredOnEnter(TWinControl* field, std::function<void()> store)
+{
+    enterStored_.push_back({field, std::move(store)});
 }
 
 void TPageForm::Forget()

@@ -8,6 +8,9 @@
 // they derive from TForm and stay until the program ends.
 #include "platform/forms/Form.h"
 
+#include <functional>
+#include <vector>
+
 namespace shell {
 
 class TPageForm : public platform::TForm {
@@ -16,12 +19,27 @@ public:
     explicit TPageForm(platform::TComponent* AOwner);
     ~TPageForm() override;
 
+    // The entry under way in the page's focused field judged and stored, as
+    // the main window asks before it saves, transfers, shows another page
+    // or ends: a field that Enter stores is stored as Enter stores it, then
+    // the field is left, so that what its exit judges is stored too. False
+    // when the field refused its entry and kept the focus.
+    bool CommitEntry();
+
 protected:
     void DoCreate() override;
     void DoClose(platform::TCloseAction& Action) override;
+    // A field whose entry Enter (or the page's OK button) stores, and how.
+    void StoredOnEnter(platform::TWinControl* field, std::function<void()> store);
 
 private:
     void Forget();
+
+    struct EnterStored {
+        platform::TWinControl* field;
+        std::function<void()> store;
+    };
+    std::vector<EnterStored> enterStored_;
 };
 
 // Closes the page form named by OpenInstallFormCode (it frees itself),

@@ -192,6 +192,7 @@ void TForm_Util_Ctrl_Acces::FormCreate(TObject*)
         BuildProgramPanel();
         Aff_Util->SetItemIndex(0);
         SetHoverPanels({Panel_Gen, ProgInv});
+        StoredOnEnter(Edit_nom, [this] { StoreUserName(); });
     }
     core::ListenForLearning(&core::LearningForms::accessControl, core::MarkAccessControl, this);
     RedrawChart();

@@ -234,6 +234,7 @@ void TForm_Util_Scenarios::FormCreate(TObject*)
 {
     core::HelpTopicId = "ID_HLP_UTIL_SCEN";
     TRaised loading(loading_);
+    StoredOnEnter(Edit_nom, [this] { StoreScenarioName(); });
     const char* const kinds[] = {" -> Universelle ON N° ", " -> Universelle OFF N° ", " -> Universelle Temporisée N° ",
                                  " -> Dévérouillage Universelle N° "};
     const char* const stems[] = {"ON", "OFF", "Tempo", "DEV"};

@@ -4,11 +4,15 @@
 // toolbar's speed buttons, a link on the page): the entry is judged and
 // stored first, so the file and the image hold what the field then shows.
 #include "core/files/ConfigurationFile.h"
+#include "core/install/NameRecord.h"
+#include "core/install/ScenarioRecord.h"
 #include "core/user/UserRecord.h"
 #include "eib/Inst_EIB.h"
+#include "install/Inst_Noms.h"
 #include "platform/win/Clipboard.h"
 #include "testkit/forms/PageRig.h"
 #include "util/Util_Ctrl_Acces.h"
+#include "util/Util_Scenarios.h"
 
 #include <functional>
 #include <string>
@@ -18,8 +22,10 @@ using namespace platform;
 
 namespace {
 
-constexpr int kAccessPage = 4;   // Utilisation
-constexpr int kCalendarPage = 5; // Utilisation
+constexpr int kAccessPage = 4;    // Utilisation
+constexpr int kCalendarPage = 5;  // Utilisation
+constexpr int kScenariosPage = 6; // Utilisation
+constexpr int kNamesPage = 0;
 constexpr int kEibOutputPage = 15;
 
 class EntryUnderWay : public testkit::PageRig {
@@ -39,6 +45,21 @@ public:
         auto* p = Open<util::TForm_Util_Ctrl_Acces>(shell::TabSet::Utilisation, kAccessPage);
         Choose(p->Select_Util, 47);
         return p->ID_utilisateur;
+    }
+    // Fields that Enter (or their OK button) stores: user 48's name,
+    // scenario 5's name, and the name of loop 2 on the naming page.
+    TWinControl* UserName() { return dynamic_cast<util::TForm_Util_Ctrl_Acces*>(Badge()->Owner())->Edit_nom; }
+    TWinControl* ScenarioName()
+    {
+        auto* p = Open<util::TForm_Util_Scenarios>(shell::TabSet::Utilisation, kScenariosPage);
+        Choose(p->indice_scenario, 4);
+        return p->Edit_nom;
+    }
+    TWinControl* LoopName()
+    {
+        auto* p = Open<install::TForm_Inst_Noms>(kNamesPage);
+        Click(p->nameLists[0], 10, 1 * 13 + 6);
+        return p->Edit_nom;
     }
     // The EIB/KNX value of an output's ON edge, 16 bits in the temperature unit.
     TWinControl* Temperature()
@@ -99,6 +120,15 @@ struct Entry {
     int otherPage;
 };
 
+// A name's characters and its terminator at `offset`.
+std::vector<testkit::ByteChange> NameBytes(std::size_t offset, const std::string& name)
+{
+    std::vector<testkit::ByteChange> bytes;
+    for (std::size_t i = 0; i <= name.size(); ++i)
+        bytes.push_back({offset + i, 0, std::uint8_t(i < name.size() ? name[i] : 0)});
+    return bytes;
+}
+
 const std::vector<Entry>& Entries()
 {
     static const std::vector<Entry> entries = {
@@ -118,6 +148,14 @@ const std::vector<Entry>& Entries()
          {{6845, 0, 0x00}, {6846, 0, 0xFF}, {6847, 0, 0xFF}},
          shell::TabSet::Utilisation,
          kCalendarPage},
+        {"user 48's name typed", &EntryUnderWay::UserName, &EntryUnderWay::TypeOver, "Paul", "Paul",
+         NameBytes(9192, "Paul"), shell::TabSet::Utilisation, kCalendarPage},
+        {"scenario 5's name typed", &EntryUnderWay::ScenarioName, &EntryUnderWay::TypeOver, "Nuit", "Nuit",
+         NameBytes(core::kScenarioNamesOffset + core::kNameSize * 4, "Nuit"), shell::TabSet::Utilisation,
+         kCalendarPage},
+        {"loop 2's name typed", &EntryUnderWay::LoopName, &EntryUnderWay::TypeOver, "Garage", "Garage",
+         NameBytes(std::size_t(core::ObjectNameRecord(core::NameList::Loops, 1) - core::ConfigurationImage), "Garage"),
+         shell::TabSet::Installation, 3},
         {"temperature 20000 typed",
          &EntryUnderWay::Temperature,
          &EntryUnderWay::TypeOver,
