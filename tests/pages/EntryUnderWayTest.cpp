@@ -215,22 +215,35 @@ TEST_F(EntryUnderWay, ThePageLinkToTheCalendarStoresTheBadgeFirst)
     EXPECT_EQ(core::BadgeId(48), 65535u);
 }
 
-// Closing the window with nothing else changed: the entry pasted makes the
-// configuration changed, so the save question is asked, and the save
+// Closing the window with nothing else changed, from its close box or
+// while another program's window is in front of it: the entry pasted makes
+// the configuration changed, so the save question is asked, and the save
 // writes the judged value.
 TEST_F(EntryUnderWay, ClosingTheWindowOffersTheEntryForSaving)
 {
-    ASSERT_TRUE(core::SaveConfiguration(file).ok);
-    TWinControl* field = Badge();
-    PasteOver(field, "70000");
-    file = dir.File("closing.zrk");
-    boxes.Answer(IDYES).ChooseFile(Utf8ToAnsi(file));
-    main->Close();
-    ASSERT_EQ(boxes.Asked().size(), 1u);
-    EXPECT_EQ(AnsiToUtf8(boxes.Last().Text), "Voulez vous sauvegarder avant la fermeture ?");
-    EXPECT_FALSE(main->Visible());
-    ReadBackFile();
-    EXPECT_EQ(core::BadgeId(48), 65535u);
+    for (bool active : {true, false}) {
+        SCOPED_TRACE(active ? "window active" : "window behind another");
+        ResetImage();
+        file = dir.File("site.zrk");
+        ASSERT_TRUE(core::SaveConfiguration(file).ok);
+        main->Show();
+        TWinControl* field = Badge();
+        PasteOver(field, "70000");
+        if (!active) {
+            main->Perform(WM_ACTIVATE, WA_INACTIVE, 0);
+            ASSERT_EQ(GetFocus(), HWND(0));
+        }
+        file = dir.File(active ? "closing.zrk" : "closing-behind.zrk");
+        boxes.Clear();
+        boxes.Answer(IDYES).ChooseFile(Utf8ToAnsi(file));
+        main->Close();
+        ASSERT_EQ(boxes.Asked().size(), 1u);
+        EXPECT_EQ(AnsiToUtf8(boxes.Last().Text), "Voulez vous sauvegarder avant la fermeture ?");
+        EXPECT_FALSE(main->Visible());
+        ReadBackFile();
+        EXPECT_EQ(core::BadgeId(48), 65535u);
+        main->Perform(WM_ACTIVATE, WA_ACTIVE, 0);
+    }
 }
 
 // An entry its field refuses (a badge number not whole) is said and keeps
