@@ -155,9 +155,6 @@ private:
     void ShowMiniThumbnails();
     void FillLaunchLists();
     void StartLiveDisplay();
-    // The newest scrolling line brought into the box, without restarting a
-    // scroll that shows it already.
-    void ShowNewestLine();
     void ApplyLiveViews(const core::ControlViews& views);
     void ShowWindOrUv(bool locked);
     // Ver ticked as the mode shown, without taking it for the user's click.

@@ -54,26 +54,6 @@ void TForm_Ecran_Perso::StartLiveDisplay()
     Label_Scenar->SetVisible(true);
 }
 
-// The newest line is the last. A scroll in progress goes on while that
-// line stands in the box; otherwise the scroll moves on to the first step
-// where it does, so that a controller that reports every second (a pass
-// takes longer) never keeps its newest line out of sight.
-void TForm_Ecran_Perso::ShowNewestLine()
-{
-    widgets::TVWKScrollText* text = TextDeroulant;
-    const int newest = text->Lines()->Count() - 1;
-    if (newest < 0 || (text->GetBool(1) && text->LineInView(newest, text->Step())))
-        return;
-    for (int step = 0; step < text->Steps(); ++step)
-        if (text->LineInView(newest, step)) {
-            text->ExecuteEnh(step);
-            return;
-        }
-    // A box too low for a whole line: the text goes through it as it can.
-    if (!text->GetBool(1))
-        text->Execute();
-}
-
 void TForm_Ecran_Perso::ApplyLiveViews(const core::ControlViews& views)
 {
     supervision::ApplyControlViews(this, views);
@@ -90,8 +70,10 @@ void TForm_Ecran_Perso::refreshExploitPage(int kind, int code, const AnsiString&
         for (const AnsiString& line : lines_.Shown())
             shown->Add(line);
         Memo1->Lines()->Add(lines_.All().back());
+        // Started again from the bottom: a pass is the box's 51 short ticks,
+        // so the newest line comes into view well within a second.
         TextDeroulant->SetVisible(true);
-        ShowNewestLine();
+        TextDeroulant->Execute();
         return;
     }
     ApplyLiveViews(core::ApplyNotification(Record(), kind, code, text, value));

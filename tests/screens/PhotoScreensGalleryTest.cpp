@@ -105,6 +105,8 @@ TEST_F(PhotoScreensGallery, AScreenLiveWithEveryIconKind)
             return screen->Lines().All().size() >= 2;
         },
         20'000));
+    // The scrolling line half way through a pass, its lines in the box.
+    ASSERT_TRUE(live.rig.RunUntil([&] { return screen->TextDeroulant->Step() >= 25; }, 1000));
     Render("photo_screens_live.png");
 }
 

@@ -5,11 +5,14 @@
 #include "LiveScreen.h"
 
 #include "core/supervision/RequestFrames.h"
+#include "platform/sys/Clock.h"
 #include "resources/bitmaps/ProgramPictures.h"
 #include "supervision/Exploitation.h"
 #include "testkit/gui/Bitmaps.h"
+#include "testkit/gui/OffscreenWindow.h"
 #include "widgets/vwk/controls/VWKScrollText.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -189,11 +192,12 @@ TEST_F(PhotoScreensLive, TheZoneMenuTicksTheZonesModeAndTheSeasonAndPostsTheChoi
     }
 }
 
-// The controller reports a line about every second, and a pass of the
-// scrolling line takes longer: each new line is in the box the moment it
-// comes, a line that joins a scroll showing the newest line does not
-// restart it, and between lines the text goes on scrolling.
-TEST_F(PhotoScreensLive, EachNewScrollingLineIsSeenAtOnceWithoutStartingTheScrollOver)
+// The scrolling line is a raised frame of pale green with bold italic teal
+// text, and a pass through it takes a twentieth of a second: each line the
+// controller reports (about one a second) is seen whole, in those colours,
+// well within a second of its arrival, and between lines the text goes on
+// round.
+TEST_F(PhotoScreensLive, EachNewScrollingLineIsSeenWholeWithinASecondInTheBoxColours)
 {
     testkit::EngagedSupervision live(main);
     WriteScreen();
@@ -203,30 +207,60 @@ TEST_F(PhotoScreensLive, EachNewScrollingLineIsSeenAtOnceWithoutStartingTheScrol
     ASSERT_NE(screen, nullptr);
     widgets::TVWKScrollText* text = screen->TextDeroulant;
     ASSERT_TRUE(text->Visible());
-    ASSERT_GT(text->Interval() * text->Steps(), 1000);
-    const auto newestInBox = [&] {
-        const int lh = text->LineHeight();
-        const int top = text->TextOrigin(text->Step()).Y + (text->Lines()->Count() - 1) * lh;
-        return text->GetBool(1) && top >= 0 && top + lh <= text->BeveledRect().Height();
+    EXPECT_EQ(text->ThreadPriority(), widgets::tpIdle);
+    EXPECT_FALSE(text->GetBool(0)) << "MakeVisible";
+    EXPECT_EQ(text->Bevel()->Mode(), widgets::bmCustom);
+    EXPECT_EQ(text->Bevel()->StyleOuter(), widgets::bvFrameRaised);
+    EXPECT_EQ(text->Bevel()->StyleInner(), widgets::bvLowered);
+    EXPECT_EQ(text->Bevel()->WidthOuter() + text->Bevel()->WidthInner(), 4);
+    EXPECT_EQ(platform::AnsiToUtf8(text->Font()->Name()), "Lucida Sans Unicode");
+    EXPECT_EQ(text->Font()->Height(), -11);
+    EXPECT_EQ(text->Font()->Style(), (platform::TFontStyles{platform::fsBold, platform::fsItalic}));
+
+    const platform::TRect inner = text->BeveledRect();
+    const platform::TPoint at = text->ClientToScreen({inner.Left, inner.Top});
+    const auto newestTop = [&] {
+        return text->TextOrigin(text->Step()).Y + (text->Lines()->Count() - 1) * text->LineHeight();
     };
-    int restartsWhileShown = 0;
-    for (int n = 1; n <= 24; ++n) {
+    const auto newestWhole = [&] {
+        return text->GetBool(1) && newestTop() >= 0 && newestTop() + text->LineHeight() <= inner.Height();
+    };
+    int passes = 0;
+    int lastStep = 0;
+    text->OnScroll = [&](platform::TObject*) {
+        passes += text->Step() < lastStep;
+        lastStep = text->Step();
+    };
+    constexpr unsigned kPaleGreen = 0xBBEABD, kTeal = 0x008080;
+    for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE(n);
-        const bool shown = n > 1 && newestInBox();
-        const int step = text->Step();
+        const platform::Millis arrival = platform::Clock::Now();
         screen->refreshExploitPage(0, 0, platform::AnsiString("Trame radio ") + std::to_string(n),
                                    core::NotifyScrollingLine);
         EXPECT_EQ(text->Lines()->Strings(text->Lines()->Count() - 1),
                   std::to_string(n) + platform::Utf8ToAnsi("° : Trame radio ") + std::to_string(n));
-        EXPECT_TRUE(newestInBox());
-        if (shown && text->Step() != step)
-            ++restartsWhileShown;
-        const int joined = text->Step();
-        live.rig.Run(1000);
-        EXPECT_NE(text->Step(), joined) << "the text stands still";
+        ASSERT_TRUE(live.rig.RunUntil(newestWhole, 1000));
+        const platform::Millis seen = platform::Clock::Now() - arrival;
+        EXPECT_LE(seen, 1000);
+
+        // The newest line's row as the screen shows it: teal letters on
+        // the box's green, nothing else.
+        platform::Application->ProcessMessages();
+        main->Host()->PaintNow();
+        const QImage shot = main->Host()->Render();
+        const platform::TRect row =
+            platform::Rect(at.X - main->Left(), at.Y - main->Top() + newestTop(), at.X - main->Left() + inner.Width(),
+                           at.Y - main->Top() + newestTop() + text->LineHeight());
+        const int teal = testkit::CountRgb(shot, kTeal, row);
+        EXPECT_GT(teal, 20);
+        EXPECT_EQ(teal + testkit::CountRgb(shot, kPaleGreen, row), row.Width() * row.Height());
+
+        passes = 0;
+        live.rig.Run(1000 - seen);
+        EXPECT_GE(passes, 10) << "the text goes on round between lines";
     }
-    EXPECT_EQ(restartsWhileShown, 0);
     EXPECT_EQ(text->Lines()->Count(), 5);
+    text->OnScroll = nullptr;
 }
 
 // The screen's feed is the program's own wiring whichever comes first: the

@@ -395,18 +395,6 @@ TPoint TVWKScrollText::TextOrigin(int Step) const
     return {};
 }
 
-bool TVWKScrollText::LineInView(int Line, int Step) const
-{
-    if (Line < 0 || Line >= lines_->Count())
-        return false;
-    const TRect inner = BeveledRect();
-    const TPoint o = TextOrigin(Step);
-    if (!Vertical(direction_))
-        return o.X >= 0 && o.X + widest_ <= inner.Width() && o.Y >= 0 && o.Y + lineHeight_ <= inner.Height();
-    const int top = o.Y + (scrollMode_ == smTicker ? 0 : Line * lineHeight_);
-    return top >= 0 && top + lineHeight_ <= inner.Height();
-}
-
 void TVWKScrollText::DrawRow(TCanvas* c, const AnsiString& Text, const TRect& Row, bool Align, bool& Bold)
 {
     const bool bold = Bold;

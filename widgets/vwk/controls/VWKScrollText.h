@@ -78,10 +78,6 @@ public:
     int WidestWidth() const { return widest_; }
     // Where the text starts in the inner area at a step.
     platform::TPoint TextOrigin(int Step) const;
-    // Line `Line` (0 the first) stands wholly inside the inner area at a
-    // step: its row between the area's top and bottom, and across it
-    // moving sideways.
-    bool LineInView(int Line, int Step) const;
     TVWKTimer* NormalTimer() const { return timer_.get(); }
     TVWKHiTimer* HiTimer() const { return hiTimer_; }
 
