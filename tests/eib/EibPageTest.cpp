@@ -8,9 +8,13 @@
 #include "eib/Info_EIB.h"
 #include "shell/ModalSteps.h"
 #include "testkit/VirtualClock.h"
+#include "widgets/vwk/controls/VWKSBar.h"
+#include "widgets/vwk/controls/VWKSpinEdit.h"
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 using eib::TForm_Inst_EIB;
 using testkit::ImageDiff;
@@ -209,6 +213,43 @@ TEST_F(EibPage, FilterRangesKeepTheirUpperBoundAboveTheLowerOne)
     EXPECT_EQ(page->ranges[0].upper.Field(2)->GetText(), "9");
     EXPECT_EQ(Diff(), (ImageDiff{{11738, 0, 9}, {11739, 0xFF, 0}, {11740, 0xFF, 9}}));
     EXPECT_EQ(Foreign(), ImageDiff{});
+}
+
+// The ON and OFF value bars are short, beside the bit-width choice, clear of
+// everything else in their group; one address field keeps its spin arrows
+// black under the mouse where the others turn teal.
+TEST_F(EibPage, TheValueBarsAndTheBlackSpinArrowsAsPlaced)
+{
+    OpenPage();
+    for (const char* name : {"ON_ScrollBar", "OFF_ScrollBar"}) {
+        SCOPED_TRACE(name);
+        auto* bar = dynamic_cast<widgets::TVWKScrollBar*>(page->FindComponent(name));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->Width(), 97);
+        EXPECT_TRUE(bar->Height() == 16 || bar->Height() == 17) << bar->Height();
+        const TWinControl* group = bar->Parent();
+        for (int i = 0; i < group->ControlCount(); ++i) {
+            const TControl* c = group->Controls(i);
+            TRect overlap;
+            if (c != bar) {
+                EXPECT_FALSE(IntersectRect(overlap, c->BoundsRect(), bar->BoundsRect())) << AnsiToUtf8(c->Name());
+            }
+        }
+        EXPECT_LE(bar->Left() + bar->Width(), group->ClientWidth() - 8);
+    }
+    std::vector<std::string> black;
+    int spins = 0;
+    for (int i = 0; i < page->ComponentCount(); ++i)
+        if (auto* spin = dynamic_cast<widgets::TVWKSpinEdit*>(page->Components(i))) {
+            ++spins;
+            if (spin->SpinBtnHotColor() == clBlack) {
+                black.push_back(AnsiToUtf8(spin->Name()));
+            } else {
+                EXPECT_EQ(spin->SpinBtnHotColor(), TColor(0x808000)) << AnsiToUtf8(spin->Name());
+            }
+        }
+    EXPECT_EQ(spins, 93);
+    EXPECT_EQ(black, std::vector<std::string>{"E_addr_gr_1"});
 }
 
 TEST_F(EibPage, HelpDialogsAndHoverTexts)
