@@ -5,10 +5,14 @@
 #include "ShellFixture.h"
 #include "core/image/ValueFormat.h"
 #include "platform/controls/KeyboardInput.h"
+#include "platform/gdi/Bitmap.h"
 #include "platform/host/HostWindow.h"
 #include "shell/ParamFiltrage.h"
+#include "widgets/vwk/controls/VWKLabel.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 using namespace shelltest;
 using shell::TForm_Param_Filtrage;
@@ -234,4 +238,79 @@ TEST_F(RightsEditor, OkAndTheCloseBoxKeepItOpenWhileNobodyMayOpenItAgain)
         EXPECT_EQ(box.Flags & MB_TYPEMASK, MB_OK);
     }
     EXPECT_EQ(Record(6)[0], 0xC0);
+}
+
+// The column headings are turned labels that size themselves to their
+// caption: raised Arial, the two lone columns ("Code en clair", "Tout
+// cocher") a size larger, each standing on its column of boxes, none over
+// another or over the titles.
+TEST_F(RightsEditor, TheColumnHeadingsSizeThemselvesAndStandOnTheirBoxes)
+{
+    Open();
+    const auto box = [&](const std::string& heading) -> TControl* {
+        const std::string col = heading.substr(4); // after "Col_"
+        std::string name = col == "Clair"             ? "CheckBox1"
+                           : col == "Filtrage"        ? "PF_1"
+                           : col == "Trans"           ? "U1_Trans"
+                           : col == "Tout"            ? "U1_tout"
+                           : col.rfind("Web", 0) == 0 ? "U1_web" + col.substr(3)
+                                                      : "U1_" + col;
+        return dynamic_cast<TControl*>(editor->FindComponent(name));
+    };
+    TBitmap measure;
+    std::vector<const widgets::TVWKLabel*> headings, titles;
+    for (int i = 0; i < editor->ComponentCount(); ++i)
+        if (auto* l = dynamic_cast<widgets::TVWKLabel*>(editor->Components(i)))
+            (l->FontFX()->Angle() == 90 ? headings : titles).push_back(l);
+    ASSERT_EQ(headings.size(), 39u);
+    int topRight = 0, larger = 0;
+    for (const widgets::TVWKLabel* h : headings) {
+        const std::string name = AnsiToUtf8(h->Name());
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(h->AutoSize());
+        EXPECT_EQ(h->Font()->Name(), "Arial");
+        EXPECT_TRUE(h->Font()->Height() == -13 || h->Font()->Height() == -15);
+        larger += h->Font()->Height() == -15;
+        topRight += h->FontFX()->Orientation() == widgets::toTopRight;
+        measure.Canvas()->SetFont(h->Font());
+        const int along = measure.Canvas()->TextWidth(h->Caption());
+        const int across = measure.Canvas()->TextHeight(h->Caption());
+        // Its turned caption's extent, with the raised shadow and the border.
+        EXPECT_GE(h->Height(), along + 2);
+        EXPECT_LE(h->Height(), along + 6);
+        EXPECT_GE(h->Width(), across + 2);
+        EXPECT_LE(h->Width(), across + 6);
+        EXPECT_EQ(h->FontFX()->PosX(), 1);
+        EXPECT_EQ(h->FontFX()->PosY(), h->Height() - 3);
+        const TControl* b = box(name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_LE(std::abs(2 * h->Left() + h->Width() - 2 * b->Left() - b->Width()), 2) << "centred on its boxes";
+        EXPECT_EQ(h->Top() + h->Height(), headings.front()->Top() + headings.front()->Height());
+        EXPECT_LE(h->Top() + h->Height(), b->Top());
+        // Neighbours 17 pixels apart share the empty pixel each keeps round
+        // its text, never text.
+        const auto text = [](const TControl* c) {
+            TRect r = c->BoundsRect();
+            InflateRect(r, -1, -1);
+            return r;
+        };
+        for (const widgets::TVWKLabel* other : headings)
+            if (other != h) {
+                TRect overlap;
+                EXPECT_FALSE(IntersectRect(overlap, text(h), text(other))) << AnsiToUtf8(other->Name());
+            }
+        for (const widgets::TVWKLabel* t : titles) {
+            TRect overlap;
+            EXPECT_FALSE(IntersectRect(overlap, h->BoundsRect(), t->BoundsRect())) << AnsiToUtf8(t->Name());
+        }
+    }
+    EXPECT_EQ(topRight, 2);
+    EXPECT_EQ(larger, 2);
+    const widgets::TVWKLabel* lone[] = {dynamic_cast<widgets::TVWKLabel*>(editor->FindComponent("Col_Clair")),
+                                        dynamic_cast<widgets::TVWKLabel*>(editor->FindComponent("Col_Tout"))};
+    for (const widgets::TVWKLabel* l : lone) {
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->Font()->Height(), -15);
+        EXPECT_EQ(l->FontFX()->Orientation(), widgets::toTopRight);
+    }
 }
