@@ -1,13 +1,17 @@
 // The twilight cell page acted on as a user does, against the whole image.
 #include "core/install/TwilightThresholdRecord.h"
 #include "install/Inst_Cell.h"
+#include "platform/controls/GroupBox.h"
+#include "platform/gdi/Bitmap.h"
 #include "testkit/forms/PageRig.h"
+#include "widgets/vsk/vskLabel.h"
 
 #include <cstring>
 
 using install::TForm_Inst_Cell;
 using testkit::ImageDiff;
 using namespace platform;
+using widgets::TvskLabel;
 
 namespace {
 
@@ -71,6 +75,63 @@ TEST_F(TwilightPage, TheFactoryDisplay)
         for (const auto& family : T(n).boxes)
             for (const TCheckBox* box : family)
                 EXPECT_FALSE(box->Checked());
+    }
+}
+
+// Each output group carries its caption on its frame and its title on the
+// same line at the right, both whole and apart (threshold 1's timed group has
+// a title only).
+TEST_F(TwilightPage, EachOutputGroupShowsItsCaptionAndItsTitle)
+{
+    const struct {
+        const char* box;
+        const char* caption;
+        const char* title;
+    } groups[] = {
+        {"GroupBox3", " Forçage Auxiliaires ON ", " Action Universelles ON avec retour OFF "},
+        {"GroupBox15", " Forçage Auxiliaires OFF ", " Action Universelles OFF "},
+        {"GroupBox19", "", " Universelles Temporisées "},
+        {"GroupBox1", " Forçage Auxiliaires OFF avec retour en ON ", " Action Universelles OFF avec retour en ON "},
+        {"GroupBox4", " Fonction ET sur les sorties Auxiliaires ", " Fonction ET sur les sorties Universelles "},
+        {"GroupBox5", " Forçage Auxiliaires ON ", " Action Universelles ON avec retour OFF "},
+        {"GroupBox6", " Forçage Auxiliaires OFF ", " Action Universelles OFF "},
+        {"GroupBox14", " Forçage Auxiliaires Temporisées ", " Universelles Temporisées "},
+        {"GroupBox7", " Forçage Auxiliaires OFF avec retour en ON ", " Action Universelles OFF avec retour en ON "},
+        {"GroupBox13", " Fonction ET sur les sorties Auxiliaires ", " Fonction ET sur les sorties Universelles "},
+    };
+    OpenPage();
+    TBitmap measure;
+    const auto textWidth = [&](TFont* font, const AnsiString& text) {
+        measure.Canvas()->SetFont(font);
+        return measure.Canvas()->TextWidth(text);
+    };
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.box);
+        auto* box = dynamic_cast<TGroupBox*>(page->FindComponent(g.box));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(AnsiToUtf8(box->Caption()), g.caption);
+        TvskLabel* title = nullptr;
+        for (int i = 0; i < box->ControlCount(); ++i)
+            if (auto* l = dynamic_cast<TvskLabel*>(box->Controls(i)); l && AnsiToUtf8(l->Caption()) == g.title)
+                title = l;
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->Visible());
+        // On the frame line, after the caption, inside the frame, and wide
+        // and high enough for its text and the silver copy one pixel off.
+        const int captionRight = 8 + textWidth(box->Font(), box->Caption());
+        EXPECT_EQ(title->Top(), 0);
+        EXPECT_GE(title->Left(), captionRight + 8);
+        EXPECT_EQ(title->Left() + title->Width(), box->Width() - 8);
+        EXPECT_GE(title->Width(), textWidth(title->Font(), title->Caption()) + 1);
+        EXPECT_LE(title->Width(), textWidth(title->Font(), title->Caption()) + 2);
+        measure.Canvas()->SetFont(title->Font());
+        EXPECT_GE(title->Height(), measure.Canvas()->TextHeight(title->Caption()) + 1);
+        for (int i = 0; i < box->ControlCount(); ++i) {
+            const TControl* c = box->Controls(i);
+            if (c != title) {
+                EXPECT_GE(c->Top(), title->Top() + title->Height()) << AnsiToUtf8(c->Name());
+            }
+        }
     }
 }
 
