@@ -42,7 +42,8 @@ void TvskLabel::DefinePublished(TPublisher<TvskLabel>& p)
     p.Bool("AutoSize", &T::AutoSize, &T::SetAutoSize, true);
     PublishInherited(p, {"Caption", "Color", "DragCursor", "DragMode", "Enabled"});
     p.Component("FocusControl", &T::FocusControl, &T::SetFocusControl);
-    PublishInherited(p, {"Font", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
+    PublishInherited(
+        p, {"Font", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Hint", "Cursor", "Tag"});
     p.Bool("Transparent", &T::Transparent, &T::SetTransparent, false);
     PublishInherited(p, {"Visible", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnMouseDown",
                          "OnMouseMove", "OnMouseUp"});

@@ -87,6 +87,9 @@ const char* kText = R"(object Win: TLabelWindow
     Font.Style = [fsBold]
     ParentColor = False
     ParentFont = False
+    Hint = 'Zone de surveillance'
+    Cursor = crHandPoint
+    Tag = 3
     Style = vskNormal
     Angle = 0
     Effect3D.Style = vskCool
@@ -128,6 +131,10 @@ TEST(vskLabel, ReadPaintedThroughTheSharedBitmapAndWrittenBack)
     EXPECT_EQ(win.Zone->Effect3D()->Depth(), 1);
     EXPECT_EQ(win.Zone->Effect3D()->ShadowedColor(), clSilver);
     EXPECT_EQ(win.Big->Caption(), "Grande l\xE9gende");
+    // What every control of a form carries: its hint, cursor and tag.
+    EXPECT_EQ(win.Zone->Hint(), "Zone de surveillance");
+    EXPECT_EQ(win.Zone->Cursor(), crHandPoint);
+    EXPECT_EQ(win.Zone->Tag(), 3);
 
     testkit::OffscreenWindow shown(&win);
     const QImage img = shown.Render();
