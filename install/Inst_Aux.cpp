@@ -64,7 +64,7 @@ void TForm_Inst_Aux::FormCreate(TObject*)
     for (int n = 1; n <= core::kUniversalOutputCount; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         const std::string num = std::to_string(n);
-        Nom_aux[i] = Control<TLabel>("Nom_aux_" + num);
+        Nom_aux[i] = Control<widgets::TvskLabel>("Nom_aux_" + num);
         Image_S[i] = Control<TComboBox>("Image_S" + num);
         Val_temp_aux[i] = Control<TPanel>("Val_temp_aux_" + num);
         Nom_aux[i]->SetCaption(num + " : " + core::DisplayName(core::kOutputNames, std::size_t(n)));

@@ -113,14 +113,14 @@ void TForm_Inst_Sect_Bat::FormCreate(TObject*)
         const std::string num = std::to_string(z);
         pnl_Conso_Ch[i] = Control<TPanel>("pnl_Conso_Ch_Z" + num);
         pnl_Conso_Cl[i] = Control<TPanel>("pnl_Conso_Cl_Z" + num);
-        lbl_Z[i] = Control<TLabel>("lbl_Z" + num);
+        lbl_Z[i] = Control<widgets::TvskLabel>("lbl_Z" + num);
         lbl_Z[i]->SetCaption("Z" + num + " : " + core::DisplayName(core::kZoneNames, std::size_t(z)));
     }
     for (int w = 1; w <= core::kPowerWaterHeaters; ++w) {
         const auto i = std::size_t(w - 1);
         const std::string num = std::to_string(w);
         pnl_Conso_ECS[i] = Control<TPanel>("pnl_Conso_ECS" + num);
-        lbl_ECS[i] = Control<TLabel>("lbl_ECS" + num);
+        lbl_ECS[i] = Control<widgets::TvskLabel>("lbl_ECS" + num);
         lbl_ECS[i]->SetCaption(num + " : " + core::DisplayName(core::kWaterHeaterNames, std::size_t(w)));
     }
     for (std::size_t a = 0; a < 3; ++a) {

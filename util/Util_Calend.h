@@ -11,6 +11,7 @@
 #include "platform/controls/RadioButton.h"
 #include "util/UserBankBoxes.h"
 #include "util/UtilPage.h"
+#include "widgets/vsk/vskLabel.h"
 
 #include <memory>
 
@@ -49,7 +50,7 @@ public:
     platform::TPanel *Panel1 = nullptr, *Date_Heure_commande = nullptr, *Actions_cal = nullptr;
     platform::TDateTimePicker *Date_commande = nullptr, *Heure_commande = nullptr;
     platform::TRadioButton *radio1 = nullptr, *radio2 = nullptr;
-    platform::TLabel* Rac_Ctrl_Acces = nullptr;
+    widgets::TvskLabel* Rac_Ctrl_Acces = nullptr;
     std::unique_ptr<TUserBankBoxes> users;
 
 private:

@@ -99,7 +99,7 @@ void TForm_Util_Prog_Aux::Build()
         {"Prg_aux_ON_", "Prg_aux_ON_1_24", "Prg_aux_ON_25_48", "Label_Prg_aux_ON_1_12", "Label_Prg_aux_ON_13_24"},
         "Programmation -> Universelle ON N° ");
     for (int r = 1; r <= core::kOutputChartRows; ++r) {
-        rowLabels[std::size_t(r - 1)] = Control<TLabel>("Nom_" + std::to_string(r));
+        rowLabels[std::size_t(r - 1)] = Control<widgets::TvskLabel>("Nom_" + std::to_string(r));
         rowLabels[std::size_t(r - 1)]->SetCaption(std::to_string(r) + " : ");
     }
     Aff_1_24->SetChecked(true);

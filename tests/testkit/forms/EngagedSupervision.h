@@ -51,9 +51,9 @@ public:
 
     // One page's learning of one item, as the test sees it.
     struct Learning {
-        std::function<void()> ask; // the user's click on the page's button
-        const platform::TLabel* label;
-        const char* learntText; // UTF-8
+        std::function<void()> ask;       // the user's click on the page's button
+        const platform::TControl* label; // the label that tells the state
+        const char* learntText;          // UTF-8
         const char* unlearntText;
         int kind;
         int item;
