@@ -2,9 +2,9 @@
 // image: each caption label's text, in the label's own font, fits inside the
 // label's bounds. The label does not size itself to its caption and centres
 // it, so a caption that does not fit loses its ends on both sides.
-#include "testkit/forms/PageRig.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Canvas.h"
+#include "testkit/forms/PageRig.h"
 #include "widgets/vsk/vskLabel.h"
 
 #include <string>

@@ -72,9 +72,14 @@ bool VskComposeLabel(TBitmap* B, const TvskLabelLook& L)
     TCanvas* C = B->Canvas();
 
     C->SetFont(L.Font);
-    TTextMetric tm;
-    GetTextMetrics(C->Handle(), tm);
-    const bool trueType = (tm.tmPitchAndFamily & TMPF_TRUETYPE) != 0;
+    // Only the letters' fill and the outline care whether the font can
+    // turn into a path; the plain caption does not ask.
+    bool trueType = false;
+    if (L.Style == vskOutLine || (L.Glyph && !L.Glyph->Empty())) {
+        TTextMetric tm;
+        GetTextMetrics(C->Handle(), tm);
+        trueType = (tm.tmPitchAndFamily & TMPF_TRUETYPE) != 0;
+    }
     const bool glyphFill = trueType && L.Glyph && !L.Glyph->Empty();
 
     const int cx = L.Width / 2;
@@ -82,12 +87,16 @@ bool VskComposeLabel(TBitmap* B, const TvskLabelLook& L)
     // The background the fun effect fades toward; silver for a system colour.
     const TColor background = L.Color < 0 ? clSilver : L.Color;
 
-    const int tw = C->TextWidth(L.Caption);
-    const int th = C->TextHeight(L.Caption);
+    const TSize extent = C->TextExtent(L.Caption);
+    const int tw = extent.cx;
+    const int th = extent.cy;
 
     TLogFont lf = C->Font()->GetLogFont();
-    lf.lfEscapement = ((L.Angle % 360) + 360) % 360 * 10;
-    C->Font()->SetLogFont(lf);
+    const int escapement = ((L.Angle % 360) + 360) % 360 * 10;
+    if (lf.lfEscapement != escapement) {
+        lf.lfEscapement = escapement;
+        C->Font()->SetLogFont(lf);
+    }
 
     const long double a = L.Angle * std::numbers::pi_v<long double> / 180;
     const long double ca = std::cos(a), sa = std::sin(a);
