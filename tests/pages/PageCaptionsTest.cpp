@@ -29,7 +29,7 @@ std::vector<std::string> CaptionsOutOfBounds(const platform::TComponent* form)
         const int tw = c->TextWidth(label->Caption());
         const int th = c->TextHeight(label->Caption());
         if (tw > label->Width() || th > label->Height())
-            out.push_back(form->Name() + "." + label->Name() + " '" + platform::AnsiToUtf8(label->Caption()) +
+            out.push_back(form->ClassName() + "." + label->Name() + " '" + platform::AnsiToUtf8(label->Caption()) +
                           "' needs " + std::to_string(tw) + " x " + std::to_string(th) + ", has " +
                           std::to_string(label->Width()) + " x " + std::to_string(label->Height()));
     }
