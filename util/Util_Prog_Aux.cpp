@@ -3,6 +3,7 @@
 #include "core/image/NamesCopy.h"
 #include "core/session/ShellState.h"
 #include "core/user/SlotCharts.h"
+#include "pages/FittedCaption.h"
 #include "shell/ShellTexts.h"
 
 #include <string>
@@ -100,7 +101,7 @@ void TForm_Util_Prog_Aux::Build()
         "Programmation -> Universelle ON N° ");
     for (int r = 1; r <= core::kOutputChartRows; ++r) {
         rowLabels[std::size_t(r - 1)] = Control<widgets::TvskLabel>("Nom_" + std::to_string(r));
-        rowLabels[std::size_t(r - 1)]->SetCaption(std::to_string(r) + " : ");
+        pages::SetFittedCaption(rowLabels[std::size_t(r - 1)], std::to_string(r) + " : ");
     }
     Aff_1_24->SetChecked(true);
     programs->shownAll->SetChecked(true);
@@ -217,7 +218,7 @@ void TForm_Util_Prog_Aux::Aff_1_24Click(TObject*)
         return;
     const int first = Aff_25_48->Checked() ? core::kOutputsPerBank : 0;
     for (std::size_t r = 0; r < rowLabels.size(); ++r)
-        rowLabels[r]->SetCaption(std::to_string(first + int(r) + 1) + " : ");
+        pages::SetFittedCaption(rowLabels[r], std::to_string(first + int(r) + 1) + " : ");
     RedrawChart();
 }
 

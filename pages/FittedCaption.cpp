@@ -1,0 +1,26 @@
+#include "pages/FittedCaption.h"
+
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Canvas.h"
+
+#include <cmath>
+
+namespace pages {
+
+void SetFittedCaption(widgets::TvskLabel* label, const platform::AnsiString& text)
+{
+    static platform::TBitmap measure;
+    platform::TCanvas* c = measure.Canvas();
+    c->SetFont(label->Font());
+    const int tw = c->TextWidth(text);
+    const int depth = label->Effect3D()->Depth();
+    // The label starts its caption at half its width less half the text's
+    // (halves to even); where that is one pixel in, one more keeps the copy.
+    int w = tw + depth;
+    if (w / 2 - int(std::nearbyint(tw / 2.0)) + tw + depth > w)
+        ++w;
+    label->SetCaption(text);
+    label->SetWidth(w);
+}
+
+} // namespace pages
