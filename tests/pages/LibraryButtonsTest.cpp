@@ -5,10 +5,10 @@
 // reset buttons as speed buttons with a red "RàZ" of 33 x 20; the other
 // speed buttons' captions in teal or red of 8 points; the radio buttons 17
 // high, their text 4 pixels from the glyph.
-#include "resources/forms/FormDescriptions.h"
 #include "core/screens/PhotoScreenRecord.h"
 #include "core/session/ShellState.h"
 #include "platform/forms/Application.h"
+#include "resources/forms/FormDescriptions.h"
 #include "supervision/Exploitation.h"
 #include "testkit/forms/PageRig.h"
 #include "widgets/vwk/controls/VWKButton.h"
@@ -132,9 +132,8 @@ TEST_F(LibraryButtons, PushButtonsShowTheHandAndABoldTealOrRedCaption)
     // The forms' push buttons and the supervision's strike buttons.
     EXPECT_EQ(buttons.size(), 56u);
     // Captions whose colour is fixed: what cancels or erases is red.
-    const std::map<std::string, TColor> colours{{"OK", clTeal},      {"Ok", clTeal},    {"Annuler", clRed},
-                                                {"Reset", clRed},    {"RAZ ", clRed},   {"?", clTeal},
-                                                {"Connexion", clTeal}};
+    const std::map<std::string, TColor> colours{{"OK", clTeal},  {"Ok", clTeal}, {"Annuler", clRed},   {"Reset", clRed},
+                                                {"RAZ ", clRed}, {"?", clTeal},  {"Connexion", clTeal}};
     for (const Look& b : buttons) {
         SCOPED_TRACE(b.Where());
         EXPECT_EQ(b.cursor, crHandPoint);

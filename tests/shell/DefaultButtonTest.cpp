@@ -48,10 +48,12 @@ TEST_F(ShellFixture, EnterAcceptsADialogThroughItsOkButton)
          },
          true,
          {}},
-        {"port settings, the modem list focused", [this] { return NewForm<shell::TForm_Param_Comm>(main); },
-         [](TForm* f) { static_cast<shell::TForm_Param_Comm*>(f)->MyListBox->SetFocus(); }, true, {}},
-        {"code entry, five digits typed",
-         [this] { return NewForm<shell::TForm_Saisie_Code>(main); },
+        {"port settings, the modem list focused",
+         [this] { return NewForm<shell::TForm_Param_Comm>(main); },
+         [](TForm* f) { static_cast<shell::TForm_Param_Comm*>(f)->MyListBox->SetFocus(); },
+         true,
+         {}},
+        {"code entry, five digits typed", [this] { return NewForm<shell::TForm_Saisie_Code>(main); },
          [](TForm* f) {
              auto* d = static_cast<shell::TForm_Saisie_Code*>(f);
              d->Saisie_code->SetFocus();
