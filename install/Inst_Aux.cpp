@@ -3,9 +3,9 @@
 #include "core/image/NamesCopy.h"
 #include "core/install/UniversalOutputKind.h"
 #include "core/session/ShellState.h"
-#include "pages/FittedCaption.h"
 #include "resources/bitmaps/ProgramPictures.h"
 #include "shell/PanelHover.h"
+#include "widgets/vsk/FittedCaption.h"
 
 #include <string>
 
@@ -68,7 +68,7 @@ void TForm_Inst_Aux::FormCreate(TObject*)
         Nom_aux[i] = Control<widgets::TvskLabel>("Nom_aux_" + num);
         Image_S[i] = Control<TComboBox>("Image_S" + num);
         Val_temp_aux[i] = Control<TPanel>("Val_temp_aux_" + num);
-        pages::SetFittedCaption(Nom_aux[i], num + " : " + core::DisplayName(core::kOutputNames, std::size_t(n)));
+        widgets::SetFittedCaption(Nom_aux[i], num + " : " + core::DisplayName(core::kOutputNames, std::size_t(n)));
         TComboBox* list = Image_S[i];
         list->Items()->Clear();
         for (unsigned k = 0; k < core::kOutputKindCount; ++k)

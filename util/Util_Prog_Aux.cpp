@@ -3,8 +3,8 @@
 #include "core/image/NamesCopy.h"
 #include "core/session/ShellState.h"
 #include "core/user/SlotCharts.h"
-#include "pages/FittedCaption.h"
 #include "shell/ShellTexts.h"
+#include "widgets/vsk/FittedCaption.h"
 
 #include <string>
 
@@ -101,7 +101,7 @@ void TForm_Util_Prog_Aux::Build()
         "Programmation -> Universelle ON N° ");
     for (int r = 1; r <= core::kOutputChartRows; ++r) {
         rowLabels[std::size_t(r - 1)] = Control<widgets::TvskLabel>("Nom_" + std::to_string(r));
-        pages::SetFittedCaption(rowLabels[std::size_t(r - 1)], std::to_string(r) + " : ");
+        widgets::SetFittedCaption(rowLabels[std::size_t(r - 1)], std::to_string(r) + " : ");
     }
     Aff_1_24->SetChecked(true);
     programs->shownAll->SetChecked(true);
@@ -218,7 +218,7 @@ void TForm_Util_Prog_Aux::Aff_1_24Click(TObject*)
         return;
     const int first = Aff_25_48->Checked() ? core::kOutputsPerBank : 0;
     for (std::size_t r = 0; r < rowLabels.size(); ++r)
-        pages::SetFittedCaption(rowLabels[r], std::to_string(first + int(r) + 1) + " : ");
+        widgets::SetFittedCaption(rowLabels[r], std::to_string(first + int(r) + 1) + " : ");
     RedrawChart();
 }
 

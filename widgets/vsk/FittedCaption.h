@@ -5,10 +5,10 @@
 // label's left edge.
 #include "widgets/vsk/vskLabel.h"
 
-namespace pages {
+namespace widgets {
 
 // Sets the caption and makes the label as wide as the text in its font,
 // with room for the caption's copy; the left edge stays.
-void SetFittedCaption(widgets::TvskLabel* label, const platform::AnsiString& text);
+void SetFittedCaption(TvskLabel* label, const platform::AnsiString& text);
 
-} // namespace pages
+} // namespace widgets

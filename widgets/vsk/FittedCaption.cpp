@@ -1,13 +1,13 @@
-#include "pages/FittedCaption.h"
+#include "widgets/vsk/FittedCaption.h"
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Canvas.h"
 
 #include <cmath>
 
-namespace pages {
+namespace widgets {
 
-void SetFittedCaption(widgets::TvskLabel* label, const platform::AnsiString& text)
+void SetFittedCaption(TvskLabel* label, const platform::AnsiString& text)
 {
     static platform::TBitmap measure;
     platform::TCanvas* c = measure.Canvas();
@@ -23,4 +23,4 @@ void SetFittedCaption(widgets::TvskLabel* label, const platform::AnsiString& tex
     label->SetWidth(w);
 }
 
-} // namespace pages
+} // namespace widgets
