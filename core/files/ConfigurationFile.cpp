@@ -85,7 +85,7 @@ bool ConfigurationChanged()
 
 bool ConfigurationUnsaved()
 {
-    return ComputeImageSum() != ImageSum || CustomerDetailsEdited != 0;
+    return ImageChangedSinceStored() || CustomerDetailsEdited != 0;
 }
 
 } // namespace core

@@ -55,12 +55,12 @@ FileOutcome WriteConfigurationFile(const std::string& path);
 // do not change.
 FileOutcome SaveConfiguration(const std::string& path);
 
-// A New or an Open was made and, since the last reference sum, the image's
-// byte sum moved or the customer block was edited.
+// A New or an Open was made and, since the last reference (New, Open or
+// save), the image changed or the customer block was edited.
 bool ConfigurationChanged();
 
-// Since the last reference sum (the start-up defaults' until a New, an Open
-// or a save) the image's byte sum moved or the customer block was edited:
+// Since the last reference (the start-up defaults until a New, an Open or a
+// save) the image changed or the customer block was edited:
 // what Open offers to save before it reads a file over it, so that edits or
 // an acquired configuration are never dropped without a question.
 bool ConfigurationUnsaved();

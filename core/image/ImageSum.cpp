@@ -2,9 +2,16 @@
 
 #include "core/image/ConfigurationImage.h"
 
+#include <cstring>
+
 namespace core {
 
 std::uint32_t ImageSum = 0;
+
+namespace {
+// The image as StoreImageSum last saw it; zero like the image at start.
+std::uint8_t storedImage[kImageSize] = {};
+} // namespace
 
 std::uint32_t ComputeImageSum()
 {
@@ -17,6 +24,12 @@ std::uint32_t ComputeImageSum()
 void StoreImageSum()
 {
     ImageSum = ComputeImageSum();
+    std::memcpy(storedImage, ConfigurationImage, kImageSize);
+}
+
+bool ImageChangedSinceStored()
+{
+    return ComputeImageSum() != ImageSum || std::memcmp(storedImage, ConfigurationImage, kImageSize) != 0;
 }
 
 } // namespace core

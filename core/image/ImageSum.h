@@ -1,7 +1,9 @@
 #pragma once
-// Unsaved changes are found by the byte sum of the image alone: the sum taken
-// at the last New, Open or save is kept, and a fresh sum that differs from it
-// means the image changed. A change that keeps the sum is not seen.
+// Unsaved changes: at the last New, Open or save the image's byte sum is kept,
+// and with it a copy of the image. The sum alone misses a change that keeps
+// it (two bytes exchanged, a 16-bit value 0x0100 turned into 0x0001), and such
+// a change would then be lost without a question at the end, so the image is
+// also compared byte by byte with the copy.
 
 #include <cstdint>
 
@@ -10,9 +12,12 @@ namespace core {
 // Reference sum of the image. 14335 x 255 fits, so it never wraps.
 extern std::uint32_t ImageSum;
 
-// Takes the reference sum of the image now.
+// Takes the reference sum of the image now, and the copy it is compared with.
 void StoreImageSum();
 // The image's byte sum now, without storing it.
 std::uint32_t ComputeImageSum();
+// Whether the image differs from the one stored by the last StoreImageSum
+// (or from the reference sum, where that was set by itself).
+bool ImageChangedSinceStored();
 
 } // namespace core

@@ -67,7 +67,7 @@ protected:
         CurrentFileName.clear();
         Untitled = 1;
         ConfigurationLoaded = 0;
-        ImageSum = 0;
+        StoreImageSum();
     }
     testkit::TempDir dir;
 };
@@ -99,6 +99,32 @@ TEST_F(ConfigurationFileTest, SaveThenOpenGivesTheSameBytes)
 
     ConfigurationImage[500] ^= 0x40;
     EXPECT_TRUE(ConfigurationChanged());
+    ConfigurationImage[500] ^= 0x40;
+    EXPECT_FALSE(ConfigurationChanged());
+}
+
+TEST_F(ConfigurationFileTest, AChangeThatKeepsTheByteSumIsStillOfferedForSaving)
+{
+    NewConfiguration();
+    ASSERT_FALSE(ConfigurationChanged());
+    // A 16-bit field from 256 to 1 (00 01 to 01 00): the byte sum stays.
+    ConfigurationImage[600] = 0x00;
+    ConfigurationImage[601] = 0x01;
+    const std::string path = dir.File("site.zrk");
+    ASSERT_TRUE(SaveConfiguration(path).ok);
+    ConfigurationImage[600] = 0x01;
+    ConfigurationImage[601] = 0x00;
+    ASSERT_EQ(ComputeImageSum(), ImageSum);
+    EXPECT_TRUE(ConfigurationChanged());
+    EXPECT_TRUE(ConfigurationUnsaved());
+
+    ASSERT_TRUE(SaveConfiguration(path).ok);
+    EXPECT_FALSE(ConfigurationChanged());
+    ConfigurationImage[600] = 0x00;
+    ConfigurationImage[601] = 0x01;
+    ASSERT_TRUE(OpenConfiguration(path).ok); // the file holds 01 00
+    EXPECT_EQ(ConfigurationImage[600], 0x01);
+    EXPECT_FALSE(ConfigurationChanged());
 }
 
 TEST_F(ConfigurationFileTest, ShortOrUnreadableFilesAreRefusedAndChangeNothing)

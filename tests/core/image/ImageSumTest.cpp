@@ -22,7 +22,7 @@ protected:
     void TearDown() override
     {
         std::memset(ConfigurationImage, 0, kImageSize);
-        ImageSum = 0;
+        StoreImageSum();
     }
 };
 } // namespace
@@ -37,13 +37,20 @@ TEST_F(ImageSumTest, ChangesShowUnlessTheyKeepTheSum)
     ConfigurationImage[1944] ^= 0x04;
     EXPECT_EQ(ComputeImageSum(), ImageSum);
 
-    // Known blind spots of a plain sum: exchanged bytes, and n moved between bytes.
+    // Known blind spots of a plain sum: exchanged bytes, and n moved between
+    // bytes. The comparison with the stored image sees them all the same.
     ASSERT_NE(ConfigurationImage[32], ConfigurationImage[33]);
     std::swap(ConfigurationImage[32], ConfigurationImage[33]);
     EXPECT_EQ(ComputeImageSum(), ImageSum);
+    EXPECT_TRUE(ImageChangedSinceStored());
+    std::swap(ConfigurationImage[32], ConfigurationImage[33]);
+    EXPECT_FALSE(ImageChangedSinceStored());
     ConfigurationImage[2211] += 7;
     ConfigurationImage[1928] -= 7;
     EXPECT_EQ(ComputeImageSum(), ImageSum);
+    EXPECT_TRUE(ImageChangedSinceStored());
+    StoreImageSum();
+    EXPECT_FALSE(ImageChangedSinceStored());
 }
 
 TEST_F(ImageSumTest, CountsEveryByteWithoutWrappingOrSignAndStoresOnlyWhenAsked)
