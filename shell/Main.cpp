@@ -172,7 +172,7 @@ bool TMainForm::CommitEntry()
     try {
         if (auto* form = dynamic_cast<TPageForm*>(page))
             return form->CommitEntry();
-        return !page || CommitFocusedEntry(page);
+        return CommitFocusedEntry(page);
     } catch (...) {
         Application->HandleException(this);
         return false;

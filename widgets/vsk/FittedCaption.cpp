@@ -1,7 +1,6 @@
 #include "widgets/vsk/FittedCaption.h"
 
-#include "platform/gdi/Bitmap.h"
-#include "platform/gdi/Canvas.h"
+#include "platform/controls/TextMeasure.h"
 
 #include <cmath>
 
@@ -9,10 +8,7 @@ namespace widgets {
 
 void SetFittedCaption(TvskLabel* label, const platform::AnsiString& text)
 {
-    static platform::TBitmap measure;
-    platform::TCanvas* c = measure.Canvas();
-    c->SetFont(label->Font());
-    const int tw = c->TextWidth(text);
+    const int tw = platform::TTextMeter(label->Font()).Width(text);
     const int depth = label->Effect3D()->Depth();
     // The label starts its caption at half its width less half the text's
     // (halves to even); where that is one pixel in, one more keeps the copy.
