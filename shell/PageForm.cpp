@@ -3,11 +3,20 @@
 #include "core/session/ShellState.h"
 #include "platform/forms/FocusedEntry.h"
 #include "shell/Accueil.h"
+#include "shell/Main.h"
 #include "shell/PageTable.h"
 
 namespace shell {
 
 using namespace platform;
+
+namespace {
+
+// Set while the program closes the open page (CloseOpenForm): it has had
+// the entry committed before, and the page goes whatever the field said.
+bool programCloses = false;
+
+} // namespace
 
 TPageForm::TPageForm(TComponent* AOwner) : TForm(AOwner) {}
 
@@ -29,6 +38,13 @@ void TPageForm::DoCreate()
 
 void TPageForm::DoClose(TCloseAction& Action)
 {
+    // Closed by the user (its close button), the page on view has its entry
+    // committed first, as before another page is shown; a field that
+    // refuses its entry keeps the page open.
+    if (!programCloses && MainForm && MainForm->ActiveMDIChild() == this && !MainForm->CommitEntry()) {
+        Action = caNone;
+        return;
+    }
     TForm::DoClose(Action);
     if (Action == caNone)
         return;
@@ -66,8 +82,14 @@ void TPageForm::Forget()
 
 void CloseOpenForm()
 {
-    if (TForm* open = PageFormOfCode(core::OpenInstallFormCode))
+    if (TForm* open = PageFormOfCode(core::OpenInstallFormCode)) {
+        struct Closing {
+            bool was = programCloses;
+            Closing() { programCloses = true; }
+            ~Closing() { programCloses = was; }
+        } closing;
         open->Close();
+    }
     if (Form_Accueil)
         Form_Accueil->SetWindowState(wsMaximized);
     core::OpenInstallFormCode = 0;

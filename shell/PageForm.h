@@ -2,7 +2,9 @@
 // The contract every page form keeps with the main window: its creation
 // first closes the page form now open (CloseOpenForm), then stores its own
 // open-form code and sets its global pointer; its closing frees it, nulls
-// the pointer and gives the code back. A page form derives from TPageForm;
+// the pointer and gives the code back. Closed by the user, it first has the
+// main window commit the entry under way (TMainForm::CommitEntry) and stays
+// when the field refuses it. A page form derives from TPageForm;
 // its row in the page table (bound by the program) gives its code and
 // pointer. The supervision form and the photo-screen overview carry no code:
 // they derive from TForm and stay until the program ends.

@@ -1,8 +1,9 @@
 // An entry that a page judges once it is complete (on leaving the field or
 // on Enter), left under way in the focused field while the user saves,
-// closes the window or shows another page from what takes no focus (the
-// toolbar's speed buttons, a link on the page): the entry is judged and
-// stored first, so the file and the image hold what the field then shows.
+// closes the window, closes the page or shows another page from what takes
+// no focus (the toolbar's speed buttons, the page's close button in the menu
+// bar, a link on the page): the entry is judged and stored first, so the
+// file and the image hold what the field then shows.
 #include "core/files/ConfigurationFile.h"
 #include "core/install/NameRecord.h"
 #include "core/install/ScenarioRecord.h"
@@ -10,6 +11,7 @@
 #include "eib/Inst_EIB.h"
 #include "install/Inst_Noms.h"
 #include "platform/win/Clipboard.h"
+#include "shell/PageForm.h"
 #include "testkit/forms/PageRig.h"
 #include "util/Util_Ctrl_Acces.h"
 #include "util/Util_Scenarios.h"
@@ -98,6 +100,17 @@ public:
         if (auto* edit = dynamic_cast<widgets::TVWKCustomEdit*>(field))
             return edit->GetText();
         return field->Text();
+    }
+    // A press on the close button that the menu bar shows for the maximised
+    // page, at the bar's right end.
+    void PressPageCloseButton()
+    {
+        const TRect bar = main->MenuBarScreenRect();
+        const TPoint p{bar.Right - 10 - main->Left(), (bar.Top + bar.Bottom) / 2 - main->Top()};
+        MouseMoveTo(main, p, {});
+        MouseButtonDown(main, p, mbLeft, {});
+        MouseButtonUp(main, p, mbLeft, {});
+        Application->ProcessMessages();
     }
     // The image as the saved file gives it back.
     void ReadBackFile()
@@ -188,21 +201,31 @@ TEST_F(EntryUnderWay, TheToolbarSaveStoresTheEntryFirst)
     }
 }
 
-// Another page shown from the main window while the entry is under way:
-// the entry is stored before its page closes.
-TEST_F(EntryUnderWay, ShowingAnotherPageStoresTheEntryFirst)
+// The page going while the entry is under way, for another page shown from
+// the main window or by its close button in the menu bar: the entry is
+// stored before the page closes, so the toolbar's Save made after writes it.
+TEST_F(EntryUnderWay, ThePageGoingStoresTheEntryFirst)
 {
-    for (const Entry& e : Entries()) {
-        SCOPED_TRACE(e.what);
-        ResetImage();
-        TWinControl* field = (this->*e.field)();
-        (this->*e.enter)(field, e.text);
-        SelectPage(e.otherSet, e.otherPage);
-        for (const testkit::ByteChange& b : e.stored)
-            EXPECT_EQ(int(core::ConfigurationImage[b.offset]), int(b.after)) << b.offset;
-        main->ActiveMDIChild()->Close();
-        Application->ProcessMessages();
-    }
+    for (bool byCloseButton : {false, true})
+        for (const Entry& e : Entries()) {
+            SCOPED_TRACE(std::string(e.what) + (byCloseButton ? ", the page's close button" : ", another page"));
+            ResetImage();
+            TWinControl* field = (this->*e.field)();
+            TForm* page = main->ActiveMDIChild();
+            (this->*e.enter)(field, e.text);
+            if (byCloseButton)
+                PressPageCloseButton();
+            else
+                SelectPage(e.otherSet, e.otherPage);
+            EXPECT_TRUE(boxes.Asked().empty());
+            ASSERT_NE(main->ActiveMDIChild(), page);
+            Click(main->FileSaveBtn);
+            ReadBackFile();
+            for (const testkit::ByteChange& b : e.stored)
+                EXPECT_EQ(int(core::ConfigurationImage[b.offset]), int(b.after)) << b.offset;
+            shell::CloseOpenForm();
+            Application->ProcessMessages();
+        }
 }
 
 // The page's own link to the calendar takes no focus either.
@@ -246,21 +269,43 @@ TEST_F(EntryUnderWay, ClosingTheWindowOffersTheEntryForSaving)
     }
 }
 
-// An entry its field refuses (a badge number not whole) is said and keeps
-// the focus, and the save is not made.
-TEST_F(EntryUnderWay, AnEntryTheFieldRefusesStopsTheSave)
+// An entry its field refuses (a badge number not whole) is said once and
+// keeps the focus; the save is not made and the page closed by its close
+// button stays open.
+TEST_F(EntryUnderWay, AnEntryTheFieldRefusesStopsTheSaveAndThePagesClosing)
 {
-    ASSERT_TRUE(core::SaveConfiguration(file).ok);
-    TWinControl* field = Badge();
-    core::ConfigurationImage[200] ^= 0x5A; // an edit made before
-    TypeOver(field, "700");
-    ASSERT_EQ(TextOf(field), "700__");
-    boxes.Answer(IDOK);
-    Click(main->FileSaveBtn);
-    ASSERT_EQ(boxes.Asked().size(), 1u);
-    EXPECT_EQ(AnsiToUtf8(boxes.Last().Text).rfind("Valeur saisie incorrecte.", 0), 0u);
-    EXPECT_EQ(FindControl(GetFocus()), field);
-    EXPECT_TRUE(core::ConfigurationChanged());
+    struct Action {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Action actions[] = {
+        {"the toolbar's Save", [&] { Click(main->FileSaveBtn); }},
+        {"the page's close button", [&] { PressPageCloseButton(); }},
+    };
+    for (const Action& a : actions) {
+        SCOPED_TRACE(a.what);
+        ResetImage();
+        ASSERT_TRUE(core::SaveConfiguration(file).ok);
+        TWinControl* field = Badge();
+        TForm* page = main->ActiveMDIChild();
+        core::ConfigurationImage[200] ^= 0x5A; // an edit made before
+        TypeOver(field, "700");
+        ASSERT_EQ(TextOf(field), "700__");
+        boxes.Clear();
+        boxes.Answer(IDOK);
+        a.act();
+        ASSERT_EQ(boxes.Asked().size(), 1u);
+        EXPECT_EQ(AnsiToUtf8(boxes.Last().Text).rfind("Valeur saisie incorrecte.", 0), 0u);
+        EXPECT_EQ(FindControl(GetFocus()), field);
+        EXPECT_EQ(util::Form_Util_Ctrl_Acces, page);
+        EXPECT_EQ(main->ActiveMDIChild(), page);
+        EXPECT_TRUE(core::ConfigurationChanged());
+        // The entry made whole, the page closes.
+        TypeOver(field, "12345");
+        PressPageCloseButton();
+        EXPECT_EQ(util::Form_Util_Ctrl_Acces, nullptr);
+        EXPECT_EQ(core::BadgeId(48), 12345u);
+    }
 }
 
 } // namespace
