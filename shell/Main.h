@@ -124,7 +124,8 @@ private:
     // Save prompts of Quit and of closing the window; true when the program may end.
     bool ConfirmEnd(const char* savePrompt, const char* quitPrompt);
     // The save dialog on CurrentFileName, then the write; a failed write has
-    // been reported.
+    // been reported. Taking the reference sum, the save also makes the
+    // chosen file the configuration's file.
     enum class TSaveResult { Saved, Cancelled, Failed };
     TSaveResult SaveThroughDialog(bool takeReferenceSum);
     bool ReportSave(bool ok, const platform::AnsiString& statusText);

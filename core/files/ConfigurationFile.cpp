@@ -74,6 +74,8 @@ FileOutcome SaveConfiguration(const std::string& path)
     if (outcome.ok) {
         StoreImageSum();
         CustomerDetailsEdited = 0;
+        CurrentFileName = path;
+        Untitled = 0;
     }
     return outcome;
 }

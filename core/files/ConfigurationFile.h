@@ -18,11 +18,13 @@ namespace core {
 
 constexpr std::size_t kConfigurationFileSize = kImageSize + kCustomerDetailsSize; // 14926
 
-// Path of the configuration file last opened; empty at start. The default
-// name of the save dialog, and where Save writes once a file was opened.
+// Path of the configuration file last opened or saved; empty at start. The
+// default name of the save dialog, and where Save writes once the
+// configuration has a file.
 extern std::string CurrentFileName;
-// 1 while the configuration has no file name: Save then asks for one. Set at
-// start, by New and at the end of an acquisition; cleared by Open.
+// 1 while the configuration has no file: Save then asks for one. Set at
+// start, by New and at the end of an acquisition; cleared by Open and by a
+// save.
 extern std::uint8_t Untitled;
 // 1 once a New or an Open was made in this run; the unsaved-change prompts
 // apply only then.
@@ -50,9 +52,10 @@ FileOutcome OpenConfiguration(const std::string& path);
 // before an Open uses it as such.
 FileOutcome WriteConfigurationFile(const std::string& path);
 
-// Save, Save as and the save before quitting: writes, then takes the
-// reference sum only when the file was written. CurrentFileName and Untitled
-// do not change.
+// Save, Save as and the save before quitting: writes, then, only when the
+// file was written, takes the reference sum and makes path the
+// configuration's file (CurrentFileName, Untitled cleared), so that the next
+// Save writes where the user last saved.
 FileOutcome SaveConfiguration(const std::string& path);
 
 // A New or an Open was made and, since the last reference (New, Open or

@@ -14,6 +14,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <vector>
 
 using namespace shelltest;
 
@@ -50,10 +53,28 @@ protected:
         ASSERT_TRUE(core::ConfigurationChanged());
         boxes.Clear();
     }
+    // The program started again: a new main window on the start-up image,
+    // no file named yet.
+    void Restart()
+    {
+        delete main;
+        core::CurrentFileName.clear();
+        Application->ProcessMessages();
+        main = NewForm<shell::TMainForm>(nullptr);
+        NewForm<shell::TForm_Accueil>(main);
+        main->Show();
+        Application->ProcessMessages();
+        boxes.Clear();
+    }
     void Quit() { main->Quitter1Click(nullptr); }
     void CloseWindow() { main->Close(); }
     bool Running() const { return main->Visible(); }
     std::string Unwritable() const { return dir.File("missing/folder/x.zrk"); }
+    static std::vector<char> FileBytes(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 };
 
 } // namespace
@@ -117,6 +138,59 @@ TEST_F(MenuCommands, UnsavedChangesAreOfferedForSavingOnEveryPath)
     }
 }
 
+// The file a save dialog names becomes the configuration's file: the next
+// Save writes there without a dialog, a file opened before stays as it was,
+// and the save dialog proposes the new name.
+TEST_F(MenuCommands, TheFileChosenInASaveDialogIsWhereTheNextSaveWrites)
+{
+    const std::string opened = dir.File("opened.zrk");
+    struct Case {
+        const char* what;
+        std::function<void()> begin;
+        bool saveAs; // else the toolbar's Save, which asks for a name
+    };
+    const Case cases[] = {
+        {"Open, Save as",
+         [&] {
+             boxes.ChooseFile(Utf8ToAnsi(opened));
+             main->FileOpenBtnClick(nullptr);
+         },
+         true},
+        {"New, Save", [this] { NewThenEdit(); }, false},
+        {"New, Save as", [this] { NewThenEdit(); }, true},
+        {"start, Save", [] {}, false},
+        {"start, Save as", [] {}, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        ASSERT_TRUE(core::WriteConfigurationFile(opened).ok);
+        const std::vector<char> openedBytes = FileBytes(opened);
+        c.begin();
+        const std::string named = dir.File("named" + std::to_string(++n) + ".zrk");
+        core::ConfigurationImage[300] ^= 0x33;
+        const std::size_t dialogs = boxes.Dialogs().size();
+        boxes.ChooseFile(Utf8ToAnsi(named));
+        c.saveAs ? main->Enregistrersous1Click(nullptr) : main->FileSaveBtnClick(nullptr);
+        ASSERT_EQ(boxes.Dialogs().size(), dialogs + 1);
+
+        core::ConfigurationImage[301] ^= 0x44;
+        main->FileSaveBtnClick(nullptr);
+        EXPECT_EQ(boxes.Dialogs().size(), dialogs + 1) << "the second Save asks nothing";
+        ASSERT_EQ(FileBytes(named).size(), 14926u);
+        EXPECT_EQ(FileBytes(named)[301], char(core::ConfigurationImage[301]));
+        EXPECT_EQ(FileBytes(opened), openedBytes);
+        EXPECT_FALSE(core::ConfigurationChanged());
+        EXPECT_EQ(core::CurrentFileName, named);
+
+        boxes.CancelDialog();
+        main->Enregistrersous1Click(nullptr);
+        ASSERT_EQ(boxes.Dialogs().size(), dialogs + 2);
+        EXPECT_EQ(AnsiToUtf8(boxes.Dialogs().back().FileName), named);
+    }
+}
+
 TEST_F(MenuCommands, NewIsConfirmedAndOnlyYesReplacesTheImage)
 {
     core::ConfigurationImage[200] ^= 0x5A;
@@ -133,7 +207,7 @@ TEST_F(MenuCommands, NewIsConfirmedAndOnlyYesReplacesTheImage)
     main->FileNewBtnClick(nullptr);
     EXPECT_TRUE(core::ConfigurationLoaded);
     EXPECT_FALSE(core::ConfigurationChanged());
-    // Save after a New asks for a name every time.
+    // Save after a New asks for a name.
     boxes.CancelDialog();
     main->FileSaveBtnClick(nullptr);
     EXPECT_EQ(boxes.Dialogs().size(), 1u);

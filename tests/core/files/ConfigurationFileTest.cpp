@@ -85,6 +85,10 @@ TEST_F(ConfigurationFileTest, SaveThenOpenGivesTheSameBytes)
     EXPECT_TRUE(saved.statusText.empty());
     EXPECT_EQ(ReadAll(path), content); // 14926 bytes, image then customer block
     EXPECT_EQ(ImageSum, ComputeImageSum());
+    EXPECT_EQ(CurrentFileName, path); // the next Save writes there
+    EXPECT_EQ(Untitled, 0);
+    CurrentFileName.clear();
+    Untitled = 1;
 
     SetLive(Pattern(kConfigurationFileSize, 99));
     const FileOutcome opened = OpenConfiguration(path);
@@ -190,6 +194,7 @@ TEST_F(ConfigurationFileTest, FailedSaveIsReportedKeepsTheOldFileAndTheUnsavedSt
     const std::string nowhere = dir.File("no-folder/site.zrk");
     EXPECT_FALSE(SaveConfiguration(nowhere).ok);
     EXPECT_TRUE(ConfigurationChanged());
+    EXPECT_EQ(CurrentFileName, path); // a file not written is not the configuration's
 }
 
 TEST_F(ConfigurationFileTest, WriteForTheOpenPromptMovesNoState)
