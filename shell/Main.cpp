@@ -104,7 +104,6 @@ void TMainForm::FormCreate(TObject*)
     RememberedInstallationPage = RememberedUtilisationPage = 0;
     PageControl2->OnMouseDown = {this, &TMainForm::TabSetMouseDown};
     PageControl1->OnMouseDown = {this, &TMainForm::TabSetMouseDown};
-    core::ConfigurationLoaded = 0;
     core::Untitled = 1;
     core::EnrolmentDone = 0;
     core::ScenarioNamingMode = 0;
@@ -115,7 +114,8 @@ void TMainForm::FormCreate(TObject*)
     std::memset(core::ConfigurationImage, 0, core::kImageSize);
     std::memset(core::CustomerDetails, 0, core::kCustomerDetailsSize);
     core::SetImageDefaults();
-    // The defaults are what Open compares with until a New, an Open or a save.
+    // The defaults are what the save prompts compare with until a New, an
+    // Open or a save: edits made before any of them are offered too.
     core::StoreImageSum();
     core::CustomerDetailsEdited = 0;
     UpdateMainCaption();

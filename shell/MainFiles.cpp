@@ -95,7 +95,7 @@ void TMainForm::FileOpenBtnClick(TObject*)
     }
     if (!Ouvert_fichier->Execute())
         return;
-    if (core::ConfigurationUnsaved()) {
+    if (core::ConfigurationChanged()) {
         const int answer = MessageBox(Txt("Voulez-vous sauvegarder la configuration actuelle?"), kBoxCaption,
                                       MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL) {
@@ -143,8 +143,9 @@ void TMainForm::Enregistrersous1Click(TObject*)
     SaveThroughDialog(true);
 }
 
-// Unsaved changes are offered for saving (Yes saves and ends, No ends,
-// Cancel stays); otherwise ending is confirmed. True when the program may end.
+// Changes made since start, the last New, Open or save are offered for
+// saving (Yes saves and ends, No ends, Cancel stays); otherwise ending is
+// confirmed. True when the program may end.
 bool TMainForm::ConfirmEnd(const char* savePrompt, const char* quitPrompt)
 {
     if (!CommitEntry())

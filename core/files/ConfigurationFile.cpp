@@ -14,7 +14,6 @@ namespace core {
 
 std::string CurrentFileName;
 std::uint8_t Untitled = 1;
-std::uint8_t ConfigurationLoaded = 0;
 
 namespace {
 
@@ -32,7 +31,6 @@ void NewConfiguration()
         *EibOutputRecord(k).At(eibout::Mode.byte) |= kEibDefaultOutputMode;
     std::memset(CustomerDetails, 0, kCustomerDetailsSize);
     SetImageDefaults();
-    ConfigurationLoaded = 1;
     Untitled = 1;
     StoreImageSum();
     CustomerDetailsEdited = 0;
@@ -50,7 +48,6 @@ FileOutcome OpenConfiguration(const std::string& path)
     std::memcpy(ConfigurationImage, bytes.data(), kImageSize);
     std::memcpy(CustomerDetails, bytes.data() + kImageSize, kCustomerDetailsSize);
     CurrentFileName = path;
-    ConfigurationLoaded = 1;
     StoreImageSum();
     CustomerDetailsEdited = 0;
     Untitled = 0;
@@ -81,11 +78,6 @@ FileOutcome SaveConfiguration(const std::string& path)
 }
 
 bool ConfigurationChanged()
-{
-    return ConfigurationLoaded != 0 && ConfigurationUnsaved();
-}
-
-bool ConfigurationUnsaved()
 {
     return ImageChangedSinceStored() || CustomerDetailsEdited != 0;
 }

@@ -26,9 +26,6 @@ extern std::string CurrentFileName;
 // start, by New and at the end of an acquisition; cleared by Open and by a
 // save.
 extern std::uint8_t Untitled;
-// 1 once a New or an Open was made in this run; the unsaved-change prompts
-// apply only then.
-extern std::uint8_t ConfigurationLoaded;
 
 struct FileOutcome {
     bool ok = false;
@@ -37,14 +34,14 @@ struct FileOutcome {
 
 // A default configuration: zero image and customer block, bit 1 of bytes
 // 11049 + 5k (k = 0-95), factory defaults, then the reference sum and the
-// names copy. Sets ConfigurationLoaded and Untitled; CurrentFileName stays.
+// names copy. Sets Untitled; CurrentFileName stays.
 void NewConfiguration();
 
 // Reads path into the image and the customer block. A file shorter than
 // 14926 bytes, or one that cannot be read, is refused and changes nothing:
 // image, customer block and file state stay as they were. On success the
-// reference sum is taken, the names copy refreshed, CurrentFileName set,
-// ConfigurationLoaded set and Untitled cleared.
+// reference sum is taken, the names copy refreshed, CurrentFileName set and
+// Untitled cleared.
 FileOutcome OpenConfiguration(const std::string& path);
 
 // Writes the image and the customer block to path as a whole new file (the
@@ -58,14 +55,10 @@ FileOutcome WriteConfigurationFile(const std::string& path);
 // Save writes where the user last saved.
 FileOutcome SaveConfiguration(const std::string& path);
 
-// A New or an Open was made and, since the last reference (New, Open or
-// save), the image changed or the customer block was edited.
-bool ConfigurationChanged();
-
 // Since the last reference (the start-up defaults until a New, an Open or a
-// save) the image changed or the customer block was edited:
-// what Open offers to save before it reads a file over it, so that edits or
-// an acquired configuration are never dropped without a question.
-bool ConfigurationUnsaved();
+// save) the image changed or the customer block was edited: what quitting,
+// closing the window and Open offer to save, so that edits or an acquired
+// configuration are never dropped without a question.
+bool ConfigurationChanged();
 
 } // namespace core

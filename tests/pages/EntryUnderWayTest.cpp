@@ -38,7 +38,6 @@ public:
         file = dir.File("site.zrk");
         core::CurrentFileName = file;
         core::Untitled = 0;
-        core::ConfigurationLoaded = 1;
     }
 
     // User 48's badge field on "Contrôle d'accès".

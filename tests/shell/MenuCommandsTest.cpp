@@ -79,9 +79,11 @@ protected:
 
 } // namespace
 
-TEST_F(MenuCommands, BeforeNewOrOpenEndingIsOnlyConfirmed)
+// Nothing changed since start: ending is only confirmed.
+TEST_F(MenuCommands, AnUnchangedConfigurationEndingIsOnlyConfirmed)
 {
-    core::ConfigurationImage[200] ^= 0x5A; // an edit: still no save prompt
+    core::ConfigurationImage[200] ^= 0x5A;
+    core::ConfigurationImage[200] ^= 0x5A; // an edit taken back
     boxes.Answer(IDNO);
     Quit();
     boxes.Answer(IDNO);
@@ -95,8 +97,26 @@ TEST_F(MenuCommands, BeforeNewOrOpenEndingIsOnlyConfirmed)
     EXPECT_FALSE(Running());
 }
 
+// A configuration changed since start, since a New, or since a save made
+// before any New or Open is offered for saving the same way on quitting
+// and on closing the window.
 TEST_F(MenuCommands, UnsavedChangesAreOfferedForSavingOnEveryPath)
 {
+    struct Origin {
+        const char* what;
+        std::function<void(const std::string&)> edit;
+    };
+    const Origin origins[] = {
+        {"edited since start", [](const std::string&) { core::ConfigurationImage[200] ^= 0x5A; }},
+        {"edited since a New", [this](const std::string&) { NewThenEdit(); }},
+        {"edited since a save as made at start",
+         [this](const std::string& file) {
+             boxes.ChooseFile(Utf8ToAnsi(file));
+             main->Enregistrersous1Click(nullptr);
+             core::ConfigurationImage[200] ^= 0x5A;
+             boxes.Clear();
+         }},
+    };
     struct Case {
         const char* what;
         bool byQuit;
@@ -115,27 +135,28 @@ TEST_F(MenuCommands, UnsavedChangesAreOfferedForSavingOnEveryPath)
         {"close, Yes, saved", false, IDYES, 2, true},
     };
     int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        main->Show();
-        NewThenEdit();
-        const std::string file = dir.File("saved" + std::to_string(++n) + ".zrk");
-        boxes.Answer(c.answer);
-        if (c.dialog == 1)
-            boxes.CancelDialog();
-        if (c.dialog == 2)
-            boxes.ChooseFile(Utf8ToAnsi(file));
-        c.byQuit ? Quit() : CloseWindow();
-        ASSERT_EQ(boxes.Asked().size(), 1u);
-        ExpectPrompt(boxes.Asked()[0], c.byQuit ? kQuitSave : kCloseSave);
-        EXPECT_EQ(Running(), !c.ends);
-        EXPECT_EQ(std::filesystem::exists(file), c.dialog == 2);
-        if (c.dialog == 2) {
-            EXPECT_EQ(std::filesystem::file_size(file), 14926u);
-            EXPECT_EQ(boxes.Dialogs().back().Title, "Enregistrer le fichier sous");
+    for (const Origin& o : origins)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(o.what) + ", " + c.what);
+            Restart();
+            o.edit(dir.File("earlier" + std::to_string(++n) + ".zrk"));
+            const std::string file = dir.File("saved" + std::to_string(n) + ".zrk");
+            boxes.Answer(c.answer);
+            if (c.dialog == 1)
+                boxes.CancelDialog();
+            if (c.dialog == 2)
+                boxes.ChooseFile(Utf8ToAnsi(file));
+            c.byQuit ? Quit() : CloseWindow();
+            ASSERT_EQ(boxes.Asked().size(), 1u);
+            ExpectPrompt(boxes.Asked()[0], c.byQuit ? kQuitSave : kCloseSave);
+            EXPECT_EQ(Running(), !c.ends);
+            EXPECT_EQ(std::filesystem::exists(file), c.dialog == 2);
+            if (c.dialog == 2) {
+                EXPECT_EQ(std::filesystem::file_size(file), 14926u);
+                EXPECT_EQ(boxes.Dialogs().back().Title, "Enregistrer le fichier sous");
+            }
+            EXPECT_EQ(boxes.PendingAnswers() + boxes.PendingDialogAnswers(), 0u);
         }
-        EXPECT_EQ(boxes.PendingAnswers() + boxes.PendingDialogAnswers(), 0u);
-    }
 }
 
 // The file a save dialog names becomes the configuration's file: the next
@@ -199,13 +220,13 @@ TEST_F(MenuCommands, NewIsConfirmedAndOnlyYesReplacesTheImage)
         boxes.Answer(answer);
         main->FileNewBtnClick(nullptr);
         EXPECT_EQ(core::ComputeImageSum(), edited);
-        EXPECT_FALSE(core::ConfigurationLoaded);
+        EXPECT_TRUE(core::ConfigurationChanged());
     }
     ASSERT_EQ(boxes.Asked().size(), 2u);
     ExpectPrompt(boxes.Asked()[0], kNew);
     boxes.Answer(IDYES);
     main->FileNewBtnClick(nullptr);
-    EXPECT_TRUE(core::ConfigurationLoaded);
+    EXPECT_EQ(core::Untitled, 1);
     EXPECT_FALSE(core::ConfigurationChanged());
     // Save after a New asks for a name.
     boxes.CancelDialog();

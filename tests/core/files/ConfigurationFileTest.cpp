@@ -66,7 +66,6 @@ protected:
         std::memset(DisplayNames, 0, kDisplayNamesSize);
         CurrentFileName.clear();
         Untitled = 1;
-        ConfigurationLoaded = 0;
         StoreImageSum();
     }
     testkit::TempDir dir;
@@ -97,7 +96,6 @@ TEST_F(ConfigurationFileTest, SaveThenOpenGivesTheSameBytes)
     EXPECT_EQ(Live(), content);
     EXPECT_EQ(CurrentFileName, path);
     EXPECT_EQ(Untitled, 0);
-    EXPECT_EQ(ConfigurationLoaded, 1);
     EXPECT_FALSE(ConfigurationChanged());
     EXPECT_EQ(std::memcmp(DisplayNames, ConfigurationImage + kNameTableOffset, kDisplayNamesSize), 0);
 
@@ -120,7 +118,6 @@ TEST_F(ConfigurationFileTest, AChangeThatKeepsTheByteSumIsStillOfferedForSaving)
     ConfigurationImage[601] = 0x00;
     ASSERT_EQ(ComputeImageSum(), ImageSum);
     EXPECT_TRUE(ConfigurationChanged());
-    EXPECT_TRUE(ConfigurationUnsaved());
 
     ASSERT_TRUE(SaveConfiguration(path).ok);
     EXPECT_FALSE(ConfigurationChanged());
@@ -199,7 +196,6 @@ TEST_F(ConfigurationFileTest, FailedSaveIsReportedKeepsTheOldFileAndTheUnsavedSt
 
 TEST_F(ConfigurationFileTest, WriteForTheOpenPromptMovesNoState)
 {
-    ConfigurationLoaded = 1;
     ConfigurationImage[7] = 9;
     ASSERT_TRUE(WriteConfigurationFile(dir.File("copy.zrk")).ok);
     EXPECT_TRUE(ConfigurationChanged());
@@ -221,7 +217,6 @@ TEST_F(ConfigurationFileTest, NewGivesTheStartUpImageAndAnEmptyCustomerBlock)
     for (std::size_t k = 0; k < 96; ++k)
         EXPECT_EQ(ConfigurationImage[11049 + 5 * k] & 0x02, 0x02) << k;
     EXPECT_EQ(Untitled, 1);
-    EXPECT_EQ(ConfigurationLoaded, 1);
     EXPECT_EQ(CurrentFileName, "kept.zrk");
     EXPECT_FALSE(ConfigurationChanged());
     EXPECT_EQ(std::memcmp(DisplayNames, ConfigurationImage + kNameTableOffset, kDisplayNamesSize), 0);
