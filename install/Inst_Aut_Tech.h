@@ -15,7 +15,6 @@
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/ScrollBar.h"
-#include "widgets/vsk/vskLabel.h"
 #include "widgets/vwk/controls/VWKSpeedButton.h"
 
 #include <array>
@@ -87,11 +86,11 @@ public:
     platform::TRadioButton* mini_maxi_non = nullptr;
     platform::TRadioButton* Tech_mini_max_oui = nullptr;
     platform::TRadioButton* Tech_mini_max_non = nullptr;
-    widgets::TvskLabel* Type_module = nullptr;
-    widgets::TvskLabel* Num_entree = nullptr;
-    widgets::TvskLabel* X10 = nullptr;
+    platform::TLabel* Type_module = nullptr;
+    platform::TLabel* Num_entree = nullptr;
+    platform::TLabel* X10 = nullptr;
     widgets::TVWKSpeedButton* Button_enr = nullptr;
-    widgets::TvskLabel* Texte_enr = nullptr;
+    platform::TLabel* Texte_enr = nullptr;
     platform::TGroupBox* fen_type_act = nullptr;
     platform::TRadioButton* type_al = nullptr;
     platform::TRadioButton* Type_automat = nullptr;
@@ -105,20 +104,20 @@ public:
     platform::TRadioButton* echelle_temp = nullptr;
     platform::TRadioButton* Sens_seuil_sup = nullptr;
     platform::TRadioButton* Sens_seuil_inf = nullptr;
-    widgets::TvskLabel* Label_Val_Seuil = nullptr;
+    platform::TLabel* Label_Val_Seuil = nullptr;
     platform::TPanel* Val_Seuil = nullptr;
     platform::TScrollBar* Reglage_seuil_Scroll = nullptr;
     widgets::TVWKSpeedButton* Contact_NO = nullptr;
     widgets::TVWKSpeedButton* Contact_NF = nullptr;
-    widgets::TvskLabel* Label_Integration = nullptr;
+    platform::TLabel* Label_Integration = nullptr;
     platform::TComboBox* ComboIntegration = nullptr;
     platform::TComboBox* ComboIntegrationOregon = nullptr;
-    widgets::TvskLabel* Label_index = nullptr;
+    platform::TLabel* Label_index = nullptr;
     platform::TEdit* Index_cp = nullptr;
-    widgets::TvskLabel* Label_index_reel = nullptr;
+    platform::TLabel* Label_index_reel = nullptr;
     platform::TEdit* Index_reel = nullptr;
-    widgets::TvskLabel* Label_index_reel2 = nullptr;
-    widgets::TvskLabel* lbl_unite_cp = nullptr;
+    platform::TLabel* Label_index_reel2 = nullptr;
+    platform::TLabel* lbl_unite_cp = nullptr;
     platform::TComboBox* combo_mult_cp = nullptr;
     platform::TComboBox* combo_unite_cp = nullptr;
     platform::TCheckBox* RAZ_cp = nullptr;
@@ -128,9 +127,9 @@ public:
     platform::TRadioButton* Radio_OU = nullptr;
     platform::TComboBox* AsservCell = nullptr;
     platform::TGroupBox* GroupBox_Scenario = nullptr;
-    widgets::TvskLabel* Label_Scenar1 = nullptr;
+    platform::TLabel* Label_Scenar1 = nullptr;
     platform::TPanel* Scenar1 = nullptr;
-    widgets::TvskLabel* Label_Scenar2 = nullptr;
+    platform::TLabel* Label_Scenar2 = nullptr;
     platform::TPanel* Scenar2 = nullptr;
     platform::TScrollBar* Reglage_Scenario = nullptr;
     platform::TGroupBox* GroupBox5 = nullptr;

@@ -5,7 +5,6 @@
 #include "core/session/ShellState.h"
 #include "resources/bitmaps/ProgramPictures.h"
 #include "shell/PanelHover.h"
-#include "widgets/vsk/FittedCaption.h"
 
 #include <string>
 
@@ -65,10 +64,10 @@ void TForm_Inst_Aux::FormCreate(TObject*)
     for (int n = 1; n <= core::kUniversalOutputCount; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         const std::string num = std::to_string(n);
-        Nom_aux[i] = Control<widgets::TvskLabel>("Nom_aux_" + num);
+        Nom_aux[i] = Control<platform::TLabel>("Nom_aux_" + num);
         Image_S[i] = Control<TComboBox>("Image_S" + num);
         Val_temp_aux[i] = Control<TPanel>("Val_temp_aux_" + num);
-        widgets::SetFittedCaption(Nom_aux[i], num + " : " + core::DisplayName(core::kOutputNames, std::size_t(n)));
+        Nom_aux[i]->SetCaption(num + " : " + core::DisplayName(core::kOutputNames, std::size_t(n)));
         TComboBox* list = Image_S[i];
         list->Items()->Clear();
         for (unsigned k = 0; k < core::kOutputKindCount; ++k)

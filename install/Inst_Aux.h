@@ -9,7 +9,6 @@
 #include "platform/controls/Image.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/ScrollBar.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <array>
 #include <bitset>
@@ -49,7 +48,7 @@ public:
     platform::TRadioButton* Ack_all_DT = nullptr;
     platform::TRadioButton* Nack_all_DT = nullptr;
     // Output n at n - 1.
-    std::array<widgets::TvskLabel*, core::kUniversalOutputCount> Nom_aux{};
+    std::array<platform::TLabel*, core::kUniversalOutputCount> Nom_aux{};
     std::array<platform::TComboBox*, core::kUniversalOutputCount> Image_S{};
     std::array<platform::TPanel*, core::kUniversalOutputCount> Val_temp_aux{};
 

@@ -9,7 +9,6 @@
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/ScrollBar.h"
-#include "widgets/vsk/vskLabel.h"
 #include "widgets/vwk/controls/VWKSpeedButton.h"
 
 #include <array>
@@ -69,15 +68,15 @@ public:
     platform::TPanel* Panel5 = nullptr; // notes
     platform::TPanel* Panel6 = nullptr; // radio supervision
     platform::TComboBox* Indice_bc = nullptr;
-    widgets::TvskLabel* Type = nullptr;
-    widgets::TvskLabel* Num = nullptr;
+    platform::TLabel* Type = nullptr;
+    platform::TLabel* Num = nullptr;
     platform::TCheckBox* Valid_bc = nullptr;
     platform::TComboBox* ComboGroupe = nullptr;
-    widgets::TvskLabel* Label_Integration = nullptr;
+    platform::TLabel* Label_Integration = nullptr;
     platform::TComboBox* ComboIntegration = nullptr;
     platform::TComboBox* ComboEjection = nullptr;
     widgets::TVWKSpeedButton* Button_enr = nullptr;
-    widgets::TvskLabel* Texte_enr = nullptr;
+    platform::TLabel* Texte_enr = nullptr;
     platform::TGroupBox* Double_equil = nullptr;
     platform::TCheckBox* Bc_equil = nullptr;
     platform::TCheckBox* Valid_AP = nullptr;
@@ -121,7 +120,7 @@ public:
     platform::TCheckBox* Sup_sir_syst_ext = nullptr;
     platform::TCheckBox* Sup_buz = nullptr;
     platform::TComboBox* Combo_Cycle_Tel_Sup = nullptr;
-    widgets::TvskLabel* Rac_Det = nullptr;
+    platform::TLabel* Rac_Det = nullptr;
 
     // The zone boxes (Tag z) and the seven output rows.
     std::array<platform::TCheckBox*, 8> zoneBoxes{};

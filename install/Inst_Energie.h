@@ -12,7 +12,6 @@
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioButton.h"
 #include "platform/controls/ScrollBar.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <array>
 #include <vector>
@@ -66,10 +65,10 @@ public:
     platform::TGroupBox* Action_energie1 = nullptr;
     platform::TGroupBox* Action_energie2 = nullptr;
     platform::TGroupBox* Cumulus = nullptr;
-    widgets::TvskLabel* contact_1 = nullptr;
-    widgets::TvskLabel* Contact_2 = nullptr;
-    widgets::TvskLabel* Text_cumulus = nullptr;
-    widgets::TvskLabel* Text_cumulus_2 = nullptr;
+    platform::TLabel* contact_1 = nullptr;
+    platform::TLabel* Contact_2 = nullptr;
+    platform::TLabel* Text_cumulus = nullptr;
+    platform::TLabel* Text_cumulus_2 = nullptr;
     platform::TScrollBar* Reglage_THG = nullptr;
     platform::TPanel* THG = nullptr;
     platform::TRadioButton* Bout_3V_non = nullptr;

@@ -6,7 +6,6 @@
 #include "platform/controls/BitBtn.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Panel.h"
-#include "widgets/vsk/vskLabel.h"
 #include "widgets/vwk/controls/VWKButton.h"
 
 #include <vector>
@@ -51,10 +50,10 @@ public:
     platform::TBitBtn* BitBtn1 = nullptr;
     widgets::TVWKButton* RAZ_toutes_fonctions = nullptr;
     platform::TBitBtn* Info_Oregon = nullptr;
-    widgets::TvskLabel* Rac_X10 = nullptr;
-    widgets::TvskLabel* Label2 = nullptr;
-    widgets::TvskLabel* EIB_1 = nullptr;
-    widgets::TvskLabel* EIB_2 = nullptr;
+    platform::TLabel* Rac_X10 = nullptr;
+    platform::TLabel* Label2 = nullptr;
+    platform::TLabel* EIB_1 = nullptr;
+    platform::TLabel* EIB_2 = nullptr;
     platform::TPanel* Panel1 = nullptr;
     platform::TPanel* Panel2 = nullptr;
     platform::TPanel* Panel3 = nullptr;

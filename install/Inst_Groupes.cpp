@@ -172,7 +172,7 @@ void TForm_Inst_Groupes::FormCreate(TObject*)
     SetHoverPanels({Selection, fen_delai, Commun});
 
     for (int k = 1; k <= core::kLoopCount; ++k) {
-        widgets::TvskLabel* cell = Control<widgets::TvskLabel>("Bc" + std::to_string(k));
+        platform::TLabel* cell = Control<platform::TLabel>("Bc" + std::to_string(k));
         loopCells[std::size_t(k - 1)] = cell;
         const core::RecordView loop = core::LoopRecord(k);
         const bool used = loop.Test(core::loop::InUse);

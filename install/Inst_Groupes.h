@@ -7,7 +7,6 @@
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/ScrollBar.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <array>
 
@@ -74,7 +73,7 @@ public:
     platform::TScrollBar* Reglage_Sir_Com = nullptr;
     platform::TCheckBox* RAZ_sirene = nullptr;
 
-    std::array<widgets::TvskLabel*, 32> loopCells{};
+    std::array<platform::TLabel*, 32> loopCells{};
     TOutputActionRow* simulationRow = nullptr;
     std::array<TOutputActionRow*, 3> alarmRows{}; // ON, OFF, timed
 

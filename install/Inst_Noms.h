@@ -9,7 +9,6 @@
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Panel.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <array>
 
@@ -55,8 +54,8 @@ public:
     platform::TBitBtn* BitBtn1 = nullptr;
     platform::TRadioButton* No_nimbra = nullptr;
     platform::TRadioButton* Yes_nimbra = nullptr;
-    widgets::TvskLabel* Rac_Scenario = nullptr;
-    widgets::TvskLabel* Rac_Ctrl_Acces = nullptr;
+    platform::TLabel* Rac_Scenario = nullptr;
+    platform::TLabel* Rac_Ctrl_Acces = nullptr;
 
 private:
     void LayOut(bool phoneApp);

@@ -7,7 +7,6 @@
 #include "core/install/MainsBatteryRecords.h"
 #include "core/session/ShellState.h"
 #include "shell/ShellTexts.h"
-#include "widgets/vsk/FittedCaption.h"
 
 #include <string>
 
@@ -114,15 +113,15 @@ void TForm_Inst_Sect_Bat::FormCreate(TObject*)
         const std::string num = std::to_string(z);
         pnl_Conso_Ch[i] = Control<TPanel>("pnl_Conso_Ch_Z" + num);
         pnl_Conso_Cl[i] = Control<TPanel>("pnl_Conso_Cl_Z" + num);
-        lbl_Z[i] = Control<widgets::TvskLabel>("lbl_Z" + num);
-        widgets::SetFittedCaption(lbl_Z[i], "Z" + num + " : " + core::DisplayName(core::kZoneNames, std::size_t(z)));
+        lbl_Z[i] = Control<platform::TLabel>("lbl_Z" + num);
+        lbl_Z[i]->SetCaption("Z" + num + " : " + core::DisplayName(core::kZoneNames, std::size_t(z)));
     }
     for (int w = 1; w <= core::kPowerWaterHeaters; ++w) {
         const auto i = std::size_t(w - 1);
         const std::string num = std::to_string(w);
         pnl_Conso_ECS[i] = Control<TPanel>("pnl_Conso_ECS" + num);
-        lbl_ECS[i] = Control<widgets::TvskLabel>("lbl_ECS" + num);
-        widgets::SetFittedCaption(lbl_ECS[i], num + " : " + core::DisplayName(core::kWaterHeaterNames, std::size_t(w)));
+        lbl_ECS[i] = Control<platform::TLabel>("lbl_ECS" + num);
+        lbl_ECS[i]->SetCaption(num + " : " + core::DisplayName(core::kWaterHeaterNames, std::size_t(w)));
     }
     for (std::size_t a = 0; a < 3; ++a) {
         mainsRows[a] = &AddRow(RowNames("Sect", kStems[a]), kKinds[a]);

@@ -9,7 +9,6 @@
 #include "platform/controls/MaskEdit.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/ScrollBar.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <array>
 
@@ -65,8 +64,8 @@ public:
     std::array<platform::TPanel*, core::kPowerZones> pnl_Conso_Ch{};
     std::array<platform::TPanel*, core::kPowerZones> pnl_Conso_Cl{};
     std::array<platform::TPanel*, core::kPowerWaterHeaters> pnl_Conso_ECS{};
-    std::array<widgets::TvskLabel*, core::kPowerZones> lbl_Z{};
-    std::array<widgets::TvskLabel*, core::kPowerWaterHeaters> lbl_ECS{};
+    std::array<platform::TLabel*, core::kPowerZones> lbl_Z{};
+    std::array<platform::TLabel*, core::kPowerWaterHeaters> lbl_ECS{};
     std::array<TOutputActionRow*, 3> mainsRows{};   // ON, OFF, timed
     std::array<TOutputActionRow*, 3> batteryRows{}; // ON, OFF, timed
 

@@ -5,7 +5,6 @@
 #include "platform/controls/BitBtn.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Panel.h"
-#include "widgets/vsk/vskLabel.h"
 #include "widgets/vwk/controls/VWKButton.h"
 
 #include <array>
@@ -43,8 +42,8 @@ public:
     platform::TBitBtn* BitBtn1 = nullptr;
     widgets::TVWKButton* VWKButton2 = nullptr;
     platform::TCheckBox* MRX_secteur = nullptr;
-    widgets::TvskLabel* Label3 = nullptr;
-    widgets::TvskLabel* Label4 = nullptr;
+    platform::TLabel* Label3 = nullptr;
+    platform::TLabel* Label4 = nullptr;
     platform::TPanel* Panel1 = nullptr;
     platform::TPanel* Panel3 = nullptr;
 

@@ -191,9 +191,9 @@ void TForm_Inst_X10::Fill()
     }
     for (std::size_t i = 0; i < Scenario.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        Scenario[i] = Control<widgets::TvskLabel>("Scenario_" + n);
-        Auto_Tech[i] = Control<widgets::TvskLabel>("Auto_Tech_" + n);
-        CommandeLabel[i] = Control<widgets::TvskLabel>("Commande_" + n);
+        Scenario[i] = Control<platform::TLabel>("Scenario_" + n);
+        Auto_Tech[i] = Control<platform::TLabel>("Auto_Tech_" + n);
+        CommandeLabel[i] = Control<platform::TLabel>("Commande_" + n);
     }
     SetHoverPanels({Commande, Entree, Liste});
 
@@ -226,7 +226,7 @@ void TForm_Inst_X10::FormClose(TObject*, TCloseAction&) {}
 
 void TForm_Inst_X10::ShowAssignmentList(int house, int unit)
 {
-    const auto show = [&](widgets::TvskLabel* label, int n, std::uint8_t address) {
+    const auto show = [&](platform::TLabel* label, int n, std::uint8_t address) {
         label->SetCaption(std::to_string(n) + " : " + core::X10AddressText(address));
         const bool found = (address >> 4) == house && (address & 0x0F) == unit;
         label->Font()->SetColor(found ? kRed : clBlack);

@@ -8,7 +8,6 @@
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/ScrollBar.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <array>
 
@@ -104,9 +103,9 @@ public:
     // The order buttons of each side, by order 1-7 (index 0 unused).
     std::array<platform::TRadioButton*, 8> OnOrders{};
     std::array<platform::TRadioButton*, 8> OffOrders{};
-    std::array<widgets::TvskLabel*, 32> Scenario{};
-    std::array<widgets::TvskLabel*, 32> Auto_Tech{};
-    std::array<widgets::TvskLabel*, 32> CommandeLabel{};
+    std::array<platform::TLabel*, 32> Scenario{};
+    std::array<platform::TLabel*, 32> Auto_Tech{};
+    std::array<platform::TLabel*, 32> CommandeLabel{};
 
 private:
     void Fill();

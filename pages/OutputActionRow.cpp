@@ -28,8 +28,8 @@ TOutputActionRow::TOutputActionRow(TComponent* form, const OutputRowNames& names
         boxes_[static_cast<std::size_t>(k - 1)] = NamedControl<TCheckBox>(form, names.boxPrefix + std::to_string(k));
     lower_ = NamedControl<TRadioButton>(form, names.lowerBank);
     upper_ = NamedControl<TRadioButton>(form, names.upperBank);
-    label1_ = NamedControl<widgets::TvskLabel>(form, names.label1);
-    label2_ = NamedControl<widgets::TvskLabel>(form, names.label2);
+    label1_ = NamedControl<platform::TLabel>(form, names.label1);
+    label2_ = NamedControl<platform::TLabel>(form, names.label2);
     label1Left_ = label1_->Left();
 }
 

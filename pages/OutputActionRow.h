@@ -10,7 +10,6 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/RadioButton.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <array>
 #include <string>
@@ -64,8 +63,8 @@ public:
     platform::TCheckBox* Box(int k) const { return boxes_[static_cast<std::size_t>(k - 1)]; }
     platform::TRadioButton* LowerBankRadio() const { return lower_; }
     platform::TRadioButton* UpperBankRadio() const { return upper_; }
-    widgets::TvskLabel* Label1() const { return label1_; }
-    widgets::TvskLabel* Label2() const { return label2_; }
+    platform::TLabel* Label1() const { return label1_; }
+    platform::TLabel* Label2() const { return label2_; }
 
 private:
     void Exclude(int k) const;
@@ -73,8 +72,8 @@ private:
     std::array<platform::TCheckBox*, core::kOutputsPerBank> boxes_{};
     platform::TRadioButton* lower_ = nullptr;
     platform::TRadioButton* upper_ = nullptr;
-    widgets::TvskLabel* label1_ = nullptr;
-    widgets::TvskLabel* label2_ = nullptr;
+    platform::TLabel* label1_ = nullptr;
+    platform::TLabel* label2_ = nullptr;
     int label1Left_ = 0;
     const char* hoverKind_;
     core::OutputMaskAt at_{};

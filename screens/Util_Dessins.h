@@ -24,7 +24,6 @@
 #include "screens/LinkList.h"
 #include "screens/ScreenPage.h"
 #include "shell/ScreenForms.h"
-#include "widgets/vsk/vskLabel.h"
 #include "widgets/vwk/controls/VWKButton.h"
 
 #include <array>
@@ -147,21 +146,21 @@ public:
     platform::TTimer* timer_UtilDessins_AutoSauve = nullptr;
     platform::TProgressBar* progress_Charge = nullptr;
     platform::TListBox* list_UtilDessins_Edition_Outil = nullptr;
-    widgets::TvskLabel* lbl_UtilDessins_Edition_Angle = nullptr;
+    platform::TLabel* lbl_UtilDessins_Edition_Angle = nullptr;
     platform::TScrollBar* scroll_UtilDessins_Edition_Angle = nullptr;
-    widgets::TvskLabel* lbl_UtilDessins_Edition_AngleValeur = nullptr;
-    widgets::TvskLabel* lbl_UtilDessins_Edition_Logique = nullptr;
+    platform::TLabel* lbl_UtilDessins_Edition_AngleValeur = nullptr;
+    platform::TLabel* lbl_UtilDessins_Edition_Logique = nullptr;
     platform::TListBox* list_UtilDessins_Edition_Logique = nullptr;
-    widgets::TvskLabel* lbl_UtilDessins_Edition_Texte = nullptr;
+    platform::TLabel* lbl_UtilDessins_Edition_Texte = nullptr;
     platform::TEdit* txt_UtilDessins_Edition_Texte = nullptr;
     platform::TGroupBox* group_UtilDessins_Edition_Apercu = nullptr;
     platform::TImage* image_UtilDessins_Edition_Apercu = nullptr;
     platform::TScrollBar* scroll_UtilDessins_Edition_ZoomEcran = nullptr;
-    widgets::TvskLabel* lbl_UtilDessins_Edition_ZoomEcranValeur = nullptr;
+    platform::TLabel* lbl_UtilDessins_Edition_ZoomEcranValeur = nullptr;
     platform::TEdit* txt_UtilDessins_Edition_NomEcran = nullptr;
     platform::TScrollBox* pnl_UtilDessins_ZoneDessin = nullptr;
     platform::TImage* image_UtilDessins_Zone = nullptr;
-    widgets::TvskLabel* lbl_UtilDessins_Conseil = nullptr;
+    platform::TLabel* lbl_UtilDessins_Conseil = nullptr;
     platform::TPageControl* pageControl_UtilDessins_Ecrans = nullptr;
     platform::TPopupMenu* popupMenu_UtilDessin_Menu = nullptr;
     platform::TPopupMenu* popup_UtilDessins_Edition = nullptr;

@@ -16,7 +16,7 @@ TUserBankBoxes::TUserBankBoxes(const TComponent* form)
         boxes[std::size_t(k - 1)] = pages::NamedControl<TCheckBox>(form, "Util_" + std::to_string(k));
     const char* const rows[] = {"Label_Util_1_12", "Label_Util_13_24", "Label_Util_25_36", "Label_Util_37_48"};
     for (std::size_t r = 0; r < labels.size(); ++r)
-        labels[r] = pages::NamedControl<widgets::TvskLabel>(form, rows[r]);
+        labels[r] = pages::NamedControl<platform::TLabel>(form, rows[r]);
 }
 
 void TUserBankBoxes::ShowBank(int first)

@@ -5,7 +5,6 @@
 // their boxes are disabled and unticked whenever a bank is shown.
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Label.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <array>
 
@@ -26,7 +25,7 @@ public:
     platform::AnsiString HoverText(const platform::TObject* box, bool upperBank) const;
 
     std::array<platform::TCheckBox*, kBoxes> boxes{};
-    std::array<widgets::TvskLabel*, 4> labels{};
+    std::array<platform::TLabel*, 4> labels{};
 };
 
 } // namespace util

@@ -11,7 +11,6 @@
 #include "platform/controls/RadioButton.h"
 #include "util/UserBankBoxes.h"
 #include "util/UtilPage.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <memory>
 
@@ -50,7 +49,7 @@ public:
     platform::TPanel *Panel1 = nullptr, *Date_Heure_commande = nullptr, *Actions_cal = nullptr;
     platform::TDateTimePicker *Date_commande = nullptr, *Heure_commande = nullptr;
     platform::TRadioButton *radio1 = nullptr, *radio2 = nullptr;
-    widgets::TvskLabel* Rac_Ctrl_Acces = nullptr;
+    platform::TLabel* Rac_Ctrl_Acces = nullptr;
     std::unique_ptr<TUserBankBoxes> users;
 
 private:

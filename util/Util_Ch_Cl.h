@@ -8,7 +8,6 @@
 #include "platform/controls/Panel.h"
 #include "platform/controls/ScrollBar.h"
 #include "util/UtilPage.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <array>
 
@@ -43,9 +42,9 @@ public:
     platform::TPanel* Info = nullptr;
     platform::TPanel* Visu_reglage_cons = nullptr;
     platform::TScrollBar* Reglage_consigne_Scroll = nullptr;
-    widgets::TvskLabel* Rac_Prog = nullptr;
-    widgets::TvskLabel* Label10 = nullptr;
-    widgets::TvskLabel* Label15 = nullptr;
+    platform::TLabel* Rac_Prog = nullptr;
+    platform::TLabel* Label10 = nullptr;
+    platform::TLabel* Label15 = nullptr;
     std::array<platform::TPanel*, kSetPointPanels> values{}; // by set-point index n
     std::array<platform::TGroupBox*, 8> heatingBoxes{};      // Ch_Z1 .. Ch_Z8
     std::array<platform::TGroupBox*, 8> coolingBoxes{};      // Cl_Z1 .. Cl_Z8

@@ -15,7 +15,6 @@
 #include "util/SlotProgramPage.h"
 #include "util/UserBankBoxes.h"
 #include "util/WeekChart.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <array>
 #include <memory>
@@ -87,8 +86,8 @@ public:
     platform::TCheckBox *Code_en_clair = nullptr, *Valid_badge = nullptr, *Uniquement_g1 = nullptr, *Root = nullptr,
                         *Action_lecteur_sec = nullptr;
     platform::TRadioButton *tous_gr = nullptr, *indiv_gr = nullptr, *radio1 = nullptr, *radio2 = nullptr;
-    widgets::TvskLabel *Texte_enr = nullptr, *num_badge = nullptr, *Rac_Calend = nullptr, *Info = nullptr,
-                       *Label_Gr_Asserv = nullptr;
+    platform::TLabel *Texte_enr = nullptr, *num_badge = nullptr, *Rac_Calend = nullptr, *Info = nullptr,
+                     *Label_Gr_Asserv = nullptr;
     platform::TGroupBox *General = nullptr, *Badges = nullptr, *Codes = nullptr, *Asser_al = nullptr,
                         *Tranche_horaire = nullptr, *Jours = nullptr, *Utilisateur = nullptr;
     platform::TPanel *Panel_Gen = nullptr, *ProgInv = nullptr;

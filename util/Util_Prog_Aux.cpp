@@ -4,7 +4,6 @@
 #include "core/session/ShellState.h"
 #include "core/user/SlotCharts.h"
 #include "shell/ShellTexts.h"
-#include "widgets/vsk/FittedCaption.h"
 
 #include <string>
 
@@ -100,8 +99,8 @@ void TForm_Util_Prog_Aux::Build()
         {"Prg_aux_ON_", "Prg_aux_ON_1_24", "Prg_aux_ON_25_48", "Label_Prg_aux_ON_1_12", "Label_Prg_aux_ON_13_24"},
         "Programmation -> Universelle ON N° ");
     for (int r = 1; r <= core::kOutputChartRows; ++r) {
-        rowLabels[std::size_t(r - 1)] = Control<widgets::TvskLabel>("Nom_" + std::to_string(r));
-        widgets::SetFittedCaption(rowLabels[std::size_t(r - 1)], std::to_string(r) + " : ");
+        rowLabels[std::size_t(r - 1)] = Control<platform::TLabel>("Nom_" + std::to_string(r));
+        rowLabels[std::size_t(r - 1)]->SetCaption(std::to_string(r) + " : ");
     }
     Aff_1_24->SetChecked(true);
     programs->shownAll->SetChecked(true);
@@ -218,7 +217,7 @@ void TForm_Util_Prog_Aux::Aff_1_24Click(TObject*)
         return;
     const int first = Aff_25_48->Checked() ? core::kOutputsPerBank : 0;
     for (std::size_t r = 0; r < rowLabels.size(); ++r)
-        widgets::SetFittedCaption(rowLabels[r], std::to_string(first + int(r) + 1) + " : ");
+        rowLabels[r]->SetCaption(std::to_string(first + int(r) + 1) + " : ");
     RedrawChart();
 }
 

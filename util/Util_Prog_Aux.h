@@ -9,7 +9,6 @@
 #include "platform/controls/Panel.h"
 #include "util/SlotProgramPage.h"
 #include "util/WeekChart.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <array>
 
@@ -47,7 +46,7 @@ public:
     platform::TRadioButton *Aff_1_24 = nullptr, *Aff_25_48 = nullptr;
     platform::TPanel *Panel4 = nullptr, *Panel2 = nullptr;
     TWeekChart* Chart = nullptr;
-    std::array<widgets::TvskLabel*, 24> rowLabels{}; // Nom_1 ..
+    std::array<platform::TLabel*, 24> rowLabels{}; // Nom_1 ..
     pages::TOutputActionRow* outputs = nullptr;
 
 protected:

@@ -103,7 +103,7 @@ void TForm_Util_Prog_Ch::FormCreate(TObject*)
     const int zones = core::HeatingZoneCount();
     Select_zone_heb->Items()->Clear();
     for (int z = 1; z <= 8; ++z) {
-        zoneLabels[std::size_t(z - 1)] = Control<widgets::TvskLabel>("Label_Z" + std::to_string(z));
+        zoneLabels[std::size_t(z - 1)] = Control<platform::TLabel>("Label_Z" + std::to_string(z));
         zoneLabels[std::size_t(z - 1)]->SetVisible(z <= zones);
         if (z <= zones)
             Select_zone_heb->Items()->Add(Txt("Zone ") + std::to_string(z) + " : " +

@@ -12,7 +12,6 @@
 #include "platform/controls/RadioButton.h"
 #include "util/UtilPage.h"
 #include "util/WeekChart.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <array>
 
@@ -54,14 +53,14 @@ public:
     platform::TPanel* cyclejour = nullptr;
     platform::TPanel* ProgHebd = nullptr;
     platform::TPanel* Panel1 = nullptr;
-    widgets::TvskLabel* Rac_Temp = nullptr;
+    platform::TLabel* Rac_Temp = nullptr;
     TWeekChart* Chart = nullptr;
     std::array<platform::TGroupBox*, core::kDaySlots> slotBoxes{};      // T_1 .. T_8
     std::array<platform::TPanel*, core::kDaySlots> starts{};            // T1_debut ..
     std::array<platform::TDateTimePicker*, core::kDaySlots - 1> ends{}; // T1_fin .. T7_fin
     std::array<std::array<platform::TRadioButton*, 3>, core::kDaySlots> modes{};
-    std::array<platform::TComboBox*, 7> weekdays{};  // Select_lun .. Select_dim
-    std::array<widgets::TvskLabel*, 8> zoneLabels{}; // Label_Z1 .. Label_Z8
+    std::array<platform::TComboBox*, 7> weekdays{}; // Select_lun .. Select_dim
+    std::array<platform::TLabel*, 8> zoneLabels{};  // Label_Z1 .. Label_Z8
 
 private:
     void ShowPlan(const core::DayPlan& plan);

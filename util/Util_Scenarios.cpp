@@ -253,7 +253,7 @@ void TForm_Util_Scenarios::FormCreate(TObject*)
     for (int z = 1; z <= core::kHeatingZones; ++z) {
         forcing[std::size_t(z - 1)] = Control<TCheckBox>("Forcage_Z" + std::to_string(z));
         zones[std::size_t(z - 1)] = Control<TComboBox>("Combo_Z" + std::to_string(z));
-        zoneLabels[std::size_t(z - 1)] = Control<widgets::TvskLabel>(kZoneLabels[z - 1]);
+        zoneLabels[std::size_t(z - 1)] = Control<platform::TLabel>(kZoneLabels[z - 1]);
     }
     for (int n = 1; n <= kHeaters; ++n)
         heaters[std::size_t(n - 1)] = Control<TCheckBox>("ECS_" + std::to_string(n));

@@ -15,7 +15,6 @@
 #include "platform/controls/RadioButton.h"
 #include "platform/controls/ScrollBar.h"
 #include "util/UtilPage.h"
-#include "widgets/vsk/vskLabel.h"
 
 #include <array>
 
@@ -68,7 +67,7 @@ public:
     platform::TComboBox* indice_scenario = nullptr;
     platform::TEdit* Edit_nom = nullptr;
     platform::TButton* valid_nom_scenario = nullptr;
-    widgets::TvskLabel *N1 = nullptr, *N2 = nullptr;
+    platform::TLabel *N1 = nullptr, *N2 = nullptr;
     platform::TCheckBox *memo_evts = nullptr, *RAZ_mini_Maxi = nullptr, *Reset = nullptr;
     platform::TPanel *Panel2 = nullptr, *PanelAuto = nullptr, *PanelSurv = nullptr, *PanelChauf = nullptr,
                      *PanelAsserv = nullptr, *PanelRipostes = nullptr, *PanelProg = nullptr;
@@ -80,12 +79,12 @@ public:
     platform::TPanel *Tempo_scen = nullptr, *Num_scen = nullptr;
     platform::TScrollBar* Reglage_Scenario = nullptr;
     platform::TRadioButton *scen_s = nullptr, *scen_mn = nullptr;
-    widgets::TvskLabel *Label20 = nullptr, *Label21 = nullptr, *Label_Z8 = nullptr;
+    platform::TLabel *Label20 = nullptr, *Label21 = nullptr, *Label_Z8 = nullptr;
     platform::TComboBox *Force_ch_cl = nullptr, *AsservCell = nullptr, *Select_Ripostes = nullptr;
-    std::array<platform::TCheckBox*, 8> forcing{};   // Forcage_Z1 ..
-    std::array<platform::TComboBox*, 8> zones{};     // Combo_Z1 ..
-    std::array<widgets::TvskLabel*, 8> zoneLabels{}; // Label10 .. Label_Z8
-    std::array<platform::TCheckBox*, 4> heaters{};   // ECS_1 ..
+    std::array<platform::TCheckBox*, 8> forcing{}; // Forcage_Z1 ..
+    std::array<platform::TComboBox*, 8> zones{};   // Combo_Z1 ..
+    std::array<platform::TLabel*, 8> zoneLabels{}; // Label10 .. Label_Z8
+    std::array<platform::TCheckBox*, 4> heaters{}; // ECS_1 ..
     // EN_surv, HORS_surv, Gache, Asserv_EN, Asserv_HORS; box g at g - 1.
     std::array<std::array<platform::TCheckBox*, 8>, 5> groupBoxes{};
     pages::TOutputActionRow *onRow = nullptr, *offRow = nullptr, *timedRow = nullptr, *unlockRow = nullptr;

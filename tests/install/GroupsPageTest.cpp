@@ -169,7 +169,7 @@ TEST_F(GroupsPage, LoopCellsShowGroupUseAndRadio)
     core::LoopRecord(7).Set(core::loop::Radio, 1);
     std::memcpy(core::ConfigurationImage + 6865 + 13 * 6, "Cave", 5);
     page = Open<TForm_Inst_Groupes>(kGroupsPage);
-    widgets::TvskLabel* cell = page->loopCells[6];
+    platform::TLabel* cell = page->loopCells[6];
     EXPECT_EQ(cell->Caption(), "6");
     EXPECT_EQ(cell->Font()->Color(), clBlack);
     EXPECT_TRUE(cell->Font()->Style().Contains(fsBold));

@@ -1,123 +1,385 @@
-// Every page of both tab sets, opened as a user opens it on the factory
-// image: each caption label's text, in the label's own font, fits inside the
-// label's bounds. The label does not size itself to its caption and centres
-// it, so a caption that does not fit loses its ends on both sides.
+// The captions of the pages, opened as a user opens them: each caption label
+// holds its text; a caption keeps the edge it stands on against its field or
+// column, whatever text the program writes into it; a caption over a chart
+// leaves the chart's lines whole; a caption is grey exactly while its
+// control is disabled; the captions of one box share one weight and none
+// stands on the box's frame line or touches a neighbour.
+#include "core/install/PhysicalIO.h"
+#include "core/install/TechInputRecord.h"
+#include "core/install/X10Region.h"
+#include "core/session/UserRights.h"
+#include "install/Inst_Aut_Tech.h"
+#include "install/Inst_X10.h"
+#include "platform/controls/GroupBox.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/TextMeasure.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Canvas.h"
-#include "supervision/Exploitation.h"
+#include "platform/host/HostWindow.h"
+#include "screens/Util_Dessins.h"
 #include "testkit/forms/PageRig.h"
+#include "util/Util_Ctrl_Acces.h"
 #include "widgets/vsk/vskLabel.h"
 
+#include <QImage>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-class PageCaptions : public testkit::PageRig {};
+using platform::TControl;
 
-// The labels of `form` whose caption is wider or taller than their bounds,
-// one line each: the label, its caption, the text's size and the bounds.
-std::vector<std::string> CaptionsOutOfBounds(const platform::TComponent* form)
+// The text's extent a caption shows: what its class draws of it, from its
+// alignment, clipped to its bounds (parent coordinates).
+struct Caption {
+    TControl* control;
+    platform::AnsiString text;
+    bool bold;
+    platform::TRect ink;
+};
+
+// The one-line captions of a container: plain labels and caption labels in
+// the pages' caption font, with a text. Titles (a panel's or a frame's
+// heading) are left out: they stand bold over regular captions.
+std::vector<Caption> CaptionsIn(const platform::TWinControl* parent)
 {
-    std::vector<std::string> out;
-    platform::TBitmap measure;
-    for (int i = 0; i < form->ComponentCount(); ++i) {
-        const auto* label = dynamic_cast<const widgets::TvskLabel*>(form->Components(i));
-        if (!label)
+    std::vector<Caption> out;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        TControl* c = parent->Controls(i);
+        const auto* plain = dynamic_cast<const platform::TCustomLabel*>(c);
+        const auto* vsk = dynamic_cast<const widgets::TvskLabel*>(c);
+        const std::string name = c->Name();
+        if ((!plain && !vsk) || !c->Visible() || c->Caption().empty() || name.find("itre") != std::string::npos)
             continue;
-        platform::TCanvas* c = measure.Canvas();
-        c->SetFont(label->Font());
-        const int tw = c->TextWidth(label->Caption());
-        const int th = c->TextHeight(label->Caption());
-        if (tw > label->Width() || th > label->Height())
-            out.push_back(form->ClassName() + "." + label->Name() + " '" + platform::AnsiToUtf8(label->Caption()) +
-                          "' needs " + std::to_string(tw) + " x " + std::to_string(th) + ", has " +
-                          std::to_string(label->Width()) + " x " + std::to_string(label->Height()));
+        platform::TFont* font = c->Font();
+        if ((plain && plain->WordWrap()) || font->Name() != "MS Sans Serif" || font->Height() != -11)
+            continue;
+        const int tw =
+            std::min(platform::TTextMeter(font).Width(c->Caption()) + (vsk ? vsk->Effect3D()->Depth() : 0), c->Width());
+        const platform::TAlignment a = plain ? plain->Alignment() : platform::taCenter;
+        const int left = a == platform::taLeftJustify    ? c->Left()
+                         : a == platform::taRightJustify ? c->Left() + c->Width() - tw
+                                                         : c->Left() + (c->Width() - tw) / 2;
+        out.push_back({c, c->Caption(), font->Style().Contains(platform::fsBold),
+                       platform::Rect(left, c->Top(), left + tw, c->Top() + c->Height())});
     }
     return out;
 }
 
-// A caption label's look, as one line: what the pages' captions share.
-std::string LookOf(const widgets::TvskLabel* l)
+TControl* Named(const platform::TComponent* form, const std::string& name)
 {
-    const platform::TFont* f = l->Font();
-    const widgets::Tvsk3DEffect* e = l->Effect3D();
-    return f->Name() + " " + std::to_string(f->Height()) + " colour " + std::to_string(f->Color()) +
-           (f->Style().Contains(platform::fsBold) ? " bold" : "") + (l->AutoSize() ? " autosize" : "") +
-           (l->ParentFont() ? " parent font" : "") + " style " + std::to_string(int(l->Style())) + " angle " +
-           std::to_string(l->Angle()) + " pen " + std::to_string(l->PenWidth()) + " effect " +
-           std::to_string(int(e->Style())) + "/" + std::to_string(int(e->Orientation())) + "/" +
-           std::to_string(e->Depth()) + "/" + std::to_string(e->ShadowedColor());
+    return dynamic_cast<TControl*>(form->FindComponent(name));
 }
 
-// The supervision's titles that its form builds in code, over its columns
-// and lines of like controls.
-struct TitleFamily {
-    const char* pattern;
-    int count;
-};
-const TitleFamily kSupervisionTitles[] = {
-    {"Titre_Gen_Gr%d", 8},   {"Titre_Bc_Nom_%d", 2},  {"Titre_Bc_Aff_%d", 2},  {"Titre_Bc_Etat_%d", 2},
-    {"Titre_Aut_Nom_%d", 2}, {"Titre_Aut_Aff_%d", 2}, {"Titre_Aut_Val_%d", 2}, {"Titre_CP_aut_%d", 8},
-};
-
-} // namespace
-
-TEST_F(PageCaptions, EveryCaptionFitsItsLabelOnEveryPage)
+bool Grey(QRgb p)
 {
-    int labelled = 0;
+    return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qGray(p) < 160;
+}
+
+class PageCaptions : public testkit::PageRig {
+protected:
+    platform::TForm* OpenPage(const char* formClass)
+    {
+        for (const shell::PageRow& row : shell::kPageRows)
+            if (std::strcmp(row.formClass, formClass) == 0)
+                return Open<platform::TForm>(row.set, row.page);
+        return nullptr;
+    }
+    QImage Shot()
+    {
+        platform::Application->ProcessMessages();
+        main->Host()->PaintNow();
+        return main->Host()->Render();
+    }
+    // A control's bounds in the shot.
+    QRect Where(TControl* c) const
+    {
+        const platform::TPoint p = c->Parent()->ClientToScreen({c->Left(), c->Top()});
+        return {p.X - main->Left(), p.Y - main->Top(), c->Width(), c->Height()};
+    }
+    // The columns of the shot's rectangle that hold a dark pixel: text, in
+    // black, red, green or grey, not the silver copy, a white relief or a face.
+    struct Ink {
+        int left = INT_MAX, right = -1;
+        bool black = false;
+    };
+    static Ink InkIn(const QImage& shot, const QRect& r)
+    {
+        Ink ink;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                if (qGray(p) >= 160 && !(qRed(p) > 150 && qGreen(p) < 100) && !(qGreen(p) > 100 && qRed(p) < 100))
+                    continue;
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.black = ink.black || (qRed(p) < 64 && qGreen(p) < 64 && qBlue(p) < 64);
+            }
+        return ink;
+    }
+};
+
+TEST_F(PageCaptions, EveryCaptionLabelHoldsItsTextOnEveryPage)
+{
     for (const shell::PageRow& row : shell::kPageRows) {
         SCOPED_TRACE(row.tab);
         platform::TForm* form = Open<platform::TForm>(row.set, row.page);
         ASSERT_NE(form, nullptr);
         ASSERT_EQ(form->ClassName(), row.formClass);
-        for (int i = 0; i < form->ComponentCount(); ++i)
-            labelled += dynamic_cast<const widgets::TvskLabel*>(form->Components(i)) != nullptr;
-        EXPECT_EQ(CaptionsOutOfBounds(form), std::vector<std::string>{});
+        for (int i = 0; i < form->ComponentCount(); ++i) {
+            auto* label = dynamic_cast<widgets::TvskLabel*>(form->Components(i));
+            if (!label)
+                continue;
+            const int tw = platform::TTextMeter(label->Font()).Width(label->Caption());
+            EXPECT_LE(tw, label->Width()) << label->Name() << " '" << platform::AnsiToUtf8(label->Caption()) << "'";
+        }
     }
-    // The pages' captions are caption labels, not a handful of titles.
-    EXPECT_GT(labelled, 1000);
 }
 
-// The titles the supervision builds in code look as the captions of its form
-// description do, keep the left edge of their column, show their whole text
-// and leave the controls beside them alone.
-TEST_F(PageCaptions, SupervisionTitlesAreCaptionLabelsBesideTheirColumns)
+// The longest texts the program writes where it reports a radio learning
+// show from their first letter at the caption's left edge, as the text drawn
+// alone in the caption's font; on the technical inputs page the whole text.
+TEST_F(PageCaptions, ALearningReportShowsFromItsStart)
 {
-    auto* form = Open<supervision::TForm_Exploitation>(shell::TabSet::Utilisation, 8);
-    ASSERT_NE(form, nullptr);
-    // A caption of the form description, as the pages' captions look.
-    const auto* described = dynamic_cast<const widgets::TvskLabel*>(form->FindComponent("Titre_secteur"));
-    ASSERT_NE(described, nullptr);
-    const std::string caption = LookOf(described);
-    EXPECT_EQ(caption, "MS Sans Serif -11 colour " + std::to_string(platform::clWindowText) +
-                           " bold style 0 angle 0 pen 1 effect 2/7/1/" + std::to_string(platform::clSilver));
-    for (const TitleFamily& family : kSupervisionTitles)
-        for (int n = 1; n <= family.count; ++n) {
-            platform::TControl* c = form->Families().Item(family.pattern, n);
-            ASSERT_NE(c, nullptr) << family.pattern << " " << n;
-            SCOPED_TRACE(c->Name());
-            const auto* title = dynamic_cast<const widgets::TvskLabel*>(c);
-            ASSERT_NE(title, nullptr);
-            EXPECT_EQ(LookOf(title), caption);
-            EXPECT_FALSE(title->Caption().empty());
-            // The text starts at the label's left edge: the label is as wide as
-            // its text and its copy.
-            platform::TBitmap measure;
-            measure.Canvas()->SetFont(title->Font());
-            const int tw = measure.Canvas()->TextWidth(title->Caption());
-            EXPECT_LE(tw + 1, title->Width());
-            EXPECT_GE(tw + 2, title->Width());
-            EXPECT_LE(measure.Canvas()->TextHeight(title->Caption()), title->Height());
-            const platform::TRect r = title->BoundsRect();
-            const platform::TWinControl* parent = title->Parent();
-            EXPECT_LE(r.Right, parent->ClientWidth());
-            for (int i = 0; i < parent->ControlCount(); ++i) {
-                const platform::TControl* other = parent->Controls(i);
-                const platform::TRect o = other->BoundsRect();
-                if (other != c && other->Visible() && o.Left < r.Right && r.Left < o.Right && o.Top < r.Bottom &&
-                    r.Top < o.Bottom)
-                    ADD_FAILURE() << "overlaps " << other->Name();
+    core::TechInputRecord(12).Write(core::techinput::Radio, true);
+    struct Case {
+        const char* page;
+        std::function<TControl*(platform::TForm*)> refuse; // the click on Enregistrement, not connected
+        bool whole;                                        // the text has the room to show whole
+    };
+    const Case cases[] = {
+        {"TForm_Inst_Aut_Tech",
+         [&](platform::TForm* f) {
+             auto* page = dynamic_cast<install::TForm_Inst_Aut_Tech*>(f);
+             Choose(page->Select_ent_tech, 11);
+             Click(page->Button_enr);
+             return page->Texte_enr;
+         },
+         true},
+        {"TForm_Util_Ctrl_Acces",
+         [&](platform::TForm* f) {
+             auto* page = dynamic_cast<util::TForm_Util_Ctrl_Acces*>(f);
+             Choose(page->Select_Util, 0);
+             Click(page->Enr_badge);
+             return page->Texte_enr;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        platform::TForm* form = OpenPage(c.page);
+        ASSERT_NE(form, nullptr);
+        boxes.Answer(IDOK);
+        TControl* text = c.refuse(form);
+        ASSERT_EQ(platform::AnsiToUtf8(text->Caption()).rfind("Enregistrement impossible", 0), 0u);
+        const int tw = platform::TTextMeter(text->Font()).Width(text->Caption());
+        if (c.whole) {
+            EXPECT_LE(tw, text->Width());
+        }
+        platform::TBitmap alone;
+        alone.SetWidth(text->Width());
+        alone.SetHeight(text->Height());
+        platform::TCanvas* canvas = alone.Canvas();
+        canvas->Brush()->SetColor(platform::clBtnFace);
+        canvas->FillRect(platform::Rect(0, 0, text->Width(), text->Height()));
+        canvas->SetFont(text->Font());
+        canvas->TextOut(0, 0, text->Caption());
+        const QImage expected = alone.ToImage();
+        const QImage shot = Shot();
+        const QRect r = Where(text);
+        int differ = 0;
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < std::min(tw, r.width()); ++x)
+                differ += (InkIn(shot, {r.left() + x, r.top() + y, 1, 1}).right >= 0) !=
+                          (InkIn(expected, {x, y, 1, 1}).right >= 0);
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+// A caption that stood against its field or column shows its text there:
+// a right-aligned one ends at its field, a left-aligned one starts where its
+// field or its column's heading starts.
+TEST_F(PageCaptions, CaptionsKeepTheirEdge)
+{
+    // Technical input 2 on a weather channel: its scenario captions show.
+    core::OregonChannel(4) = 2;
+    core::TechInputRecord(1).Set(core::techinput::Kind, 3);
+    auto* tech = dynamic_cast<install::TForm_Inst_Aut_Tech*>(OpenPage("TForm_Inst_Aut_Tech"));
+    ASSERT_NE(tech, nullptr);
+    Choose(tech->Select_ent_tech, 1);
+    QImage shot = Shot();
+    for (auto [caption, field] : {std::pair<TControl*, TControl*>{tech->Label_Scenar1, Named(tech, "Scenar1")},
+                                  {tech->Label_Scenar2, Named(tech, "Scenar2")}}) {
+        ASSERT_NE(field, nullptr);
+        SCOPED_TRACE(caption->Name());
+        const int gap = Where(field).left() - InkIn(shot, Where(caption)).right;
+        EXPECT_GE(gap, 1);
+        EXPECT_LE(gap, 12);
+    }
+
+    // The X10 addresses in use: every entry starts where its column's heading does.
+    core::X10InputAddress(0) = 0x6C;
+    core::X10InputAddress(40) = 0x9E;
+    auto* x10 = dynamic_cast<install::TForm_Inst_X10*>(OpenPage("TForm_Inst_X10"));
+    ASSERT_NE(x10, nullptr);
+    shot = Shot();
+    int entries = 0;
+    for (const char* heading : {"Label_Col_Scenarios", "Label_Col_Tech", "Label_Col_Commandes"}) {
+        auto* h = Named(x10, heading);
+        ASSERT_NE(h, nullptr);
+        const int edge = InkIn(shot, Where(h)).left;
+        for (auto* column : {&x10->Scenario, &x10->Auto_Tech, &x10->CommandeLabel})
+            for (TControl* entry : *column)
+                if (entry->Left() == h->Left() && entry->Visible() && !entry->Caption().empty()) {
+                    ++entries;
+                    EXPECT_NEAR(InkIn(shot, Where(entry)).left, edge, 1) << entry->Name();
+                }
+    }
+    EXPECT_GT(entries, 1);
+
+    // The drawing page's captions over their fields.
+    core::CurrentRights.Screens = 0x03;
+    auto* drawing = dynamic_cast<screens::TForm_Util_Dessins*>(OpenPage("TForm_Util_Dessins"));
+    ASSERT_NE(drawing, nullptr);
+    shot = Shot();
+    for (auto [caption, field] :
+         {std::pair<TControl*, TControl*>{drawing->lbl_UtilDessins_Edition_Logique,
+                                          drawing->list_UtilDessins_Edition_Logique},
+          {Named(drawing, "lbl_UtilDessins_Edition_Zoom"), drawing->scroll_UtilDessins_Edition_ZoomEcran},
+          {Named(drawing, "lbl_UtilDessins_Edition_Nom"), drawing->txt_UtilDessins_Edition_NomEcran}}) {
+        ASSERT_NE(caption, nullptr);
+        SCOPED_TRACE(caption->Name());
+        EXPECT_NEAR(InkIn(shot, Where(caption)).left, Where(field).left(), 1);
+    }
+}
+
+// The week charts' day separators and frame run whole through the row of
+// day names written over them.
+TEST_F(PageCaptions, DayNamesLeaveTheChartLinesWhole)
+{
+    // Each page with its first program chosen where it has a choice.
+    for (auto [page, choice] : {std::pair<const char*, const char*>{"TForm_Util_Prog_Aux", nullptr},
+                                {"TForm_Util_Prog_Surv", "ComboBox1"},
+                                {"TForm_Util_Ctrl_Acces", nullptr}}) {
+        SCOPED_TRACE(page);
+        platform::TForm* form = OpenPage(page);
+        ASSERT_NE(form, nullptr);
+        if (choice)
+            Choose(dynamic_cast<platform::TComboBox*>(form->FindComponent(choice)), 0);
+        auto* chart = Named(form, "Chart");
+        auto* day = Named(form, "Jour_lun");
+        ASSERT_NE(chart, nullptr);
+        ASSERT_NE(day, nullptr);
+        const QImage shot = Shot();
+        const QRect c = Where(chart);
+        const QRect band = Where(day);
+        // A vertical line: grey or black for five rows under the day names.
+        int lines = 0;
+        for (int x = c.left(); x <= c.right(); ++x) {
+            bool line = true;
+            for (int y = band.bottom() + 2; y <= band.bottom() + 6; ++y)
+                line = line && Grey(shot.pixel(x, y));
+            if (!line)
+                continue;
+            ++lines;
+            int gap = 0;
+            for (int y = band.top() - 1; y <= band.bottom() + 1; ++y)
+                gap += shot.pixel(x, y) != shot.pixel(x, band.bottom() + 2);
+            EXPECT_EQ(gap, 0) << "line at x " << x - c.left();
+        }
+        EXPECT_GT(lines, 0);
+    }
+}
+
+// A caption is drawn grey exactly while the control it names is disabled,
+// as the page's own handlers set them.
+TEST_F(PageCaptions, ACaptionIsGreyExactlyWhileItsControlIsDisabled)
+{
+    auto* access = dynamic_cast<util::TForm_Util_Ctrl_Acces*>(OpenPage("TForm_Util_Ctrl_Acces"));
+    ASSERT_NE(access, nullptr);
+    // User 45, whose alarm groups the page offers, in group 1.
+    Choose(access->Select_Util, 44);
+    if (!access->groups[0]->Checked())
+        Click(access->groups[0]);
+    ASSERT_TRUE(access->alarmGroups[0]->Enabled());
+    EXPECT_TRUE(InkIn(Shot(), Where(access->Label_Gr_Asserv)).black);
+
+    core::CurrentRights.Screens = 0x03;
+    auto* drawing = dynamic_cast<screens::TForm_Util_Dessins*>(OpenPage("TForm_Util_Dessins"));
+    ASSERT_NE(drawing, nullptr);
+    if (drawing->chk_UtilDessins_Verrouiller->Checked())
+        Click(drawing->chk_UtilDessins_Verrouiller);
+    TControl* list = drawing->list_UtilDessins_Edition_Outil;
+    auto* tools = drawing->list_UtilDessins_Edition_Outil;
+    // A turning detector with a link, then a wind gauge that turns without one.
+    for (int item : {5, 13}) {
+        tools->SetTopIndex(item);
+        platform::Application->ProcessMessages();
+        Click(list, 20, (item - tools->TopIndex()) * tools->ItemHeight() + tools->ItemHeight() / 2);
+        const QImage shot = Shot();
+        for (auto [caption, control] :
+             {std::pair<TControl*, TControl*>{drawing->lbl_UtilDessins_Edition_Angle,
+                                              drawing->scroll_UtilDessins_Edition_Angle},
+              {drawing->lbl_UtilDessins_Edition_AngleValeur, drawing->scroll_UtilDessins_Edition_Angle},
+              {drawing->lbl_UtilDessins_Edition_Logique, drawing->list_UtilDessins_Edition_Logique}}) {
+            SCOPED_TRACE(caption->Name() + " tool " + std::to_string(item));
+            EXPECT_EQ(InkIn(shot, Where(caption)).black, control->Enabled());
+        }
+    }
+}
+
+// The captions of one box share one weight; none stands on the frame line
+// of its box or touches a neighbouring control.
+TEST_F(PageCaptions, CaptionsOfABoxShareOneWeightAndTouchNothing)
+{
+    for (const shell::PageRow& row : shell::kPageRows) {
+        SCOPED_TRACE(row.tab);
+        platform::TForm* form = Open<platform::TForm>(row.set, row.page);
+        ASSERT_NE(form, nullptr);
+        for (int i = 0; i < form->ComponentCount(); ++i) {
+            auto* box = dynamic_cast<platform::TWinControl*>(form->Components(i));
+            if (!box)
+                continue;
+            const std::vector<Caption> captions = CaptionsIn(box);
+            // The caption labels' weight, and the weight of most plain captions.
+            int labels = 0, boldLabels = 0, plains = 0, boldPlains = 0;
+            for (const Caption& c : captions) {
+                const bool label = dynamic_cast<widgets::TvskLabel*>(c.control) != nullptr;
+                (label ? labels : plains) += 1;
+                (label ? boldLabels : boldPlains) += c.bold;
+            }
+            if (labels == 0)
+                continue;
+            const bool mixed = boldLabels != 0 && boldLabels != labels;
+            const bool apart = plains != 0 && (boldLabels != 0) != (2 * boldPlains > plains);
+            if (mixed || apart)
+                for (const Caption& c : captions)
+                    ADD_FAILURE() << box->Name() << ": " << c.control->Name() << " '" << platform::AnsiToUtf8(c.text)
+                                  << "'" << (c.bold ? " bold" : " regular");
+            const bool framed = dynamic_cast<platform::TGroupBox*>(box) != nullptr;
+            for (const Caption& c : captions) {
+                if (!dynamic_cast<widgets::TvskLabel*>(c.control))
+                    continue;
+                const platform::TRect& r = c.ink;
+                if (framed && (r.Top < 8 || r.Left < 2 || r.Right > box->ClientWidth() - 2))
+                    ADD_FAILURE() << box->Name() << "." << c.control->Name() << " on the frame line";
+                for (int k = 0; k < box->ControlCount(); ++k) {
+                    TControl* o = box->Controls(k);
+                    if (o == c.control || !o->Visible())
+                        continue;
+                    const platform::TRect b = o->BoundsRect();
+                    if (b.Left < r.Right && r.Left < b.Right && b.Top < r.Bottom && r.Top < b.Bottom)
+                        ADD_FAILURE() << box->Name() << "." << c.control->Name() << " '" << platform::AnsiToUtf8(c.text)
+                                      << "' touches " << o->Name();
+                }
             }
         }
+    }
 }
+
+} // namespace

@@ -42,7 +42,7 @@ TEST_F(PhotoScreens, AFreshStartShowsNoScreenAndNouveauMakesScreenOne)
         EXPECT_EQ(RecordBytes(s), Zeros()) << s;
     EXPECT_EQ(Images(), (std::set<std::string>{"Image_1.jpg"}));
     EXPECT_TRUE(overview->Thumbnail(0)->Visible());
-    EXPECT_EQ(AnsiToUtf8(dynamic_cast<widgets::TvskLabel*>(overview->FindComponent("Label1"))->Caption()),
+    EXPECT_EQ(AnsiToUtf8(dynamic_cast<platform::TLabel*>(overview->FindComponent("Label1"))->Caption()),
               "Page Perso 1");
 }
 
