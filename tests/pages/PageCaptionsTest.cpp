@@ -15,6 +15,7 @@
 #include "platform/controls/TextMeasure.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Canvas.h"
+#include "platform/gdi/DrawText.h"
 #include "platform/host/HostWindow.h"
 #include "screens/Util_Dessins.h"
 #include "testkit/forms/PageRig.h"
@@ -142,15 +143,15 @@ TEST_F(PageCaptions, EveryCaptionLabelHoldsItsTextOnEveryPage)
 }
 
 // The longest texts the program writes where it reports a radio learning
-// show from their first letter at the caption's left edge, as the text drawn
-// alone in the caption's font; on the technical inputs page the whole text.
-TEST_F(PageCaptions, ALearningReportShowsFromItsStart)
+// show whole: laid out as the report's label lays them out (on two lines
+// where it wraps), they fit its bounds, and the page shows every letter of
+// them as the text drawn alone in the label's font.
+TEST_F(PageCaptions, ALearningReportShowsWhole)
 {
     core::TechInputRecord(12).Write(core::techinput::Radio, true);
     struct Case {
         const char* page;
-        std::function<TControl*(platform::TForm*)> refuse; // the click on Enregistrement, not connected
-        bool whole;                                        // the text has the room to show whole
+        std::function<platform::TLabel*(platform::TForm*)> refuse; // the click on Enregistrement, not connected
     };
     const Case cases[] = {
         {"TForm_Inst_Aut_Tech",
@@ -159,28 +160,28 @@ TEST_F(PageCaptions, ALearningReportShowsFromItsStart)
              Choose(page->Select_ent_tech, 11);
              Click(page->Button_enr);
              return page->Texte_enr;
-         },
-         true},
+         }},
         {"TForm_Util_Ctrl_Acces",
          [&](platform::TForm* f) {
              auto* page = dynamic_cast<util::TForm_Util_Ctrl_Acces*>(f);
              Choose(page->Select_Util, 0);
              Click(page->Enr_badge);
              return page->Texte_enr;
-         },
-         false},
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         platform::TForm* form = OpenPage(c.page);
         ASSERT_NE(form, nullptr);
         boxes.Answer(IDOK);
-        TControl* text = c.refuse(form);
+        platform::TLabel* text = c.refuse(form);
+        ASSERT_NE(text, nullptr);
         ASSERT_EQ(platform::AnsiToUtf8(text->Caption()).rfind("Enregistrement impossible", 0), 0u);
-        const int tw = platform::TTextMeter(text->Font()).Width(text->Caption());
-        if (c.whole) {
-            EXPECT_LE(tw, text->Width());
-        }
+        const unsigned format = DT_LEFT | DT_NOPREFIX | (text->WordWrap() ? DT_WORDBREAK : 0u);
+        platform::TRect need = platform::Rect(0, 0, text->Width(), 0);
+        platform::MeasureText(text->Font(), text->Caption(), need, format | DT_CALCRECT);
+        EXPECT_LE(need.Width(), text->Width());
+        EXPECT_LE(need.Height(), text->Height());
         platform::TBitmap alone;
         alone.SetWidth(text->Width());
         alone.SetHeight(text->Height());
@@ -188,15 +189,20 @@ TEST_F(PageCaptions, ALearningReportShowsFromItsStart)
         canvas->Brush()->SetColor(platform::clBtnFace);
         canvas->FillRect(platform::Rect(0, 0, text->Width(), text->Height()));
         canvas->SetFont(text->Font());
-        canvas->TextOut(0, 0, text->Caption());
+        canvas->Brush()->SetStyle(platform::bsClear);
+        platform::TRect all = platform::Rect(0, 0, text->Width(), text->Height());
+        platform::DrawText(canvas->Handle(), text->Caption(), all, format);
         const QImage expected = alone.ToImage();
         const QImage shot = Shot();
         const QRect r = Where(text);
-        int differ = 0;
+        int differ = 0, inked = 0;
         for (int y = 0; y < r.height(); ++y)
-            for (int x = 0; x < std::min(tw, r.width()); ++x)
-                differ += (InkIn(shot, {r.left() + x, r.top() + y, 1, 1}).right >= 0) !=
-                          (InkIn(expected, {x, y, 1, 1}).right >= 0);
+            for (int x = 0; x < r.width(); ++x) {
+                const bool want = InkIn(expected, {x, y, 1, 1}).right >= 0;
+                inked += want;
+                differ += (InkIn(shot, {r.left() + x, r.top() + y, 1, 1}).right >= 0) != want;
+            }
+        EXPECT_GT(inked, 0);
         EXPECT_EQ(differ, 0);
     }
 }
