@@ -104,11 +104,13 @@ private:
     // program saves, transfers, shows another page or ends: the speed
     // buttons, the menu and the window's closing take no focus, so the
     // field has not been left. False when the field refused its entry
-    // (the user has been told): a save, a transfer or the end is then not
-    // made; a page change goes on.
+    // (the user has been told): the save, transfer, change of page or end
+    // is then not made.
     bool CommitEntry();
     void ShowPage(TabSet set);
     void SelectTabSet(TabSet set);
+    // A tab chosen by the user: allowed once the entry under way is stored.
+    void TabSetChanging(platform::TObject* Sender, bool& AllowChange);
     // A click on the tab already selected: its page when only the welcome
     // picture is up.
     void TabSetMouseDown(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X,

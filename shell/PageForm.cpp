@@ -1,7 +1,9 @@
 #include "shell/PageForm.h"
 
 #include "core/session/ShellState.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/FocusedEntry.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "shell/Accueil.h"
 #include "shell/PageTable.h"
 
@@ -29,6 +31,10 @@ void TPageForm::DoCreate()
 
 void TPageForm::DoClose(TCloseAction& Action)
 {
+    if (!closedForAnother_ && !CommitEntry()) {
+        Action = caNone;
+        return;
+    }
     TForm::DoClose(Action);
     if (Action == caNone)
         return;
@@ -38,19 +44,13 @@ void TPageForm::DoClose(TCloseAction& Action)
 
 bool TPageForm::CommitEntry()
 {
-    const TWinControl* root = GetParentForm(this);
-    const TWinControl* focused = root ? root->ActiveControl() : nullptr;
-    for (const EnterStored& f : enterStored_)
-        if (f.field == focused) {
-            f.store();
-            break;
-        }
-    return CommitFocusedEntry(this);
-}
-
-void TPageForm::StoredOnEnter(TWinControl* field, std::function<void()> store)
-{
-    enterStored_.push_back({field, std::move(store)});
+    try {
+        return CommitFocusedEntry(this);
+    } catch (...) {
+        // The refusal is said here, once: the caller only stops.
+        Application->HandleException(this);
+        return false;
+    }
 }
 
 void TPageForm::Forget()
@@ -66,8 +66,18 @@ void TPageForm::Forget()
 
 void CloseOpenForm()
 {
-    if (TForm* open = PageFormOfCode(core::OpenInstallFormCode))
+    if (TForm* open = PageFormOfCode(core::OpenInstallFormCode)) {
+        // The main window has committed the entry before it closes the page
+        // for another; the page frees itself later, by its release.
+        auto* page = dynamic_cast<TPageForm*>(open);
+        if (page)
+            page->closedForAnother_ = true;
+        TScopeExit done([page] {
+            if (page)
+                page->closedForAnother_ = false;
+        });
         open->Close();
+    }
     if (Form_Accueil)
         Form_Accueil->SetWindowState(wsMaximized);
     core::OpenInstallFormCode = 0;
