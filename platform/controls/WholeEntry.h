@@ -45,8 +45,8 @@ void StoreWhenWhole(Edit* edit, TNotifyEvent store = {})
     std::function<void()> validate;
     if constexpr (requires { edit->ValidateEdit(); })
         validate = [edit] { edit->ValidateEdit(); };
-    whole_entry::Hold({edit, &edit->OnChange, [edit] { return edit->Modified(); },
-                       [edit] { edit->SetModified(false); }, std::move(validate)},
+    whole_entry::Hold({edit, &edit->OnChange, [edit] { return edit->Modified(); }, [edit] { edit->SetModified(false); },
+                       std::move(validate)},
                       std::move(store));
 }
 

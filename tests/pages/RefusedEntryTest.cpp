@@ -15,7 +15,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kBadgePage = 4;   // Utilisation
+constexpr int kBadgePage = 4; // Utilisation
 constexpr int kNextPage = 5;  // Utilisation: the calendar
 
 class RefusedEntry : public testkit::PageRig {
