@@ -1,6 +1,7 @@
 #include "eib/EibAddressFields.h"
 
 #include "pages/NamedControl.h"
+#include "platform/controls/WholeEntry.h"
 
 #include <charconv>
 
@@ -31,6 +32,7 @@ TAddressFields::TAddressFields(const platform::TComponent* form, const std::stri
 {
     for (int i = 0; i < count; ++i)
         fields_[std::size_t(i)] = pages::NamedControl<widgets::TVWKSpinEdit>(form, prefix + std::to_string(i + 1));
+    HoldEntries();
 }
 
 TAddressFields::TAddressFields(const platform::TComponent* form, const std::array<std::string, 3>& names,
@@ -39,6 +41,13 @@ TAddressFields::TAddressFields(const platform::TComponent* form, const std::arra
 {
     for (std::size_t i = 0; i < names.size(); ++i)
         fields_[i] = pages::NamedControl<widgets::TVWKSpinEdit>(form, names[i]);
+    HoldEntries();
+}
+
+void TAddressFields::HoldEntries() const
+{
+    for (int i = 0; i < count_; ++i)
+        platform::StoreWhenWhole(fields_[std::size_t(i)]);
 }
 
 bool TAddressFields::Holds(const platform::TObject* c) const

@@ -42,6 +42,10 @@ public:
     int Count() const { return count_; }
 
 private:
+    // A number typed into a field is stored once the entry is whole
+    // (WholeEntry.h); a spin button's step at once.
+    void HoldEntries() const;
+
     std::array<widgets::TVWKSpinEdit*, 3> fields_{};
     std::array<int, 3> maxima_{};
     int count_ = 0;

@@ -114,8 +114,6 @@ core::EibCommand TForm_Inst_EIB::ReadCommand() const
 
 void TForm_Inst_EIB::ShowEdgeValue(TEdgeControls& e, K k, unsigned value)
 {
-    if (pendingEntry_ == &e)
-        pendingEntry_ = nullptr;
     if (k != K::Bits8 && k != K::Bits16) {
         e.value->pSetText("0");
         return;
@@ -141,7 +139,6 @@ void TForm_Inst_EIB::ShowEdgeValue(TEdgeControls& e, K k, unsigned value)
 void TForm_Inst_EIB::ClearCommand()
 {
     TRaised clearing(loading_);
-    pendingEntry_ = nullptr;
     for (TRadioButton* b : {Chk_Implicite, Chk_personalise_ON, Chk_personalise_OFF})
         b->SetChecked(false);
     for (TEdgeControls* e : {&onEdge, &offEdge}) {
@@ -351,10 +348,8 @@ int TForm_Inst_EIB::JudgedValue(const TEdgeControls& e, int v)
 
 // Runs whatever the guard holds (the editor's own writes keep the
 // conversion in step). A value above the largest of its bits is that
-// largest at once: more digits could only make it larger. A value the
-// user types is stored at once when the edge takes it as it is; one that
-// the temperature scale would move waits until the entry is complete
-// (IndicatorExit): on the way to "20000", "2" is no temperature to fold.
+// largest. What the user types comes here once the entry is whole: on the
+// way to "20000", "2" is no temperature to fold.
 void TForm_Inst_EIB::IndicatorChange(TObject* Sender)
 {
     TEdgeControls* e = EdgeOf(Sender);
@@ -373,34 +368,13 @@ void TForm_Inst_EIB::IndicatorChange(TObject* Sender)
         UpdateEdgeUnit(*e);
         return;
     }
-    if (JudgedValue(*e, *v) != *v && e->value->Focused()) {
-        pendingEntry_ = e;
-        return;
-    }
     TakeIndicator(*e);
-}
-
-// Only an entry still waiting is taken, once. The main window has the
-// field left before it saves, transfers, shows another page or ends, so an
-// entry under way is taken then too.
-void TForm_Inst_EIB::IndicatorExit(TObject* Sender)
-{
-    TEdgeControls* e = EdgeOf(Sender);
-    if (!loading_ && e && e == pendingEntry_)
-        TakeIndicator(*e);
-}
-
-void TForm_Inst_EIB::IndicatorKeyPress(TObject* Sender, char& Key)
-{
-    if (Key == '\r')
-        IndicatorExit(Sender);
 }
 
 // The indicator's number judged, shown back, on the bar and the
 // conversion, and stored.
 void TForm_Inst_EIB::TakeIndicator(TEdgeControls& e)
 {
-    pendingEntry_ = nullptr;
     const auto v = Number(e.value->GetText());
     if (!v)
         return;

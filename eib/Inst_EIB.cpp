@@ -3,6 +3,7 @@
 #include "core/image/Bits.h"
 #include "core/session/ShellState.h"
 #include "eib/Info_EIB.h"
+#include "platform/controls/WholeEntry.h"
 #include "shell/ShellTexts.h"
 
 #include <string>
@@ -139,10 +140,6 @@ void TForm_Inst_EIB::DefinePublished(TPublisher<TForm_Inst_EIB>& p)
     on("OFF_ScrollBarScroll", &T::ValueScroll);
     on("ON_ScrollBar_IndChange", &T::IndicatorChange);
     on("OFF_ScrollBar_IndChange", &T::IndicatorChange);
-    on("ON_ScrollBar_IndExit", &T::IndicatorExit);
-    on("OFF_ScrollBar_IndExit", &T::IndicatorExit);
-    on("ON_ScrollBar_IndKeyPress", &T::IndicatorKeyPress);
-    on("OFF_ScrollBar_IndKeyPress", &T::IndicatorKeyPress);
     on("On_UniteChange", &T::UnitChange);
     on("Off_UniteChange", &T::UnitChange);
     on("Edit_ChaineChange", &T::Edit_ChaineChange);
@@ -197,6 +194,7 @@ void TForm_Inst_EIB::CreateControls()
         edge->text = Control<TRadioButton>("Chk_" + l + "_Chaine");
         edge->bar = Control<widgets::TVWKScrollBar>(n + "_ScrollBar");
         edge->value = Control<widgets::TVWKMaskEdit>(n + "_ScrollBar_Ind");
+        platform::StoreWhenWhole(edge->value);
         edge->unit = Control<widgets::TVWKComboBox>(l + "_Unite");
         edge->converted = Control<widgets::TVWKCustomEdit>(l + "_Unite_Ind");
     }

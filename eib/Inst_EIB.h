@@ -110,10 +110,9 @@ public:
     void CommandClick(platform::TObject* Sender);
     void BitsClick(platform::TObject* Sender);
     void ValueScroll(platform::TObject* Sender, platform::TScrollCode ScrollCode, int& ScrollPos);
+    // A value typed into an indicator comes once its entry is whole:
+    // leaving the indicator or pressing Enter in it (WholeEntry.h).
     void IndicatorChange(platform::TObject* Sender);
-    // Leaving a value indicator or pressing Enter in it completes its entry.
-    void IndicatorExit(platform::TObject* Sender);
-    void IndicatorKeyPress(platform::TObject* Sender, char& Key);
     void UnitChange(platform::TObject* Sender);
     void Edit_ChaineChange(platform::TObject* Sender);
 
@@ -202,8 +201,6 @@ private:
     void UpdateUnitIndicators();
     static int JudgedValue(const TEdgeControls& e, int v);
     void TakeIndicator(TEdgeControls& e);
-    // The indicator whose typed value waits for its entry to complete.
-    TEdgeControls* pendingEntry_ = nullptr;
     void UpdateEdgeUnit(TEdgeControls& e);
     std::optional<core::EibEdgeMode> CheckedMode() const;
     core::EibCommand ReadCommand() const;

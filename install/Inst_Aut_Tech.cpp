@@ -10,6 +10,7 @@
 #include "core/supervision/LearningResults.h"
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRecord.h"
+#include "platform/controls/WholeEntry.h"
 #include "platform/dialogs/InputBox.h"
 #include "platform/forms/Application.h"
 #include "platform/host/MessageBox.h"
@@ -259,6 +260,9 @@ void TForm_Inst_Aut_Tech::FormCreate(TObject*)
     for (int g = 1; g <= 8; ++g)
         groupBoxes[std::size_t(g - 1)] = Control<TCheckBox>("Groupe" + std::to_string(g));
     SetHoverPanels({Selection, PanelCentre, Localisation});
+    // The counter's action index typed is stored once whole, as the user
+    // leaves it.
+    StoreWhenWhole(Index_cp);
 
     Select_ent_tech->Items()->Clear();
     for (int n = 1; n <= core::kTechInputCount; ++n)

@@ -2,6 +2,7 @@
 
 #include "core/image/NamesCopy.h"
 #include "core/session/ShellState.h"
+#include "platform/controls/WholeEntry.h"
 #include "shell/Main.h"
 #include "shell/ShellTexts.h"
 
@@ -115,7 +116,9 @@ void TForm_Inst_Noms::Start_noms(TObject*)
         codeLists[std::size_t(i)] = Control<TListBox>(kNameLists[i].codes);
     }
     SetHoverPanels({Liste, Saisie});
-    StoredOnEnter(Edit_nom, [this] { StoreEditedName(); });
+    // A name is stored as the user leaves the edit, for the object it was
+    // typed for.
+    StoreWhenWhole(Edit_nom, [this](TObject*) { StoreEditedName(); });
     (core::PhoneAppMode() ? Yes_nimbra : No_nimbra)->SetChecked(true);
     LayOut(core::PhoneAppMode());
     FillNameLists();

@@ -8,6 +8,7 @@
 #include "core/install/ScenarioRecord.h"
 #include "core/install/TelephoneSettings.h"
 #include "core/session/ShellState.h"
+#include "platform/controls/WholeEntry.h"
 #include "shell/ShellTexts.h"
 
 #include <algorithm>
@@ -202,6 +203,8 @@ void TForm_Inst_Tel::FormCreate(TObject*)
                                                        loading_);
     octets = network_->Octets();
     SetHoverPanels({Cycles, Codes, General, Acquitt});
+    // Numbers typed are stored once whole, as the user leaves them.
+    StoreWhenWhole({Num_syst, Code_tel});
 
     cycle_ = kNoCycle;
     Combo_Cycle_Tel->SetItemIndex(-1);

@@ -7,6 +7,7 @@
 #include "install/BarMoves.h"
 #include "install/Info_Snmp.h"
 #include "install/Info_Syslog.h"
+#include "platform/controls/WholeEntry.h"
 #include "shell/ShellTexts.h"
 
 #include <algorithm>
@@ -116,6 +117,11 @@ void TForm_Inst_Telec::FormCreate(TObject*)
     for (int j = 1; j <= 4; ++j)
         syslogOctets.Add(Control<TMaskEdit>(Numbered("syslog2_ip", j)), std::uint16_t(core::kSyslogServer2 + j - 1));
     SetHoverPanels({SNMP, Panel1});
+    // Numbers typed are stored once whole, as the user leaves them.
+    StoreWhenWhole({SNMPCodeAccess, SNMPPortAuthentification});
+    for (const pages::TOctetEdits* octets : {&managerOctets, &syslogOctets})
+        for (std::size_t i = 0; i < octets->Count(); ++i)
+            StoreWhenWhole(octets->Edit(i));
 
     syslogOctets.Load();
     syslog_enable->SetChecked(core::TestImageBit(core::kSyslogEnabled));

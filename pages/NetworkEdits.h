@@ -1,10 +1,11 @@
 #pragma once
 // The edits of network values bound to image bytes: IPv4 octets in
 // three-digit boxes and ports in plain edits. An octet is the number its
-// typed digits make, at most 255, stored at every change; the box shows the
-// stored byte on three digits once the user leaves it. A port is a decimal
-// number stored bounded to 0-65535 (big-endian); any other text empties the
-// edit and keeps the stored port.
+// digits make, at most 255, stored at each change the edit reports (the
+// pages hold what the user types until the entry is whole, WholeEntry.h);
+// the box shows the stored byte on three digits once the user leaves it. A
+// port is a decimal number stored bounded to 0-65535 (big-endian); any
+// other text empties the edit and keeps the stored port.
 #include "platform/controls/Edit.h"
 #include "platform/controls/MaskEdit.h"
 

@@ -8,6 +8,7 @@
 #include "core/install/NetworkSettings.h"
 #include "pages/NamedControl.h"
 #include "pages/PageBase.h"
+#include "platform/controls/WholeEntry.h"
 
 #include <initializer_list>
 #include <string>
@@ -79,6 +80,11 @@ TNetworkFields::TNetworkFields(TComponent* form, const NetworkControlNames& name
     inClear_ = NamedControl<TCheckBox>(form, names.passwordInClear);
     password_ = NamedControl<TEdit>(form, "SMTPPassword");
     authentication_ = NamedControl<TComboBox>(form, "TypeAuthentification");
+    // Octets and ports typed are stored once whole, as the user leaves them.
+    for (TMaskEdit* octet : octets_)
+        StoreWhenWhole(octet);
+    for (TEdit* port : ports_)
+        StoreWhenWhole(port);
 }
 
 void TNetworkFields::Load()

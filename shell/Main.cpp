@@ -104,6 +104,8 @@ void TMainForm::FormCreate(TObject*)
     RememberedInstallationPage = RememberedUtilisationPage = 0;
     PageControl2->OnMouseDown = {this, &TMainForm::TabSetMouseDown};
     PageControl1->OnMouseDown = {this, &TMainForm::TabSetMouseDown};
+    PageControl2->OnChanging = {this, &TMainForm::TabSetChanging};
+    PageControl1->OnChanging = {this, &TMainForm::TabSetChanging};
     core::Untitled = 1;
     core::EnrolmentDone = 0;
     core::ScenarioNamingMode = 0;

@@ -74,8 +74,8 @@ public:
     // closes the page or ends: the speed buttons, the menu, the page's close
     // button and the window's closing take no focus, so the field has not
     // been left. False when the field refused its entry (the user has been
-    // told): a save, a transfer, the page's closing or the end is then not
-    // made; a page change goes on.
+    // told): a save, a transfer, a change or closing of the page or the end
+    // is then not made.
     bool CommitEntry();
 
     // ---- Fields
@@ -110,6 +110,8 @@ public:
 private:
     void ShowPage(TabSet set);
     void SelectTabSet(TabSet set);
+    // A tab chosen by the user: allowed once the entry under way is stored.
+    void TabSetChanging(platform::TObject* Sender, bool& AllowChange);
     // A click on the tab already selected: its page when only the welcome
     // picture is up.
     void TabSetMouseDown(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X,

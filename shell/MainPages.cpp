@@ -37,9 +37,13 @@ void TMainForm::PageControl1Change(TObject*)
 
 void TMainForm::ShowPage(TabSet set)
 {
-    // The tab has changed already: an entry the field refuses goes with
-    // the page it was typed on.
-    CommitEntry();
+    // The tab has changed already (a page's link, or code): an entry the
+    // field refuses keeps its page, and the tab goes back to it.
+    if (!CommitEntry()) {
+        TabSetOf(set)->SetActivePageIndex(set == TabSet::Installation ? RememberedInstallationPage
+                                                                      : RememberedUtilisationPage);
+        return;
+    }
     const int page = TabSetOf(set)->ActivePageIndex();
     const PageRow* row = FindPageRow(set, page);
     if (!row)
@@ -96,6 +100,11 @@ void TMainForm::ShowPage(TabSet set)
     } else {
         RememberedInstallationPage = static_cast<std::uint8_t>(page);
     }
+}
+
+void TMainForm::TabSetChanging(TObject*, bool& AllowChange)
+{
+    AllowChange = CommitEntry();
 }
 
 // The tab control tells nothing of a click on the tab already selected.
@@ -188,7 +197,8 @@ void TMainForm::RefreshOpenPage()
 
 void TMainForm::Changer_utilClick(TObject*)
 {
-    CommitEntry();
+    if (!CommitEntry())
+        return;
     CloseOpenForm();
     HideTabSets();
     EnsureSupervisionForm();

@@ -1,22 +1,15 @@
 #include "shell/PageForm.h"
 
 #include "core/session/ShellState.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/FocusedEntry.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "shell/Accueil.h"
-#include "shell/Main.h"
 #include "shell/PageTable.h"
 
 namespace shell {
 
 using namespace platform;
-
-namespace {
-
-// Set while the program closes the open page (CloseOpenForm): it has had
-// the entry committed before, and the page goes whatever the field said.
-bool programCloses = false;
-
-} // namespace
 
 TPageForm::TPageForm(TComponent* AOwner) : TForm(AOwner) {}
 
@@ -38,10 +31,7 @@ void TPageForm::DoCreate()
 
 void TPageForm::DoClose(TCloseAction& Action)
 {
-    // Closed by the user (its close button), the page on view has its entry
-    // committed first, as before another page is shown; a field that
-    // refuses its entry keeps the page open.
-    if (!programCloses && MainForm && MainForm->ActiveMDIChild() == this && !MainForm->CommitEntry()) {
+    if (!closedForAnother_ && !CommitEntry()) {
         Action = caNone;
         return;
     }
@@ -54,19 +44,13 @@ void TPageForm::DoClose(TCloseAction& Action)
 
 bool TPageForm::CommitEntry()
 {
-    const TWinControl* root = GetParentForm(this);
-    const TWinControl* focused = root ? root->ActiveControl() : nullptr;
-    for (const EnterStored& f : enterStored_)
-        if (f.field == focused) {
-            f.store();
-            break;
-        }
-    return CommitFocusedEntry(this);
-}
-
-void TPageForm::StoredOnEnter(TWinControl* field, std::function<void()> store)
-{
-    enterStored_.push_back({field, std::move(store)});
+    try {
+        return CommitFocusedEntry(this);
+    } catch (...) {
+        // The refusal is said here, once: the caller only stops.
+        Application->HandleException(this);
+        return false;
+    }
 }
 
 void TPageForm::Forget()
@@ -83,11 +67,15 @@ void TPageForm::Forget()
 void CloseOpenForm()
 {
     if (TForm* open = PageFormOfCode(core::OpenInstallFormCode)) {
-        struct Closing {
-            bool was = programCloses;
-            Closing() { programCloses = true; }
-            ~Closing() { programCloses = was; }
-        } closing;
+        // The main window has committed the entry before it closes the page
+        // for another; the page frees itself later, by its release.
+        auto* page = dynamic_cast<TPageForm*>(open);
+        if (page)
+            page->closedForAnother_ = true;
+        TScopeExit done([page] {
+            if (page)
+                page->closedForAnother_ = false;
+        });
         open->Close();
     }
     if (Form_Accueil)

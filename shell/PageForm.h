@@ -2,16 +2,12 @@
 // The contract every page form keeps with the main window: its creation
 // first closes the page form now open (CloseOpenForm), then stores its own
 // open-form code and sets its global pointer; its closing frees it, nulls
-// the pointer and gives the code back. Closed by the user, it first has the
-// main window commit the entry under way (TMainForm::CommitEntry) and stays
-// when the field refuses it. A page form derives from TPageForm;
+// the pointer and gives the code back. Closed by the user, it first commits
+// the entry under way (CommitEntry) and stays when the field refuses it. A page form derives from TPageForm;
 // its row in the page table (bound by the program) gives its code and
 // pointer. The supervision form and the photo-screen overview carry no code:
 // they derive from TForm and stay until the program ends.
 #include "platform/forms/Form.h"
-
-#include <functional>
-#include <vector>
 
 namespace shell {
 
@@ -23,25 +19,24 @@ public:
 
     // The entry under way in the page's focused field judged and stored, as
     // the main window asks before it saves, transfers, shows another page
-    // or ends: a field that Enter stores is stored as Enter stores it, then
-    // the field is left, so that what its exit judges is stored too. False
-    // when the field refused its entry and kept the focus.
+    // or ends: the field is left, so that what its exit judges is stored.
+    // False when the field refused its entry: the user is told once, and
+    // the field keeps the focus.
     bool CommitEntry();
 
 protected:
     void DoCreate() override;
+    // Closed by the user (the page's close box), the page first commits
+    // the entry under way; an entry its field refuses keeps the page open.
     void DoClose(platform::TCloseAction& Action) override;
-    // A field whose entry Enter (or the page's OK button) stores, and how.
-    void StoredOnEnter(platform::TWinControl* field, std::function<void()> store);
 
 private:
+    friend void CloseOpenForm();
     void Forget();
 
-    struct EnterStored {
-        platform::TWinControl* field;
-        std::function<void()> store;
-    };
-    std::vector<EnterStored> enterStored_;
+    // Set while the program closes the page for another (CloseOpenForm),
+    // after the main window has committed the entry.
+    bool closedForAnother_ = false;
 };
 
 // Closes the page form named by OpenInstallFormCode (it frees itself),

@@ -10,6 +10,7 @@
 #include "core/supervision/OperatorCommands.h"
 #include "core/supervision/SupervisionRecord.h"
 #include "core/user/UserRecord.h"
+#include "platform/controls/WholeEntry.h"
 #include "platform/host/MessageBox.h"
 #include "platform/rtl/ScopeGuards.h"
 #include "shell/ShellTexts.h"
@@ -131,8 +132,6 @@ void TForm_Util_Ctrl_Acces::DefinePublished(TPublisher<TForm_Util_Ctrl_Acces>& p
         .Handler("Code_accesChange", &T::Code_accesChange)
         .Handler("Code_en_clairClick", &T::Code_en_clairClick)
         .Handler("ID_utilisateurChange", &T::ID_utilisateurChange)
-        .Handler("ID_utilisateurExit", &T::ID_utilisateurExit)
-        .Handler("ID_utilisateurKeyPress", &T::ID_utilisateurKeyPress)
         .Handler("RootClick", &T::RootClick)
         .Handler("Gr_1Click", &T::Gr_1Click)
         .Handler("Confirm_1Click", &T::Confirm_1Click)
@@ -192,7 +191,11 @@ void TForm_Util_Ctrl_Acces::FormCreate(TObject*)
         BuildProgramPanel();
         Aff_Util->SetItemIndex(0);
         SetHoverPanels({Panel_Gen, ProgInv});
-        StoredOnEnter(Edit_nom, [this] { StoreUserName(); });
+        // The name, the code and the badge are stored as the user leaves
+        // them, for the user they were typed for.
+        StoreWhenWhole(Edit_nom, [this](TObject*) { StoreUserName(); });
+        StoreWhenWhole(Code_acces);
+        StoreWhenWhole(ID_utilisateur);
     }
     core::ListenForLearning(&core::LearningForms::accessControl, core::MarkAccessControl, this);
     RedrawChart();
@@ -342,27 +345,14 @@ bool TForm_Util_Ctrl_Acces::BadgeIdOverLimit() const
     return core::ParseBadgeId(ID_utilisateur->Text()) == core::kMaxBadgeId && ID_utilisateur->Text() != "65535";
 }
 
-// A number over the limit that the user is typing is judged once the entry
-// is complete (ID_utilisateurExit): key by key, the first digit typed over
-// "00000" already reads as 70000, and a clamp at that key would let the
-// next keys overwrite "65535".
+// What the user types is stored once the entry is whole (StoreWhenWhole):
+// a cleared field or the first digits of a new number are no badge, and
+// the first digit typed over "00000" already reads as 70000.
 void TForm_Util_Ctrl_Acces::ID_utilisateurChange(TObject*)
 {
-    if (loading_ || user_ == kNone || (ID_utilisateur->Focused() && BadgeIdOverLimit()))
+    if (loading_ || user_ == kNone)
         return;
     StoreBadgeId();
-}
-
-void TForm_Util_Ctrl_Acces::ID_utilisateurExit(TObject*)
-{
-    if (!loading_ && user_ != kNone && BadgeIdOverLimit())
-        StoreBadgeId();
-}
-
-void TForm_Util_Ctrl_Acces::ID_utilisateurKeyPress(TObject* Sender, char& Key)
-{
-    if (Key == '\r')
-        ID_utilisateurExit(Sender);
 }
 
 void TForm_Util_Ctrl_Acces::StoreBadgeId()

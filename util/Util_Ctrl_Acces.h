@@ -41,8 +41,6 @@ public:
     void Code_accesChange(platform::TObject* Sender);
     void Code_en_clairClick(platform::TObject* Sender);
     void ID_utilisateurChange(platform::TObject* Sender);
-    void ID_utilisateurExit(platform::TObject* Sender);
-    void ID_utilisateurKeyPress(platform::TObject* Sender, char& Key);
     // The check boxes and radios of one field of the user's record each.
     void FlagClick(platform::TObject* Sender);
     void RootClick(platform::TObject* Sender);

@@ -9,6 +9,7 @@
 #include "core/link/LinkRecord.h"
 #include "core/session/ShellState.h"
 #include "core/user/UserOptions.h"
+#include "platform/controls/WholeEntry.h"
 
 #include <string>
 
@@ -178,6 +179,10 @@ void TForm_Util_Divers::FormCreate(TObject*)
         this, pages::NetworkControlNames{"radio_DHCP", "radio_Manuel", "SMTP_code"}, loading_);
     octets = network_->Octets();
     SetHoverPanels({Tel, CodeAcces, Synth, Buzzer, General, Camera});
+    // Numbers typed are stored once whole, as the user leaves them.
+    StoreWhenWhole({Code_tel_1, Code_logiciel, txt_cameras_portint, txt_cameras_portNAT});
+    for (TMaskEdit* octet : txt_cameras_ip)
+        StoreWhenWhole(octet);
 
     cameraHttp_ = std::make_unique<supervision::TCameraChannels>(1);
     previewControls_ = std::make_unique<TCameraPreviewControls>(this);

@@ -8,6 +8,7 @@
 #include "core/install/UniversalOutputTimer.h"
 #include "core/session/ShellState.h"
 #include "core/user/SetPointGroup.h"
+#include "platform/controls/WholeEntry.h"
 #include "shell/ShellTexts.h"
 
 #include <algorithm>
@@ -234,7 +235,9 @@ void TForm_Util_Scenarios::FormCreate(TObject*)
 {
     core::HelpTopicId = "ID_HLP_UTIL_SCEN";
     TRaised loading(loading_);
-    StoredOnEnter(Edit_nom, [this] { StoreScenarioName(); });
+    // A name is stored as the user leaves the edit, for the scenario it was
+    // typed for.
+    StoreWhenWhole(Edit_nom, [this](TObject*) { StoreScenarioName(); });
     const char* const kinds[] = {" -> Universelle ON N° ", " -> Universelle OFF N° ", " -> Universelle Temporisée N° ",
                                  " -> Dévérouillage Universelle N° "};
     const char* const stems[] = {"ON", "OFF", "Tempo", "DEV"};

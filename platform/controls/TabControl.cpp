@@ -355,18 +355,19 @@ void TCustomTabControl::Change()
     OnChange(this);
 }
 
-void TCustomTabControl::SelectTab(int Index)
+bool TCustomTabControl::SelectTab(int Index)
 {
     if (Index < 0 || Index >= TabCount() || Index == tabIndex_)
-        return;
+        return true;
     if (!CanChange())
-        return;
+        return false;
     tabIndex_ = Index;
     if (multiLine_)
         Realign();
     ScrollIntoView(Index);
     Invalidate();
     Change();
+    return true;
 }
 
 int TCustomTabControl::GetImageIndex(int Index)
@@ -598,11 +599,10 @@ void TCustomTabControl::DefaultHandler(TMessage& Message)
             return;
         }
         const int i = IndexOfTabAt(LParamX(Message.LParam), LParamY(Message.LParam));
-        if (i >= 0) {
-            SelectTab(i);
-            if (CanFocus() && !Focused())
-                SetFocus();
-        }
+        // A change refused (an entry elsewhere not whole) leaves the focus
+        // where it is.
+        if (i >= 0 && SelectTab(i) && CanFocus() && !Focused())
+            SetFocus();
         return;
     }
     case WM_MOUSEMOVE:

@@ -110,8 +110,9 @@ protected:
     virtual void DrawTab(int Index, const TRect& Rect, bool Active);
     virtual int GetImageIndex(int Index);
     // The user chose tab Index: OnChanging may refuse; then the tab is
-    // chosen and Change runs. Nothing for the chosen tab or none.
-    void SelectTab(int Index);
+    // chosen and Change runs. Nothing for the chosen tab or none. False
+    // when OnChanging refused.
+    bool SelectTab(int Index);
     void Paint() override;
     // Publishes the tab properties under their usual names.
     static void PublishTabProperties(TPublisher<TCustomTabControl>& p);

@@ -26,13 +26,15 @@ public:
         EXPECT_NE(page, nullptr);
         return page;
     }
-    // The field focused, its text selected and replaced by what is typed.
+    // The field focused, its text selected and replaced by what is typed,
+    // then left by Tab: the entry is whole.
     template <class Edit>
     void TypeInto(Edit* field, const std::string& text)
     {
         field->SetFocus();
         field->SelectAll();
         Type(platform::Utf8ToAnsi(text));
+        Leave();
     }
     void TypeAddress(const eib::TAddressFields& f, int main, int middle, int sub)
     {

@@ -144,7 +144,7 @@ TEST_F(SnmpPage, OctetsAreTheNumbersTheirDigitsMake)
         snapshot.Take();
         TMaskEdit* box = c.group <= 8 ? Octet(c.group, c.j) : SyslogOctet(c.group - 8, c.j);
         TypeInto(box, c.keys);
-        EXPECT_EQ(Diff(), (ImageDiff{{c.offset, 0, c.stored}}));
+        EXPECT_EQ(Diff(), ImageDiff{});
         Leave();
         EXPECT_EQ(box->Text(), c.shownAfter);
         EXPECT_EQ(Diff(), (ImageDiff{{c.offset, 0, c.stored}}));
@@ -152,17 +152,19 @@ TEST_F(SnmpPage, OctetsAreTheNumbersTheirDigitsMake)
     }
 }
 
-TEST_F(SnmpPage, TypingKeyByKeyStoresEachStep)
+TEST_F(SnmpPage, TypingKeyByKeyStoresTheWholeOctetOnLeaving)
 {
     OpenWithSnmpAndSyslog();
     snapshot.Take();
     Click(Octet(3, 1));
     Type("\x01");
     Type("1");
-    EXPECT_EQ(core::ConfigurationImage[6371], 1);
+    EXPECT_EQ(core::ConfigurationImage[6371], 0);
     Type("9");
-    EXPECT_EQ(core::ConfigurationImage[6371], 19);
+    EXPECT_EQ(core::ConfigurationImage[6371], 0);
     Type("2");
+    EXPECT_EQ(Diff(), ImageDiff{});
+    Leave();
     EXPECT_EQ(Diff(), (ImageDiff{{6371, 0, 192}}));
 }
 
@@ -238,6 +240,7 @@ TEST_F(SnmpPage, CommunitiesAndCode)
     TypeInto(page->read_community, "public");
     TypeInto(page->read_write_community, "abcdefghijk"); // typing stops at 9
     TypeInto(page->SNMPCodeAccess, "54321");
+    Leave();
     ImageDiff want = {{44, 'v', 'p'},  {45, 'x', 'u'},  {46, 'r', 'b'}, {47, 'e', 'l'}, {48, 'a', 'i'},
                       {49, 'd', 'c'},  {54, 'v', 'a'},  {55, 'x', 'b'}, {56, 'w', 'c'}, {57, 'r', 'd'},
                       {58, 'i', 'e'},  {59, 't', 'f'},  {60, 'e', 'g'}, {61, 0, 'h'},   {62, 0, 'i'},

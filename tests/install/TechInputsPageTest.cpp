@@ -589,14 +589,18 @@ TEST_F(TechInputsPage, PulseCounters)
     OpenOnInput(1);
     EXPECT_FALSE(page->Cp_rapide->Visible());
 
-    // The action index as typed.
+    // The action index as typed, once the user leaves it.
     page->Index_cp->SetFocus();
     page->Index_cp->SelectAll();
     Type("20000000");
+    EXPECT_EQ(Diff(), ImageDiff{});
+    Leave();
     EXPECT_EQ(Text(page->Index_cp), "16777215");
     EXPECT_EQ(Diff(), InRecord(1, {{7, 0, 0xFF}, {8, 0, 0xFF}, {9, 0, 0xFF}}));
+    page->Index_cp->SetFocus();
     page->Index_cp->SelectAll();
     Type("abc");
+    Leave();
     EXPECT_EQ(Text(page->Index_cp), "0");
     EXPECT_EQ(Diff(), ImageDiff{});
     page->Index_cp->SetText("-5"); // pasted

@@ -36,25 +36,31 @@ TEST_F(TelephonePage, AnOctetIsTheNumberItsDigitsMake)
         const std::size_t offset = (c.edit < 12 ? kAddress : 9999 - 12) + c.edit;
         const std::uint8_t before = core::ConfigurationImage[offset];
         TypeInto(page->octets[c.edit], c.keys);
-        EXPECT_EQ(Diff(), (before == c.stored ? ImageDiff{} : ImageDiff{{offset, before, c.stored}}));
-        // Under the caret the text stays as typed.
+        // Under the caret the text stays as typed, and nothing is stored
+        // before the entry is whole.
         EXPECT_EQ(page->octets[c.edit]->EditText().substr(0, std::strlen(c.keys)), c.keys);
+        EXPECT_EQ(Diff(), ImageDiff{});
         Leave();
+        EXPECT_EQ(Diff(), (before == c.stored ? ImageDiff{} : ImageDiff{{offset, before, c.stored}}));
         EXPECT_EQ(page->octets[c.edit]->Text(), c.shownAfter);
         ClosePage();
     }
 }
 
-TEST_F(TelephonePage, TypingKeyByKeyStoresEachStep)
+// The first digits of a new octet are no address: the octet is stored
+// once the user leaves it.
+TEST_F(TelephonePage, TypingKeyByKeyStoresTheWholeOctetOnLeaving)
 {
     OpenPage();
     Click(page->octets[1]);
     Type("\x01");
     Type("1");
-    EXPECT_EQ(core::ConfigurationImage[kAddress + 1], 1);
+    EXPECT_EQ(core::ConfigurationImage[kAddress + 1], 168);
     Type("9");
-    EXPECT_EQ(core::ConfigurationImage[kAddress + 1], 19);
+    EXPECT_EQ(core::ConfigurationImage[kAddress + 1], 168);
     Type("2");
+    EXPECT_EQ(Diff(), ImageDiff{});
+    Leave();
     EXPECT_EQ(Diff(), (ImageDiff{{kAddress + 1, 168, 192}}));
     EXPECT_EQ(page->octets[1]->Text(), "192");
 }

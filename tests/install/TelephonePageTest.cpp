@@ -182,7 +182,7 @@ TEST_F(TelephonePage, SystemNumberAsTwoDecimalNibbles)
         ResetImage();
         OpenPage();
         TypeInto(page->Num_syst, c.typed);
-        EXPECT_EQ(Diff(), (ImageDiff{{1535, 0x01, c.stored}}));
+        EXPECT_EQ(Diff(), ImageDiff{});
         Leave();
         EXPECT_EQ(page->Num_syst->Text(), c.shownAfter);
         EXPECT_EQ(Diff(), (ImageDiff{{1535, 0x01, c.stored}}));
@@ -195,8 +195,9 @@ TEST_F(TelephonePage, RemoteAccessCodeMaskedOrInClear)
     OpenPage();
     EXPECT_EQ(page->Code_tel->PasswordChar(), '#');
     TypeInto(page->Code_tel, "12345");
-    EXPECT_EQ(Diff(), (ImageDiff{{6062, 0, 0x01}, {6063, 0, 0x23}, {6064, 0, 0x45}}));
+    EXPECT_EQ(Diff(), ImageDiff{});
     Click(page->CheckBox1);
+    EXPECT_EQ(Diff(), (ImageDiff{{6062, 0, 0x01}, {6063, 0, 0x23}, {6064, 0, 0x45}}));
     EXPECT_EQ(page->Code_tel->PasswordChar(), '\0');
     EXPECT_EQ(page->Code_tel->Text(), "12345");
     Click(page->CheckBox1);

@@ -32,6 +32,8 @@ constexpr int kEibOutputPage = 15;
 
 class EntryUnderWay : public testkit::PageRig {
 public:
+    using PageRig::Choose;
+    using PageRig::Click;
     void SetUp() override
     {
         PageRig::SetUp();
@@ -111,6 +113,12 @@ public:
         MouseButtonUp(main, p, mbLeft, {});
         Application->ProcessMessages();
     }
+    // Each byte holds its value in the image.
+    static void ExpectStored(const std::vector<testkit::ByteChange>& bytes)
+    {
+        for (const testkit::ByteChange& b : bytes)
+            EXPECT_EQ(int(core::ConfigurationImage[b.offset]), int(b.after)) << b.offset;
+    }
     // The image as the saved file gives it back.
     void ReadBackFile()
     {
@@ -130,6 +138,7 @@ struct Entry {
     std::vector<testkit::ByteChange> stored; // offset, (ignored), value
     shell::TabSet otherSet;
     int otherPage;
+    bool name = false; // a name field, which Enter or its OK button stores too
 };
 
 // A name's characters and its terminator at `offset`.
@@ -161,13 +170,13 @@ const std::vector<Entry>& Entries()
          shell::TabSet::Utilisation,
          kCalendarPage},
         {"user 48's name typed", &EntryUnderWay::UserName, &EntryUnderWay::TypeOver, "Paul", "Paul",
-         NameBytes(9192, "Paul"), shell::TabSet::Utilisation, kCalendarPage},
+         NameBytes(9192, "Paul"), shell::TabSet::Utilisation, kCalendarPage, true},
         {"scenario 5's name typed", &EntryUnderWay::ScenarioName, &EntryUnderWay::TypeOver, "Nuit", "Nuit",
-         NameBytes(core::kScenarioNamesOffset + core::kNameSize * 4, "Nuit"), shell::TabSet::Utilisation,
-         kCalendarPage},
+         NameBytes(core::kScenarioNamesOffset + core::kNameSize * 4, "Nuit"), shell::TabSet::Utilisation, kCalendarPage,
+         true},
         {"loop 2's name typed", &EntryUnderWay::LoopName, &EntryUnderWay::TypeOver, "Garage", "Garage",
          NameBytes(std::size_t(core::ObjectNameRecord(core::NameList::Loops, 1) - core::ConfigurationImage), "Garage"),
-         shell::TabSet::Installation, 3},
+         shell::TabSet::Installation, 3, true},
         {"temperature 20000 typed",
          &EntryUnderWay::Temperature,
          &EntryUnderWay::TypeOver,
@@ -193,8 +202,7 @@ TEST_F(EntryUnderWay, TheToolbarSaveStoresTheEntryFirst)
         Click(main->FileSaveBtn);
         EXPECT_EQ(TextOf(field), e.shown);
         ReadBackFile();
-        for (const testkit::ByteChange& b : e.stored)
-            EXPECT_EQ(int(core::ConfigurationImage[b.offset]), int(b.after)) << b.offset;
+        ExpectStored(e.stored);
         main->ActiveMDIChild()->Close();
         Application->ProcessMessages();
     }
@@ -220,8 +228,7 @@ TEST_F(EntryUnderWay, ThePageGoingStoresTheEntryFirst)
             ASSERT_NE(main->ActiveMDIChild(), page);
             Click(main->FileSaveBtn);
             ReadBackFile();
-            for (const testkit::ByteChange& b : e.stored)
-                EXPECT_EQ(int(core::ConfigurationImage[b.offset]), int(b.after)) << b.offset;
+            ExpectStored(e.stored);
             shell::CloseOpenForm();
             Application->ProcessMessages();
         }
@@ -265,6 +272,72 @@ TEST_F(EntryUnderWay, ClosingTheWindowOffersTheEntryForSaving)
         ReadBackFile();
         EXPECT_EQ(core::BadgeId(48), 65535u);
         main->Perform(WM_ACTIVATE, WA_ACTIVE, 0);
+    }
+}
+
+// A name typed, then left by Tab: it is stored for its record, so that the
+// configuration counts as changed and the toolbar's Save writes it.
+TEST_F(EntryUnderWay, ANameLeftByTabIsStored)
+{
+    for (const Entry& e : Entries()) {
+        if (!e.name)
+            continue;
+        SCOPED_TRACE(e.what);
+        ResetImage();
+        ASSERT_TRUE(core::SaveConfiguration(file).ok);
+        TWinControl* field = (this->*e.field)();
+        (this->*e.enter)(field, e.text);
+        Leave();
+        EXPECT_NE(FindControl(GetFocus()), field);
+        EXPECT_EQ(TextOf(field), e.text);
+        ExpectStored(e.stored);
+        EXPECT_TRUE(core::ConfigurationChanged());
+        Click(main->FileSaveBtn);
+        ReadBackFile();
+        ExpectStored(e.stored);
+        main->ActiveMDIChild()->Close();
+        Application->ProcessMessages();
+    }
+}
+
+// A name typed, then another record chosen in the page's list: the name
+// goes to the record it was typed for, the other keeps its own.
+TEST_F(EntryUnderWay, ANameIsStoredForTheRecordItWasTypedFor)
+{
+    const struct {
+        const char* what;
+        TWinControl* (EntryUnderWay::*field)();
+        std::function<void(EntryUnderWay&, TForm*)> chooseAnother;
+        std::size_t typedFor, other; // the two names' offsets
+    } cases[] = {
+        {"user 48, then user 1", &EntryUnderWay::UserName,
+         [](EntryUnderWay& r, TForm* f) { r.Choose(dynamic_cast<util::TForm_Util_Ctrl_Acces*>(f)->Select_Util, 0); },
+         core::UserNameOffset(48), core::UserNameOffset(1)},
+        {"scenario 5, then scenario 7", &EntryUnderWay::ScenarioName,
+         [](EntryUnderWay& r, TForm* f) { r.Choose(dynamic_cast<util::TForm_Util_Scenarios*>(f)->indice_scenario, 6); },
+         core::kScenarioNamesOffset + core::kNameSize * 4, core::kScenarioNamesOffset + core::kNameSize * 6},
+        {"loop 2, then loop 3", &EntryUnderWay::LoopName,
+         [](EntryUnderWay& r, TForm* f) {
+             r.Click(dynamic_cast<install::TForm_Inst_Noms*>(f)->nameLists[0], 10, 2 * 13 + 6);
+         },
+         std::size_t(core::ObjectNameRecord(core::NameList::Loops, 1) - core::ConfigurationImage),
+         std::size_t(core::ObjectNameRecord(core::NameList::Loops, 2) - core::ConfigurationImage)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetImage();
+        TWinControl* field = (this->*c.field)();
+        const std::vector<std::uint8_t> otherBefore(core::ConfigurationImage + c.other,
+                                                    core::ConfigurationImage + c.other + core::kNameSize);
+        TypeOver(field, "Typed");
+        c.chooseAnother(*this, main->ActiveMDIChild());
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(core::ConfigurationImage + c.typedFor)), "Typed");
+        EXPECT_EQ(std::vector<std::uint8_t>(core::ConfigurationImage + c.other,
+                                            core::ConfigurationImage + c.other + core::kNameSize),
+                  otherBefore);
+        EXPECT_NE(TextOf(field), "Typed");
+        main->ActiveMDIChild()->Close();
+        Application->ProcessMessages();
     }
 }
 

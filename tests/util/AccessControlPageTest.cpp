@@ -29,6 +29,7 @@ class AccessControlPage : public testkit::PageRig {
 public:
     using PageRig::Choose;
     using PageRig::Click;
+    using PageRig::Leave;
     using PageRig::Type;
 
     TForm_Util_Ctrl_Acces* OpenPage()
@@ -72,7 +73,7 @@ TEST_F(AccessControlPage, EachUserEditWritesItsBitsOnly)
         {"confirmation 2", [&](auto* f, auto& r) { u49(f, r), r.Click(f->confirms[1]); }, {{1026, 0x00, 0x02}}},
         {"scenario 5", [&](auto* f, auto& r) { u49(f, r), r.Choose(f->badge_scenario, 5); }, {{1027, 0x00, 0x05}}},
         {"code 12345",
-         [&](auto* f, auto& r) { u49(f, r), r.TypeInto(f->Code_acces, "12345"); },
+         [&](auto* f, auto& r) { u49(f, r), r.TypeInto(f->Code_acces, "12345"), r.Leave(); },
          {{720, 0x00, 0x01}, {721, 0x00, 0x23}, {722, 0x00, 0x45}}},
         {"badge 70000",
          [&](auto* f, auto& r) {

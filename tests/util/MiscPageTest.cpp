@@ -100,6 +100,7 @@ TEST_F(MiscPage, RemoteAndLocalCodes)
     EXPECT_EQ(page->Code_tel_1->Text(), "13579");
     TypeInto(page->Code_tel_1, "24680");
     TypeInto(page->Code_logiciel, "9081");
+    Leave();
     // A blank digit counts 0.
     EXPECT_EQ(Diff(), (ImageDiff{{6062, 0x01, 0x02},
                                  {6063, 0x35, 0x46},
@@ -189,16 +190,16 @@ TEST_F(MiscPage, AutomaticAndManualAddressing)
 TEST_F(MiscPage, OctetsKeyByKeyPortsTextsAndAuthentication)
 {
     OpenPage();
-    // Octets typed key by key: the number the digits make, at most 255.
+    // Octets typed key by key: the number the digits make, at most 255,
+    // stored once the user leaves the box.
     Click(page->octets[2]);
     Type("\x01");
     Type("3");
-    EXPECT_EQ(core::ConfigurationImage[kAddress + 2], 3);
     Type("0");
-    EXPECT_EQ(core::ConfigurationImage[kAddress + 2], 30);
     Type("0");
-    EXPECT_EQ(core::ConfigurationImage[kAddress + 2], 255);
+    EXPECT_EQ(core::ConfigurationImage[kAddress + 2], 1);
     Leave();
+    EXPECT_EQ(core::ConfigurationImage[kAddress + 2], 255);
     EXPECT_EQ(page->octets[2]->Text(), "255");
     TypeInto(page->octets[15], "7");
     Leave();
@@ -223,6 +224,7 @@ TEST_F(MiscPage, OctetsKeyByKeyPortsTextsAndAuthentication)
     }
     TypeInto(page->SMTPPort, "465");
     TypeInto(page->Port_Xport, "10002");
+    Leave();
     EXPECT_EQ(core::ImagePort(core::kSmtpPort), 465);
     EXPECT_EQ(core::ImagePort(core::kControllerPort), 10002);
 

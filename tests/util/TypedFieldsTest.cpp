@@ -1,7 +1,8 @@
 // The pages' numeric, time and date fields typed key by key, as a user
 // types, each entry completed by Enter or by leaving the field: what is
 // stored is what the user typed, or the field's own limit once the entry
-// is complete, never the judgement of one key.
+// is complete, never the judgement of one key, and nothing while an edit's
+// entry is under way.
 #include "eib/Inst_EIB.h"
 #include "testkit/forms/PageRig.h"
 #include "util/Util_Calend.h"
@@ -108,6 +109,7 @@ TEST_F(TypedFields, EachEntryIsStoredAsTypedOrAtItsLimit)
         ResetImage();
         TWinControl* field = c.field(*this);
         ASSERT_NE(field, nullptr);
+        snapshot.Take();
         if (dynamic_cast<TDateTimePicker*>(field)) {
             Click(field);
             Type("\x01"); // Ctrl+A: from the first field
@@ -118,6 +120,11 @@ TEST_F(TypedFields, EachEntryIsStoredAsTypedOrAtItsLimit)
             Type(c.keys);
         } else {
             TypeInto(field, c.keys);
+        }
+        // Nothing of an edit's entry under way is stored (a picker takes
+        // each of its parts once the part is whole).
+        if (!dynamic_cast<TDateTimePicker*>(field)) {
+            EXPECT_EQ(Diff(), testkit::ImageDiff{});
         }
         if (c.enter)
             Key(VK_RETURN, "\r");

@@ -307,3 +307,23 @@ TEST(TabControl, OneRowTooLongScrollsByOneTabPerArrowClick)
         EXPECT_EQ(along(tc->TabRect(0), false), 2);
     }
 }
+
+// A click on a tab takes the focus, unless OnChanging refused the change:
+// the control that had the focus keeps it (an entry there not yet whole).
+TEST(TabControl, ARefusedClickLeavesTheFocusWhereItIs)
+{
+    TabFixture f;
+    TWinControl* field = Make<TBox>(&f.root, &f.root, "field", 0, 190, 20, 10);
+    field->SetTabStop(true);
+    field->SetFocus();
+    f.tc->SetTabIndex(0);
+    const TRect tab1 = f.tc->TabRect(1);
+    f.allow = false;
+    f.win->Click(f.tc, tab1.Left + 5, tab1.Top + 5);
+    EXPECT_EQ(f.tc->TabIndex(), 0);
+    EXPECT_TRUE(field->Focused());
+    f.allow = true;
+    f.win->Click(f.tc, tab1.Left + 5, tab1.Top + 5);
+    EXPECT_EQ(f.tc->TabIndex(), 1);
+    EXPECT_TRUE(f.tc->Focused());
+}
