@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -193,10 +195,11 @@ TEST_F(PhotoScreensLive, TheZoneMenuTicksTheZonesModeAndTheSeasonAndPostsTheChoi
 }
 
 // The scrolling line is a raised frame of pale green with bold italic teal
-// text, and a pass through it takes a twentieth of a second: each line the
-// controller reports (about one a second) is seen whole, in those colours,
-// well within a second of its arrival, and between lines the text goes on
-// round.
+// text, and a pass through it takes half a second (its 51 ticks of "1 ms"
+// are window timers of 10 ms at least), slow enough to be read: each line
+// the controller reports (about one a second) is seen whole, in those
+// colours, within a second of its arrival, and between lines the text goes
+// on round.
 TEST_F(PhotoScreensLive, EachNewScrollingLineIsSeenWholeWithinASecondInTheBoxColours)
 {
     testkit::EngagedSupervision live(main);
@@ -225,11 +228,18 @@ TEST_F(PhotoScreensLive, EachNewScrollingLineIsSeenWholeWithinASecondInTheBoxCol
     const auto newestWhole = [&] {
         return text->GetBool(1) && newestTop() >= 0 && newestTop() + text->LineHeight() <= inner.Height();
     };
-    int passes = 0;
-    int lastStep = 0;
+    // The lengths of whole passes: from a pass's first frame to the next
+    // one's, unless a new line started the text again from the bottom.
+    std::vector<platform::Millis> passes;
+    std::optional<platform::Millis> passStart;
     text->OnScroll = [&](platform::TObject*) {
-        passes += text->Step() < lastStep;
-        lastStep = text->Step();
+        if (text->Step() == 0) {
+            passStart.reset();
+        } else if (text->Step() == 1) {
+            if (passStart)
+                passes.push_back(platform::Clock::Now() - *passStart);
+            passStart = platform::Clock::Now();
+        }
     };
     constexpr unsigned kPaleGreen = 0xBBEABD, kTeal = 0x008080;
     for (int n = 1; n <= 7; ++n) {
@@ -255,9 +265,11 @@ TEST_F(PhotoScreensLive, EachNewScrollingLineIsSeenWholeWithinASecondInTheBoxCol
         EXPECT_GT(teal, 20);
         EXPECT_EQ(teal + testkit::CountRgb(shot, kPaleGreen, row), row.Width() * row.Height());
 
-        passes = 0;
+        passes.clear();
         live.rig.Run(1000 - seen);
-        EXPECT_GE(passes, 10) << "the text goes on round between lines";
+        EXPECT_FALSE(passes.empty()) << "the text goes on round between lines";
+        for (const platform::Millis pass : passes)
+            EXPECT_GE(pass, 500);
     }
     EXPECT_EQ(text->Lines()->Count(), 5);
     text->OnScroll = nullptr;
