@@ -4,6 +4,7 @@
 #include "platform/host/HostWindow.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/Caret.h"
+#include "testkit/VirtualClock.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/HostPaints.h"
 #include "testkit/gui/MessageBoxResponder.h"
@@ -107,6 +108,39 @@ TEST(HostWindow, CaretIsDrawnInvertedOverThePicture)
     HideCaret(edit->Handle());
     EXPECT_EQ(testkit::PixelRgb(win.Render(true), 15, 14), 0xFFFFFFu);
     DestroyCaret();
+}
+
+// A blink of the caret and a small invalidation are shown where they are,
+// not as the whole window again.
+TEST(HostWindow, ShowsOnlyTheCaretsPlaceAndTheInvalidatedArea)
+{
+    testkit::VirtualClock clock;
+    TWinControl root(nullptr);
+    root.SetBounds(0, 0, 120, 60);
+    auto* edit = Make<TBox>(&root, &root, "edit", 10, 10, 50, 20, true);
+    auto* box = Make<TColorBox>(&root, &root, "box", 70, 30, 20, 10);
+    testkit::OffscreenWindow win(&root);
+    CreateCaret(edit->Handle(), 1, 10);
+    SetCaretPos(3, 2);
+    ShowCaret(edit->Handle());
+    QCoreApplication::processEvents();
+    testkit::HostPaints paints(&win.Host());
+    clock.Advance(GetCaretBlinkTime());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    // Client of the edit at (12,12): the caret covers x 15, y 14..23.
+    ASSERT_EQ(paints.Count(), 1);
+    EXPECT_EQ(paints.Regions().front(), QRegion(15, 14, 1, 10));
+    DestroyCaret();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    paints.Clear();
+    box->Invalidate();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paints.Count(), 1);
+    EXPECT_EQ(paints.Regions().front(), QRegion(70, 30, 20, 10));
 }
 
 TEST(HostWindow, ClosingAsksTheWindow)
