@@ -3,9 +3,9 @@
 // thread that sleeps for the interval and hands each tick to the
 // user-interface thread (UseThread, the default), or, as the system's
 // multimedia timer, on a timer of the program's clock that hands WM_TIMER
-// to a hidden window (down to 1 ms: not a window timer). Either way OnTimer runs
-// on the user-interface thread, and a tick that comes while the previous
-// one is still being handled is dropped, not queued.
+// to a hidden window (down to 1 ms: it is not a window timer). Either way
+// OnTimer runs on the user-interface thread, and a tick that comes while
+// the previous one is still being handled is dropped, not queued.
 
 #include "platform/rtti/Published.h"
 #include "platform/sys/Clock.h"
