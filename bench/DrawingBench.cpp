@@ -9,25 +9,21 @@
 // not a test, nothing is checked.
 //
 //   drawing_bench [rounds]     rounds: tab clicks and pages per plan (20)
+#include "ProgramForms.h"
 #include "core/link/LinkRecord.h"
 #include "core/screens/DrawingStream.h"
 #include "core/session/ShellState.h"
 #include "core/session/UserRights.h"
 #include "core/supervision/StatusPages.h"
-#include "eib/EibForms.h"
-#include "install/InstallForms.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/StartUp.h"
 #include "platform/host/HostWindow.h"
 #include "platform/host/MessageBox.h"
-#include "screens/ScreensForms.h"
 #include "screens/Util_Dessins.h"
 #include "shell/Main.h"
 #include "shell/PageForm.h"
 #include "shell/PageTable.h"
 #include "shell/ShellForms.h"
-#include "supervision/SupervisionForms.h"
-#include "util/UtilForms.h"
 #include "widgets/vwk/graphics/VwkStartUp.h"
 
 #include <QApplication>
@@ -145,11 +141,7 @@ int main(int argc, char** argv)
     QApplication qt(argc, argv);
     StartPlatform();
     widgets::StartWidgetLibrary();
-    supervision::RegisterSupervisionForms();
-    install::RegisterInstallPages();
-    eib::RegisterEibPages();
-    util::RegisterUtilPages();
-    screens::RegisterScreensPages();
+    bench::RegisterProgramForms();
     shell::CreateMainWindows();
     shell::MainForm->SetWindowState(wsNormal);
     shell::MainForm->SetBounds(0, 0, 1054, 734);

@@ -12,19 +12,15 @@
 //   page_bench --open I|U page rounds
 //                                  one process: prints the first open, then
 //                                  the re-opens, in milliseconds
-#include "eib/EibForms.h"
-#include "install/InstallForms.h"
+#include "ProgramForms.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/StartUp.h"
 #include "platform/host/HostWindow.h"
 #include "platform/sys/ProcessHeap.h"
-#include "screens/ScreensForms.h"
 #include "shell/Main.h"
 #include "shell/PageForm.h"
 #include "shell/PageTable.h"
 #include "shell/ShellForms.h"
-#include "supervision/SupervisionForms.h"
-#include "util/UtilForms.h"
 #include "widgets/vwk/graphics/VwkStartUp.h"
 
 #include <QApplication>
@@ -48,17 +44,6 @@ namespace {
 
 constexpr double kPageTargetMs = 16.0;        // one frame
 constexpr double kSupervisionTargetMs = 33.0; // two frames
-
-// The supervision form and the page folders' forms, registered and bound
-// as the program does (app/main.cpp).
-void RegisterPages()
-{
-    supervision::RegisterSupervisionForms();
-    install::RegisterInstallPages();
-    eib::RegisterEibPages();
-    util::RegisterUtilPages();
-    screens::RegisterScreensPages();
-}
 
 bool IsSupervision(const shell::PageRow& row)
 {
@@ -144,7 +129,7 @@ int OpenInFreshProcess(int argc, char** argv, TabSet set, int page, int rounds)
     QApplication qt(argc, argv);
     StartPlatform();
     widgets::StartWidgetLibrary();
-    RegisterPages();
+    bench::RegisterProgramForms();
     shell::CreateMainWindows();
     // The window at its designed size, whatever the screen (the offscreen
     // host's is smaller).
@@ -245,7 +230,7 @@ int main(int argc, char** argv)
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
-    RegisterPages();
+    bench::RegisterProgramForms();
     std::printf("Each page from a click on its tab (made, filled and painted), in ms: its first open in %d fresh"
                 " processes, then %d re-opens in each\n",
                 runs, rounds);

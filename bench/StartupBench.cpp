@@ -6,17 +6,13 @@
 // makes its settings file in the folder it starts in).
 //
 //   startup_bench
-#include "eib/EibForms.h"
-#include "install/InstallForms.h"
+#include "ProgramForms.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/StartUp.h"
 #include "platform/host/HostWindow.h"
 #include "platform/sys/ProcessHeap.h"
-#include "screens/ScreensForms.h"
 #include "shell/Main.h"
 #include "shell/ShellForms.h"
-#include "supervision/SupervisionForms.h"
-#include "util/UtilForms.h"
 #include "widgets/vwk/graphics/VwkStartUp.h"
 
 #include <QApplication>
@@ -77,11 +73,7 @@ int main(int argc, char** argv)
     const double qtReady = SinceProcessStart();
     StartPlatform();
     widgets::StartWidgetLibrary();
-    supervision::RegisterSupervisionForms();
-    install::RegisterInstallPages();
-    eib::RegisterEibPages();
-    util::RegisterUtilPages();
-    screens::RegisterScreensPages();
+    bench::RegisterProgramForms();
     const double started = SinceProcessStart();
     shell::CreateMainWindows();
     const double made = SinceProcessStart();

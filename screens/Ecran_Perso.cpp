@@ -222,7 +222,9 @@ void TForm_Ecran_Perso::FormDestroy(TObject*)
 
 void TForm_Ecran_Perso::FormPaint(TObject*)
 {
-    Invalidate();
+    // Only the canvas's tools are made current again: asking for another
+    // paint here would paint the whole screen without pause.
+    Canvas()->Refresh();
 }
 
 void TForm_Ecran_Perso::Dispatch(TMessage& Message)

@@ -70,8 +70,9 @@ void TForm_Ecran_Perso::refreshExploitPage(int kind, int code, const AnsiString&
         for (const AnsiString& line : lines_.Shown())
             shown->Add(line);
         Memo1->Lines()->Add(lines_.All().back());
-        // Started again from the bottom: a pass is the box's 51 short ticks,
-        // so the newest line comes into view well within a second.
+        // Started again from the bottom: a pass is the box's 51 ticks of a
+        // window timer (10 ms at least), half a second, so the newest line
+        // is seen whole within a second and can be read.
         TextDeroulant->SetVisible(true);
         TextDeroulant->Execute();
         return;

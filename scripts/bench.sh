@@ -8,11 +8,13 @@
 # from inside; then seven starts watched from outside on Xvfb); then the
 # link's transfers (acquisition and
 # transmission of the image over TCP loopback and over a pty paced to 19200
-# baud). Extra arguments are form sizes in controls.
+# baud); then the program's share of a core with the supervision engaged, a
+# live photo screen shown and left, and the link lost (offscreen and on
+# Xvfb). Extra arguments are form sizes in controls.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" form_bench startup_bench startup_watch page_bench shell_tests veltrix
+"$root/scripts/build.sh" form_bench startup_bench startup_watch page_bench live_bench shell_tests veltrix
 build=${VELTRIX_BUILD_DIR:-$root/build}
 QT_QPA_PLATFORM=offscreen "$build/bench/form_bench" "$@"
 work=$(mktemp -d)
@@ -32,3 +34,10 @@ done
   "$build/veltrix" 7 2>/dev/null)
 (cd "$work" && QT_QPA_PLATFORM=offscreen "$build/tests/shell_tests" --gtest_also_run_disabled_tests \
   --gtest_filter='LinkBenchmark.*' | grep -v '^\[')
+# The program's share of a core while it supervises, offscreen and on an X
+# server: the photo-screen store and the settings are made in the folder it
+# starts in.
+mkdir "$work/live" "$work/live-xvfb"
+(cd "$work/live" && QT_QPA_PLATFORM=offscreen "$build/bench/live_bench" 2>/dev/null)
+(cd "$work/live-xvfb" && xvfb-run -a -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb \
+  "$build/bench/live_bench" 2>/dev/null)

@@ -11,10 +11,35 @@
 namespace platform {
 namespace {
 
+// The host's retained picture as a window context draws on it. The host
+// shows what is drawn when it is drawn: each drawing asks it to update the
+// part of the window the context may touch (a control's canvas: the
+// control's visible area). A context is kept between drawings (a scrolling
+// box takes one for all its steps), so a report when it was taken would
+// show its first drawing only.
+class TWindowSurface final : public TDrawSurface {
+public:
+    TWindowSurface(IWindowSurface* host, QImage* image, const TDC& dc) : host_(host), image_(image), dc_(dc) {}
+    QImage* SurfacePixels(bool forWrite) override
+    {
+        if (forWrite && host_ && image_) {
+            const QRect b = dc_.EffectiveClip().boundingRect();
+            if (!b.isEmpty())
+                host_->SurfaceChanged(Rect(b.left(), b.top(), b.right() + 1, b.bottom() + 1));
+        }
+        return image_;
+    }
+
+private:
+    IWindowSurface* host_;
+    QImage* image_;
+    const TDC& dc_;
+};
+
 // A window context with the surface it draws on.
 struct WindowDC {
-    explicit WindowDC(QImage* image) : surface(image), dc(image ? &surface : nullptr) {}
-    TImageSurface surface;
+    WindowDC(IWindowSurface* host, QImage* image) : surface(host, image, dc), dc(image ? &surface : nullptr) {}
+    TWindowSurface surface;
     TDC dc;
     TWinControl* control = nullptr;
 };
@@ -30,6 +55,32 @@ DCState& contextState()
     return s;
 }
 
+// What covers a window in its top-level window: its own child windows and
+// the windows above it (the later siblings of it and of each of its
+// parents). Forms and their controls keep these out of their drawing
+// (WS_CLIPCHILDREN, WS_CLIPSIBLINGS): a box that scrolls on a screen behind
+// a page draws nothing over the page.
+QRegion coveringWindows(const TWinControl* w)
+{
+    QRegion covered;
+    auto add = [&covered](const TControl* c) {
+        const auto* above = static_cast<const TWinControl*>(c);
+        if (above->Visible() && above->HandleAllocated())
+            covered |= above->VisibleRegionInRoot(false);
+    };
+    for (const TControl* c : w->WinControls())
+        add(c);
+    for (const TWinControl* x = w; x->Parent(); x = x->Parent()) {
+        const std::vector<TControl*>& siblings = x->Parent()->WinControls();
+        auto it = std::find(siblings.begin(), siblings.end(), x);
+        if (it == siblings.end())
+            continue;
+        for (++it; it != siblings.end(); ++it)
+            add(*it);
+    }
+    return covered;
+}
+
 HDC acquire(HWND wnd, bool whole)
 {
     TWinControl* w = FindControl(wnd);
@@ -37,7 +88,7 @@ HDC acquire(HWND wnd, bool whole)
         return nullptr;
     IWindowSurface* surface = w->Surface();
     QImage* image = surface ? surface->SurfaceImage() : nullptr;
-    auto holder = std::make_unique<WindowDC>(image);
+    auto holder = std::make_unique<WindowDC>(surface, image);
     holder->control = w;
     const TRect wr = w->WindowRectInRoot();
     TPoint origin = wr.TopLeft();
@@ -47,12 +98,7 @@ HDC acquire(HWND wnd, bool whole)
         origin.Y += m.Top;
     }
     holder->dc.S.ViewportOrg = origin;
-    QRegion visible = w->Showing() ? w->VisibleRegionInRoot(!whole) : QRegion();
-    holder->dc.SystemClip = visible;
-    if (surface && !visible.isEmpty()) {
-        QRect b = visible.boundingRect();
-        surface->SurfaceChanged(Rect(b.left(), b.top(), b.right() + 1, b.bottom() + 1));
-    }
+    holder->dc.SystemClip = w->Showing() ? w->VisibleRegionInRoot(!whole) - coveringWindows(w) : QRegion();
     HDC dc = &holder->dc;
     contextState().dcs.emplace(dc, std::move(holder));
     return dc;

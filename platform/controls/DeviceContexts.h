@@ -3,7 +3,8 @@
 // Windows GetDC and GetWindowDC hand them out: they draw into the host's
 // retained picture of the top-level window, clipped to the visible part of
 // the window (its client area for GetDC, all of it for GetWindowDC), and
-// the host shows the change. Without a host they draw nowhere.
+// the host shows each drawing as it is made. Without a host they draw
+// nowhere.
 
 #include "platform/gdi/Dc.h"
 #include "platform/win/Messages.h"

@@ -505,11 +505,12 @@ void TWinControl::InvalidateInRoot(const QRegion& Region)
     TWinControl* root = RootParent();
     if (!root || Region.isEmpty())
         return;
-    root->pendingUpdate_.push_back(Region & QRegion(0, 0, root->Width(), root->Height()));
+    const QRegion area = Region & QRegion(0, 0, root->Width(), root->Height());
+    root->pendingUpdate_.push_back(area);
     if (root->pendingUpdate_.size() >= kMaxPendingUpdates)
         root->UpdateRegion();
     if (root->surface_)
-        root->surface_->ScheduleUpdate();
+        root->surface_->ScheduleUpdate(area);
 }
 
 // ---------------------------------------------------------------- painting

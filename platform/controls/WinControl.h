@@ -64,8 +64,9 @@ class IWindowSurface {
 public:
     // The retained picture of the whole top-level window (null: none yet).
     virtual QImage* SurfaceImage() = 0;
-    // Something became invalid: paint it at the next occasion.
-    virtual void ScheduleUpdate() = 0;
+    // An area became invalid: paint it at the next occasion, and show that
+    // area only (the rest of the window is on the screen already).
+    virtual void ScheduleUpdate(const QRegion& area) = 0;
     // Pixels of the retained picture changed outside a paint (direct drawing
     // on a control's canvas): show them.
     virtual void SurfaceChanged(const TRect& area) = 0;

@@ -11,6 +11,7 @@
 #include "platform/rtl/ScopeGuards.h"
 #include "platform/sys/Clock.h"
 #include "platform/win/Window.h"
+#include "platform/win/WindowTimers.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -249,7 +250,7 @@ void TApplication::MakeHintWindow()
 void TApplication::StartHintTimer(int Delay, THintStep Step)
 {
     StopHintTimer();
-    hintTimer_ = Timers::Start(std::max(Delay, 1), [this, Step] {
+    hintTimer_ = Timers::Start(WindowTimerPeriod(UINT(std::max(Delay, 0))), [this, Step] {
         StopHintTimer();
         Guarded([&] {
             if (Step == THintStep::Show)

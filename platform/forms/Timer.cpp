@@ -1,6 +1,7 @@
 #include "platform/forms/Timer.h"
 
 #include "platform/rtl/ExceptionHandoff.h"
+#include "platform/win/WindowTimers.h"
 
 namespace platform {
 
@@ -51,7 +52,7 @@ void TTimer::UpdateTimer()
         handle_ = 0;
     }
     if (enabled_ && interval_ != 0 && onTimer_)
-        handle_ = Timers::Start(static_cast<Millis>(interval_), [this] { Guarded([this] { Timer(); }); });
+        handle_ = Timers::Start(WindowTimerPeriod(interval_), [this] { Guarded([this] { Timer(); }); });
 }
 
 void TTimer::Timer()

@@ -1,9 +1,11 @@
 #pragma once
 // TTimer: a component that runs OnTimer every Interval milliseconds of the
-// program's clock while Enabled. It ticks only inside the message loop (or
-// a test advancing the virtual clock), like a window timer. Any change of
-// Interval or OnTimer starts a new countdown, so setting the interval to 0
-// and back restarts it; a timer whose interval is 0 does not tick.
+// program's clock while Enabled. It is a window timer: it ticks only inside
+// the message loop (or a test advancing the virtual clock), and never more
+// often than every 10 ms (USER_TIMER_MINIMUM), whatever Interval says. Any
+// change of Interval or OnTimer starts a new countdown, so setting the
+// interval to 0 and back restarts it; a timer whose interval is 0 does not
+// tick.
 
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Events.h"

@@ -105,6 +105,9 @@ public:
 
     // The drawable area in logical coordinates.
     TRect ClipRect();
+    // Font, pen and brush are selected into the context again before the
+    // next drawing; nothing is drawn or invalidated.
+    void Refresh() { state_ &= ~unsigned(csFontValid | csPenValid | csBrushValid); }
 
     TNotifyEvent OnChange;
     TNotifyEvent OnChanging;

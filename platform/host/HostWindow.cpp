@@ -27,15 +27,15 @@ std::vector<THostWindow*>& hosts()
 }
 
 // One observer for the program's one caret: the hosts of the windows it
-// leaves and enters repaint.
+// leaves and enters show its places again.
 void caretChanged(const TCaretInfo& before, const TCaretInfo& after)
 {
-    for (HWND wnd : {before.Owner, after.Owner}) {
-        TWinControl* c = FindControl(wnd);
+    for (const TCaretInfo* caret : {&before, &after}) {
+        TWinControl* c = FindControl(caret->Owner);
         if (!c)
             continue;
         if (THostWindow* h = THostWindow::HostOf(c->RootParent()))
-            h->update();
+            h->ShowCaretPlace(*caret);
     }
 }
 
@@ -189,14 +189,40 @@ QImage THostWindow::Render(bool withCaret)
     return out;
 }
 
-void THostWindow::ScheduleUpdate()
+void THostWindow::ScheduleUpdate(const QRegion& area)
 {
-    update();
+    queueUpdate(area.boundingRect());
 }
 
 void THostWindow::SurfaceChanged(const TRect& area)
 {
+    // Drawn already: shown at Qt's next paint, without waiting for the
+    // invalidations gathered meanwhile.
     update(QRect(area.Left, area.Top, area.Width(), area.Height()));
+}
+
+void THostWindow::queueUpdate(const QRect& area)
+{
+    // A page that opens invalidates its controls one by one, hundreds of
+    // areas: they are gathered here, a few rectangles at most, and handed
+    // to Qt once.
+    if (area.isEmpty())
+        return;
+    constexpr int kMostRects = 8;
+    queued_ += area;
+    if (queued_.rectCount() > kMostRects)
+        queued_ = queued_.boundingRect();
+    if (updateQueued_)
+        return;
+    updateQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            updateQueued_ = false;
+            update(queued_);
+            queued_ = QRegion();
+        },
+        Qt::QueuedConnection);
 }
 
 void THostWindow::SetSurfaceCursor(TCursor cursor)
@@ -204,9 +230,13 @@ void THostWindow::SetSurfaceCursor(TCursor cursor)
     setCursor(cursorShape(cursor));
 }
 
-QRect THostWindow::caretRect() const
+void THostWindow::ShowCaretPlace(const TCaretInfo& caret)
 {
-    TCaretInfo c = CaretInfo();
+    queueUpdate(caretRectOf(caret));
+}
+
+QRect THostWindow::caretRectOf(const TCaretInfo& c) const
+{
     if (!c.On || !root_)
         return {};
     TWinControl* owner = FindControl(c.Owner);

@@ -6,8 +6,10 @@
 // exception goes to HandleException and the program goes on.
 
 #include "platform/controls/WinControl.h"
+#include "platform/win/Caret.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 namespace platform {
@@ -28,10 +30,12 @@ public:
     const QImage& Picture() const { return image_; }
     // Forgets the root (it is being destroyed).
     void DetachRoot();
+    // The caret was there, or is there now: that place is shown again.
+    void ShowCaretPlace(const TCaretInfo& caret);
 
     // IWindowSurface
     QImage* SurfaceImage() override { return &image_; }
-    void ScheduleUpdate() override;
+    void ScheduleUpdate(const QRegion& area) override;
     void SurfaceChanged(const TRect& area) override;
     void SetSurfaceCursor(TCursor cursor) override;
     void SurfaceRootDestroyed() override;
@@ -57,11 +61,16 @@ protected:
 
 private:
     void ensureImageSize();
-    QRect caretRect() const;
+    QRect caretRect() const { return caretRectOf(CaretInfo()); }
+    QRect caretRectOf(const TCaretInfo& caret) const;
     void afterInput();
+    // Qt shows an area of the retained picture again (soon, once).
+    void queueUpdate(const QRect& area);
 
     TWinControl* root_;
     QImage image_;
+    QRegion queued_;
+    bool updateQueued_ = false;
 };
 
 // The Qt shape of a cursor.

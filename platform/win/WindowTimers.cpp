@@ -4,6 +4,7 @@
 #include "platform/win/MessageIds.h"
 #include "platform/win/Window.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -18,13 +19,16 @@ std::map<std::pair<HWND, WPARAM>, TimerHandle>& timers()
 
 } // namespace
 
+Millis WindowTimerPeriod(UINT elapse)
+{
+    return static_cast<Millis>(std::clamp(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM));
+}
+
 WPARAM SetTimer(HWND wnd, WPARAM id, UINT elapse)
 {
     if (!IsWindow(wnd) || id == 0)
         return 0;
-    // A period of 0 would never tick on our clock; Windows raises it to
-    // the shortest period, so do the same.
-    const Millis period = elapse == 0 ? 1 : static_cast<Millis>(elapse);
+    const Millis period = WindowTimerPeriod(elapse);
     auto key = std::make_pair(wnd, id);
     auto& t = timers();
     auto it = t.find(key);

@@ -3,9 +3,22 @@
 // timer's id) every Elapse milliseconds of the program's clock. Setting an id
 // that runs already restarts it with the new period.
 
+#include "platform/sys/Clock.h"
 #include "platform/win/Messages.h"
 
 namespace platform {
+
+// A window timer never fires more often than every 10 ms: a shorter period
+// (0 too) is raised to it, and a longer one than the maximum is lowered.
+// The forms were made for that floor; a box scrolling in 50 steps of
+// "1 ms" takes half a second a pass on it, and a twentieth without it.
+inline constexpr UINT USER_TIMER_MINIMUM = 0x0000000A;
+inline constexpr UINT USER_TIMER_MAXIMUM = 0x7FFFFFFF;
+
+// The period a window timer keeps for a requested one. Every timer of the
+// platform that stands for a window timer (the timer component, the
+// library's pool, the hint timer) takes its period from here.
+Millis WindowTimerPeriod(UINT elapse);
 
 // Returns id, or 0 when the window does not exist or id is 0.
 WPARAM SetTimer(HWND wnd, WPARAM id, UINT elapse);

@@ -1,11 +1,20 @@
 // Renders of the photo screens, for people to look at (written under the
 // build tree's renders/ folder): the overview with twelve screens, a screen
-// being edited, and a screen live with an icon of every kind.
+// being edited, and a screen live with an icon of every kind, also as a real
+// X display shows it.
 #include "LiveScreen.h"
 
 #include "supervision/Exploitation.h"
+#include "testkit/gui/OffscreenWindow.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -41,6 +50,40 @@ protected:
     std::string RoomFile(int n)
     {
         return Room(*this, n, (dir.Path() / "photos" / ("room" + std::to_string(n) + ".bmp")).string());
+    }
+
+    // The screen with an icon of every kind over a room, opened live; once
+    // every icon shows its state and two lines came, the scrolling line is
+    // half way through a pass.
+    screens::TForm_Ecran_Perso* OpenLiveScreen(testkit::EngagedSupervision& live)
+    {
+        PrepareImage();
+        SetPages(live.rig.peer);
+        WriteScreen();
+        // Its background, as a copy the screen would have made.
+        std::filesystem::create_directory(dir.Path() / "Images");
+        Room(*this, 2, (dir.Path() / "Images" / "Image_1.bmp").string());
+        core::ReadPhotoScreenFile();
+        core::ScreenRecord(0).SetBackgroundPath("Images\\Image_1.bmp");
+        EXPECT_TRUE(core::WritePhotoScreenFile());
+        core::PhotoScreenBuffer.fill(0);
+        OpenOverview();
+        Click(Overview()->Thumbnail(0), 20, 20);
+        auto* screen = Screen();
+        if (!screen)
+            return nullptr;
+        const core::PhotoScreenRecord r = screen->Record();
+        EXPECT_TRUE(live.rig.RunUntil(
+            [&] {
+                Application->ProcessMessages();
+                for (std::size_t k = 0; k < std::size(kIcons); ++k)
+                    if (r.Item(int(k)).CurrentState() != kIcons[k].state)
+                        return false;
+                return screen->Lines().All().size() >= 2;
+            },
+            20'000));
+        EXPECT_TRUE(live.rig.RunUntil([&] { return screen->TextDeroulant->Step() >= 25; }, 1000));
+        return screen;
     }
 };
 
@@ -81,33 +124,44 @@ TEST_F(PhotoScreensGallery, AScreenBeingEdited)
 TEST_F(PhotoScreensGallery, AScreenLiveWithEveryIconKind)
 {
     testkit::EngagedSupervision live(main);
-    PrepareImage();
-    SetPages(live.rig.peer);
-    WriteScreen();
-    // Its background, as a copy the screen would have made.
-    std::filesystem::create_directory(dir.Path() / "Images");
-    Room(*this, 2, (dir.Path() / "Images" / "Image_1.bmp").string());
-    core::ReadPhotoScreenFile();
-    core::ScreenRecord(0).SetBackgroundPath("Images\\Image_1.bmp");
-    ASSERT_TRUE(core::WritePhotoScreenFile());
-    core::PhotoScreenBuffer.fill(0);
-    OpenOverview();
-    Click(Overview()->Thumbnail(0), 20, 20);
-    auto* screen = Screen();
-    ASSERT_NE(screen, nullptr);
-    const core::PhotoScreenRecord r = screen->Record();
-    ASSERT_TRUE(live.rig.RunUntil(
-        [&] {
-            Application->ProcessMessages();
-            for (std::size_t k = 0; k < std::size(kIcons); ++k)
-                if (r.Item(int(k)).CurrentState() != kIcons[k].state)
-                    return false;
-            return screen->Lines().All().size() >= 2;
-        },
-        20'000));
-    // The scrolling line half way through a pass, its lines in the box.
-    ASSERT_TRUE(live.rig.RunUntil([&] { return screen->TextDeroulant->Step() >= 25; }, 1000));
+    ASSERT_NE(OpenLiveScreen(live), nullptr);
     Render("photo_screens_live.png");
+}
+
+// The live screen on a real X display (scripts/xvfb-screenshot.sh; skipped
+// elsewhere): the screen itself is captured twice, a fifth of a second
+// apart with nothing but the clock going on, and the scrolling line has
+// moved on it.
+TEST_F(PhotoScreensGallery, AScreenLiveOnTheScreenGallery)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (QGuiApplication::platformName() != "xcb" || !display || !*display)
+        GTEST_SKIP() << "needs an X display (scripts/xvfb-screenshot.sh)";
+    testkit::EngagedSupervision live(main);
+    main->SetWindowState(wsNormal);
+    main->SetBounds(0, 0, 1054, 734);
+    auto* screen = OpenLiveScreen(live);
+    ASSERT_NE(screen, nullptr);
+    const auto shot = [&] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(0, 0, 1054, 734);
+    };
+    const auto run = [&](Millis ms) {
+        for (Millis t = 0; t < ms; t += 10) {
+            live.rig.Step();
+            QCoreApplication::processEvents();
+        }
+    };
+    const QImage first = shot();
+    run(200);
+    const QImage second = shot();
+    testkit::SavePng(first, "photo_screens_xvfb_live.png");
+    testkit::SavePng(second, "photo_screens_xvfb_live_later.png");
+    widgets::TVWKScrollText* text = screen->TextDeroulant;
+    const TPoint at = text->ClientToScreen({0, 0});
+    const QRect box(at.X - main->Left(), at.Y - main->Top(), text->Width(), text->Height());
+    EXPECT_NE(first.copy(box), second.copy(box)) << "the line moved on the screen";
 }
 
 } // namespace

@@ -9,13 +9,17 @@
 #include "resources/bitmaps/ProgramPictures.h"
 #include "supervision/Exploitation.h"
 #include "testkit/gui/Bitmaps.h"
+#include "testkit/gui/HostPaints.h"
 #include "testkit/gui/OffscreenWindow.h"
 #include "widgets/vwk/controls/VWKScrollText.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -193,10 +197,11 @@ TEST_F(PhotoScreensLive, TheZoneMenuTicksTheZonesModeAndTheSeasonAndPostsTheChoi
 }
 
 // The scrolling line is a raised frame of pale green with bold italic teal
-// text, and a pass through it takes a twentieth of a second: each line the
-// controller reports (about one a second) is seen whole, in those colours,
-// well within a second of its arrival, and between lines the text goes on
-// round.
+// text, and a pass through it takes half a second (its 51 ticks of "1 ms"
+// are window timers of 10 ms at least), slow enough to be read: each line
+// the controller reports (about one a second) is seen whole, in those
+// colours, within a second of its arrival, and between lines the text goes
+// on round.
 TEST_F(PhotoScreensLive, EachNewScrollingLineIsSeenWholeWithinASecondInTheBoxColours)
 {
     testkit::EngagedSupervision live(main);
@@ -225,11 +230,18 @@ TEST_F(PhotoScreensLive, EachNewScrollingLineIsSeenWholeWithinASecondInTheBoxCol
     const auto newestWhole = [&] {
         return text->GetBool(1) && newestTop() >= 0 && newestTop() + text->LineHeight() <= inner.Height();
     };
-    int passes = 0;
-    int lastStep = 0;
+    // The lengths of whole passes: from a pass's first frame to the next
+    // one's, unless a new line started the text again from the bottom.
+    std::vector<platform::Millis> passes;
+    std::optional<platform::Millis> passStart;
     text->OnScroll = [&](platform::TObject*) {
-        passes += text->Step() < lastStep;
-        lastStep = text->Step();
+        if (text->Step() == 0) {
+            passStart.reset();
+        } else if (text->Step() == 1) {
+            if (passStart)
+                passes.push_back(platform::Clock::Now() - *passStart);
+            passStart = platform::Clock::Now();
+        }
     };
     constexpr unsigned kPaleGreen = 0xBBEABD, kTeal = 0x008080;
     for (int n = 1; n <= 7; ++n) {
@@ -255,12 +267,71 @@ TEST_F(PhotoScreensLive, EachNewScrollingLineIsSeenWholeWithinASecondInTheBoxCol
         EXPECT_GT(teal, 20);
         EXPECT_EQ(teal + testkit::CountRgb(shot, kPaleGreen, row), row.Width() * row.Height());
 
-        passes = 0;
+        passes.clear();
         live.rig.Run(1000 - seen);
-        EXPECT_GE(passes, 10) << "the text goes on round between lines";
+        EXPECT_FALSE(passes.empty()) << "the text goes on round between lines";
+        for (const platform::Millis pass : passes)
+            EXPECT_GE(pass, 500);
     }
     EXPECT_EQ(text->Lines()->Count(), 5);
     text->OnScroll = nullptr;
+}
+
+// A live screen paints only what changes: while it is shown, the scrolling
+// box's steps reach the screen each by itself, the box drawing outside any
+// paint with nothing else to carry its steps, and only the few icons the
+// status pages set again paint besides; once the user has gone to another
+// page, the screen, still open and scrolling behind it, shows nothing
+// through it.
+TEST_F(PhotoScreensLive, ALiveScreenPaintsOnlyItsScrollingBoxAndNothingOnceLeft)
+{
+    testkit::EngagedSupervision live(main);
+    PrepareImage();
+    SetPages(live.rig.peer);
+    WriteScreen();
+    OpenOverview();
+    Click(Overview()->Thumbnail(0), 20, 20);
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    widgets::TVWKScrollText* text = screen->TextDeroulant;
+    // The message loop as the program runs it: Qt's events between the
+    // clock's 10 ms steps, the host painting when Qt asks.
+    const auto run = [&](platform::Millis ms) {
+        for (platform::Millis t = 0; t < ms; t += 10) {
+            live.rig.Step();
+            QCoreApplication::processEvents();
+        }
+    };
+    ASSERT_TRUE(live.rig.RunUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return !screen->Lines().All().empty();
+        },
+        20'000));
+    run(500);
+    ASSERT_TRUE(text->GetBool(1));
+    const platform::TRect form = screen->WindowRectInRoot();
+    const platform::TRect margins = screen->NonClientMargins();
+    const QRect box(form.Left + margins.Left + text->Left(), form.Top + margins.Top + text->Top(), text->Width(),
+                    text->Height());
+    const long long window = testkit::HostPaints::AreaOf(QRegion(0, 0, main->Width(), main->Height()));
+
+    testkit::HostPaints paints(main->Host());
+    const QImage before = main->Host()->Picture().copy(box);
+    run(2000);
+    EXPECT_NE(main->Host()->Picture().copy(box), before) << "the steps are in the host's picture";
+    EXPECT_GE(paints.Covering(box), 190) << "each 10 ms step reaches the screen";
+    EXPECT_LT(paints.AreaOutside(box), window / 20);
+
+    SelectPage(shell::TabSet::Utilisation, 0);
+    ASSERT_EQ(Screen(), screen) << "the screen stays open behind the page";
+    run(500);
+    paints.Clear();
+    const QImage page = main->Host()->Picture().copy();
+    run(2000);
+    EXPECT_TRUE(text->GetBool(1)) << "still scrolling behind";
+    EXPECT_LT(paints.Area(), window / 20);
+    EXPECT_EQ(main->Host()->Picture(), page) << "nothing of the screen shows through the page";
 }
 
 // The screen's feed is the program's own wiring whichever comes first: the

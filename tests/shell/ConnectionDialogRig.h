@@ -11,7 +11,7 @@
 #include "core/link/LinkRecord.h"
 #include "core/link/LinkTransport.h"
 #include "core/supervision/SupervisionRecord.h"
-#include "platform/forms/Timer.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/SerialPort.h"
 #include "platform/sys/UdpDiscovery.h"
 #include "shell/LanceComm.h"
@@ -69,14 +69,13 @@ protected:
             peer.image[i] = static_cast<std::uint8_t>(i * 7 + i / 256 + 3);
         const char firmware[] = "V2.41 test";
         std::copy(std::begin(firmware), std::end(firmware), peer.image.begin());
-        settle_.SetEnabled(false);
-        settle_.SetInterval(1);
-        settle_.SetOnTimer([this](TObject*) { Settle(); });
-        settle_.SetEnabled(true);
+        // The line settles every millisecond of the clock: a timer of the
+        // clock itself, as a window timer would keep 10 ms.
+        settle_ = platform::Timers::Start(1, [this] { Settle(); });
     }
     void TearDown() override
     {
-        settle_.SetEnabled(false);
+        platform::Timers::Stop(settle_);
         delete shell::Form_Lance_Comm;
         ShellFixture::TearDown();
         ResetLink();
@@ -215,7 +214,7 @@ private:
             testkit::AwaitPendingBytes(fd, unread + std::size_t(peer.BytesSent() - sentBefore));
     }
 
-    platform::TTimer settle_{nullptr};
+    platform::TimerHandle settle_ = 0;
     std::uint32_t lastSent_ = 0;
     std::size_t peerTarget_ = 0;
     std::uint64_t lastWrites_ = 0;

@@ -1,13 +1,18 @@
 // Timers on the program's clock: ticking, restarting by the interval,
-// exceptions going to the application, a timer freed by its own handler.
+// the window timers' 10 ms floor, exceptions going to the application, a
+// timer freed by its own handler.
 #include "platform/forms/Timer.h"
 #include "platform/forms/Application.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/win/MessageIds.h"
+#include "platform/win/Window.h"
+#include "platform/win/WindowTimers.h"
 #include "testkit/VirtualClock.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace platform;
 
@@ -54,6 +59,47 @@ TEST(Timer, IntervalZeroThenValueRestartsTheCountdown)
     t.SetEnabled(true);
     clock.Advance(400);
     EXPECT_EQ(ticks, 2);
+}
+
+// The timer component and the window timers never fire more often than
+// every 10 ms, as on the system the forms were made for: a shorter period
+// is raised to it (a window timer's 0 too), 10 and longer are kept.
+TEST(Timer, WindowTimersFireEveryTenMillisecondsAtMost)
+{
+    struct TimerWindow final : IWindowTarget {
+        TimerWindow() { wnd = AllocateWindow(this); }
+        ~TimerWindow() { ReleaseWindow(wnd); }
+        void WindowMessage(TMessage& m) override
+        {
+            if (m.Msg == WM_TIMER)
+                ticks.push_back(Clock::Now() - start);
+        }
+        HWND wnd = 0;
+        Millis start = Clock::Now();
+        std::vector<Millis> ticks;
+    };
+    struct Case {
+        unsigned interval;
+        Millis period;
+    };
+    const Case cases[] = {{0, 10}, {1, 10}, {5, 10}, {9, 10}, {10, 10}, {11, 11}, {25, 25}};
+    testkit::VirtualClock clock;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interval);
+        std::vector<Millis> expected;
+        for (Millis t = c.period; t <= 60; t += c.period)
+            expected.push_back(t);
+        TimerWindow window;
+        ASSERT_EQ(SetTimer(window.wnd, 1, c.interval), 1u);
+        TTimer component(nullptr);
+        std::vector<Millis> ticks;
+        component.SetInterval(c.interval);
+        component.SetOnTimer([&](TObject*) { ticks.push_back(Clock::Now() - window.start); });
+        clock.Advance(60);
+        EXPECT_EQ(window.ticks, expected);
+        // A component whose interval is 0 does not tick.
+        EXPECT_EQ(ticks, c.interval == 0 ? std::vector<Millis>{} : expected);
+    }
 }
 
 TEST(Timer, ExceptionGoesToTheApplicationAndTheTimerGoesOn)

@@ -1,10 +1,12 @@
 // The Qt host: Qt's mouse and key events become our messages, exceptions
 // from handlers are shown and go no further, the caret is drawn over the
-// picture, closing asks the window.
+// picture, closing asks the window, drawing outside a paint is shown.
 #include "platform/host/HostWindow.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/win/Caret.h"
+#include "testkit/VirtualClock.h"
 #include "testkit/gui/EventLog.h"
+#include "testkit/gui/HostPaints.h"
 #include "testkit/gui/MessageBoxResponder.h"
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/gui/TestControls.h"
@@ -108,6 +110,39 @@ TEST(HostWindow, CaretIsDrawnInvertedOverThePicture)
     DestroyCaret();
 }
 
+// A blink of the caret and a small invalidation are shown where they are,
+// not as the whole window again.
+TEST(HostWindow, ShowsOnlyTheCaretsPlaceAndTheInvalidatedArea)
+{
+    testkit::VirtualClock clock;
+    TWinControl root(nullptr);
+    root.SetBounds(0, 0, 120, 60);
+    auto* edit = Make<TBox>(&root, &root, "edit", 10, 10, 50, 20, true);
+    auto* box = Make<TColorBox>(&root, &root, "box", 70, 30, 20, 10);
+    testkit::OffscreenWindow win(&root);
+    CreateCaret(edit->Handle(), 1, 10);
+    SetCaretPos(3, 2);
+    ShowCaret(edit->Handle());
+    QCoreApplication::processEvents();
+    testkit::HostPaints paints(&win.Host());
+    clock.Advance(GetCaretBlinkTime());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    // Client of the edit at (12,12): the caret covers x 15, y 14..23.
+    ASSERT_EQ(paints.Count(), 1);
+    EXPECT_EQ(paints.Regions().front(), QRegion(15, 14, 1, 10));
+    DestroyCaret();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    paints.Clear();
+    box->Invalidate();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paints.Count(), 1);
+    EXPECT_EQ(paints.Regions().front(), QRegion(70, 30, 20, 10));
+}
+
 TEST(HostWindow, ClosingAsksTheWindow)
 {
     TWinControl root(nullptr);
@@ -147,4 +182,33 @@ TEST(HostWindow, OutlivesItsWindow)
     QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
     QCoreApplication::sendEvent(&host, &e); // nothing to deliver to, nothing breaks
     host.Render();
+}
+
+// A control drawn on outside a paint, as a box that scrolls on a timer draws
+// each step through the window context its canvas keeps: every drawing
+// reaches the screen by itself, as an update of the control's area only,
+// with no input and no invalidation to carry it.
+TEST(HostWindow, EachDrawingOutsideAPaintIsShownInTheControlsArea)
+{
+    TWinControl root(nullptr);
+    root.SetBounds(0, 0, 120, 80);
+    auto* box = Make<TColorBox>(&root, &root, "box", 10, 20, 30, 15);
+    testkit::OffscreenWindow win(&root);
+    win.PaintNow();
+    QCoreApplication::processEvents();
+    testkit::HostPaints paints(&win.Host());
+    const int painted = box->Paints;
+    const QRect area(10, 20, 30, 15);
+    const std::pair<TColor, unsigned> steps[] = {{clRed, 0xFF0000}, {clLime, 0x00FF00}, {clBlue, 0x0000FF}};
+    for (const auto& [colour, rgb] : steps) {
+        SCOPED_TRACE(rgb);
+        paints.Clear();
+        box->Canvas()->Brush()->SetColor(colour);
+        box->Canvas()->FillRect(box->ClientRect());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(paints.Count(), 1);
+        EXPECT_EQ(paints.Regions().front(), QRegion(area));
+        EXPECT_EQ(testkit::PixelRgb(win.Host().Picture(), 25, 27), rgb);
+    }
+    EXPECT_EQ(box->Paints, painted) << "no paint of the control itself";
 }

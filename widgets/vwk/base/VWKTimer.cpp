@@ -4,9 +4,8 @@
 #include "platform/forms/Application.h"
 #include "platform/host/PostedCalls.h"
 #include "platform/rtl/ExceptionHandoff.h"
-#include "platform/rtl/Exceptions.h"
+#include "platform/sys/Clock.h"
 #include "platform/win/MessageIds.h"
-#include "platform/win/WindowTimers.h"
 
 #include <algorithm>
 #include <atomic>
@@ -131,10 +130,7 @@ TVWKHiTimer::~TVWKHiTimer()
     *alive_ = false;
     onTimer_.Clear();
     StopThread();
-    if (timerId_ != 0) {
-        KillTimer(window_, timerId_);
-        timerId_ = 0;
-    }
+    StopWindowTimer();
     enabled_ = false;
     ReleaseWindow();
 }
@@ -221,15 +217,20 @@ void TVWKHiTimer::ReleaseWindow()
     }
 }
 
+void TVWKHiTimer::StopWindowTimer()
+{
+    if (clockTimer_ != 0)
+        Timers::Stop(clockTimer_);
+    clockTimer_ = 0;
+    timerId_ = 0;
+}
+
 void TVWKHiTimer::UpdateTimer()
 {
     if (ComponentState().Contains(csDesigning))
         return;
     StopThread();
-    if (timerId_ != 0) {
-        KillTimer(window_, timerId_);
-        timerId_ = 0;
-    }
+    StopWindowTimer();
     if (ComponentState().Contains(csDestroying))
         return;
     if (useThread_) {
@@ -248,8 +249,11 @@ void TVWKHiTimer::UpdateTimer()
             // for one of this one.
             const WPARAM id = ++lastTimerId_;
             inHandler_ = false;
-            if (SetTimer(window_, id, interval_) == 0)
-                throw EOutOfResources(AnsiString(rtltext::SNoTimers));
+            // Like the system's multimedia timer, it keeps periods under the
+            // 10 ms of window timers: a timer of the clock of its own that
+            // hands WM_TIMER to the hidden window.
+            const HWND wnd = window_;
+            clockTimer_ = Timers::Start(interval_, [wnd, id] { SendMessage(wnd, WM_TIMER, id, 0); });
             timerId_ = id;
         }
     }

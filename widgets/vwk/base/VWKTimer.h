@@ -1,12 +1,14 @@
 #pragma once
 // A timer component with millisecond periods. It runs either on a worker
 // thread that sleeps for the interval and hands each tick to the
-// user-interface thread (UseThread, the default), or on a window timer of
-// the program's clock delivered to a hidden window. Either way OnTimer runs
-// on the user-interface thread, and a tick that comes while the previous
-// one is still being handled is dropped, not queued.
+// user-interface thread (UseThread, the default), or, as the system's
+// multimedia timer, on a timer of the program's clock that hands WM_TIMER
+// to a hidden window (down to 1 ms: it is not a window timer). Either way
+// OnTimer runs on the user-interface thread, and a tick that comes while
+// the previous one is still being handled is dropped, not queued.
 
 #include "platform/rtti/Published.h"
+#include "platform/sys/Clock.h"
 #include "platform/win/Window.h"
 #include "widgets/vwk/base/VWKCustomComponent.h"
 
@@ -64,6 +66,7 @@ private:
     friend class TVWKThreadedTimer;
     void WindowMessage(platform::TMessage& Message) override;
     void StopThread();
+    void StopWindowTimer();
     void ReleaseWindow();
 
     bool enabled_ = false;
@@ -76,6 +79,7 @@ private:
     platform::HWND window_ = 0;
     platform::WPARAM timerId_ = 0;
     platform::WPARAM lastTimerId_ = 0;
+    platform::TimerHandle clockTimer_ = 0;
     bool inHandler_ = false;
     // Cleared by the destructor: a handler may free its own timer.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/ExceptionHandoff.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/win/WindowTimers.h"
 #include "widgets/vwk/support/VWKConst.h"
 
 #include <algorithm>
@@ -181,7 +182,8 @@ void TVWKTimerPool::UpdateMainTimer(bool Activate)
         timer_ = 0;
     }
     if (Activate && GetActiveTimers() > 0) {
-        timer_ = Timers::Start(minInterval_, [this] { Tick(); });
+        // The pool ticks on a window timer of its hidden window.
+        timer_ = Timers::Start(WindowTimerPeriod(minInterval_), [this] { Tick(); });
         tickCounter_ = 1;
         active_ = true;
     }

@@ -68,9 +68,13 @@ TVWKScrollText::TVWKScrollText(TComponent* AOwner)
 
 TVWKScrollText::~TVWKScrollText()
 {
-    BeforeDestruction();
+    // The high-resolution timer is a component of the control, which the
+    // start of the destruction frees with the others: the scroll stops and
+    // its timer goes first (without OnStop, the control being destroyed).
+    Destroying();
     Stop();
     FreeTimer();
+    BeforeDestruction();
     font3D_->OnChange.Clear();
     lines_->OnChange.Clear();
 }

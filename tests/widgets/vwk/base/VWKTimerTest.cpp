@@ -68,6 +68,20 @@ TEST(VWKHiTimer, WindowTimerMode)
     EXPECT_EQ(Timers::Count(), 0u);
 }
 
+// As the system's multimedia timer, and unlike a window timer, it keeps a
+// period under 10 ms.
+TEST(VWKHiTimer, WindowTimerModeKeepsOneMillisecond)
+{
+    testkit::VirtualClock clock;
+    TVWKHiTimer t(nullptr, 1);
+    t.SetUseThread(false);
+    int ticks = 0;
+    t.SetOnTimer([&](TObject*) { ++ticks; });
+    t.SetEnabled(true);
+    clock.Advance(20);
+    EXPECT_EQ(ticks, 20);
+}
+
 TEST(VWKHiTimer, TicksDuringTheHandlerAreDropped)
 {
     testkit::VirtualClock clock;

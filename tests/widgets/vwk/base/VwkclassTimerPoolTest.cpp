@@ -51,6 +51,18 @@ TEST(VWKTimerPool, ItemsFireOnEveryNthTick)
     EXPECT_EQ(fired[1000], (std::vector<Millis>{1000}));
 }
 
+// The pool ticks on a window timer: a minimum interval under 10 ms ticks
+// every 10 ms, and its items fire at that pace.
+TEST(VWKTimerPool, AMinimumUnderTenMillisecondsTicksEveryTen)
+{
+    testkit::VirtualClock clock;
+    TVWKTimerPool pool(nullptr, 5);
+    std::vector<Millis> fired;
+    pool.AddTimer(1, 10, [&](TObject*) { fired.push_back(clock.Now()); });
+    clock.Advance(60);
+    EXPECT_EQ(fired, (std::vector<Millis>{20, 40, 60}));
+}
+
 TEST(VWKTimerPool, RefusesBadIntervalsAndDuplicateIdents)
 {
     testkit::VirtualClock clock;

@@ -1,7 +1,7 @@
 // The scrolling text: bold markers, where the text stands at each step,
-// the passes of each scroll style on the virtual clock, starting and
-// stopping, the transparent background taken from our own window, and the
-// photo screen's description read and written back.
+// the passes of each scroll style and their pace on the virtual clock,
+// starting and stopping, the transparent background taken from our own
+// window, and the photo screen's description read and written back.
 #include "testkit/VirtualClock.h"
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/widgets/ButtonTestWindow.h"
@@ -144,6 +144,32 @@ TEST(VWKScrollText, PassesOfEachStyle)
         r.Ticks(1);
         EXPECT_EQ(r.steps.back(), 0);
         EXPECT_EQ(r.t->TextOrigin(0).Y, -r.t->TotalHeight()) << "coming back from above";
+    }
+}
+
+// A pass is Steps + 1 ticks of the control's timer, whose period its timer
+// mode decides: with the photo screen's "1 ms" and 50 steps, the normal
+// timer is a window timer of 10 ms at least (half a second a pass), the
+// library's pool rounds up to 50 ms, and the high-resolution timer keeps
+// 1 ms.
+TEST(VWKScrollText, APassTakesItsStepsAtItsTimersPace)
+{
+    const std::pair<TVWKTimerMode, Millis> modes[] = {{tmNormal, 510}, {tmGlobalTimer, 2550}, {tmHiTimer, 51}};
+    for (const auto& [mode, pass] : modes) {
+        SCOPED_TRACE(int(mode));
+        VWKScrollTextRig r;
+        r.t->SetTimerMode(mode);
+        r.t->SetInterval(1);
+        std::vector<Millis> firstFrames;
+        r.t->OnScroll = [&](TObject*) {
+            if (r.t->Step() == 1)
+                firstFrames.push_back(r.clock.Now());
+        };
+        r.t->Execute();
+        for (Millis t = 0; t < 6000 && firstFrames.size() < 2; ++t)
+            r.clock.Advance(1);
+        ASSERT_EQ(firstFrames.size(), 2u);
+        EXPECT_EQ(firstFrames[1] - firstFrames[0], pass);
     }
 }
 
