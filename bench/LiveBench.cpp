@@ -116,7 +116,9 @@ void SelectPage(int page)
 }
 
 // The link as the connection dialog leaves it once real-time operation is
-// engaged, handed to the supervision form.
+// engaged, handed to the supervision form. The receive side is emptied
+// before the request, as the dialog does: the controller on loopback may
+// answer before an emptying after it, which would throw its reply away.
 bool Engage(std::uint16_t port)
 {
     std::uint32_t address = 0;
@@ -128,7 +130,7 @@ bool Engage(std::uint16_t port)
     r.LinkKind = core::LinkTcp;
     r.Phase = core::PhaseEngaged;
     r.ExploitationChosen = 1;
-    core::SendShortFrame(0x41, 0);
+    core::SendShortFrame(0x41, 0, core::ReceiveFlush::BeforeSend);
     const Millis deadline = Clock::Now() + 2000;
     while (!core::ReplyComplete() && Clock::Now() < deadline)
         if (Clock::WaitReadable(core::LinkSocket, 50))
