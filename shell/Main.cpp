@@ -171,9 +171,9 @@ bool TMainForm::CommitEntry()
     // Only a page holds such fields; the focus stays on the window's own
     // controls (a tab set moved by its arrow keys).
     TForm* page = ActiveMDIChild();
+    if (auto* form = dynamic_cast<TPageForm*>(page))
+        return form->CommitEntry();
     try {
-        if (auto* form = dynamic_cast<TPageForm*>(page))
-            return form->CommitEntry();
         return CommitFocusedEntry(page);
     } catch (...) {
         Application->HandleException(this);

@@ -69,14 +69,6 @@ public:
     void SetInfoText(const platform::AnsiString& text);
     // Makes the supervision form when it does not exist yet.
     void EnsureSupervisionForm();
-    // The entry under way in the focused field of the page on view judged
-    // and stored, before the program saves, transfers, shows another page,
-    // closes the page or ends: the speed buttons, the menu, the page's close
-    // button and the window's closing take no focus, so the field has not
-    // been left. False when the field refused its entry (the user has been
-    // told): a save, a transfer, a change or closing of the page or the end
-    // is then not made.
-    bool CommitEntry();
 
     // ---- Fields
     std::uint8_t RememberedInstallationPage = 0;
@@ -108,6 +100,13 @@ public:
     platform::TPageControl* TabSetOf(TabSet set) const;
 
 private:
+    // The entry under way in the focused field of the page on view judged
+    // and stored, before the program saves, transfers, shows another page
+    // or ends: the speed buttons, the menu and the window's closing take no
+    // focus, so the field has not been left. False when the field refused
+    // its entry (the user has been told): a save, a transfer, a change of
+    // page or the end is then not made.
+    bool CommitEntry();
     void ShowPage(TabSet set);
     void SelectTabSet(TabSet set);
     // A tab chosen by the user: allowed once the entry under way is stored.

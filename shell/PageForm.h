@@ -3,9 +3,9 @@
 // first closes the page form now open (CloseOpenForm), then stores its own
 // open-form code and sets its global pointer; its closing frees it, nulls
 // the pointer and gives the code back. Closed by the user, it first commits
-// the entry under way (CommitEntry) and stays when the field refuses it. A page form derives from TPageForm;
-// its row in the page table (bound by the program) gives its code and
-// pointer. The supervision form and the photo-screen overview carry no code:
+// the entry under way (CommitEntry) and stays when the field refuses it. A
+// page form derives from TPageForm; its row in the page table (bound by the
+// program) gives its code and pointer. The supervision form and the photo-screen overview carry no code:
 // they derive from TForm and stay until the program ends.
 #include "platform/forms/Form.h"
 

@@ -29,7 +29,7 @@ void StoreImageSum()
 
 bool ImageChangedSinceStored()
 {
-    return ComputeImageSum() != ImageSum || std::memcmp(storedImage, ConfigurationImage, kImageSize) != 0;
+    return std::memcmp(storedImage, ConfigurationImage, kImageSize) != 0;
 }
 
 } // namespace core

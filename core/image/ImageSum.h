@@ -3,7 +3,7 @@
 // and with it a copy of the image. The sum alone misses a change that keeps
 // it (two bytes exchanged, a 16-bit value 0x0100 turned into 0x0001), and such
 // a change would then be lost without a question at the end, so the image is
-// also compared byte by byte with the copy.
+// compared byte by byte with the copy.
 
 #include <cstdint>
 
@@ -16,8 +16,7 @@ extern std::uint32_t ImageSum;
 void StoreImageSum();
 // The image's byte sum now, without storing it.
 std::uint32_t ComputeImageSum();
-// Whether the image differs from the one stored by the last StoreImageSum
-// (or from the reference sum, where that was set by itself).
+// Whether the image differs from the one stored by the last StoreImageSum.
 bool ImageChangedSinceStored();
 
 } // namespace core

@@ -64,6 +64,16 @@ public:
         core::PhotoScreenBuffer.fill(0);
     }
 
+    // The screen of slot 0 written, then shown from the overview as the
+    // user opens it: a click on its thumbnail.
+    screens::TForm_Ecran_Perso* ShowScreen()
+    {
+        WriteScreen();
+        if (screens::TForm_Exploit_Perso* overview = OpenOverview())
+            Click(overview->Thumbnail(0), 20, 20);
+        return Screen();
+    }
+
     static void SetPages(testkit::ControllerPeer& peer)
     {
         for (auto& page : peer.pages)

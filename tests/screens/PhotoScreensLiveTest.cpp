@@ -31,11 +31,7 @@ TEST_F(PhotoScreensLive, EveryIconFollowsThePagesAndItsClicksReachTheController)
     testkit::EngagedSupervision live(main);
     PrepareImage();
     SetPages(live.rig.peer);
-    WriteScreen();
-    auto* overview = OpenOverview();
-    ASSERT_NE(overview, nullptr);
-    Click(overview->Thumbnail(0), 20, 20);
-    auto* screen = Screen();
+    auto* screen = ShowScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->Record().Locked());
     EXPECT_TRUE(screen->TextDeroulant->Visible());
@@ -169,10 +165,7 @@ TEST_F(PhotoScreensLive, TheZoneMenuTicksTheZonesModeAndTheSeasonAndPostsTheChoi
     PrepareImage();
     SetPages(live.rig.peer);
     live.rig.peer.pages[0][22] = 0x05 | 2 << 3; // zone 2: cycle 3
-    WriteScreen();
-    OpenOverview();
-    Click(Overview()->Thumbnail(0), 20, 20);
-    auto* screen = Screen();
+    auto* screen = ShowScreen();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(live.rig.RunUntil([&] { return core::Supervision.StatusPages.Page1[22] == (0x05 | 2 << 3); }, 20'000));
     dynamic_cast<widgets::TVWKRadioButton*>(form->FindComponent("Ete_Gen"))->SetChecked(true);
@@ -205,10 +198,7 @@ TEST_F(PhotoScreensLive, TheZoneMenuTicksTheZonesModeAndTheSeasonAndPostsTheChoi
 TEST_F(PhotoScreensLive, EachNewScrollingLineIsSeenWholeWithinASecondInTheBoxColours)
 {
     testkit::EngagedSupervision live(main);
-    WriteScreen();
-    OpenOverview();
-    Click(Overview()->Thumbnail(0), 20, 20);
-    auto* screen = Screen();
+    auto* screen = ShowScreen();
     ASSERT_NE(screen, nullptr);
     widgets::TVWKScrollText* text = screen->TextDeroulant;
     ASSERT_TRUE(text->Visible());
@@ -288,10 +278,7 @@ TEST_F(PhotoScreensLive, ALiveScreenPaintsOnlyItsScrollingBoxAndNothingOnceLeft)
     testkit::EngagedSupervision live(main);
     PrepareImage();
     SetPages(live.rig.peer);
-    WriteScreen();
-    OpenOverview();
-    Click(Overview()->Thumbnail(0), 20, 20);
-    auto* screen = Screen();
+    auto* screen = ShowScreen();
     ASSERT_NE(screen, nullptr);
     widgets::TVWKScrollText* text = screen->TextDeroulant;
     // The message loop as the program runs it: Qt's events between the
@@ -342,10 +329,7 @@ TEST_F(PhotoScreensLive, TheSupervisionFormMadeAfterTheScreenFeedsIt)
     testkit::EngagedSupervision live(main, testkit::EngagedSupervision::Form::Later);
     PrepareImage();
     SetPages(live.rig.peer);
-    WriteScreen();
-    OpenOverview();
-    Click(Overview()->Thumbnail(0), 20, 20);
-    auto* screen = Screen();
+    auto* screen = ShowScreen();
     ASSERT_NE(screen, nullptr);
     live.MakeForm();
     auto* form = supervision::Form_Exploitation;
