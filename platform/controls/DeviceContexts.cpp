@@ -57,9 +57,9 @@ DCState& contextState()
 
 // What covers a window in its top-level window: its own child windows and
 // the windows above it (the later siblings of it and of each of its
-// parents). Forms and their controls keep these out of their drawing
-// (WS_CLIPCHILDREN, WS_CLIPSIBLINGS): a box that scrolls on a screen behind
-// a page draws nothing over the page.
+// parents). Windows keep these out of their drawing (WS_CLIPCHILDREN,
+// WS_CLIPSIBLINGS): a control that draws outside a paint while another
+// window covers it draws nothing over that window.
 QRegion coveringWindows(const TWinControl* w)
 {
     QRegion covered;

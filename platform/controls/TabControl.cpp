@@ -599,8 +599,7 @@ void TCustomTabControl::DefaultHandler(TMessage& Message)
             return;
         }
         const int i = IndexOfTabAt(LParamX(Message.LParam), LParamY(Message.LParam));
-        // A change refused (an entry elsewhere not whole) leaves the focus
-        // where it is.
+        // A change that OnChanging refuses leaves the focus where it is.
         if (i >= 0 && SelectTab(i) && CanFocus() && !Focused())
             SetFocus();
         return;

@@ -203,7 +203,7 @@ void THostWindow::SurfaceChanged(const TRect& area)
 
 void THostWindow::queueUpdate(const QRect& area)
 {
-    // A page that opens invalidates its controls one by one, hundreds of
+    // A form that opens invalidates its controls one by one, hundreds of
     // areas: they are gathered here, a few rectangles at most, and handed
     // to Qt once.
     if (area.isEmpty())

@@ -10,8 +10,8 @@ namespace platform {
 
 // A window timer never fires more often than every 10 ms: a shorter period
 // (0 too) is raised to it, and a longer one than the maximum is lowered.
-// The forms were made for that floor; a box scrolling in 50 steps of
-// "1 ms" takes half a second a pass on it, and a twentieth without it.
+// Code written for that floor counts on it: fifty ticks asked at "1 ms"
+// last half a second, not a twentieth of one.
 inline constexpr UINT USER_TIMER_MINIMUM = 0x0000000A;
 inline constexpr UINT USER_TIMER_MAXIMUM = 0x7FFFFFFF;
 
