@@ -83,6 +83,7 @@ void TButtonControl::Dispatch(TMessage& Message)
     switch (Message.Msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+        ClickBegins();
         if (CanFocus() && !Focused())
             SetFocus();
         SetMouseCapture(true);
@@ -114,6 +115,7 @@ void TButtonControl::Dispatch(TMessage& Message)
     case WM_KEYDOWN:
         TCustomControl::Dispatch(Message);
         if (Message.WParam == VK_SPACE && !spaceDown_) {
+            ClickBegins();
             spaceDown_ = pressed_ = true;
             Invalidate();
         }
@@ -137,6 +139,7 @@ void TButtonControl::Dispatch(TMessage& Message)
         return;
     case CM_DIALOGCHAR:
         if (IsAccel(static_cast<char>(Message.WParam), Caption()) && CanFocus()) {
+            ClickBegins();
             SetFocus();
             if (Focused())
                 UserClick();

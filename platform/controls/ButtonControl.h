@@ -30,6 +30,11 @@ protected:
     void SetClicksDisabled(bool v) { clicksDisabled_ = v; }
     // Whether a state change must raise OnClick now.
     bool ClickAllowed() const { return !clicksDisabled_ && !IsLoading(); }
+    // The user's click begins (the button or Space goes down, the
+    // accelerator is pressed), before the focus comes here: leaving the
+    // control that had it may change this one, and the click acts on what
+    // the user saw.
+    virtual void ClickBegins() {}
     // The user's click: what a release over the control does.
     virtual void UserClick() = 0;
     // The state flags of the box face (DFCS_*), with DFCS_BUTTONCHECK or

@@ -21,13 +21,19 @@ void TCustomCheckBox::SetState(TCheckBoxState v)
         Click();
 }
 
+TCheckBoxState TCustomCheckBox::After(TCheckBoxState s) const
+{
+    switch (s) {
+    case cbUnchecked: return allowGrayed_ ? cbGrayed : cbChecked;
+    case cbChecked: return cbUnchecked;
+    case cbGrayed: return cbChecked;
+    }
+    return cbChecked;
+}
+
 void TCustomCheckBox::Toggle()
 {
-    switch (state_) {
-    case cbUnchecked: SetState(allowGrayed_ ? cbGrayed : cbChecked); break;
-    case cbChecked: SetState(cbUnchecked); break;
-    case cbGrayed: SetState(cbChecked); break;
-    }
+    SetState(After(state_));
 }
 
 unsigned TCustomCheckBox::FaceState() const

@@ -23,11 +23,16 @@ public:
     void Dispatch(TMessage& Message) override;
 
 protected:
-    void UserClick() override { Toggle(); }
+    void ClickBegins() override { shown_ = state_; }
+    // The state after the one the box showed as the click began.
+    void UserClick() override { SetState(After(shown_)); }
     unsigned FaceState() const override;
 
 private:
+    TCheckBoxState After(TCheckBoxState s) const;
+
     TCheckBoxState state_ = cbUnchecked;
+    TCheckBoxState shown_ = cbUnchecked;
     bool allowGrayed_ = false;
 };
 

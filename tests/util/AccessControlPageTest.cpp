@@ -165,6 +165,44 @@ TEST_F(AccessControlPage, ABadgeTypedKeyByKeyIsJudgedWhole)
     }
 }
 
+// Leaving the badge field for its valid box stores the badge, which ticks
+// the box: the user's click acts on the box he saw when he clicked, while
+// Tab shows him the ticked box before his Space.
+TEST_F(AccessControlPage, TheValidBoxClickedRightAfterTypingHasTheLastWord)
+{
+    const struct {
+        const char* name;
+        bool validBefore;
+        bool space; // Tab, then Space; else a click on the box
+        bool validAfter;
+    } cases[] = {
+        {"not valid, clicked", false, false, true},
+        {"valid, clicked", true, false, false},
+        {"not valid, Tab and Space", false, true, false},
+    };
+    constexpr int kUser = 9;
+    constexpr std::size_t kFlags = 1536 + 4 * (kUser - 1);
+    OpenPage();
+    for (const auto& c : cases) {
+        core::ConfigurationImage[kFlags] = c.validBefore ? 0x4B : 0x48;
+        core::WriteBadgeId(kUser, 0);
+        Choose(page->Select_Util, 0);
+        Choose(page->Select_Util, kUser - 1);
+        ASSERT_EQ(page->Valid_badge->Checked(), c.validBefore) << c.name;
+        TypeInto(page->ID_utilisateur, "40404");
+        if (c.space) {
+            Leave();
+            ASSERT_TRUE(page->Valid_badge->Focused()) << c.name;
+            Key(VK_SPACE, " ");
+        } else {
+            Click(page->Valid_badge);
+        }
+        EXPECT_EQ(page->Valid_badge->Checked(), c.validAfter) << c.name;
+        EXPECT_EQ(core::ConfigurationImage[kFlags], c.validAfter ? 0x4B : 0x4A) << c.name;
+        EXPECT_EQ(core::BadgeId(kUser), 40404u) << c.name;
+    }
+}
+
 TEST_F(AccessControlPage, AGroupTakenOutLeavesItsConfirmationAndAlarm)
 {
     const core::RecordView u45 = core::UserRecord(45);
