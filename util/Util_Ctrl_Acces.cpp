@@ -194,7 +194,7 @@ void TForm_Util_Ctrl_Acces::FormCreate(TObject*)
         // The name, the code and the badge are stored as the user leaves
         // them, for the user they were typed for.
         StoreWhenWhole(Edit_nom, [this](TObject*) { StoreUserName(); });
-        StoreWhenWhole(Code_acces);
+        StoreWhenWhole(Code_acces, {}, core::IsWholeCode5);
         StoreWhenWhole(ID_utilisateur);
     }
     core::ListenForLearning(&core::LearningForms::accessControl, core::MarkAccessControl, this);
