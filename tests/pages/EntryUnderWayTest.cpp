@@ -306,6 +306,47 @@ TEST_F(EntryUnderWay, ANameLeftByTabIsStored)
     }
 }
 
+// A name typed, then Enter: it is stored once, as leaving the field stores
+// it. Each store shows the name again in the page's list of names.
+TEST_F(EntryUnderWay, EnterStoresANameOnce)
+{
+    const struct {
+        const char* what;
+        TWinControl* (EntryUnderWay::*field)();
+        std::function<TStrings*(TForm*)> names;
+    } cases[] = {
+        {"user 48", &EntryUnderWay::UserName,
+         [](TForm* f) { return dynamic_cast<util::TForm_Util_Ctrl_Acces*>(f)->Select_Util->Items(); }},
+        {"scenario 5", &EntryUnderWay::ScenarioName,
+         [](TForm* f) { return dynamic_cast<util::TForm_Util_Scenarios*>(f)->indice_scenario->Items(); }},
+        {"loop 2", &EntryUnderWay::LoopName,
+         [](TForm* f) { return dynamic_cast<install::TForm_Inst_Noms*>(f)->nameLists[0]->Items(); }},
+    };
+    int shows = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetImage();
+        TWinControl* field = (this->*c.field)();
+        auto* names = dynamic_cast<TStringList*>(c.names(main->ActiveMDIChild()));
+        ASSERT_NE(names, nullptr);
+        names->OnChange = [&shows, show = names->OnChange](TObject* s) {
+            ++shows;
+            show(s);
+        };
+        TypeOver(field, "Pierre");
+        shows = 0;
+        Key(VK_RETURN, "\r");
+        const int byEnter = shows;
+        TypeOver(field, "Jacques");
+        shows = 0;
+        Leave();
+        EXPECT_GT(shows, 0);
+        EXPECT_EQ(byEnter, shows);
+        main->ActiveMDIChild()->Close();
+        Application->ProcessMessages();
+    }
+}
+
 // A name typed, then another record chosen in the page's list: the name
 // goes to the record it was typed for, the other keeps its own.
 TEST_F(EntryUnderWay, ANameIsStoredForTheRecordItWasTypedFor)
