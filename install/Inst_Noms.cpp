@@ -116,8 +116,8 @@ void TForm_Inst_Noms::Start_noms(TObject*)
         codeLists[std::size_t(i)] = Control<TListBox>(kNameLists[i].codes);
     }
     SetHoverPanels({Liste, Saisie});
-    // A name is stored as the user leaves the edit, for the object it was
-    // typed for.
+    // A name is stored as the user leaves the edit or presses Enter, for the
+    // object it was typed for.
     StoreWhenWhole(Edit_nom, [this](TObject*) { StoreEditedName(); });
     (core::PhoneAppMode() ? Yes_nimbra : No_nimbra)->SetChecked(true);
     LayOut(core::PhoneAppMode());

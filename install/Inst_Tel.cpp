@@ -203,8 +203,10 @@ void TForm_Inst_Tel::FormCreate(TObject*)
                                                        loading_);
     octets = network_->Octets();
     SetHoverPanels({Cycles, Codes, General, Acquitt});
-    // Numbers typed are stored once whole, as the user leaves them.
-    StoreWhenWhole({Num_syst, Code_tel});
+    // Numbers typed are stored once whole, as the user leaves them; the code
+    // field is not left with part of a code.
+    StoreWhenWhole(Num_syst);
+    StoreWhenWhole(Code_tel, {}, core::IsWholeCode5);
 
     cycle_ = kNoCycle;
     Combo_Cycle_Tel->SetItemIndex(-1);

@@ -117,8 +117,11 @@ void TForm_Inst_Telec::FormCreate(TObject*)
     for (int j = 1; j <= 4; ++j)
         syslogOctets.Add(Control<TMaskEdit>(Numbered("syslog2_ip", j)), std::uint16_t(core::kSyslogServer2 + j - 1));
     SetHoverPanels({SNMP, Panel1});
-    // Numbers typed are stored once whole, as the user leaves them.
-    StoreWhenWhole({SNMPCodeAccess, SNMPPortAuthentification});
+    // Numbers typed are stored once whole, as the user leaves them; the code
+    // field is not left with part of a code, nor the port with text that is
+    // no port.
+    StoreWhenWhole(SNMPCodeAccess, {}, core::IsWholeCode5);
+    StoreWhenWhole(SNMPPortAuthentification, {}, core::IsPortText);
     for (const pages::TOctetEdits* octets : {&managerOctets, &syslogOctets})
         for (std::size_t i = 0; i < octets->Count(); ++i)
             StoreWhenWhole(octets->Edit(i));

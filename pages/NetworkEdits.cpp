@@ -64,14 +64,11 @@ bool TOctetEdits::Left(const TObject* Sender) const
 
 void PortEditChanged(TEdit* edit, std::uint16_t offset)
 {
+    // Text that is no port leaves the stored one, and the edit shows it.
     const std::optional<std::uint16_t> port = core::ParsePort(edit->Text());
-    if (!port) {
-        if (!edit->Text().empty())
-            edit->SetText("");
-        return;
-    }
-    core::SetImagePort(offset, *port);
-    const AnsiString shown = std::to_string(*port);
+    if (port)
+        core::SetImagePort(offset, *port);
+    const AnsiString shown = std::to_string(port ? *port : core::ImagePort(offset));
     if (edit->Text() != shown)
         edit->SetText(shown);
 }

@@ -5,7 +5,7 @@
 // pages hold what the user types until the entry is whole, WholeEntry.h);
 // the box shows the stored byte on three digits once the user leaves it. A
 // port is a decimal number stored bounded to 0-65535 (big-endian); any
-// other text empties the edit and keeps the stored port.
+// other text keeps the stored port, which the edit shows again.
 #include "platform/controls/Edit.h"
 #include "platform/controls/MaskEdit.h"
 
@@ -44,7 +44,8 @@ private:
 };
 
 // A change of a port edit: the bounded number stored at `offset` and shown,
-// or the edit emptied. Runs its own change again, which then changes nothing.
+// or the port stored there shown again. Runs its own change again, which
+// then changes nothing.
 void PortEditChanged(platform::TEdit* edit, std::uint16_t offset);
 
 } // namespace pages

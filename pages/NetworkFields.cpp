@@ -80,11 +80,12 @@ TNetworkFields::TNetworkFields(TComponent* form, const NetworkControlNames& name
     inClear_ = NamedControl<TCheckBox>(form, names.passwordInClear);
     password_ = NamedControl<TEdit>(form, "SMTPPassword");
     authentication_ = NamedControl<TComboBox>(form, "TypeAuthentification");
-    // Octets and ports typed are stored once whole, as the user leaves them.
+    // Octets and ports typed are stored once whole, as the user leaves them;
+    // a port field is not left with text that is no port.
     for (TMaskEdit* octet : octets_)
         StoreWhenWhole(octet);
     for (TEdit* port : ports_)
-        StoreWhenWhole(port);
+        StoreWhenWhole(port, {}, core::IsPortText);
 }
 
 void TNetworkFields::Load()

@@ -127,7 +127,6 @@ void TForm_Util_Ctrl_Acces::DefinePublished(TPublisher<TForm_Util_Ctrl_Acces>& p
     p.Handler("FormCreate", &T::FormCreate)
         .Handler("FormClose", &T::FormClose)
         .Handler("Select_UtilClick", &T::Select_UtilClick)
-        .Handler("Edit_nomKeyPress", &T::Edit_nomKeyPress)
         .Handler("Valid_nom_boutonClick", &T::Valid_nom_boutonClick)
         .Handler("Code_accesChange", &T::Code_accesChange)
         .Handler("Code_en_clairClick", &T::Code_en_clairClick)
@@ -194,7 +193,7 @@ void TForm_Util_Ctrl_Acces::FormCreate(TObject*)
         // The name, the code and the badge are stored as the user leaves
         // them, for the user they were typed for.
         StoreWhenWhole(Edit_nom, [this](TObject*) { StoreUserName(); });
-        StoreWhenWhole(Code_acces);
+        StoreWhenWhole(Code_acces, {}, core::IsWholeCode5);
         StoreWhenWhole(ID_utilisateur);
     }
     core::ListenForLearning(&core::LearningForms::accessControl, core::MarkAccessControl, this);
@@ -304,12 +303,6 @@ void TForm_Util_Ctrl_Acces::UpdateGroupDependents()
             alarmGroups[g]->SetChecked(false);
         }
     }
-}
-
-void TForm_Util_Ctrl_Acces::Edit_nomKeyPress(TObject*, char& Key)
-{
-    if (Key == '\r')
-        StoreUserName();
 }
 
 void TForm_Util_Ctrl_Acces::Valid_nom_boutonClick(TObject*)

@@ -36,7 +36,6 @@ public:
     void FormCreate(platform::TObject* Sender);
     void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
     void Select_UtilClick(platform::TObject* Sender);
-    void Edit_nomKeyPress(platform::TObject* Sender, char& Key);
     void Valid_nom_boutonClick(platform::TObject* Sender);
     void Code_accesChange(platform::TObject* Sender);
     void Code_en_clairClick(platform::TObject* Sender);

@@ -179,8 +179,11 @@ void TForm_Util_Divers::FormCreate(TObject*)
         this, pages::NetworkControlNames{"radio_DHCP", "radio_Manuel", "SMTP_code"}, loading_);
     octets = network_->Octets();
     SetHoverPanels({Tel, CodeAcces, Synth, Buzzer, General, Camera});
-    // Numbers typed are stored once whole, as the user leaves them.
-    StoreWhenWhole({Code_tel_1, Code_logiciel, txt_cameras_portint, txt_cameras_portNAT});
+    // Numbers typed are stored once whole, as the user leaves them; a code
+    // field is not left with part of a code, nor a port field with text
+    // that is no port.
+    StoreWhenWhole({Code_tel_1, Code_logiciel}, core::IsWholeCode5);
+    StoreWhenWhole({txt_cameras_portint, txt_cameras_portNAT}, core::IsPortText);
     for (TMaskEdit* octet : txt_cameras_ip)
         StoreWhenWhole(octet);
 

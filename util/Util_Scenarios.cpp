@@ -184,7 +184,6 @@ void TForm_Util_Scenarios::DefinePublished(TPublisher<TForm_Util_Scenarios>& p)
         .Handler("FormMouseMove", &T::FormMouseMove)
         .Handler("indice_scenarioClick", &T::indice_scenarioClick)
         .Handler("valid_nom_scenarioClick", &T::valid_nom_scenarioClick)
-        .Handler("Edit_nomKeyPress", &T::Edit_nomKeyPress)
         .Handler("ON_aux_maintienClick", &T::ON_aux_maintienClick)
         .Handler("OFF_aux_maintienClick", &T::ON_aux_maintienClick)
         .Handler("Aux_Tempo_ScenarClick", &T::Aux_Tempo_ScenarClick)
@@ -235,8 +234,8 @@ void TForm_Util_Scenarios::FormCreate(TObject*)
 {
     core::HelpTopicId = "ID_HLP_UTIL_SCEN";
     TRaised loading(loading_);
-    // A name is stored as the user leaves the edit, for the scenario it was
-    // typed for.
+    // A name is stored as the user leaves the edit or presses Enter, for the
+    // scenario it was typed for.
     StoreWhenWhole(Edit_nom, [this](TObject*) { StoreScenarioName(); });
     const char* const kinds[] = {" -> Universelle ON N° ", " -> Universelle OFF N° ", " -> Universelle Temporisée N° ",
                                  " -> Dévérouillage Universelle N° "};
@@ -448,14 +447,6 @@ void TForm_Util_Scenarios::StoreScenarioName()
 
 void TForm_Util_Scenarios::valid_nom_scenarioClick(TObject*)
 {
-    StoreScenarioName();
-}
-
-void TForm_Util_Scenarios::Edit_nomKeyPress(TObject*, char& Key)
-{
-    if (Key != '\r')
-        return;
-    Key = 0;
     StoreScenarioName();
 }
 

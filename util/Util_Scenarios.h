@@ -34,7 +34,6 @@ public:
     void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
     void indice_scenarioClick(platform::TObject* Sender);
     void valid_nom_scenarioClick(platform::TObject* Sender);
-    void Edit_nomKeyPress(platform::TObject* Sender, char& Key);
     // Check boxes and radios of one field each (tables in the unit).
     void FlagClick(platform::TObject* Sender);
     void ChoiceClick(platform::TObject* Sender);

@@ -279,6 +279,18 @@ std::optional<std::uint16_t> ParsePort(std::string_view text)
     return static_cast<std::uint16_t>(TypedNumber(text, 65535));
 }
 
+bool IsPortText(std::string_view text)
+{
+    return ParsePort(text).has_value();
+}
+
+bool IsWholeCode5(std::string_view text)
+{
+    const std::string_view places = text.substr(0, 5);
+    const auto digits = std::count_if(places.begin(), places.end(), IsDigit);
+    return digits == 0 || digits == 5;
+}
+
 AnsiString PadDecimal3(std::string_view decimal)
 {
     return ZeroPad(decimal, 3);

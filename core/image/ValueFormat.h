@@ -46,6 +46,9 @@ AnsiString FormatDecimalComma(float x, int decimals);
 std::uint8_t ParseHexByte(std::string_view text);
 // The first five characters of a code edit; a blank counts as 0.
 AccessCode ParseCode5(std::string_view text);
+// Whether a code edit holds a code as typed: its five places all digits,
+// or none (no code). One to four digits are no code a keypad takes.
+bool IsWholeCode5(std::string_view text);
 // The first sixteen characters of a telephone-number edit, right-aligned.
 PhoneNumber ParsePhoneNumber(std::string_view text);
 // The first three characters as a decimal number, a blank counting as 0.
@@ -62,6 +65,8 @@ std::uint8_t ParseSystemNumber(std::string_view text);
 // 65535, "-5" gives 0); nothing when it is not a decimal number (empty text,
 // letters, blanks).
 std::optional<std::uint16_t> ParsePort(std::string_view text);
+// Whether ParsePort reads a port in the text.
+bool IsPortText(std::string_view text);
 // The decimal text of 0-255 zero-padded to three digits: "5" gives "005".
 AnsiString PadDecimal3(std::string_view decimal);
 // The decimal text of 0-65535 zero-padded to five digits: "80" gives "00080".

@@ -6,13 +6,6 @@
 
 namespace platform {
 
-namespace {
-
-constexpr const char* SMaskEditErr = "Valeur saisie incorrecte. Appuyez sur \xC9"
-                                     "chap pour abandonner les modifications";
-
-} // namespace
-
 TCustomMaskEdit::TCustomMaskEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
 
 void TCustomMaskEdit::SetEditMask(const AnsiString& v)

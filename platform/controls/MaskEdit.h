@@ -19,6 +19,10 @@ public:
     using Exception::Exception;
 };
 
+// What the user is told of an entry a field refuses to be left with.
+inline constexpr const char* SMaskEditErr = "Valeur saisie incorrecte. Appuyez sur \xC9"
+                                            "chap pour abandonner les modifications";
+
 class TCustomMaskEdit : public TCustomEdit {
     V_CLASS(TCustomMaskEdit, TCustomEdit)
 public:

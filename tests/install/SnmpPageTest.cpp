@@ -177,7 +177,7 @@ TEST_F(SnmpPage, CodePortIsBoundedOrRefused)
     };
     const Case cases[] = {{"70000", {{2205, 0x30, 0xFF}, {2206, 0x39, 0xFF}}, "65535"},
                           {"-5", {{2205, 0x30, 0}, {2206, 0x39, 0}}, "0"},
-                          {"abc", {}, ""},
+                          {"abc", {}, "12345"},
                           {"161", {{2205, 0x30, 0}, {2206, 0x39, 161}}, "161"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -185,7 +185,7 @@ TEST_F(SnmpPage, CodePortIsBoundedOrRefused)
         OpenWithSnmpAndSyslog();
         snapshot.Take();
         Click(page->SNMPPortAuthentification);
-        page->SNMPPortAuthentification->SetText(c.text); // as a paste would
+        page->SNMPPortAuthentification->SetText(c.text); // by the program: no port shows the one kept
         Application->ProcessMessages();
         EXPECT_EQ(Diff(), c.diff);
         EXPECT_EQ(page->SNMPPortAuthentification->Text(), c.shown);

@@ -100,12 +100,12 @@ TEST_F(TelephonePage, PortsAreBoundedOrRefused)
         const char* text;
         bool stored;
         std::uint16_t port;
-        const char* shown;
+        const char* shown; // nullptr: the port kept
     };
     const Case cases[] = {{"70000", true, 65535, "65535"},
                           {"-5", true, 0, "0"},
-                          {"abc", false, 0, ""},
-                          {"", false, 0, ""},
+                          {"abc", false, 0, nullptr},
+                          {"", false, 0, nullptr},
                           {"8080", true, 8080, "8080"}};
     struct Port {
         TEdit* TForm_Inst_Tel::*edit;
@@ -121,7 +121,8 @@ TEST_F(TelephonePage, PortsAreBoundedOrRefused)
             ResetImage();
             OpenPage();
             TEdit* edit = page->*p.edit;
-            // As a paste would: the whole text at once.
+            // The whole text at once, set by the program: no port shows the
+            // port kept.
             Click(edit);
             edit->SetText(c.text);
             Application->ProcessMessages();
@@ -131,7 +132,7 @@ TEST_F(TelephonePage, PortsAreBoundedOrRefused)
             if (c.stored && (c.port & 0xFF) != (p.factory & 0xFF))
                 want.push_back({p.offset + 1, std::uint8_t(p.factory & 0xFF), std::uint8_t(c.port & 0xFF)});
             EXPECT_EQ(Diff(), want);
-            EXPECT_EQ(edit->Text(), c.shown);
+            EXPECT_EQ(edit->Text(), c.shown ? c.shown : std::to_string(p.factory));
             ClosePage();
         }
 }

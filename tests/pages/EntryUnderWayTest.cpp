@@ -10,6 +10,7 @@
 #include "core/user/UserRecord.h"
 #include "eib/Inst_EIB.h"
 #include "install/Inst_Noms.h"
+#include "install/Inst_Tel.h"
 #include "platform/win/Clipboard.h"
 #include "shell/PageForm.h"
 #include "testkit/forms/PageRig.h"
@@ -29,6 +30,7 @@ constexpr int kCalendarPage = 5;  // Utilisation
 constexpr int kScenariosPage = 6; // Utilisation
 constexpr int kNamesPage = 0;
 constexpr int kEibOutputPage = 15;
+constexpr int kTelephonePage = 12;
 
 class EntryUnderWay : public testkit::PageRig {
 public:
@@ -49,6 +51,10 @@ public:
         Choose(p->Select_Util, 47);
         return p->ID_utilisateur;
     }
+    // The mail server's port on the telephone page.
+    TWinControl* SmtpPort() { return Open<install::TForm_Inst_Tel>(kTelephonePage)->SMTPPort; }
+    // User 48's access code.
+    TWinControl* AccessCode() { return dynamic_cast<util::TForm_Util_Ctrl_Acces*>(Badge()->Owner())->Code_acces; }
     // Fields that Enter (or their OK button) stores: user 48's name,
     // scenario 5's name, and the name of loop 2 on the naming page.
     TWinControl* UserName() { return dynamic_cast<util::TForm_Util_Ctrl_Acces*>(Badge()->Owner())->Edit_nom; }
@@ -300,6 +306,47 @@ TEST_F(EntryUnderWay, ANameLeftByTabIsStored)
     }
 }
 
+// A name typed, then Enter: it is stored once, as leaving the field stores
+// it. Each store shows the name again in the page's list of names.
+TEST_F(EntryUnderWay, EnterStoresANameOnce)
+{
+    const struct {
+        const char* what;
+        TWinControl* (EntryUnderWay::*field)();
+        std::function<TStrings*(TForm*)> names;
+    } cases[] = {
+        {"user 48", &EntryUnderWay::UserName,
+         [](TForm* f) { return dynamic_cast<util::TForm_Util_Ctrl_Acces*>(f)->Select_Util->Items(); }},
+        {"scenario 5", &EntryUnderWay::ScenarioName,
+         [](TForm* f) { return dynamic_cast<util::TForm_Util_Scenarios*>(f)->indice_scenario->Items(); }},
+        {"loop 2", &EntryUnderWay::LoopName,
+         [](TForm* f) { return dynamic_cast<install::TForm_Inst_Noms*>(f)->nameLists[0]->Items(); }},
+    };
+    int shows = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetImage();
+        TWinControl* field = (this->*c.field)();
+        auto* names = dynamic_cast<TStringList*>(c.names(main->ActiveMDIChild()));
+        ASSERT_NE(names, nullptr);
+        names->OnChange = [&shows, show = names->OnChange](TObject* s) {
+            ++shows;
+            show(s);
+        };
+        TypeOver(field, "Pierre");
+        shows = 0;
+        Key(VK_RETURN, "\r");
+        const int byEnter = shows;
+        TypeOver(field, "Jacques");
+        shows = 0;
+        Leave();
+        EXPECT_GT(shows, 0);
+        EXPECT_EQ(byEnter, shows);
+        main->ActiveMDIChild()->Close();
+        Application->ProcessMessages();
+    }
+}
+
 // A name typed, then another record chosen in the page's list: the name
 // goes to the record it was typed for, the other keeps its own.
 TEST_F(EntryUnderWay, ANameIsStoredForTheRecordItWasTypedFor)
@@ -341,9 +388,9 @@ TEST_F(EntryUnderWay, ANameIsStoredForTheRecordItWasTypedFor)
     }
 }
 
-// An entry its field refuses (a badge number not whole) is said once and
-// keeps the focus; the save is not made and the page closed by its close
-// button stays open.
+// An entry its field refuses (a badge number not whole, a port that is no
+// number, part of a code) is said once and keeps the focus; the save is not
+// made and the page closed by its close button stays open.
 TEST_F(EntryUnderWay, AnEntryTheFieldRefusesStopsTheSaveAndThePagesClosing)
 {
     struct Action {
@@ -354,30 +401,49 @@ TEST_F(EntryUnderWay, AnEntryTheFieldRefusesStopsTheSaveAndThePagesClosing)
         {"the toolbar's Save", [&] { Click(main->FileSaveBtn); }},
         {"the page's close button", [&] { PressPageCloseButton(); }},
     };
-    for (const Action& a : actions) {
-        SCOPED_TRACE(a.what);
-        ResetImage();
-        ASSERT_TRUE(core::SaveConfiguration(file).ok);
-        TWinControl* field = Badge();
-        TForm* page = main->ActiveMDIChild();
-        core::ConfigurationImage[200] ^= 0x5A; // an edit made before
-        TypeOver(field, "700");
-        ASSERT_EQ(TextOf(field), "700__");
-        boxes.Clear();
-        boxes.Answer(IDOK);
-        a.act();
-        ASSERT_EQ(boxes.Asked().size(), 1u);
-        EXPECT_EQ(AnsiToUtf8(boxes.Last().Text).rfind("Valeur saisie incorrecte.", 0), 0u);
-        EXPECT_EQ(FindControl(GetFocus()), field);
-        EXPECT_EQ(util::Form_Util_Ctrl_Acces, page);
-        EXPECT_EQ(main->ActiveMDIChild(), page);
-        EXPECT_TRUE(core::ConfigurationChanged());
-        // The entry made whole, the page closes.
-        TypeOver(field, "12345");
-        PressPageCloseButton();
-        EXPECT_EQ(util::Form_Util_Ctrl_Acces, nullptr);
-        EXPECT_EQ(core::BadgeId(48), 12345u);
-    }
+    const struct {
+        const char* what;
+        TWinControl* (EntryUnderWay::*field)();
+        const char* refused;
+        const char* shown; // the refused entry as the field shows it
+        const char* whole;
+        std::vector<testkit::ByteChange> stored; // offset, (ignored), value
+    } entries[] = {
+        {"badge", &EntryUnderWay::Badge, "700", "700__", "12345", {{6846, 0, 0x30}, {6847, 0, 0x39}}},
+        {"SMTP port", &EntryUnderWay::SmtpPort, "25x", "25x", "587", {{11918, 0, 0x02}, {11919, 0, 0x4B}}},
+        {"access code",
+         &EntryUnderWay::AccessCode,
+         "12",
+         "12...",
+         "24680",
+         {{6285, 0, 0x02}, {6286, 0, 0x46}, {6287, 0, 0x80}}},
+    };
+    for (const auto& e : entries)
+        for (const Action& a : actions) {
+            SCOPED_TRACE(std::string(e.what) + ", " + a.what);
+            ResetImage();
+            ASSERT_TRUE(core::SaveConfiguration(file).ok);
+            TWinControl* field = (this->*e.field)();
+            TForm* page = main->ActiveMDIChild();
+            core::ConfigurationImage[200] ^= 0x5A; // an edit made before
+            TypeOver(field, e.refused);
+            ASSERT_EQ(TextOf(field), e.shown);
+            boxes.Clear();
+            boxes.Answer(IDOK);
+            a.act();
+            ASSERT_EQ(boxes.Asked().size(), 1u);
+            EXPECT_EQ(AnsiToUtf8(boxes.Last().Text).rfind("Valeur saisie incorrecte.", 0), 0u);
+            EXPECT_EQ(FindControl(GetFocus()), field);
+            EXPECT_EQ(main->ActiveMDIChild(), page);
+            EXPECT_TRUE(core::ConfigurationChanged());
+            // The entry made whole, the page closes.
+            TypeOver(field, e.whole);
+            PressPageCloseButton();
+            EXPECT_NE(main->ActiveMDIChild(), page);
+            ExpectStored(e.stored);
+            shell::CloseOpenForm();
+            Application->ProcessMessages();
+        }
 }
 
 } // namespace

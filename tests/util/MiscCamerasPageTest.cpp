@@ -67,11 +67,11 @@ TEST_F(MiscPage, EveryCameraField)
                                  {login + 15, 0, 't'}}));
     EXPECT_EQ(NotOwned(core::ImageOwner::UserProgramming), ImageDiff{});
 
-    // A port that is no number empties its edit and keeps the stored one;
-    // back to a fixed camera.
+    // A port that is no number, set by the program, keeps the stored one,
+    // which the edit shows; back to a fixed camera.
     Click(page->txt_cameras_portNAT);
     page->txt_cameras_portNAT->SetText("8a");
-    EXPECT_EQ(page->txt_cameras_portNAT->Text(), "");
+    EXPECT_EQ(page->txt_cameras_portNAT->Text(), "8080");
     EXPECT_EQ(core::CameraPort(core::CameraRecordIn(core::ConfigurationImage, 2), core::camera::kRemotePort), 8080);
     Choose(page->combo_cameras_modele, 0);
     EXPECT_EQ(core::ConfigurationImage[r], 0x00);

@@ -99,9 +99,8 @@ TEST_F(MiscPage, RemoteAndLocalCodes)
     EXPECT_EQ(page->Code_tel_1->PasswordChar(), '#');
     EXPECT_EQ(page->Code_tel_1->Text(), "13579");
     TypeInto(page->Code_tel_1, "24680");
-    TypeInto(page->Code_logiciel, "9081");
+    TypeInto(page->Code_logiciel, "90810");
     Leave();
-    // A blank digit counts 0.
     EXPECT_EQ(Diff(), (ImageDiff{{6062, 0x01, 0x02},
                                  {6063, 0x35, 0x46},
                                  {6064, 0x79, 0x80},
@@ -212,11 +211,12 @@ TEST_F(MiscPage, OctetsKeyByKeyPortsTextsAndAuthentication)
         const char* shown;
         int stored; // -1: unchanged
     };
-    for (const PortCase& k : {PortCase{"70000", "65535", 65535}, PortCase{"-5", "0", 0}, PortCase{"8a", "", -1},
+    for (const PortCase& k : {PortCase{"70000", "65535", 65535}, PortCase{"-5", "0", 0}, PortCase{"8a", "0", -1},
                               PortCase{"8080", "8080", 8080}}) {
         SCOPED_TRACE(k.typed);
         const std::uint16_t before = core::ImagePort(core::kWebServerPort);
-        // As a paste would: the whole text at once.
+        // The whole text at once, set by the program: no port shows the port
+        // kept.
         Click(page->PortWeb);
         page->PortWeb->SetText(k.typed);
         EXPECT_EQ(page->PortWeb->Text(), k.shown);
