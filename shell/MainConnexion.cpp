@@ -41,7 +41,7 @@ void ClearPendingCommands()
 
 void TMainForm::ConnexionClick(TObject*)
 {
-    if (!CommitEntry())
+    if (!CommitEntry(TEntryFocus::Return))
         return;
     EnsureSupervisionForm();
     if (Form_Accueil)

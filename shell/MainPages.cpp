@@ -39,7 +39,7 @@ void TMainForm::ShowPage(TabSet set)
 {
     // The tab has changed already (a page's link, or code): an entry the
     // field refuses keeps its page, and the tab goes back to it.
-    if (!CommitEntry()) {
+    if (!CommitEntry(TEntryFocus::Leave)) {
         TabSetOf(set)->SetActivePageIndex(set == TabSet::Installation ? RememberedInstallationPage
                                                                       : RememberedUtilisationPage);
         return;
@@ -104,7 +104,7 @@ void TMainForm::ShowPage(TabSet set)
 
 void TMainForm::TabSetChanging(TObject*, bool& AllowChange)
 {
-    AllowChange = CommitEntry();
+    AllowChange = CommitEntry(TEntryFocus::Leave);
 }
 
 // The tab control tells nothing of a click on the tab already selected.
@@ -148,7 +148,7 @@ void TMainForm::RadioButton_UtilClick(TObject*)
 // on its first allowed page; when they allow none, no page opens.
 void TMainForm::SelectTabSet(TabSet set)
 {
-    CommitEntry();
+    CommitEntry(TEntryFocus::Leave);
     const bool inst = set == TabSet::Installation;
     const std::uint8_t flag = inst ? 1 : 2;
     std::uint8_t& remembered = inst ? RememberedInstallationPage : RememberedUtilisationPage;
@@ -197,7 +197,7 @@ void TMainForm::RefreshOpenPage()
 
 void TMainForm::Changer_utilClick(TObject*)
 {
-    if (!CommitEntry())
+    if (!CommitEntry(TEntryFocus::Leave))
         return;
     CloseOpenForm();
     HideTabSets();
