@@ -2,12 +2,15 @@
 // the change of user.
 #include "core/session/ShellState.h"
 #include "core/session/UserRights.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "shell/Accueil.h"
 #include "shell/Main.h"
 #include "shell/PageForm.h"
 #include "shell/ScreenForms.h"
 #include "shell/ShellTexts.h"
 #include "shell/SupervisionForm.h"
+
+#include <utility>
 
 namespace shell {
 
@@ -145,11 +148,24 @@ void TMainForm::RadioButton_UtilClick(TObject*)
 }
 
 // A set is shown on the page it showed last when the rights allow it, else
-// on its first allowed page; when they allow none, no page opens.
+// on its first allowed page; when they allow none, no page opens. An entry
+// the field refuses keeps its page: the set shown keeps its radio button,
+// as a refused tab keeps its tab.
 void TMainForm::SelectTabSet(TabSet set)
 {
-    CommitEntry(TEntryFocus::Leave);
     const bool inst = set == TabSet::Installation;
+    if (!CommitEntry(TEntryFocus::Leave)) {
+        TRadioButton* otherRadio = inst ? RadioButton_Util : RadioButton_Inst;
+        if (TabSetOf(inst ? TabSet::Utilisation : TabSet::Installation)->Visible()) {
+            // Ticked back without its click: the set was never left.
+            TNotifyEvent click = std::exchange(otherRadio->OnClick, {});
+            TScopeExit restore([&] { otherRadio->OnClick = click; });
+            otherRadio->SetChecked(true);
+        } else {
+            (inst ? RadioButton_Inst : RadioButton_Util)->SetChecked(false);
+        }
+        return;
+    }
     const std::uint8_t flag = inst ? 1 : 2;
     std::uint8_t& remembered = inst ? RememberedInstallationPage : RememberedUtilisationPage;
     if (!(core::FirstSelectionFlags & flag)) {
