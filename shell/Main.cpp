@@ -166,15 +166,15 @@ void TMainForm::EnsureSupervisionForm()
         NewFormInstance(BoundSupervisionForm(), this);
 }
 
-bool TMainForm::CommitEntry()
+bool TMainForm::CommitEntry(TEntryFocus After)
 {
     // Only a page holds such fields; the focus stays on the window's own
     // controls (a tab set moved by its arrow keys).
     TForm* page = ActiveMDIChild();
     if (auto* form = dynamic_cast<TPageForm*>(page))
-        return form->CommitEntry();
+        return form->CommitEntry(After);
     try {
-        return CommitFocusedEntry(page);
+        return CommitFocusedEntry(page, After);
     } catch (...) {
         Application->HandleException(this);
         return false;

@@ -13,6 +13,7 @@
 #include "platform/controls/RadioButton.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/dialogs/FileDialogs.h"
+#include "platform/forms/FocusedEntry.h"
 #include "platform/forms/Form.h"
 #include "shell/PageTable.h"
 #include "widgets/vwk/controls/VWKButton.h"
@@ -105,8 +106,10 @@ private:
     // or ends: the speed buttons, the menu and the window's closing take no
     // focus, so the field has not been left. False when the field refused
     // its entry (the user has been told): a save, a transfer, a change of
-    // page or the end is then not made.
-    bool CommitEntry();
+    // page or the end is then not made. A command that may leave the page
+    // where it is (a save, a question the user may answer No) gives the
+    // keyboard back to the field (Return); a change of page leaves it.
+    bool CommitEntry(platform::TEntryFocus After);
     void ShowPage(TabSet set);
     void SelectTabSet(TabSet set);
     // A tab chosen by the user: allowed once the entry under way is stored.

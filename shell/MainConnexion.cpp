@@ -41,10 +41,15 @@ void ClearPendingCommands()
 
 void TMainForm::ConnexionClick(TObject*)
 {
-    if (!CommitEntry())
+    if (!CommitEntry(TEntryFocus::Return))
         return;
     EnsureSupervisionForm();
-    if (Form_Accueil)
+    // The welcome picture comes in front of the page, but only once the
+    // user has confirmed a disconnection: a No leaves the page, its tab and
+    // its field as they were.
+    const bool askToDisconnect =
+        SupervisionForm && Connexion->Tag() != 0 && !SupervisionForm->LinkEngine().Timer_fin_comm.Running();
+    if (Form_Accueil && !askToDisconnect)
         Form_Accueil->SetWindowState(wsMaximized);
     if (!SupervisionForm)
         return;
@@ -92,6 +97,8 @@ void TMainForm::ConnexionClick(TObject*)
     if (MessageBox(Txt("Etes-vous sûr de vouloir vous déconnecter ?"), Txt(kBoxCaption), MB_YESNO | MB_ICONQUESTION) !=
         IDYES)
         return;
+    if (Form_Accueil)
+        Form_Accueil->SetWindowState(wsMaximized);
     supervision.ManualStop();
     SetCommunicationText(Txt(core::texts::kStopManual));
     Connexion->SetTag(0);

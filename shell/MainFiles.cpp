@@ -70,7 +70,7 @@ TMainForm::TSaveResult TMainForm::SaveThroughDialog(bool takeReferenceSum)
 
 void TMainForm::FileNewBtnClick(TObject*)
 {
-    if (!CommitEntry())
+    if (!CommitEntry(TEntryFocus::Return))
         return;
     if (MessageBox(Txt("La configuration actuelle sera perdue confirmez-vous ?"), kBoxCaption,
                    MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
@@ -86,7 +86,7 @@ void TMainForm::FileNewBtnClick(TObject*)
 
 void TMainForm::FileOpenBtnClick(TObject*)
 {
-    if (!CommitEntry())
+    if (!CommitEntry(TEntryFocus::Return))
         return;
     if (!SupervisionForm) {
         EnsureSupervisionForm();
@@ -126,7 +126,7 @@ void TMainForm::FileOpenBtnClick(TObject*)
 
 void TMainForm::FileSaveBtnClick(TObject*)
 {
-    if (!CommitEntry())
+    if (!CommitEntry(TEntryFocus::Return))
         return;
     if (core::Untitled) {
         SaveThroughDialog(true);
@@ -138,7 +138,7 @@ void TMainForm::FileSaveBtnClick(TObject*)
 
 void TMainForm::Enregistrersous1Click(TObject*)
 {
-    if (!CommitEntry())
+    if (!CommitEntry(TEntryFocus::Return))
         return;
     SaveThroughDialog(true);
 }
@@ -148,7 +148,7 @@ void TMainForm::Enregistrersous1Click(TObject*)
 // confirmed. True when the program may end.
 bool TMainForm::ConfirmEnd(const char* savePrompt, const char* quitPrompt)
 {
-    if (!CommitEntry())
+    if (!CommitEntry(TEntryFocus::Return))
         return false;
     if (core::ConfigurationChanged()) {
         const int answer = MessageBox(Txt(savePrompt), kConfirmCaption, MB_YESNOCANCEL | MB_ICONQUESTION);

@@ -2,12 +2,15 @@
 // the change of user.
 #include "core/session/ShellState.h"
 #include "core/session/UserRights.h"
+#include "platform/rtl/ScopeGuards.h"
 #include "shell/Accueil.h"
 #include "shell/Main.h"
 #include "shell/PageForm.h"
 #include "shell/ScreenForms.h"
 #include "shell/ShellTexts.h"
 #include "shell/SupervisionForm.h"
+
+#include <utility>
 
 namespace shell {
 
@@ -39,7 +42,7 @@ void TMainForm::ShowPage(TabSet set)
 {
     // The tab has changed already (a page's link, or code): an entry the
     // field refuses keeps its page, and the tab goes back to it.
-    if (!CommitEntry()) {
+    if (!CommitEntry(TEntryFocus::Leave)) {
         TabSetOf(set)->SetActivePageIndex(set == TabSet::Installation ? RememberedInstallationPage
                                                                       : RememberedUtilisationPage);
         return;
@@ -104,7 +107,7 @@ void TMainForm::ShowPage(TabSet set)
 
 void TMainForm::TabSetChanging(TObject*, bool& AllowChange)
 {
-    AllowChange = CommitEntry();
+    AllowChange = CommitEntry(TEntryFocus::Leave);
 }
 
 // The tab control tells nothing of a click on the tab already selected.
@@ -145,11 +148,24 @@ void TMainForm::RadioButton_UtilClick(TObject*)
 }
 
 // A set is shown on the page it showed last when the rights allow it, else
-// on its first allowed page; when they allow none, no page opens.
+// on its first allowed page; when they allow none, no page opens. An entry
+// the field refuses keeps its page: the set shown keeps its radio button,
+// as a refused tab keeps its tab.
 void TMainForm::SelectTabSet(TabSet set)
 {
-    CommitEntry();
     const bool inst = set == TabSet::Installation;
+    if (!CommitEntry(TEntryFocus::Leave)) {
+        TRadioButton* otherRadio = inst ? RadioButton_Util : RadioButton_Inst;
+        if (TabSetOf(inst ? TabSet::Utilisation : TabSet::Installation)->Visible()) {
+            // Ticked back without its click: the set was never left.
+            TNotifyEvent click = std::exchange(otherRadio->OnClick, {});
+            TScopeExit restore([&] { otherRadio->OnClick = click; });
+            otherRadio->SetChecked(true);
+        } else {
+            (inst ? RadioButton_Inst : RadioButton_Util)->SetChecked(false);
+        }
+        return;
+    }
     const std::uint8_t flag = inst ? 1 : 2;
     std::uint8_t& remembered = inst ? RememberedInstallationPage : RememberedUtilisationPage;
     if (!(core::FirstSelectionFlags & flag)) {
@@ -197,7 +213,7 @@ void TMainForm::RefreshOpenPage()
 
 void TMainForm::Changer_utilClick(TObject*)
 {
-    if (!CommitEntry())
+    if (!CommitEntry(TEntryFocus::Leave))
         return;
     CloseOpenForm();
     HideTabSets();

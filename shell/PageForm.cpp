@@ -42,10 +42,10 @@ void TPageForm::DoClose(TCloseAction& Action)
     Forget();
 }
 
-bool TPageForm::CommitEntry()
+bool TPageForm::CommitEntry(TEntryFocus After)
 {
     try {
-        return CommitFocusedEntry(this);
+        return CommitFocusedEntry(this, After);
     } catch (...) {
         // The refusal is said here, once: the caller only stops.
         Application->HandleException(this);

@@ -7,6 +7,7 @@
 // page form derives from TPageForm; its row in the page table (bound by the
 // program) gives its code and pointer. The supervision form and the photo-screen overview carry no code:
 // they derive from TForm and stay until the program ends.
+#include "platform/forms/FocusedEntry.h"
 #include "platform/forms/Form.h"
 
 namespace shell {
@@ -19,10 +20,11 @@ public:
 
     // The entry under way in the page's focused field judged and stored, as
     // the main window asks before it saves, transfers, shows another page
-    // or ends: the field is left, so that what its exit judges is stored.
-    // False when the field refused its entry: the user is told once, and
-    // the field keeps the focus.
-    bool CommitEntry();
+    // or ends: the field is left, so that what its exit judges is stored,
+    // and After says whether the focus then comes back to it. False when
+    // the field refused its entry: the user is told once, and the field
+    // keeps the focus.
+    bool CommitEntry(platform::TEntryFocus After = platform::TEntryFocus::Leave);
 
 protected:
     void DoCreate() override;

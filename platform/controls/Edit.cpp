@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 namespace platform {
 
@@ -434,6 +435,28 @@ void TCustomEdit::DefaultHandler(TMessage& Message)
         mouseSelecting_ = false;
         Invalidate();
         return;
+    case EM_GETSEL: {
+        // The selection's bounds, as any edit control tells them: the window
+        // that takes the focus from the edit and gives it back keeps them.
+        const int to = selStart_ + selLength_;
+        if (Message.WParam)
+            *reinterpret_cast<DWORD*>(Message.WParam) = DWORD(selStart_);
+        if (Message.LParam)
+            *reinterpret_cast<DWORD*>(Message.LParam) = DWORD(to);
+        Message.Result = MakeLong(WORD(selStart_), WORD(to));
+        return;
+    }
+    case EM_SETSEL: {
+        // From the start to the end, the caret at the end; a start of -1
+        // leaves the caret alone, 0 to -1 selects the whole text.
+        const int from = int(static_cast<std::intptr_t>(Message.WParam));
+        const int to = int(Message.LParam);
+        if (from == -1)
+            Select(CaretIndex(), CaretIndex());
+        else
+            Select(from, to < 0 ? int(Text().size()) : to);
+        return;
+    }
     case WM_COPY: CopyToClipboard(); return;
     case WM_CUT: CutToClipboard(); return;
     case WM_PASTE: PasteFromClipboard(); return;

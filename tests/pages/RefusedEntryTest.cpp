@@ -73,6 +73,8 @@ struct Way {
 TEST_F(RefusedEntry, AnEntryNotWholeKeepsThePageWithOneMessage)
 {
     const Way ways[] = {
+        // As a page's link to the other set ticks it, the keyboard still in the field.
+        {"the Installation tab set ticked by the program", [this](auto*) { main->RadioButton_Inst->SetChecked(true); }},
         {"the calendar's tab", [this](auto*) { HostClickTab(main->PageControl1, kNextPage); }},
         {"the page's link to the calendar", [this](auto* p) { HostClick(p->Rac_Calend, 4, 4); }},
         {"the page's close box", [this](auto*) { HostClickPageClose(); }},

@@ -3,7 +3,9 @@
 // closes the page, a click on the selected tab opens it again.
 #include "ConnectionDialogRig.h"
 #include "core/session/UserRights.h"
+#include "platform/controls/Edit.h"
 #include "platform/controls/MouseInput.h"
+#include "platform/host/HostWindow.h"
 
 using namespace shelltest;
 using shell::TForm_Lance_Comm;
@@ -37,7 +39,12 @@ protected:
     {
         TPageControl* tabs = main->TabSetOf(set);
         const TRect r = tabs->TabRect(tabs->Pages(page)->TabIndex());
-        const TPoint s = tabs->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+        ClickOn(tabs, {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    }
+    // The user's click at a point of a control, through the window's input.
+    void ClickOn(const TControl* c, TPoint at)
+    {
+        const TPoint s = c->ClientToScreen(at);
         const TPoint p{s.X - main->Left(), s.Y - main->Top()};
         platform::MouseMoveTo(main, p, {});
         platform::MouseButtonDown(main, p, platform::mbLeft, {});
@@ -105,4 +112,40 @@ TEST_F(PageAfterConnection, AfterATransferAClickOnTheSelectedTabOpensItsPage)
             EXPECT_EQ(Calls(), std::vector<std::string>{"affichage"});
         }
     }
+}
+
+// Supervising, Connexion asks whether to disconnect: No leaves the page on
+// view, its title, its tab and the keyboard in its field as they were; Yes
+// stops and puts the welcome picture in front.
+TEST_F(PageAfterConnection, ANoToTheDisconnectionLeavesThePageAsItWas)
+{
+    Select(TabSet::Installation, 4);
+    Connect(&TForm_Lance_Comm::exploit);
+    ASSERT_EQ(main->Connexion->Tag(), 1);
+    TForm* page = Shown();
+    ASSERT_EQ(page, PointerOf(TabSet::Installation, 4));
+    auto* field = new TEdit(page);
+    field->SetParent(page);
+    field->SetBounds(10, 10, 120, 21);
+    ClickOn(field, {4, 4});
+    ASSERT_EQ(FindControl(GetFocus()), field);
+    const std::string title = main->Host()->windowTitle().toStdString();
+    ASSERT_NE(title.find("[" + page->Caption() + "]"), std::string::npos) << title;
+
+    boxes.Clear();
+    boxes.Answer(IDNO);
+    ClickOn(main->Connexion, {8, 8});
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(AnsiToUtf8(boxes.Last().Text), "Etes-vous sûr de vouloir vous déconnecter ?");
+    EXPECT_EQ(Shown(), page);
+    EXPECT_EQ(main->Host()->windowTitle().toStdString(), title);
+    EXPECT_EQ(main->PageControl2->ActivePageIndex(), 4);
+    EXPECT_EQ(FindControl(GetFocus()), field);
+    EXPECT_EQ(main->Connexion->Tag(), 1);
+
+    boxes.Answer(IDYES);
+    ClickOn(main->Connexion, {8, 8});
+    EXPECT_EQ(main->Connexion->Tag(), 0);
+    EXPECT_EQ(Shown(), shell::Form_Accueil);
+    Run(1100);
 }
