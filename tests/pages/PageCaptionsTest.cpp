@@ -106,7 +106,7 @@ protected:
     // The columns of the shot's rectangle that hold a dark pixel: text, in
     // black, red, green or grey, not the silver copy, a white relief or a face.
     struct Ink {
-        int left = INT_MAX, right = -1;
+        int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
         bool black = false;
     };
     static Ink InkIn(const QImage& shot, const QRect& r)
@@ -119,6 +119,8 @@ protected:
                     continue;
                 ink.left = std::min(ink.left, x);
                 ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
                 ink.black = ink.black || (qRed(p) < 64 && qGreen(p) < 64 && qBlue(p) < 64);
             }
         return ink;
@@ -145,7 +147,8 @@ TEST_F(PageCaptions, EveryCaptionLabelHoldsItsTextOnEveryPage)
 // The longest texts the program writes where it reports a radio learning
 // show whole: laid out as the report's label lays them out (on two lines
 // where it wraps), they fit its bounds, and the page shows every letter of
-// them as the text drawn alone in the label's font.
+// them as the text drawn alone in the label's font. Around its letters the
+// report shows what lies under it, so the frame lines beside it stay whole.
 TEST_F(PageCaptions, ALearningReportShowsWhole)
 {
     core::TechInputRecord(12).Write(core::techinput::Radio, true);
@@ -204,6 +207,18 @@ TEST_F(PageCaptions, ALearningReportShowsWhole)
             }
         EXPECT_GT(inked, 0);
         EXPECT_EQ(differ, 0);
+
+        const Ink letters = InkIn(shot, r);
+        text->SetVisible(false);
+        const QImage under = Shot();
+        text->SetVisible(true);
+        int covered = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if ((x < letters.left || x > letters.right || y < letters.top || y > letters.bottom) &&
+                    shot.pixel(x, y) != under.pixel(x, y))
+                    ++covered;
+        EXPECT_EQ(covered, 0);
     }
 }
 
