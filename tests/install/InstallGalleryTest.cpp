@@ -108,6 +108,12 @@ TEST_F(InstallGallery, TechnicalInputsPage)
     Render("install_tech_oregon.png");
     Choose(page->Select_ent_tech, 0);
     Render("install_tech_counter.png");
+    // Input 12 a radio detector whose learning is asked for while not connected.
+    core::TechInputRecord(12).Write(core::techinput::Radio, true);
+    Choose(page->Select_ent_tech, 11);
+    boxes.Answer(platform::IDOK);
+    Click(page->Button_enr);
+    Render("install_tech_radio.png");
 }
 
 TEST_F(InstallGallery, ProbesPage)

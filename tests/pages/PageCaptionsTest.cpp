@@ -2,8 +2,9 @@
 // holds its text; a caption keeps the edge it stands on against its field or
 // column, whatever text the program writes into it; a caption over a chart
 // leaves the chart's lines whole; a caption is grey exactly while its
-// control is disabled; the captions of one box share one weight and none
-// stands on the box's frame line or touches a neighbour.
+// control is disabled; the captions of one box share its font's weight, as
+// the plain captions they were did, and none stands on the box's frame line
+// or touches a neighbour.
 #include "core/install/PhysicalIO.h"
 #include "core/install/TechInputRecord.h"
 #include "core/install/X10Region.h"
@@ -12,6 +13,7 @@
 #include "install/Inst_X10.h"
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/PageControl.h"
 #include "platform/controls/TextMeasure.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Canvas.h"
@@ -29,6 +31,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,17 +39,19 @@ namespace {
 using platform::TControl;
 
 // The text's extent a caption shows: what its class draws of it, from its
-// alignment, clipped to its bounds (parent coordinates).
+// alignment, clipped to its bounds (parent coordinates). A title is a bold
+// caption on its box's first line: a panel's heading, or a title standing on
+// a group box's frame line; it stands bold over regular captions.
 struct Caption {
     TControl* control;
     platform::AnsiString text;
     bool bold;
+    bool title;
     platform::TRect ink;
 };
 
 // The one-line captions of a container: plain labels and caption labels in
-// the pages' caption font, with a text. Titles (a panel's or a frame's
-// heading) are left out: they stand bold over regular captions.
+// the pages' caption font, with a text.
 std::vector<Caption> CaptionsIn(const platform::TWinControl* parent)
 {
     std::vector<Caption> out;
@@ -54,8 +59,7 @@ std::vector<Caption> CaptionsIn(const platform::TWinControl* parent)
         TControl* c = parent->Controls(i);
         const auto* plain = dynamic_cast<const platform::TCustomLabel*>(c);
         const auto* vsk = dynamic_cast<const widgets::TvskLabel*>(c);
-        const std::string name = c->Name();
-        if ((!plain && !vsk) || !c->Visible() || c->Caption().empty() || name.find("itre") != std::string::npos)
+        if ((!plain && !vsk) || !c->Visible() || c->Caption().empty())
             continue;
         platform::TFont* font = c->Font();
         if ((plain && plain->WordWrap()) || font->Name() != "MS Sans Serif" || font->Height() != -11)
@@ -66,7 +70,8 @@ std::vector<Caption> CaptionsIn(const platform::TWinControl* parent)
         const int left = a == platform::taLeftJustify    ? c->Left()
                          : a == platform::taRightJustify ? c->Left() + c->Width() - tw
                                                          : c->Left() + (c->Width() - tw) / 2;
-        out.push_back({c, c->Caption(), font->Style().Contains(platform::fsBold),
+        const bool bold = font->Style().Contains(platform::fsBold);
+        out.push_back({c, c->Caption(), bold, bold && c->Top() < 13,
                        platform::Rect(left, c->Top(), left + tw, c->Top() + c->Height())});
     }
     return out;
@@ -106,7 +111,7 @@ protected:
     // The columns of the shot's rectangle that hold a dark pixel: text, in
     // black, red, green or grey, not the silver copy, a white relief or a face.
     struct Ink {
-        int left = INT_MAX, right = -1;
+        int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
         bool black = false;
     };
     static Ink InkIn(const QImage& shot, const QRect& r)
@@ -119,9 +124,23 @@ protected:
                     continue;
                 ink.left = std::min(ink.left, x);
                 ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
                 ink.black = ink.black || (qRed(p) < 64 && qGreen(p) < 64 && qBlue(p) < 64);
             }
         return ink;
+    }
+    // The dark pixels of the shot's rectangle, from the top left of their
+    // extent: the letters' shapes wherever they stand.
+    static std::vector<std::pair<int, int>> Letters(const QImage& shot, const QRect& r)
+    {
+        const Ink ink = InkIn(shot, r);
+        std::vector<std::pair<int, int>> out;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (InkIn(shot, {x, y, 1, 1}).right >= 0)
+                    out.emplace_back(x - ink.left, y - ink.top);
+        return out;
     }
 };
 
@@ -145,7 +164,8 @@ TEST_F(PageCaptions, EveryCaptionLabelHoldsItsTextOnEveryPage)
 // The longest texts the program writes where it reports a radio learning
 // show whole: laid out as the report's label lays them out (on two lines
 // where it wraps), they fit its bounds, and the page shows every letter of
-// them as the text drawn alone in the label's font.
+// them as the text drawn alone in the label's font. Around its letters the
+// report shows what lies under it, so the frame lines beside it stay whole.
 TEST_F(PageCaptions, ALearningReportShowsWhole)
 {
     core::TechInputRecord(12).Write(core::techinput::Radio, true);
@@ -204,6 +224,18 @@ TEST_F(PageCaptions, ALearningReportShowsWhole)
             }
         EXPECT_GT(inked, 0);
         EXPECT_EQ(differ, 0);
+
+        const Ink letters = InkIn(shot, r);
+        text->SetVisible(false);
+        const QImage under = Shot();
+        text->SetVisible(true);
+        int covered = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if ((x < letters.left || x > letters.right || y < letters.top || y > letters.bottom) &&
+                    shot.pixel(x, y) != under.pixel(x, y))
+                    ++covered;
+        EXPECT_EQ(covered, 0);
     }
 }
 
@@ -339,8 +371,10 @@ TEST_F(PageCaptions, ACaptionIsGreyExactlyWhileItsControlIsDisabled)
     }
 }
 
-// The captions of one box share one weight; none stands on the frame line
-// of its box or touches a neighbouring control.
+// The captions of one box share one weight: as plain labels, before they
+// were caption labels, they took their box's font, so every caption label
+// but a title shows the weight of its box's font. None stands on the frame
+// line of its box or touches a neighbouring control.
 TEST_F(PageCaptions, CaptionsOfABoxShareOneWeightAndTouchNothing)
 {
     for (const shell::PageRow& row : shell::kPageRows) {
@@ -351,26 +385,15 @@ TEST_F(PageCaptions, CaptionsOfABoxShareOneWeightAndTouchNothing)
             auto* box = dynamic_cast<platform::TWinControl*>(form->Components(i));
             if (!box)
                 continue;
-            const std::vector<Caption> captions = CaptionsIn(box);
-            // The caption labels' weight, and the weight of most plain captions.
-            int labels = 0, boldLabels = 0, plains = 0, boldPlains = 0;
-            for (const Caption& c : captions) {
-                const bool label = dynamic_cast<widgets::TvskLabel*>(c.control) != nullptr;
-                (label ? labels : plains) += 1;
-                (label ? boldLabels : boldPlains) += c.bold;
-            }
-            if (labels == 0)
-                continue;
-            const bool mixed = boldLabels != 0 && boldLabels != labels;
-            const bool apart = plains != 0 && (boldLabels != 0) != (2 * boldPlains > plains);
-            if (mixed || apart)
-                for (const Caption& c : captions)
-                    ADD_FAILURE() << box->Name() << ": " << c.control->Name() << " '" << platform::AnsiToUtf8(c.text)
-                                  << "'" << (c.bold ? " bold" : " regular");
+            const bool boxBold = box->Font()->Style().Contains(platform::fsBold);
             const bool framed = dynamic_cast<platform::TGroupBox*>(box) != nullptr;
-            for (const Caption& c : captions) {
-                if (!dynamic_cast<widgets::TvskLabel*>(c.control))
+            for (const Caption& c : CaptionsIn(box)) {
+                if (!dynamic_cast<widgets::TvskLabel*>(c.control) || c.title)
                     continue;
+                if (c.bold != boxBold)
+                    ADD_FAILURE() << box->Name() << "." << c.control->Name() << " '" << platform::AnsiToUtf8(c.text)
+                                  << "'" << (c.bold ? " bold" : " regular") << " in a box whose font is "
+                                  << (boxBold ? "bold" : "regular");
                 const platform::TRect& r = c.ink;
                 if (framed && (r.Top < 8 || r.Left < 2 || r.Right > box->ClientWidth() - 2))
                     ADD_FAILURE() << box->Name() << "." << c.control->Name() << " on the frame line";
@@ -384,6 +407,56 @@ TEST_F(PageCaptions, CaptionsOfABoxShareOneWeightAndTouchNothing)
                                       << "' touches " << o->Name();
                 }
             }
+        }
+    }
+}
+
+// The group numbers over the telephone page's check boxes and the column
+// headings of the supervision's statistics show their letters as the plain
+// captions they were: the shapes of the text drawn alone in the box's font.
+TEST_F(PageCaptions, CaptionsShowInTheirBoxsFont)
+{
+    struct Case {
+        const char* page;
+        int tab; // the page's own tab to show, or -1
+        std::vector<const char*> boxes;
+    };
+    const Case cases[] = {
+        {"TForm_Inst_Tel", -1, {"Retrans", "GroupBox_autorisation"}},
+        {"TForm_Exploitation", 4, {"GroupBox_Stats_ECS", "GroupBox_Stats_Zones", "GroupBox_Stats_Univ"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        platform::TForm* form = OpenPage(c.page);
+        ASSERT_NE(form, nullptr);
+        if (c.tab >= 0)
+            dynamic_cast<platform::TPageControl*>(Named(form, "PageExploitation"))->SetActivePageIndex(c.tab);
+        const QImage shot = Shot();
+        for (const char* name : c.boxes) {
+            auto* box = dynamic_cast<platform::TWinControl*>(Named(form, name));
+            ASSERT_NE(box, nullptr) << name;
+            int captions = 0;
+            for (int i = 0; i < box->ControlCount(); ++i) {
+                TControl* caption = box->Controls(i);
+                if (!dynamic_cast<widgets::TvskLabel*>(caption))
+                    continue;
+                ++captions;
+                SCOPED_TRACE(caption->Name());
+                platform::TBitmap alone;
+                alone.SetWidth(caption->Width());
+                alone.SetHeight(caption->Height());
+                platform::TCanvas* canvas = alone.Canvas();
+                canvas->Brush()->SetColor(platform::clBtnFace);
+                canvas->FillRect(platform::Rect(0, 0, caption->Width(), caption->Height()));
+                canvas->SetFont(box->Font());
+                canvas->Brush()->SetStyle(platform::bsClear);
+                platform::TRect all = platform::Rect(0, 0, caption->Width(), caption->Height());
+                platform::DrawText(canvas->Handle(), caption->Caption(), all, DT_CENTER | DT_NOPREFIX);
+                const auto expected = Letters(alone.ToImage(), {0, 0, caption->Width(), caption->Height()});
+                EXPECT_FALSE(expected.empty());
+                EXPECT_EQ(Letters(shot, Where(caption)), expected);
+            }
+            EXPECT_GT(captions, 0) << name;
         }
     }
 }
