@@ -3,8 +3,12 @@
 // through Qt's queue as the desktop sends it. The search goes on beside the
 // dialog, which takes clicks and connects meanwhile, and Annuler stops it
 // and leaves the dialog up; during a connect a timer ticks and a click is
-// handled, and Annuler ends the wait. Each waits for the event it checks;
-// how quickly Annuler answers is a figure for the benchmark, not a bound.
+// handled, and Annuler ends the wait. Each waits for the event it checks,
+// however slowly the machine runs: the search starts once the dialog is up,
+// the controllers keep their answers until the test has seen what it needs,
+// and what ended a wait is told by the dialog's state, not by how long it
+// took; how quickly Annuler answers is a figure for the benchmark, not a
+// bound.
 #include "ConnectionDialogRig.h"
 #include "platform/host/HostWindow.h"
 #include "testkit/ControllerPeer.h"
@@ -63,33 +67,43 @@ protected:
     }
 
     // Opens the dialog and runs the stages in turn, each on a 5 ms Qt timer
-    // until it answers true. A dialog still up after 15 s is closed.
+    // until it answers true. A dialog that a stage has waited on for a minute
+    // is closed: the test is stuck, however slow the machine.
     void Run(std::vector<std::function<bool(TForm_Lance_Comm*)>> stages)
     {
         stages_ = std::move(stages);
-        started_ = Clock::Now();
+        progress_ = -1;
         script_.start();
         main->ConnexionClick(nullptr);
         script_.stop();
         EXPECT_EQ(next_, stages_.size()) << "stages run";
     }
 
-    // Stage helpers: the wait is under way; a click was handled inside it
-    // with timers ticking; Annuler ends it.
+    // Stage helpers. TCP/IP picked once the dialog is up, which starts the
+    // search then: the search of the showing would run while the dialog is
+    // first painted, which on a slow machine can take the search's 10 s.
+    bool PickTcpIp(TForm_Lance_Comm* d)
+    {
+        if (!core::LinkRecord.DialogActive)
+            return false;
+        PostClick(d->Connex_ip);
+        return true;
+    }
+    // The wait is under way; a click was handled inside it with timers
+    // ticking; Annuler ends it, before the connect's own limit.
     bool WaitStarted(TForm_Lance_Comm* d)
     {
         if (!d->Engine().Waiting())
             return false;
-        waitStart = Clock::Now();
         ticksAtStart = ticks;
         return true;
     }
+    // Once a 20 ms timer has ticked five times during the wait.
     bool ClickAfterAWhile(TForm_Lance_Comm* d, platform::TRadioButton* target)
     {
-        if (Clock::Now() - waitStart < 300)
+        if (ticks - ticksAtStart < 5)
             return false;
         EXPECT_TRUE(d->Engine().Waiting());
-        EXPECT_GE(ticks - ticksAtStart, 5) << "a 20 ms timer ticking during the wait";
         PostClick(target);
         return true;
     }
@@ -99,21 +113,19 @@ protected:
             return false;
         EXPECT_TRUE(d->Engine().Waiting()) << "the click was handled inside the wait";
         PostClick(d->Annuler);
-        cancelAt = Clock::Now();
         return true;
     }
     bool WaitEnded(TForm_Lance_Comm* d)
     {
         if (d->Engine().Waiting())
             return false;
-        cancelTook = Clock::Now() - cancelAt;
-        waitLasted = Clock::Now() - waitStart;
+        // A connect that reached its own limit would say it failed.
+        EXPECT_EQ(AnsiToUtf8(d->Engine().FailureReason()), "") << "ended by Annuler";
         return true;
     }
 
     int ticks = 0;
     int ticksAtStart = 0;
-    Millis waitStart = 0, cancelAt = 0, cancelTook = -1, waitLasted = -1;
 
 private:
     void Step()
@@ -121,19 +133,23 @@ private:
         TForm_Lance_Comm* d = shell::Form_Lance_Comm;
         if (!d || !d->Visible())
             return;
-        if (Clock::Now() - started_ > 15000) {
+        if (progress_ < 0)
+            progress_ = Clock::Now();
+        if (Clock::Now() - progress_ > 60000) {
             d->Close();
             return;
         }
-        if (next_ < stages_.size() && stages_[next_](d))
+        if (next_ < stages_.size() && stages_[next_](d)) {
             ++next_;
+            progress_ = Clock::Now();
+        }
     }
 
     platform::TimerHandle ticker_ = 0;
     QTimer script_;
     std::vector<std::function<bool(TForm_Lance_Comm*)>> stages_;
     std::size_t next_ = 0;
-    Millis started_ = 0;
+    Millis progress_ = -1; // when the last stage passed, or the dialog showed
 };
 
 // The network search goes on beside the dialog: nothing waits on it, a
@@ -142,16 +158,16 @@ TEST_F(ConnectionWaitRealTime, ASearchThatNobodyAnswersGoesOnBesideTheDialogAndA
 {
     platform::SetDiscoveryTarget({"127.0.0.1", 9, 0}); // nobody answers there
     auto& s = core::SoftwareSettings;
-    s.LinkChoice = 2;
+    s.LinkChoice = 0;
     s.SetHostText("127.0.0.1");
     std::string searching;
-    Millis searchStart = 0, stoppedAt = 0;
+    Millis stoppedAt = 0;
+    int ticksAtStop = 0;
     Run({
+        [&](TForm_Lance_Comm* d) { return PickTcpIp(d); },
         [&](TForm_Lance_Comm* d) {
             if (!d->Engine().Searching())
                 return false;
-            searchStart = Clock::Now();
-            ticksAtStart = ticks;
             searching = AnsiToUtf8(d->Info_comm->Caption());
             EXPECT_FALSE(d->Engine().Waiting());
             EXPECT_TRUE(d->Connexion->Enabled()) << "the host given can be connected to at once";
@@ -169,40 +185,44 @@ TEST_F(ConnectionWaitRealTime, ASearchThatNobodyAnswersGoesOnBesideTheDialogAndA
             if (d->Engine().Searching())
                 return false;
             stoppedAt = Clock::Now();
-            EXPECT_EQ(AnsiToUtf8(d->Info_comm->Caption()), "");
+            ticksAtStop = ticks;
             return true;
         },
-        // The dialog stays: a second later it is still up and answers clicks.
+        // The dialog stays: a second later, timers ticking meanwhile, it is
+        // still up, and answers clicks. An Annuler that found the search
+        // already over by its own 10 s would have begun to end the dialog.
         [&](TForm_Lance_Comm* d) {
-            if (Clock::Now() - stoppedAt < 1000)
+            if (Clock::Now() - stoppedAt < 1000 || ticks - ticksAtStop < 5)
                 return false;
             EXPECT_EQ(d->ModalResult(), 0);
+            EXPECT_EQ(AnsiToUtf8(d->Info_comm->Caption()), "") << "nothing being ended";
             EXPECT_TRUE(d->Connexion->Enabled());
-            EXPECT_GE(ticks - ticksAtStart, 5) << "a 20 ms timer ticking meanwhile";
             PostClick(d->Annuler);
             return true;
         },
     });
     EXPECT_EQ(searching, "Recherche des centrales Tolmar3 sur le réseau local en cours...");
-    EXPECT_LT(stoppedAt - searchStart, 5000) << "stopped by Annuler, not by its 10 s";
     EXPECT_EQ(shell::Form_Lance_Comm, nullptr) << "the second Annuler ends the dialog";
 }
 
 // Connexion while the search goes on: the link is opened and the transfer
-// begins, and the controllers that answer still join the host list.
+// begins, and the controllers that answer still join the host list. They
+// answer once the link waits, as many as the search takes (16), so that the
+// last of them ends the search at the moment the test gives.
 TEST_F(ConnectionWaitRealTime, AGivenHostIsConnectedToWhileTheSearchGoesOn)
 {
-    testkit::DiscoveryResponders responders(2);
+    testkit::DiscoveryResponders responders(16, 1, testkit::DiscoveryResponders::Answers::Held);
     testkit::ControllerPeer peer{{0x04, 0x27, 0x19}};
     platform::SetDiscoveryTarget({"127.0.0.1", responders.Port(), 0});
     auto& s = core::SoftwareSettings;
-    s.LinkChoice = 2;
+    s.LinkChoice = 0;
     s.SetHostText("127.0.0.1");
     s.TcpPort = peer.ListenTcp();
     peer.RunOnThread();
     bool searchingAtClick = false;
     std::vector<std::string> hosts;
     Run({
+        [&](TForm_Lance_Comm* d) { return PickTcpIp(d); },
         [&](TForm_Lance_Comm* d) {
             if (!d->Engine().Searching())
                 return false;
@@ -215,15 +235,20 @@ TEST_F(ConnectionWaitRealTime, AGivenHostIsConnectedToWhileTheSearchGoesOn)
             if (!d->Engine().Waiting())
                 return false;
             searchingAtClick = d->Engine().Searching();
+            responders.Release();
             return true;
         },
-        // Logged in, the blocks coming, and the search over: Annuler ends the link.
         [&](TForm_Lance_Comm* d) {
-            if (AnsiToUtf8(d->Info_comm->Caption()).rfind("Acquisition du paramètrage, trame", 0) != 0 ||
-                d->Engine().Searching())
+            if (d->Engine().Searching())
                 return false;
             for (int i = 0; i < d->choix->Items()->GetCount(); ++i)
                 hosts.push_back(AnsiToUtf8(d->choix->Items()->Get(i)));
+            return true;
+        },
+        // Logged in and the blocks coming (or all come): Annuler ends the link.
+        [&](TForm_Lance_Comm* d) {
+            if (AnsiToUtf8(d->Info_comm->Caption()).rfind("Acquisition", 0) != 0)
+                return false;
             PostClick(d->Annuler);
             return true;
         },
@@ -232,13 +257,15 @@ TEST_F(ConnectionWaitRealTime, AGivenHostIsConnectedToWhileTheSearchGoesOn)
     EXPECT_TRUE(searchingAtClick);
     EXPECT_EQ(peer.loginsAccepted, 1);
     EXPECT_FALSE(peer.blocksRequested.empty());
-    const std::vector<std::string> expected{"127.0.0.1", " ", "Auto-detectées :", "127.0.0.2", "127.0.0.3"};
+    std::vector<std::string> expected{"127.0.0.1", " ", "Auto-detectées :"};
+    for (const std::string& address : responders.Addresses())
+        expected.push_back(address);
     EXPECT_EQ(hosts, expected);
 }
 
 TEST_F(ConnectionWaitRealTime, AConnectToASilentHostKeepsTheDialogAliveAndAnnulerEndsIt)
 {
-    testkit::DiscoveryResponders responders(1); // the search of the showing ends after 1 s
+    testkit::DiscoveryResponders responders(1); // the search of the showing ends 1 s after its answer
     testkit::SilentHost silent;
     platform::SetDiscoveryTarget({"127.0.0.1", responders.Port(), 0});
     auto& s = core::SoftwareSettings;
@@ -264,8 +291,6 @@ TEST_F(ConnectionWaitRealTime, AConnectToASilentHostKeepsTheDialogAliveAndAnnule
         [&](TForm_Lance_Comm* d) { return WaitEnded(d); },
     });
     EXPECT_EQ(connecting, "Connexion distante via ethernet en cours");
-    EXPECT_GE(cancelTook, 0);
-    EXPECT_LT(waitLasted, 5000) << "ended by Annuler, not by the connect's own limit";
     EXPECT_EQ(core::LinkRecord.LinkKind, core::LinkNone);
 }
 

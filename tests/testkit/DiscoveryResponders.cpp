@@ -31,7 +31,8 @@ int boundUdp(const std::string& address, std::uint16_t* port)
 
 } // namespace
 
-DiscoveryResponders::DiscoveryResponders(int count, int repeats) : repeats_(repeats)
+DiscoveryResponders::DiscoveryResponders(int count, int repeats, Answers answers)
+    : repeats_(repeats), held_(answers == Answers::Held)
 {
     listener_ = boundUdp("127.0.0.1", &port_);
     for (int i = 0; i < count; ++i)
@@ -80,7 +81,19 @@ int DiscoveryResponders::WaitForAnswered(int n) const
 
 void DiscoveryResponders::run()
 {
+    std::vector<sockaddr_in> waiting; // the searchers whose answers are held
     while (!stop_) {
+        if (!held_) {
+            // An answer much like a device server's: a type byte and a few more.
+            const unsigned char answer[8] = {0x00, 0x00, 0x00, 0xF7, 0x01, 0x02, 0x03, 0x04};
+            for (const sockaddr_in& to : waiting) {
+                for (int fd : responders_)
+                    for (int i = 0; i < repeats_; ++i)
+                        ::sendto(fd, answer, sizeof answer, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+                ++answered_;
+            }
+            waiting.clear();
+        }
         pollfd p{listener_, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0)
             continue;
@@ -92,12 +105,7 @@ void DiscoveryResponders::run()
         if (r != 4 || std::memcmp(query, expected, 4) != 0)
             continue;
         ++queries_;
-        // An answer much like a device server's: a type byte and a few more.
-        const unsigned char answer[8] = {0x00, 0x00, 0x00, 0xF7, 0x01, 0x02, 0x03, 0x04};
-        for (int fd : responders_)
-            for (int i = 0; i < repeats_; ++i)
-                ::sendto(fd, answer, sizeof answer, 0, reinterpret_cast<sockaddr*>(&from), len);
-        ++answered_;
+        waiting.push_back(from);
     }
 }
 
