@@ -104,6 +104,18 @@ public:
     {
         Guarded([&] { Key(vk); });
     }
+    // The field's page opened, the image as it then is taken for the diff.
+    TWinControl* OpenField(const std::function<TWinControl*(HeldFields&)>& open)
+    {
+        TWinControl* field = open(*this);
+        snapshot.Take();
+        return field;
+    }
+    void ClosePage()
+    {
+        main->ActiveMDIChild()->Close();
+        Application->ProcessMessages();
+    }
 };
 
 struct Field {
@@ -160,10 +172,8 @@ TEST_F(HeldFields, AnEntryThatIsNoPortOrCodeIsRefusedUntilEscape)
         core::SetLocalAccessCode(code);
         core::SetSnmpAccessCode(code);
         code.Write(core::ConfigurationImage + core::UserCodeOffset(48));
-        TWinControl* field = c.field->open(*this);
+        TWinControl* field = OpenField(c.field->open);
         ASSERT_NE(field, nullptr);
-        TForm* page = main->ActiveMDIChild();
-        snapshot.Take();
         const AnsiString kept = TextOf(field);
         TypeOver(field, c.keys);
         const AnsiString typed = TextOf(field);
@@ -184,8 +194,7 @@ TEST_F(HeldFields, AnEntryThatIsNoPortOrCodeIsRefusedUntilEscape)
         EXPECT_EQ(boxes.Asked().size(), 1u);
         EXPECT_NE(FindControl(GetFocus()), field);
         EXPECT_EQ(Diff(), ImageDiff{});
-        page->Close();
-        Application->ProcessMessages();
+        ClosePage();
     }
 }
 
@@ -203,8 +212,7 @@ TEST_F(HeldFields, ACodeIsFiveDigitsOrNone)
         EXPECT_TRUE(boxes.Asked().empty());
         EXPECT_EQ(core::RemoteAccessCode(), core::ParseCode5(keys));
         EXPECT_EQ(core::RemoteAccessCode().IsNone(), !*keys);
-        page->Close();
-        Application->ProcessMessages();
+        ClosePage();
     }
 }
 
@@ -231,10 +239,8 @@ TEST_F(HeldFields, EscapeGivesBackTheKeptValue)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field.what);
         ResetImage();
-        TWinControl* field = c.field.open(*this);
+        TWinControl* field = OpenField(c.field.open);
         ASSERT_NE(field, nullptr);
-        TForm* page = main->ActiveMDIChild();
-        snapshot.Take();
         const AnsiString kept = TextOf(field);
         TypeOver(field, c.keys);
         ASSERT_NE(TextOf(field), kept);
@@ -245,8 +251,7 @@ TEST_F(HeldFields, EscapeGivesBackTheKeptValue)
         EXPECT_NE(FindControl(GetFocus()), field);
         EXPECT_TRUE(boxes.Asked().empty());
         EXPECT_EQ(Diff(), ImageDiff{});
-        page->Close();
-        Application->ProcessMessages();
+        ClosePage();
     }
 }
 
@@ -272,10 +277,8 @@ TEST_F(HeldFields, TextThePageWritesDuringAnEntryIsStored)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field.what);
         ResetImage();
-        TWinControl* field = c.field.open(*this);
+        TWinControl* field = OpenField(c.field.open);
         ASSERT_NE(field, nullptr);
-        TForm* page = main->ActiveMDIChild();
-        snapshot.Take();
         TypeOver(field, c.keys);
         field->SetText(c.written);
         const AnsiString shown = TextOf(field);
@@ -284,8 +287,7 @@ TEST_F(HeldFields, TextThePageWritesDuringAnEntryIsStored)
         EXPECT_TRUE(boxes.Asked().empty());
         EXPECT_EQ(TextOf(field), shown);
         EXPECT_EQ(Diff(), c.stored);
-        page->Close();
-        Application->ProcessMessages();
+        ClosePage();
     }
 }
 

@@ -1,6 +1,7 @@
 // The edit-mask language and the masked edit: parsing, filling and reading
 // back the text, typing over places, blanks left by deletions, validation on
 // exit and the code-entry field read from a form description.
+#include "MaskEditFixture.h"
 #include "testkit/gui/EventLog.h"
 #include "testkit/gui/OffscreenWindow.h"
 #include "testkit/gui/TestControls.h"
@@ -93,38 +94,6 @@ TEST(EditMask, FillsAndStripsText)
     EXPECT_EQ(code.FirstMissing("12345"), -1);
     EXPECT_EQ(TEditMask("99;1;_").FirstMissing("__"), -1) << "optional places may stay empty";
 }
-
-namespace {
-
-struct MaskEditFixture : ::testing::Test {
-    TWinControl root{nullptr};
-    TMaskEdit* ed = nullptr;
-    TMaskEdit* other = nullptr;
-    std::unique_ptr<testkit::OffscreenWindow> win;
-    std::vector<std::string> changes;
-
-    void SetUp() override
-    {
-        root.SetName("root");
-        root.SetBounds(0, 0, 300, 100);
-        ed = Make<TMaskEdit>(&root, &root, "ed", 10, 10, 150, 21);
-        other = Make<TMaskEdit>(&root, &root, "other", 10, 40, 150, 21);
-        win = std::make_unique<testkit::OffscreenWindow>(&root);
-        ed->OnChange = [this](TObject*) { changes.push_back(ed->EditText()); };
-    }
-    void TearDown() override { win.reset(); }
-    void Start(const char* mask, const char* text, int caret)
-    {
-        ed->SetEditMask(mask);
-        ed->SetText(text);
-        ed->SetFocus();
-        ed->SetSelStart(caret);
-        ed->SetModified(false);
-        changes.clear();
-    }
-};
-
-} // namespace
 
 TEST_F(MaskEditFixture, TypingFillsPlacesAndSkipsLiterals)
 {

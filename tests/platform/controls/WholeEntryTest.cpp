@@ -3,47 +3,27 @@
 // whole entry to the store once, after which the edit's own exit runs; an
 // incomplete entry is refused; Escape leaves nothing to store; text set in
 // code goes to the edit's own handler at once.
-#include "testkit/gui/OffscreenWindow.h"
-#include "testkit/gui/TestControls.h"
+#include "MaskEditFixture.h"
 
-#include "platform/controls/MaskEdit.h"
 #include "platform/controls/WholeEntry.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
 
 using namespace testctl;
 
 namespace {
 
-struct HeldEntryFixture : ::testing::Test {
-    TWinControl root{nullptr};
-    TMaskEdit* ed = nullptr;
-    TMaskEdit* other = nullptr;
-    std::unique_ptr<testkit::OffscreenWindow> win;
-    std::vector<std::string> changes;
+struct HeldEntryFixture : MaskEditFixture {
     std::vector<std::string> exits;
 
     void SetUp() override
     {
-        root.SetName("root");
-        root.SetBounds(0, 0, 300, 100);
-        ed = Make<TMaskEdit>(&root, &root, "ed", 10, 10, 150, 21);
-        other = Make<TMaskEdit>(&root, &root, "other", 10, 40, 150, 21);
-        win = std::make_unique<testkit::OffscreenWindow>(&root);
-        ed->OnChange = [this](TObject*) { changes.push_back(ed->EditText()); };
+        MaskEditFixture::SetUp();
         ed->OnExit = [this](TObject*) { exits.push_back(ed->EditText()); };
-        ed->SetEditMask("00000;0;_");
-        ed->SetText("65535");
+        Start("00000;0;_", "65535", 0);
         StoreWhenWhole(ed);
         other->SetFocus();
         changes.clear();
         exits.clear();
     }
-    void TearDown() override { win.reset(); }
     // The whole text replaced by keys, the edit keeping the focus.
     void TypeOver(const char* keys)
     {
